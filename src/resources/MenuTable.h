@@ -1,0 +1,35 @@
+#pragma once
+// The menus and the toolbar as tables; the front end builds its widgets from them.
+
+#include <span>
+#include <string_view>
+
+namespace resources {
+
+struct MenuItem {
+    enum Kind { Command, Popup, Separator };
+    int level;              // 1 = in the "File" menu, 2 = in the pop-up above it
+    Kind kind;
+    std::string_view text;  // UTF-8; empty for a separator
+    int command;            // 0 for pop-ups and separators
+    bool greyed;            // greyed in the resource itself
+};
+
+struct ToolbarButton {
+    int image;              // index into the toolbar's image strip
+    int command;
+    bool enabled;           // initial state
+    int toolTipIndex;       // index into string 40046's list
+};
+
+// Menu 102, the "File" menu of the reading screen, in order. Infrared Reception and Start
+// start programs this platform does not have, so they are left out.
+std::span<const MenuItem> ReadingFileMenu();
+// Menu bar 103, the "File" menu of the Select Book screen.
+std::span<const MenuItem> BookListFileMenu();
+// The ten toolbar buttons of the reading screen, in order.
+std::span<const ToolbarButton> ReadingToolbar();
+
+inline constexpr std::string_view kFileMenuTitle = "File";
+
+}  // namespace resources

@@ -1,0 +1,62 @@
+#pragma once
+// Everything the reader remembers between runs. Each field bears its registry value name
+// below HKEY_CURRENT_USER\Software\Vantorel\Quirel\Ver1.0. Colours are 0x00BBGGRR.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Registry.h"
+
+namespace settings {
+
+inline constexpr std::string_view kSettingsKey = "Software\\Vantorel\\Quirel\\Ver1.0";
+// Longest stored string, in characters, that still reads; a longer one counts as absent.
+// The handheld kept 259 (its path limit); here the limit is the system's, PATH_MAX − 1.
+inline constexpr std::size_t kMaxStringChars = 4095;
+
+struct ReaderSettings {
+    std::uint32_t FullScreen = 0;
+    std::uint32_t FontSize = 1;
+    std::uint32_t Encode = 1;
+    std::uint32_t Justify = 0;       // "No Line Feed"
+    std::uint32_t LastPage = 1;      // "Using QRM File (Store Data)"
+    std::uint32_t UseHTML = 0;
+    std::uint32_t ShowTitle = 1;
+    std::uint32_t Display = 0;
+    std::uint32_t CharSpace = 2;
+    std::uint32_t LineSpace = 7;
+    std::uint32_t FontCRef = 0x000000;
+    std::uint32_t BGCRef = 0xFFFFFF;
+    std::uint32_t HilightCRef = 0x00FCF8;
+    std::uint32_t HyperCRef = 0xFF0000;
+    std::uint32_t NameCRef = 0x0000FF;
+    std::uint32_t UseFontColor = 1;
+    std::uint32_t SmartCR = 1;
+    std::uint32_t AutoScroll = 60;
+    std::uint32_t ActionKey = 1;
+    std::uint32_t UseClick = 0;
+    std::uint32_t AutoDel = 1;
+    std::uint32_t DelQRM = 0;
+    std::uint32_t UnzipEncode = 0;
+    std::uint32_t IsZip = 0;
+    std::string FontName = "Tahoma";
+    std::string LastFile;
+    std::string UnzipPath;           // always ends with '/'
+    std::string LastFolder;
+
+    // The initial values; UnzipPath is documentsDir + "/VantorelTmp/".
+    explicit ReaderSettings(const std::string& documentsDir = {});
+
+    // Reads every value that is present; the others keep their current value, but Encode
+    // becomes 1 when absent. Creates the key when it is missing.
+    void Load(platform::Registry& registry);
+    // Everything but LastFile, IsZip and LastFolder.
+    void SaveAll(platform::Registry& registry) const;
+    void SaveLastFile(platform::Registry& registry) const;    // LastFile, IsZip
+    void SaveLastFolder(platform::Registry& registry) const;  // UseClick, LastFolder
+
+    // The one process-wide record.
+    static ReaderSettings& Instance();
+};
+
+}  // namespace settings
