@@ -1,0 +1,144 @@
+#include "settings/ReaderSettings.h"
+
+#include <array>
+#include <string_view>
+
+namespace settings {
+namespace {
+
+using platform::RegRoot;
+using platform::RegType;
+using platform::RegValue;
+using Dword = std::uint32_t ReaderSettings::*;
+
+struct DwordField {
+    std::string_view name;
+    Dword field;
+};
+
+// The order in which the values are read; it matters only to whoever watches the store.
+constexpr std::array<DwordField, 24> kLoadOrder = {{
+    {"FullScreen", &ReaderSettings::FullScreen},   {"FontSize", &ReaderSettings::FontSize},
+    {"Encode", &ReaderSettings::Encode},           {"Justify", &ReaderSettings::Justify},
+    {"LastPage", &ReaderSettings::LastPage},       {"UseHTML", &ReaderSettings::UseHTML},
+    {"ShowTitle", &ReaderSettings::ShowTitle},     {"Display", &ReaderSettings::Display},
+    {"CharSpace", &ReaderSettings::CharSpace},     {"LineSpace", &ReaderSettings::LineSpace},
+    {"FontCRef", &ReaderSettings::FontCRef},       {"BGCRef", &ReaderSettings::BGCRef},
+    {"HilightCRef", &ReaderSettings::HilightCRef}, {"HyperCRef", &ReaderSettings::HyperCRef},
+    {"AutoScroll", &ReaderSettings::AutoScroll},   {"AutoDel", &ReaderSettings::AutoDel},
+    {"UnzipEncode", &ReaderSettings::UnzipEncode}, {"NameCRef", &ReaderSettings::NameCRef},
+    {"UseClick", &ReaderSettings::UseClick},       {"DelQRM", &ReaderSettings::DelQRM},
+    {"ActionKey", &ReaderSettings::ActionKey},     {"UseFontColor", &ReaderSettings::UseFontColor},
+    {"SmartCR", &ReaderSettings::SmartCR},         {"IsZip", &ReaderSettings::IsZip},
+}};
+
+// What SaveAll writes: every DWORD but IsZip, which belongs with LastFile.
+constexpr std::array<DwordField, 23> kSaveAllOrder = {{
+    {"FullScreen", &ReaderSettings::FullScreen},   {"FontSize", &ReaderSettings::FontSize},
+    {"Encode", &ReaderSettings::Encode},           {"Justify", &ReaderSettings::Justify},
+    {"LastPage", &ReaderSettings::LastPage},       {"UseHTML", &ReaderSettings::UseHTML},
+    {"ShowTitle", &ReaderSettings::ShowTitle},     {"CharSpace", &ReaderSettings::CharSpace},
+    {"LineSpace", &ReaderSettings::LineSpace},     {"FontCRef", &ReaderSettings::FontCRef},
+    {"BGCRef", &ReaderSettings::BGCRef},           {"HilightCRef", &ReaderSettings::HilightCRef},
+    {"AutoScroll", &ReaderSettings::AutoScroll},   {"AutoDel", &ReaderSettings::AutoDel},
+    {"UnzipEncode", &ReaderSettings::UnzipEncode}, {"Display", &ReaderSettings::Display},
+    {"HyperCRef", &ReaderSettings::HyperCRef},     {"NameCRef", &ReaderSettings::NameCRef},
+    {"UseClick", &ReaderSettings::UseClick},       {"DelQRM", &ReaderSettings::DelQRM},
+    {"ActionKey", &ReaderSettings::ActionKey},     {"UseFontColor", &ReaderSettings::UseFontColor},
+    {"SmartCR", &ReaderSettings::SmartCR},
+}};
+
+// The settings key, opened (and created when missing) for the life of one operation; the
+// changes are flushed when it closes. When the key cannot be had every read and write on
+// it fails quietly.
+class SettingsKey {
+public:
+    explicit SettingsKey(platform::Registry& registry)
+        : registry_(registry), open_(registry.CreateKey(RegRoot::CurrentUser, kSettingsKey)) {}
+    ~SettingsKey() {
+        if (open_ && written_) registry_.Flush();
+    }
+
+    // A value of more than 4 bytes does not fit the buffer and fails; a shorter one of any
+    // type is taken as its raw bytes.
+    bool ReadDword(std::string_view name, std::uint32_t& out) {
+        RegValue value;
+        if (!Query(name, value) || value.bytes.size() > 4) return false;
+        out = value.AsDword();
+        return true;
+    }
+
+    // Only string values read as text; a string longer than the limit counts as absent.
+    bool ReadString(std::string_view name, std::string& out) {
+        RegValue value;
+        if (!Query(name, value) || value.type != RegType::String) return false;
+        if (value.bytes.size() / 2 > kMaxStringChars + 1) return false;
+        out = value.AsString();
+        return true;
+    }
+
+    void WriteDword(std::string_view name, std::uint32_t v) { Write(name, RegValue::Dword(v)); }
+    void WriteString(std::string_view name, const std::string& v) {
+        Write(name, RegValue::String(v));
+    }
+
+private:
+    bool Query(std::string_view name, RegValue& value) {
+        return open_ && registry_.QueryValue(RegRoot::CurrentUser, kSettingsKey, name, value);
+    }
+    void Write(std::string_view name, const RegValue& value) {
+        if (!open_) return;
+        registry_.SetValue(RegRoot::CurrentUser, kSettingsKey, name, value);
+        written_ = true;
+    }
+
+    platform::Registry& registry_;
+    bool open_;
+    bool written_ = false;
+};
+
+}  // namespace
+
+ReaderSettings::ReaderSettings(const std::string& documentsDir)
+    : UnzipPath(documentsDir + "/VantorelTmp/") {}
+
+ReaderSettings& ReaderSettings::Instance() {
+    static ReaderSettings instance;
+    return instance;
+}
+
+void ReaderSettings::Load(platform::Registry& registry) {
+    SettingsKey key(registry);
+    for (const DwordField& f : kLoadOrder) {
+        if (!key.ReadDword(f.name, this->*f.field) && f.field == &ReaderSettings::Encode)
+            Encode = 1;
+    }
+    key.ReadString("FontName", FontName);
+    std::string text;
+    if (key.ReadString("LastFile", text))
+        LastFile = text.find('.') != std::string::npos ? text : std::string();
+    key.ReadString("UnzipPath", UnzipPath);
+    if (UnzipPath.empty() || UnzipPath.back() != '/') UnzipPath.push_back('/');
+    key.ReadString("LastFolder", LastFolder);
+}
+
+void ReaderSettings::SaveAll(platform::Registry& registry) const {
+    SettingsKey key(registry);
+    for (const DwordField& f : kSaveAllOrder) key.WriteDword(f.name, this->*f.field);
+    key.WriteString("FontName", FontName);
+    key.WriteString("UnzipPath", UnzipPath);
+}
+
+void ReaderSettings::SaveLastFile(platform::Registry& registry) const {
+    SettingsKey key(registry);
+    key.WriteString("LastFile", LastFile);
+    key.WriteDword("IsZip", IsZip);
+}
+
+void ReaderSettings::SaveLastFolder(platform::Registry& registry) const {
+    SettingsKey key(registry);
+    key.WriteDword("UseClick", UseClick);
+    key.WriteString("LastFolder", LastFolder);
+}
+
+}  // namespace settings
