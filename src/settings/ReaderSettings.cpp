@@ -53,8 +53,11 @@ constexpr std::array<DwordField, 23> kSaveAllOrder = {{
 // it fails quietly.
 class SettingsKey {
 public:
-    explicit SettingsKey(platform::Registry& registry)
-        : registry_(registry), open_(registry.CreateKey(RegRoot::CurrentUser, kSettingsKey)) {}
+    explicit SettingsKey(platform::Registry& registry) : registry_(registry) {
+        bool existed = registry.KeyExists(RegRoot::CurrentUser, kSettingsKey);
+        open_ = existed || registry.CreateKey(RegRoot::CurrentUser, kSettingsKey);
+        written_ = open_ && !existed;
+    }
     ~SettingsKey() {
         if (open_ && written_) registry_.Flush();
     }
@@ -93,8 +96,8 @@ private:
     }
 
     platform::Registry& registry_;
-    bool open_;
-    bool written_ = false;
+    bool open_ = false;
+    bool written_ = false;  // something to flush: a value, or the key itself
 };
 
 }  // namespace
