@@ -1,0 +1,393 @@
+#include "app/CReaderWnd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <array>
+
+#include "app/BookList.h"
+#include "app/PageView.h"
+#include "platform/Services.h"
+#include "resources/CommandIds.h"
+#include "resources/MenuTable.h"
+#include "resources/StringTable.h"
+#include "settings/ReaderSettings.h"
+#include "ui/AboutDialog.h"
+
+namespace app {
+namespace {
+
+using namespace resources;
+
+settings::ReaderSettings& Settings() { return settings::ReaderSettings::Instance(); }
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString AppName() { return FromUtf8(LoadString(kStrAppName)); }
+
+// The toolbar's image strip, in image order.
+constexpr std::array<const char*, 10> kToolbarIcons = {
+    ":/icons/find-next.svg",   ":/icons/bookmark.svg",  ":/icons/full-screen.svg",
+    ":/icons/last-link.svg",   ":/icons/prev-page.svg", ":/icons/pages.svg",
+    ":/icons/next-page.svg",   ":/icons/auto-scroll.svg", ":/icons/page-flip.svg",
+    ":/icons/scroll-bar.svg",
+};
+
+}  // namespace
+
+const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
+    static const std::map<int, Handler> handlers = {
+        {kCmdOk, &CReaderWnd::OnOkClose},
+        {kCmdSelectBook, &CReaderWnd::OnSelectBook},
+        {kCmdHome, &CReaderWnd::OnHome},
+        {kCmdFirstPage, &CReaderWnd::OnFirstPage},
+        {kCmdLastPage, &CReaderWnd::OnLastPage},
+        {kCmdFullScreen, &CReaderWnd::OnFullScreen},
+        {kCmdClickForPageFlip, &CReaderWnd::OnClickForPageFlip},
+        {kCmdAbout, &CReaderWnd::OnAbout},
+        {kCmdExit, &CReaderWnd::OnExit},
+        {kCmdCopy, &CReaderWnd::OnCopy},
+    };
+    return handlers;
+}
+
+CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
+    : QMainWindow(parent), documentsDir_(documentsDir) {
+    setObjectName("Quirel");
+    setWindowTitle(AppName());
+    setWindowIcon(QIcon(":/icons/quirel.svg"));
+
+    screens_ = new QStackedWidget(this);
+    pageView_ = new PageView(screens_);
+    bookList_ = new BookList(documentsDir_, screens_);
+    bookList_->SetFolder(QString::fromStdString(Settings().LastFolder));
+    screens_->addWidget(pageView_);
+    screens_->addWidget(bookList_);
+    screens_->setCurrentWidget(pageView_);
+    setCentralWidget(screens_);
+
+    BuildMenus();
+    BuildToolBar();
+    bookListFileMenu_->menuAction()->setVisible(false);
+
+    connect(pageView_, &PageView::painted, this, &CReaderWnd::OnPagePainted, Qt::QueuedConnection);
+    connect(bookList_, &BookList::itemChosen, this,
+            [this](const QString& path) { OnBookListEvent(kEventItemChosen, path); });
+    connect(bookList_, &BookList::itemDeleted, this,
+            [this](const QString& path) { OnBookListEvent(kEventItemDeleted, path); });
+    connect(bookList_, &BookList::folderChanged, this,
+            [this](const QString& path) { OnBookListEvent(kEventFolderChanged, path); });
+
+    auto* ok = new QAction(this);
+    ok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ok->setShortcutContext(Qt::WindowShortcut);
+    connect(ok, &QAction::triggered, this, [this] { OnCommand(kCmdOk); });
+    addAction(ok);
+
+    QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
+    normalGeometry_ = QRect(screen.topLeft() + QPoint(screen.width() / 8, screen.height() / 8),
+                            size());
+    setGeometry(normalGeometry_);
+}
+
+CReaderWnd::~CReaderWnd() = default;
+
+QAction* CReaderWnd::MakeAction(const QString& text, int command) {
+    auto* action = new QAction(text, this);
+    action->setData(command);
+    action->setEnabled(HasHandler(command));
+    connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
+    actions_.emplace(command, action);
+    return action;
+}
+
+void CReaderWnd::BuildMenus() {
+    auto fill = [this](QMenu* top, std::span<const MenuItem> items) {
+        QMenu* popup = nullptr;
+        for (const MenuItem& item : items) {
+            QMenu* into = item.level == 2 && popup ? popup : top;
+            if (item.kind == MenuItem::Separator) {
+                into->addSeparator();
+            } else if (item.kind == MenuItem::Popup) {
+                popup = top->addMenu(FromUtf8(item.text));
+            } else {
+                QAction* action = MakeAction(FromUtf8(item.text), item.command);
+                if (item.greyed) action->setEnabled(false);
+                into->addAction(action);
+            }
+        }
+    };
+    QString file = FromUtf8(kFileMenuTitle);
+    readingFileMenu_ = menuBar()->addMenu(file);
+    readingFileMenu_->setObjectName("readingFileMenu");
+    fill(readingFileMenu_, ReadingFileMenu());
+    bookListFileMenu_ = menuBar()->addMenu(file);
+    bookListFileMenu_->setObjectName("bookListFileMenu");
+    fill(bookListFileMenu_, BookListFileMenu());
+}
+
+void CReaderWnd::BuildToolBar() {
+    toolBar_ = addToolBar(FromUtf8(kFileMenuTitle));
+    toolBar_->setObjectName("readingToolBar");
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setIconSize(QSize(16, 16));
+    const std::vector<std::string> tips = LoadStringList(kStrToolTips);
+    for (const ToolbarButton& button : ReadingToolbar()) {
+        QString tip = button.toolTipIndex < static_cast<int>(tips.size())
+                          ? QString::fromStdString(tips[button.toolTipIndex])
+                          : QString();
+        if (button.command == kCmdPages) {
+            // The page-number box stands where the disabled "Pages" button is.
+            pageBox_ = new QLabel(toolBar_);
+            pageBox_->setObjectName("pageBox");
+            pageBox_->setFrameShape(QFrame::Box);
+            pageBox_->setAlignment(Qt::AlignCenter);
+            pageBox_->setMinimumWidth(40);
+            pageBox_->setToolTip(tip);
+            pageBox_->setEnabled(HasHandler(kCmdPageBox));
+            toolBar_->addWidget(pageBox_);
+            continue;
+        }
+        QAction* action = MakeAction(tip, button.command);
+        action->setIcon(QIcon(kToolbarIcons[button.image]));
+        action->setToolTip(tip);
+        if (!button.enabled) action->setEnabled(false);
+        if (button.command == kCmdClickForPageFlip || button.command == kCmdAutoScroll)
+            action->setCheckable(true);
+        if (button.command == kCmdClickForPageFlip) action->setChecked(Settings().UseClick != 0);
+        toolBar_->addAction(action);
+    }
+}
+
+std::vector<QAction*> CReaderWnd::ActionsFor(int id) const {
+    std::vector<QAction*> found;
+    auto [first, last] = actions_.equal_range(id);
+    for (auto it = first; it != last; ++it) found.push_back(it->second);
+    return found;
+}
+
+bool CReaderWnd::HasHandler(int id) const { return Handlers().count(id) != 0; }
+
+void CReaderWnd::OnCommand(int id) {
+    auto it = Handlers().find(id);
+    if (it != Handlers().end()) (this->*(it->second))();
+}
+
+void CReaderWnd::SetCaption(const QString& text) { setWindowTitle(text); }
+
+void CReaderWnd::ShowBookList(bool show, bool adjustFullScreen) {
+    bookListShown_ = show;
+    if (show) Settings().LastFile.clear();
+    if (adjustFullScreen && fullScreenMode_) ApplyFullScreen(!show);
+    readingFileMenu_->menuAction()->setVisible(!show);
+    bookListFileMenu_->menuAction()->setVisible(show);
+    toolBar_->setVisible(!show);
+    if (show) {
+        screens_->setCurrentWidget(bookList_);
+        bookList_->Refresh();
+        bookList_->setFocus();
+        SetCaption(AppName());
+    } else {
+        screens_->setCurrentWidget(pageView_);
+        pageView_->setFocus();
+    }
+}
+
+void CReaderWnd::ApplyFullScreen(bool on) {
+    if (on == appliedFullScreen_) return;
+    if (on) {
+        normalGeometry_ = geometry();
+        showFullScreen();
+    } else {
+        showNormal();
+        setGeometry(normalGeometry_);
+    }
+    appliedFullScreen_ = on;
+}
+
+void CReaderWnd::OnPagePainted() {
+    if (firstPaint_ && !bookLoaded_) DeferredFirstOpen();
+}
+
+void CReaderWnd::DeferredFirstOpen() {
+    firstPaint_ = false;
+    fullScreenMode_ = Settings().FullScreen != 0;
+    if (fullScreenMode_) ApplyFullScreen(true);
+    if (Settings().LastFile.empty()) {
+        ShowBookList(true, true);
+        return;
+    }
+    bookListShown_ = false;
+    if (fullScreenMode_) ApplyFullScreen(true);
+    ShowBookList(false, false);
+    OpenBook();
+}
+
+void CReaderWnd::OnBookListEvent(int code, const QString& path) {
+    switch (code) {
+        case kEventItemChosen:
+            Settings().LastFile = path.toStdString();
+            bookListShown_ = false;
+            if (fullScreenMode_) ApplyFullScreen(true);
+            ShowBookList(false, false);
+            OpenBook();
+            break;
+        case kEventItemDeleted: {
+            std::string book = path.toStdString();
+            std::size_t dot = book.rfind('.');
+            if (dot != std::string::npos) std::remove((book.substr(0, dot) + ".qrm").c_str());
+            if (fullScreenMode_) ApplyFullScreen(false);
+            break;
+        }
+        case kEventFolderChanged:
+            Settings().LastFolder = path.toStdString();
+            if (fullScreenMode_) ApplyFullScreen(false);
+            break;
+        default: break;
+    }
+}
+
+void CReaderWnd::OpenBook() {
+    if (!firstOpen_) Settings().IsZip = 0;
+    firstOpen_ = false;
+    currentPage_ = 0;
+    bookLoaded_ = false;
+    // Books are not loaded yet: every open ends on the Select Book screen, as a failed
+    // open does.
+    ShowBookList(true, true);
+}
+
+void CReaderWnd::CloseBook(bool /*saveAnnotations*/, bool /*removeTempCopy*/) {
+    bookLoaded_ = false;
+    pageCount_ = 0;
+    currentPage_ = 0;
+    pageView_->SetPlainText(QString());
+}
+
+void CReaderWnd::GoToPage(int page) {
+    if (page < 0 || page >= pageCount_) return;
+    currentPage_ = page;
+    pageBox_->setText(QString::number(currentPage_ + 1));
+    pageView_->update();
+}
+
+void CReaderWnd::Shutdown() {
+    if (!bookListShown_) CloseBook(true, false);
+    platform::Registry* registry = platform::CurrentServices().registry;
+    if (!registry) return;
+    Settings().SaveLastFile(*registry);
+    Settings().SaveLastFolder(*registry);
+}
+
+void CReaderWnd::OnOkClose() {
+    if (!archivePath_.isEmpty()) {
+        CloseBook(true, true);
+        Settings().LastFile = archivePath_.toStdString();
+        OpenBook();
+        return;
+    }
+    if (platform::Registry* registry = platform::CurrentServices().registry)
+        Settings().SaveLastFile(*registry);
+    if (bookListShown_) {
+        OnExit();
+        return;
+    }
+    CloseBook(true, true);
+    ShowBookList(true, true);
+}
+
+void CReaderWnd::OnSelectBook() {
+    CloseBook(true, true);
+    Settings().LastFile.clear();
+    if (!archivePath_.isEmpty()) {
+        Settings().LastFile = archivePath_.toStdString();
+        OpenBook();
+        return;
+    }
+    ShowBookList(true, true);
+}
+
+void CReaderWnd::OnHome() { GoToPage(0); }
+void CReaderWnd::OnFirstPage() { GoToPage(0); }
+void CReaderWnd::OnLastPage() { GoToPage(pageCount_ - 1); }
+
+void CReaderWnd::OnFullScreen() {
+    fullScreenMode_ = !fullScreenMode_;
+    ApplyFullScreen(fullScreenMode_);
+}
+
+void CReaderWnd::OnClickForPageFlip() {
+    Settings().UseClick = Settings().UseClick ? 0 : 1;
+    for (QAction* action : ActionsFor(kCmdClickForPageFlip)) action->setChecked(Settings().UseClick != 0);
+}
+
+void CReaderWnd::OnAbout() {
+    ui::AboutDialog dialog(this);
+    dialog.Run();
+}
+
+void CReaderWnd::OnExit() {
+    if (quitting_) return;
+    quitting_ = true;
+    hide();
+    emit quitRequested(0);
+}
+
+void CReaderWnd::OnCopy() {
+    if (selectedText_.isEmpty()) return;
+    QString text = selectedText_;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+    QApplication::clipboard()->setText(text);
+}
+
+void CReaderWnd::keyPressEvent(QKeyEvent* event) {
+    if (bookListShown_) {
+        QApplication::sendEvent(bookList_->View(), event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (Settings().ActionKey) OnCommand(kCmdLastLink);
+            break;
+        case Qt::Key_Up: OnCommand(kCmdPrevPage); break;
+        case Qt::Key_Down: OnCommand(kCmdNextPage); break;
+        default: break;
+    }
+    event->accept();
+}
+
+void CReaderWnd::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) OnActivate(isActiveWindow());
+    QMainWindow::changeEvent(event);
+}
+
+void CReaderWnd::OnActivate(bool active) {
+    if (!active) {
+        if (bookLoaded_) autoScrollOn_ = false;
+        if (fullScreenMode_) ApplyFullScreen(false);
+        return;
+    }
+    if (fullScreenMode_ && !bookListShown_) ApplyFullScreen(true);
+}
+
+void CReaderWnd::closeEvent(QCloseEvent* event) {
+    // The desktop's close button ends the reader, as Exit does.
+    event->accept();
+    OnExit();
+}
+
+}  // namespace app

@@ -1,0 +1,123 @@
+#pragma once
+// The reader's one top-level window. It has two screens: the Select Book screen (the book
+// list with its own "File" menu) and the reading screen (the page, the "File" menu and the
+// toolbar with the page-number box). Every menu item and toolbar button carries its command
+// id and goes through OnCommand; the handlers that belong to other parts of the program
+// live with those parts, and this class only routes.
+
+#include <QMainWindow>
+#include <QRect>
+#include <QString>
+#include <map>
+#include <string>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QToolBar;
+
+namespace app {
+
+class BookList;
+class PageView;
+
+class CReaderWnd : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CReaderWnd(const QString& documentsDir, QWidget* parent = nullptr);
+    ~CReaderWnd() override;
+
+    // Runs the handler of command `id`; an id without a handler does nothing.
+    void OnCommand(int id);
+    bool HasHandler(int id) const;
+
+    void ShowBookList(bool show, bool adjustFullScreen);
+    void ApplyFullScreen(bool on);
+    // The first paint's decision: open LastFile, or show the Select Book screen.
+    void DeferredFirstOpen();
+    // After the event loop has ended: close the book and save the reading state.
+    void Shutdown();
+
+    // Book list events by their numbers (11000, 11006, 11012).
+    void OnBookListEvent(int code, const QString& path);
+
+    bool bookListShown() const { return bookListShown_; }
+    bool fullScreenMode() const { return fullScreenMode_; }
+    bool appliedFullScreen() const { return appliedFullScreen_; }
+    bool bookLoaded() const { return bookLoaded_; }
+    bool firstPaintPending() const { return firstPaint_; }
+    BookList* bookList() const { return bookList_; }
+    PageView* pageView() const { return pageView_; }
+    QMenu* readingFileMenu() const { return readingFileMenu_; }
+    QMenu* bookListFileMenu() const { return bookListFileMenu_; }
+    QToolBar* toolBar() const { return toolBar_; }
+    QLabel* pageBox() const { return pageBox_; }
+    // Every action that carries command `id` (menu items and toolbar buttons).
+    std::vector<QAction*> ActionsFor(int id) const;
+
+signals:
+    // The window is gone for the user: the event loop ends with `code` (Exit, OK/close on
+    // the Select Book screen, the close button).
+    void quitRequested(int code);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    using Handler = void (CReaderWnd::*)();
+    static const std::map<int, Handler>& Handlers();
+
+    void BuildMenus();
+    void BuildToolBar();
+    QAction* MakeAction(const QString& text, int command);
+    void OnActivate(bool active);
+    void OnPagePainted();
+    void SetCaption(const QString& text);
+
+    // Command handlers.
+    void OnOkClose();
+    void OnSelectBook();
+    void OnHome();
+    void OnFirstPage();
+    void OnLastPage();
+    void OnFullScreen();
+    void OnClickForPageFlip();
+    void OnAbout();
+    void OnExit();
+    void OnCopy();
+
+    // The book in hand.
+    void OpenBook();
+    void CloseBook(bool saveAnnotations, bool removeTempCopy);
+    void GoToPage(int page);
+
+    QString documentsDir_;
+    QStackedWidget* screens_ = nullptr;
+    PageView* pageView_ = nullptr;
+    BookList* bookList_ = nullptr;
+    QMenu* readingFileMenu_ = nullptr;
+    QMenu* bookListFileMenu_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* pageBox_ = nullptr;
+    std::multimap<int, QAction*> actions_;
+    QRect normalGeometry_;
+
+    bool bookListShown_ = false;
+    bool fullScreenMode_ = false;
+    bool appliedFullScreen_ = false;
+    bool firstPaint_ = true;
+    bool firstOpen_ = true;
+    bool bookLoaded_ = false;
+    bool autoScrollOn_ = false;
+    bool quitting_ = false;
+    QString archivePath_;
+    QString selectedText_;  // the selected text, inline codes removed
+    int currentPage_ = 0;
+    int pageCount_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,84 @@
+#include "app/ReaderApp.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "app/CReaderWnd.h"
+#include "platform/FileRegistry.h"
+#include "platform/Services.h"
+#include "platform/qt/QtMessageBox.h"
+#include "platform/qt/SingleInstance.h"
+#include "resources/StringTable.h"
+#include "settings/FileAssociations.h"
+#include "settings/ReaderSettings.h"
+#include "settings/StartupRules.h"
+
+static void InitQuirelResources() { Q_INIT_RESOURCE(quirel); }
+
+namespace app {
+
+void InitResources() { InitQuirelResources(); }
+
+bool HandleInfoOptions(int argc, char** argv, int& exitCode) {
+    if (argc < 2) return false;
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        std::printf("usage: quirel [BOOK]\n\n"
+                    "Opens BOOK (.txt, .htm, .html, .prc, .pdb, .qrk, .zip), or the book of the\n"
+                    "last run, or the Select Book screen. A copy of the reader that is already\n"
+                    "running saves its place and closes.\n\n"
+                    "  --help     this text\n"
+                    "  --version  the version\n");
+        exitCode = 0;
+        return true;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%.*s\n", static_cast<int>(resources::kVersionLine.size()), resources::kVersionLine.data());
+        exitCode = 0;
+        return true;
+    }
+    return false;
+}
+
+int RunReader(int argc, char** argv) {
+    InitResources();
+    platform::Services& services = platform::CurrentServices();
+    platform::FileRegistry registry(platform::FileRegistry::DefaultPath());
+    platform::qt::QtMessageBox messageBox;
+    services.registry = &registry;
+    services.messageBox = &messageBox;
+    services.documentsDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    services.executablePath = QCoreApplication::applicationFilePath().toStdString();
+
+    // A copy that is already running saves its state and ends; this one goes on at once.
+    platform::qt::SingleInstance::AskRunningCopyToQuit();
+
+    settings::DictionaryInfo::Instance().Probe(registry);
+    settings::FileAssociations::Instance().CheckAndRegister(registry, services.executablePath);
+    settings::ReaderSettings& readerSettings = settings::ReaderSettings::Instance();
+    readerSettings = settings::ReaderSettings(services.documentsDir);
+    readerSettings.Load(registry);
+    settings::ApplyCommandLine(settings::CommandLineFromArguments(argc, argv), readerSettings);
+
+    auto window = std::make_unique<CReaderWnd>(QString::fromStdString(services.documentsDir));
+    QObject::connect(window.get(), &CReaderWnd::quitRequested, qApp, &QCoreApplication::exit,
+                     Qt::QueuedConnection);
+    platform::qt::SingleInstance instance;
+    QObject::connect(&instance, &platform::qt::SingleInstance::quitRequested, qApp,
+                     [] { QCoreApplication::exit(0); });
+    instance.Listen();
+    window->show();
+    window->raise();
+    window->activateWindow();
+
+    int code = QApplication::exec();
+    window->Shutdown();
+    window.reset();
+    services.messageBox = nullptr;
+    services.registry = nullptr;
+    return code;
+}
+
+}  // namespace app

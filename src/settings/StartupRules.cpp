@@ -1,0 +1,29 @@
+#include "settings/StartupRules.h"
+
+#include "settings/RegPath.h"
+
+namespace settings {
+
+void DictionaryInfo::Probe(platform::Registry& registry) {
+    dictionaryAvailable =
+        RegPath::ReadString(registry, "HKCU\\SOFTWARE\\Vantorel\\Tervik\\ExePath", dictionaryExePath) ||
+        RegPath::ReadString(registry, "HKCU\\Software\\Vantorel\\Tervik\\Ver1.0\\Exe", dictionaryExePath);
+}
+
+DictionaryInfo& DictionaryInfo::Instance() {
+    static DictionaryInfo instance;
+    return instance;
+}
+
+std::string CommandLineFromArguments(int argc, const char* const* argv) {
+    if (argc < 2 || !argv[1]) return {};
+    return std::string("\"") + argv[1] + "\"";
+}
+
+void ApplyCommandLine(std::string_view commandLine, ReaderSettings& settings) {
+    if (commandLine.empty()) return;
+    commandLine.remove_suffix(1);
+    settings.LastFile = std::string(commandLine.empty() ? commandLine : commandLine.substr(1));
+}
+
+}  // namespace settings

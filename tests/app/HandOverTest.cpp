@@ -1,0 +1,99 @@
+// Two real copies of the reader: the one already running saves its state and ends when a
+// new one starts; and the program's information options.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include "platform/FileRegistry.h"
+#include "platform/qt/SingleInstance.h"
+#include "settings/ReaderSettings.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const QString kReader = QStringLiteral(QUIREL_BIN_DIR "/quirel");
+
+// A copy of the reader over this test's own user folders, on the offscreen platform.
+class ReaderProcess {
+public:
+    explicit ReaderProcess(const QStringList& arguments) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process_.setProcessEnvironment(env);
+        process_.start(kReader, arguments);
+    }
+    ~ReaderProcess() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+    QProcess& Process() { return process_; }
+
+private:
+    QProcess process_;
+};
+
+bool WaitForServer(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        if (QFile::exists(platform::qt::SingleInstance::ServerName())) return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+TEST(HandOverTest, RunningCopySavesItsStateAndEndsWhenANewOneStarts) {
+    testing_support::TempDir docs;
+    std::string book = docs.Write("first book.txt", "Hello");
+    ReaderProcess first({QString::fromStdString(book)});
+    ASSERT_TRUE(first.Process().waitForStarted(10000));
+    ASSERT_TRUE(WaitForServer(20000)) << "the first copy never listened";
+    QThread::msleep(300);  // let it reach its event loop and its first paint
+
+    ReaderProcess second({});
+    ASSERT_TRUE(second.Process().waitForStarted(10000));
+    ASSERT_TRUE(first.Process().waitForFinished(20000)) << "the first copy did not end";
+    EXPECT_EQ(first.Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.Process().exitCode(), 0);
+    {
+        // The first copy's shutdown saved its book; the second writes only at its own.
+        platform::FileRegistry registry(platform::FileRegistry::DefaultPath());
+        settings::ReaderSettings saved;
+        saved.Load(registry);
+        EXPECT_EQ(saved.LastFile, book);
+    }
+
+    // The second copy took over the socket and answers a quit request in turn.
+    QElapsedTimer timer;
+    timer.start();
+    bool asked = false;
+    while (!asked && timer.elapsed() < 20000) {
+        asked = platform::qt::SingleInstance::AskRunningCopyToQuit(1000);
+        if (!asked) QThread::msleep(50);
+    }
+    EXPECT_TRUE(asked);
+    ASSERT_TRUE(second.Process().waitForFinished(20000));
+    EXPECT_EQ(second.Process().exitCode(), 0);
+}
+
+TEST(HandOverTest, HelpAndVersionPrintAndExit) {
+    struct Case {
+        const char* option;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"--version", "Quirel V3.5(Build 5063)"}, Case{"--help", "usage: quirel [BOOK]"}}) {
+        QProcess process;
+        process.start(kReader, {c.option});
+        ASSERT_TRUE(process.waitForFinished(10000)) << c.option;
+        EXPECT_EQ(process.exitCode(), 0) << c.option;
+        EXPECT_TRUE(process.readAllStandardOutput().contains(c.expected)) << c.option;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The first paint's decision, OK/close on each screen, Select Book, full screen and
+// activation: how the window moves between the Select Book and the reading screens.
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/BookList.h"
+#include "resources/CommandIds.h"
+#include "settings/ReaderSettings.h"
+#include "support/AppFixture.h"
+
+namespace {
+
+using namespace resources;
+using testing_support::AppFixture;
+
+settings::ReaderSettings& Settings() { return settings::ReaderSettings::Instance(); }
+
+// Counts the window's moves into and out of full screen.
+class FullScreenWatch : public QObject {
+public:
+    explicit FullScreenWatch(QWidget* window) { window->installEventFilter(this); }
+    std::vector<bool> states;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange)
+            states.push_back(static_cast<QWidget*>(watched)->isFullScreen());
+        return false;
+    }
+};
+
+class ScreensTest : public AppFixture {};
+
+TEST_F(ScreensTest, FirstPaintWithoutLastFileShowsSelectBook) {
+    StartWindow();
+    EXPECT_TRUE(window_->bookListShown());
+    EXPECT_TRUE(window_->bookList()->isVisible());
+    EXPECT_FALSE(window_->toolBar()->isVisible());
+    EXPECT_EQ(window_->windowTitle().toStdString(), "Quirel");
+}
+
+TEST_F(ScreensTest, FirstPaintWithFullScreenAppliesItThenLeavesItForSelectBook) {
+    Settings().FullScreen = 1;
+    window_ = std::make_unique<app::CReaderWnd>(QString::fromStdString(documents_));
+    FullScreenWatch watch(window_.get());
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    while (window_->firstPaintPending()) Pump(10);
+    Pump();
+    EXPECT_TRUE(window_->fullScreenMode());
+    EXPECT_FALSE(window_->appliedFullScreen());
+    ASSERT_GE(watch.states.size(), 2u);
+    EXPECT_TRUE(watch.states.front());
+    EXPECT_FALSE(watch.states.back());
+}
+
+TEST_F(ScreensTest, FirstPaintWithAMissingLastFileFallsBackToSelectBook) {
+    Settings().LastFile = documents_ + "/gone.txt";
+    StartWindow();
+    EXPECT_TRUE(window_->bookListShown());
+    EXPECT_FALSE(window_->bookLoaded());
+    EXPECT_EQ(Settings().LastFile, "");
+}
+
+TEST_F(ScreensTest, OkCloseOnSelectBookEndsTheReader) {
+    StartWindow();
+    QSignalSpy quit(window_.get(), &app::CReaderWnd::quitRequested);
+    QTest::keyClick(window_->bookList()->View(), Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_EQ(quit.count(), 1);
+    EXPECT_EQ(quit.front().front().toInt(), 0);
+}
+
+TEST_F(ScreensTest, ExitAndTheCloseButtonEndTheReaderOnce) {
+    StartWindow();
+    QSignalSpy quit(window_.get(), &app::CReaderWnd::quitRequested);
+    window_->OnCommand(kCmdExit);
+    window_->close();
+    EXPECT_EQ(quit.count(), 1);
+}
+
+TEST_F(ScreensTest, ShutdownOnSelectBookSavesAnEmptyLastFileAndTheFolder) {
+    Settings().LastFile = documents_ + "/gone.txt";
+    StartWindow();
+    Settings().LastFolder = documents_;
+    Settings().UseClick = 1;
+    window_->Shutdown();
+    settings::ReaderSettings loaded(documents_);
+    loaded.LastFile = "unchanged.txt";
+    loaded.Load(*registry_);
+    EXPECT_EQ(loaded.LastFile, "");
+    EXPECT_EQ(loaded.LastFolder, documents_);
+    EXPECT_EQ(loaded.UseClick, 1u);
+}
+
+TEST_F(ScreensTest, FullScreenCommandTogglesAndDeactivationLeavesIt) {
+    StartWindow();
+    window_->ShowBookList(false, false);
+    window_->OnCommand(kCmdFullScreen);
+    EXPECT_TRUE(window_->fullScreenMode());
+    EXPECT_TRUE(window_->appliedFullScreen());
+    EXPECT_TRUE(window_->isFullScreen());
+
+    QEvent deactivate(QEvent::ActivationChange);
+    QApplication::setActiveWindow(nullptr);
+    QApplication::sendEvent(window_.get(), &deactivate);
+    EXPECT_TRUE(window_->fullScreenMode());
+    EXPECT_FALSE(window_->appliedFullScreen());
+
+    QApplication::setActiveWindow(window_.get());
+    QEvent activate(QEvent::ActivationChange);
+    QApplication::sendEvent(window_.get(), &activate);
+    EXPECT_TRUE(window_->appliedFullScreen());
+
+    window_->OnCommand(kCmdFullScreen);
+    EXPECT_FALSE(window_->fullScreenMode());
+    EXPECT_FALSE(window_->appliedFullScreen());
+}
+
+TEST_F(ScreensTest, ActivationDoesNotApplyFullScreenOverSelectBook) {
+    Settings().FullScreen = 1;
+    StartWindow();
+    ASSERT_TRUE(window_->bookListShown());
+    QApplication::setActiveWindow(window_.get());
+    QEvent activate(QEvent::ActivationChange);
+    QApplication::sendEvent(window_.get(), &activate);
+    EXPECT_FALSE(window_->appliedFullScreen());
+}
+
+TEST_F(ScreensTest, KeysOnSelectBookMoveInTheList) {
+    WriteBook("a.txt", "a");
+    WriteBook("b.txt", "b");
+    StartWindow();
+    QTreeWidget* view = window_->bookList()->View();
+    while (window_->bookList()->IsFilling()) Pump(10);
+    view->sortItems(0, Qt::AscendingOrder);
+    view->setCurrentItem(view->topLevelItem(0));
+    QTest::keyClick(window_.get(), Qt::Key_Down);
+    EXPECT_EQ(view->currentItem()->text(0).toStdString(), "b.txt");
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "support/AppFixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTest>
+#include <filesystem>
+
+#include "platform/Services.h"
+#include "platform/qt/ModalRunner.h"
+#include "settings/ReaderSettings.h"
+
+namespace testing_support {
+
+void AppFixture::SetUp() {
+    documents_ = dir_.File("Documents");
+    std::filesystem::create_directories(documents_);
+    registry_ = std::make_unique<platform::FileRegistry>(dir_.File("config/registry.reg"));
+    platform::Services& services = platform::CurrentServices();
+    services.registry = registry_.get();
+    services.messageBox = &messageBox_;
+    services.documentsDir = documents_;
+    services.executablePath = "/usr/bin/quirel";
+    settings::ReaderSettings::Instance() = settings::ReaderSettings(documents_);
+    platform::qt::SetModalHook([this](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        dialogs_.push_back(box ? box->text().toStdString() : dialog.objectName().toStdString());
+        int result = QDialog::Rejected;
+        if (!answers_.empty()) {
+            result = answers_.front();
+            answers_.pop_front();
+        }
+        return result;
+    });
+}
+
+void AppFixture::TearDown() {
+    window_.reset();
+    platform::qt::SetModalHook({});
+    platform::Services& services = platform::CurrentServices();
+    services.registry = nullptr;
+    services.messageBox = nullptr;
+}
+
+void AppFixture::StartWindow() {
+    window_ = std::make_unique<app::CReaderWnd>(QString::fromStdString(documents_));
+    window_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    QElapsedTimer timer;
+    timer.start();
+    while (window_->firstPaintPending() && timer.elapsed() < 5000) Pump(10);
+    Pump();
+}
+
+void AppFixture::Pump(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    } while (timer.elapsed() < ms);
+}
+
+std::string AppFixture::WriteBook(const std::string& relativePath, const std::string& bytes) {
+    return dir_.Write("Documents/" + relativePath, bytes);
+}
+
+std::string AppFixture::RegistryText() const { return ReadFile(registry_->FilePath()); }
+
+}  // namespace testing_support

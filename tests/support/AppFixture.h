@@ -1,0 +1,50 @@
+#pragma once
+// A main window over a real registry file, a real documents folder and the real message
+// box, with every modal dialog answered by the test through the modal seam.
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QString>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CReaderWnd.h"
+#include "platform/FileRegistry.h"
+#include "platform/qt/ModalRunner.h"
+#include "platform/qt/QtMessageBox.h"
+#include "support/TempDir.h"
+
+namespace testing_support {
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the window (settings as they stand), shows it and lets the first paint run.
+    void StartWindow();
+    // Lets queued events run for a moment.
+    static void Pump(int ms = 50);
+
+    // The next dialogs are answered with these results, in order (QMessageBox::Yes, ...);
+    // a dialog with no answer left is rejected.
+    void Answer(std::vector<int> results) { answers_.assign(results.begin(), results.end()); }
+    // The text of each message box shown so far, and the object name of each other dialog.
+    const std::vector<std::string>& Dialogs() const { return dialogs_; }
+
+    std::string WriteBook(const std::string& relativePath, const std::string& bytes);
+    std::string RegistryText() const;
+
+    TempDir dir_;
+    std::string documents_;
+    std::unique_ptr<platform::FileRegistry> registry_;
+    platform::qt::QtMessageBox messageBox_;
+    std::unique_ptr<app::CReaderWnd> window_;
+    std::deque<int> answers_;
+    std::vector<std::string> dialogs_;
+};
+
+}  // namespace testing_support

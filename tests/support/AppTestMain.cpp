@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "app/ReaderApp.h"
+#include "support/TempDir.h"
+
+int main(int argc, char** argv) {
+    testing_support::IsolateUserFolders();
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    app::InitResources();
+    return RUN_ALL_TESTS();
+}
