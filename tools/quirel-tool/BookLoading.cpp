@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "ToolCommand.h"
 #include "book/BookPath.h"
 #include "book/FormatLoaders.h"
 #include "platform/Services.h"
@@ -77,6 +78,12 @@ bool LoadBook(const BookArguments& args, book::CBookDoc& doc) {
     else
         Refuse(args.path, "cannot open");
     return false;
+}
+
+int ParseAndLoad(std::span<const std::string_view> args, bool allowUtf16, BookArguments& parsed,
+                 book::CBookDoc& doc) {
+    if (!ParseBookArguments(args, allowUtf16, parsed)) return kExitUsage;
+    return LoadBook(parsed, doc) ? kExitOk : kExitRefused;
 }
 
 }  // namespace tool

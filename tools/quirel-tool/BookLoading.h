@@ -25,4 +25,8 @@ bool ParseBookArguments(std::span<const std::string_view> args, bool allowUtf16,
 // (the reader's own message where it has one) and returns false.
 bool LoadBook(const BookArguments& args, book::CBookDoc& doc);
 
+// Both steps for a subcommand: kExitOk once the book is loaded, else the code to exit with.
+int ParseAndLoad(std::span<const std::string_view> args, bool allowUtf16, BookArguments& parsed,
+                 book::CBookDoc& doc);
+
 }  // namespace tool

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "BookLoading.h"
 #include "ToolCommand.h"
@@ -23,9 +24,8 @@ std::string EncodingName(std::uint32_t encode) {
 
 int RunInfo(std::span<const std::string_view> args) {
     BookArguments parsed;
-    if (!ParseBookArguments(args, false, parsed)) return kExitUsage;
     book::CBookDoc doc;
-    if (!LoadBook(parsed, doc)) return kExitRefused;
+    if (int code = ParseAndLoad(args, false, parsed, doc); code != kExitOk) return code;
     const book::FormatLoader* loader = book::FindFormatLoader(book::ExtensionOf(parsed.path));
     std::printf("format: %.*s\ntitle: %s\nencoding: %s\nunits: %u\n",
                 static_cast<int>(loader->format.size()), loader->format.data(), doc.title.c_str(),

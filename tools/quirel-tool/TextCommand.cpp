@@ -24,9 +24,8 @@ std::string Utf16LeBytes(const char16_t* units, std::size_t count) {
 
 int RunText(std::span<const std::string_view> args) {
     BookArguments parsed;
-    if (!ParseBookArguments(args, true, parsed)) return kExitUsage;
     book::CBookDoc doc;
-    if (!LoadBook(parsed, doc)) return kExitRefused;
+    if (int code = ParseAndLoad(args, true, parsed, doc); code != kExitOk) return code;
     std::u16string_view text(doc.BookText.get(), doc.textLength);
     std::string out = parsed.utf16 ? Utf16LeBytes(text.data(), text.size()) : ExportText(text);
     if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
