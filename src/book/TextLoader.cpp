@@ -36,9 +36,9 @@ bool NotEnoughMemory() {
 }  // namespace
 
 bool CBookDoc::LoadText(std::uint64_t size, bool html) {
-    FreeText();
     // The HTML scanner is not part of this build; "htm" and "html" have no loader yet.
     if (html) return false;
+    FreeText();
     if (size > kMaxBookBytes) return NotEnoughMemory();
     Mark mark = TakeByteOrderMark();
     std::uint64_t capacity = 0;
