@@ -1,0 +1,24 @@
+#pragma once
+// The names derived from a book's path. Paths are UTF-8 with '/' between folders; '.'
+// and '/' are ASCII, so byte searches find the same places as character searches.
+
+#include <string>
+#include <string_view>
+
+namespace book {
+
+// After the last '.'; the whole path when it has none (so "/a.b/book" gives "b/book").
+std::string ExtensionOf(std::string_view path);
+// After the last '/'; the whole path when it has none.
+std::string FileNameOf(std::string_view path);
+// The file name up to its last '.'; empty when the file name has none.
+std::string TitleOf(std::string_view path);
+// The annotation side file: the path up to its last '.', then ".qrm"; ".qrm" alone when
+// the path has no '.'.
+std::string SideFilePath(std::string_view bookPath);
+// Whether the path names a zip archive (its last four characters are ".zip", any case).
+bool HasZipExtension(std::string_view path);
+// ASCII case-insensitive equality, for extensions.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace book

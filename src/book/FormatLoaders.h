@@ -1,0 +1,23 @@
+#pragma once
+// The one place that knows every book format: each extension with its loader.
+
+#include <cstdint>
+#include <string_view>
+
+namespace book {
+
+class CBookDoc;
+
+struct FormatLoader {
+    std::string_view extension;  // lower case, without the '.'
+    std::string_view format;     // the name quirel-tool shows
+    // Loads the open stream of `size` bytes into the document.
+    bool (*load)(CBookDoc& doc, std::uint64_t size);
+    // A packaged book reads its chapters through the stream, so it stays open.
+    bool keepsFileOpen;
+};
+
+// The loader for `extension`, compared without regard to case; null when none takes it.
+const FormatLoader* FindFormatLoader(std::string_view extension);
+
+}  // namespace book

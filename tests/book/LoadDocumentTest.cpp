@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "BookFixture.h"
+
+namespace {
+
+using book_test::BookFixture;
+
+class LoadDocument : public BookFixture {};
+
+TEST_F(LoadDocument, TextLoadsWhateverTheCaseOfItsExtension) {
+    doc.currentChapter = 3;
+    doc.isPackaged = 1;
+    ASSERT_TRUE(Load("hello", 1, "Story.TXT"));
+    EXPECT_EQ(doc.title, "Story");
+    EXPECT_EQ(Text(), u"hello");
+    EXPECT_EQ(doc.isOpen, 0) << "a text book does not keep its file open";
+    EXPECT_EQ(doc.currentChapter, 0u);
+    EXPECT_EQ(doc.isPackaged, 0);
+}
+
+// Until their loaders exist, the other formats are refused like any unknown extension:
+// no stale text may pass for the new book.
+TEST_F(LoadDocument, ExtensionsWithoutALoaderAreRefused) {
+    for (const char* name : {"book.doc", "book.prc", "book.PDB", "book.qrk", "book.htm",
+                             "book.html", "book.pwi", "book.psw", "book", "a.txt/book"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Load("previous", 1, "previous.txt"));
+        const char16_t* previousText = doc.BookText.get();
+        EXPECT_FALSE(Load("new", 1, name));
+        EXPECT_EQ(doc.isOpen, 0);
+        EXPECT_EQ(doc.BookText.get(), previousText);
+        EXPECT_EQ(Text(), u"previous");
+        EXPECT_TRUE(messages.texts.empty());
+    }
+}
+
+TEST_F(LoadDocument, UnreadableFilesAreRefusedSilently) {
+    std::filesystem::create_directory(dir.File("folder.txt"));
+    EXPECT_FALSE(doc.LoadDocument(dir.File("folder.txt")));
+    EXPECT_FALSE(doc.LoadDocument(dir.File("missing.txt")));
+    EXPECT_EQ(doc.isOpen, 0);
+    EXPECT_EQ(doc.BookText, nullptr);
+    EXPECT_TRUE(messages.texts.empty());
+    if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
+    std::string locked = dir.Write("locked.txt", "text");
+    chmod(locked.c_str(), 0);
+    EXPECT_FALSE(doc.LoadDocument(locked));
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "BookLoading.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "ToolCommand.h"
+#include "book/BookPath.h"
+#include "book/FormatLoaders.h"
+#include "platform/Services.h"
+#include "settings/ReaderSettings.h"
+
+namespace tool {
+namespace {
+
+constexpr std::uint32_t kLastEncode = 5;
+
+// The reader's messages go to stderr, and the tool learns that one was shown.
+class StderrMessageBox : public platform::MessageBox {
+public:
+    platform::MessageAnswer Show(std::string_view text, platform::MessageIcon,
+                                 platform::MessageButtons buttons) override {
+        shown = true;
+        std::fprintf(stderr, "quirel-tool: %.*s\n", static_cast<int>(text.size()), text.data());
+        return buttons == platform::MessageButtons::Ok ? platform::MessageAnswer::Ok
+                                                       : platform::MessageAnswer::No;
+    }
+    bool shown = false;
+};
+
+bool UsageError(const char* what, std::string_view detail = {}) {
+    std::fprintf(stderr, "quirel-tool: %s%.*s\n", what, static_cast<int>(detail.size()),
+                 detail.data());
+    return false;
+}
+
+bool ParseEncode(std::string_view text, std::uint32_t& encode) {
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, encode);
+    return error == std::errc{} && at == end && encode <= kLastEncode;
+}
+
+void Refuse(const std::string& path, const char* why) {
+    std::fprintf(stderr, "quirel-tool: %s %s\n", why, path.c_str());
+}
+
+}  // namespace
+
+bool ParseBookArguments(std::span<const std::string_view> args, bool allowUtf16,
+                        BookArguments& out) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (arg == "--encode") {
+            if (++i == args.size() || !ParseEncode(args[i], out.encode))
+                return UsageError("--encode needs a number from 0 to 5");
+        } else if (arg == "--utf16" && allowUtf16) {
+            out.utf16 = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return UsageError("unknown option ", arg);
+        } else if (!out.path.empty()) {
+            return UsageError("more than one book: ", arg);
+        } else {
+            out.path = std::string(arg);
+        }
+    }
+    return !out.path.empty() || UsageError("no book named");
+}
+
+bool LoadBook(const BookArguments& args, book::CBookDoc& doc) {
+    settings::ReaderSettings::Instance().Encode = args.encode;
+    StderrMessageBox messages;
+    platform::MessageBox* previous = platform::CurrentServices().messageBox;
+    platform::CurrentServices().messageBox = &messages;
+    bool loaded = doc.LoadDocument(args.path);
+    platform::CurrentServices().messageBox = previous;
+    if (loaded || messages.shown) return loaded;
+    if (!book::FindFormatLoader(book::ExtensionOf(args.path)))
+        Refuse(args.path, "no loader for the file type of");
+    else
+        Refuse(args.path, "cannot open");
+    return false;
+}
+
+int ParseAndLoad(std::span<const std::string_view> args, bool allowUtf16, BookArguments& parsed,
+                 book::CBookDoc& doc) {
+    if (!ParseBookArguments(args, allowUtf16, parsed)) return kExitUsage;
+    return LoadBook(parsed, doc) ? kExitOk : kExitRefused;
+}
+
+}  // namespace tool

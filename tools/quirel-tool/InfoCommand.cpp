@@ -1,0 +1,36 @@
+// quirel-tool info: what the reader makes of a book.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BookLoading.h"
+#include "ToolCommand.h"
+#include "book/BookPath.h"
+#include "book/FormatLoaders.h"
+#include "resources/StringTable.h"
+#include "settings/ReaderSettings.h"
+
+namespace tool {
+namespace {
+
+std::string EncodingName(std::uint32_t encode) {
+    std::vector<std::string> names = resources::LoadStringList(resources::kStrEncodings);
+    if (encode < names.size()) return names[encode];
+    return "Encode " + std::to_string(encode);
+}
+
+}  // namespace
+
+int RunInfo(std::span<const std::string_view> args) {
+    BookArguments parsed;
+    book::CBookDoc doc;
+    if (int code = ParseAndLoad(args, false, parsed, doc); code != kExitOk) return code;
+    const book::FormatLoader* loader = book::FindFormatLoader(book::ExtensionOf(parsed.path));
+    std::printf("format: %.*s\ntitle: %s\nencoding: %s\nunits: %u\n",
+                static_cast<int>(loader->format.size()), loader->format.data(), doc.title.c_str(),
+                EncodingName(settings::ReaderSettings::Instance().Encode).c_str(), doc.textLength);
+    return kExitOk;
+}
+
+}  // namespace tool

@@ -1,0 +1,38 @@
+// quirel-tool text: the text of a book exactly as the reader loads it.
+
+#include <cstdio>
+#include <string>
+
+#include "BookLoading.h"
+#include "TextExport.h"
+#include "ToolCommand.h"
+
+namespace tool {
+namespace {
+
+std::string Utf16LeBytes(const char16_t* units, std::size_t count) {
+    std::string bytes;
+    bytes.reserve(count * 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes.push_back(static_cast<char>(units[i] & 0xFF));
+        bytes.push_back(static_cast<char>(units[i] >> 8));
+    }
+    return bytes;
+}
+
+}  // namespace
+
+int RunText(std::span<const std::string_view> args) {
+    BookArguments parsed;
+    book::CBookDoc doc;
+    if (int code = ParseAndLoad(args, true, parsed, doc); code != kExitOk) return code;
+    std::u16string_view text(doc.BookText.get(), doc.textLength);
+    std::string out = parsed.utf16 ? Utf16LeBytes(text.data(), text.size()) : ExportText(text);
+    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "quirel-tool: cannot write the text\n");
+        return kExitRefused;
+    }
+    return kExitOk;
+}
+
+}  // namespace tool
