@@ -15,6 +15,9 @@
 #include <array>
 
 #include "app/BookList.h"
+#include "app/WaitCursor.h"
+#include "book/BookFiles.h"
+#include "book/BookPath.h"
 #include "app/PageView.h"
 #include "platform/Services.h"
 #include "resources/CommandIds.h"
@@ -58,6 +61,7 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdAbout, &CReaderWnd::OnAbout},
         {kCmdExit, &CReaderWnd::OnExit},
         {kCmdCopy, &CReaderWnd::OnCopy},
+        {kCmdDeleteThisBook, &CReaderWnd::OnDeleteBook},
     };
     return handlers;
 }
@@ -246,9 +250,9 @@ void CReaderWnd::OnBookListEvent(int code, const QString& path) {
             OpenBook();
             break;
         case kEventItemDeleted: {
-            std::string book = path.toStdString();
-            std::size_t dot = book.rfind('.');
-            if (dot != std::string::npos) std::remove((book.substr(0, dot) + ".qrm").c_str());
+            std::string bookPath = path.toStdString();
+            if (bookPath.find('.') != std::string::npos)
+                std::remove(book::SideFilePath(bookPath).c_str());
             if (fullScreenMode_) ApplyFullScreen(false);
             break;
         }
@@ -261,20 +265,58 @@ void CReaderWnd::OnBookListEvent(int code, const QString& path) {
 }
 
 void CReaderWnd::OpenBook() {
-    if (!firstOpen_) Settings().IsZip = 0;
+    settings::ReaderSettings& s = Settings();
+    if (!firstOpen_) s.IsZip = 0;
+    if (book::HasZipExtension(s.LastFile)) {
+        // Archives open through their member chooser, which this build does not have yet:
+        // the open ends as a cancelled choice does.
+        archivePath_.clear();
+        ShowBookList(true, true);
+        return;
+    }
     firstOpen_ = false;
+    sideFilePath_ = book::SideFilePath(s.LastFile);
+    WaitCursor wait;
+    doc_.currentChapter = 0;
     currentPage_ = 0;
     bookLoaded_ = false;
-    // Books are not loaded yet: every open ends on the Select Book screen, as a failed
-    // open does.
-    ShowBookList(true, true);
+    if (!doc_.LoadDocument(s.LastFile)) {
+        ShowBookList(true, true);
+        return;
+    }
+    if (s.ShowTitle) SetCaption(QString::fromStdString(doc_.title));
+    ShowLoadedText();
+    bookLoaded_ = true;
 }
 
-void CReaderWnd::CloseBook(bool /*saveAnnotations*/, bool /*removeTempCopy*/) {
+void CReaderWnd::ShowLoadedText() {
+    // Until pages are laid out, the text is shown plainly as one page.
+    const char16_t* units = doc_.BookText.get();
+    QString text = units ? QString::fromUtf16(units, static_cast<qsizetype>(doc_.textLength)) : QString();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+    pageView_->SetPlainText(text);
+    pageCount_ = 1;
+    GoToPage(0);
+}
+
+void CReaderWnd::CloseBook(bool /*saveAnnotations*/, bool removeTempCopy) {
+    doc_.Close();
+    if (removeTempCopy) book::DeleteTempCopy(sideFilePath_);
     bookLoaded_ = false;
+    doc_.FreeText();
     pageCount_ = 0;
     currentPage_ = 0;
+    pageBox_->clear();
     pageView_->SetPlainText(QString());
+}
+
+void CReaderWnd::OnDeleteBook() {
+    auto answer = platform::ShowMessage(kStrDeleteThisBook, platform::MessageIcon::Question,
+                                        platform::MessageButtons::YesNo);
+    if (answer != platform::MessageAnswer::Yes) return;
+    CloseBook(false, true);
+    book::DeleteBookFiles(Settings().LastFile, sideFilePath_);
+    ShowBookList(true, true);
 }
 
 void CReaderWnd::GoToPage(int page) {

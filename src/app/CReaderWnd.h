@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "book/CBookDoc.h"
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -47,6 +49,8 @@ public:
     bool fullScreenMode() const { return fullScreenMode_; }
     bool appliedFullScreen() const { return appliedFullScreen_; }
     bool bookLoaded() const { return bookLoaded_; }
+    const book::CBookDoc& document() const { return doc_; }
+    const std::string& sideFilePath() const { return sideFilePath_; }
     bool firstPaintPending() const { return firstPaint_; }
     BookList* bookList() const { return bookList_; }
     PageView* pageView() const { return pageView_; }
@@ -89,13 +93,17 @@ private:
     void OnAbout();
     void OnExit();
     void OnCopy();
+    void OnDeleteBook();
 
     // The book in hand.
     void OpenBook();
     void CloseBook(bool saveAnnotations, bool removeTempCopy);
+    void ShowLoadedText();
     void GoToPage(int page);
 
     QString documentsDir_;
+    book::CBookDoc doc_;
+    std::string sideFilePath_;
     QStackedWidget* screens_ = nullptr;
     PageView* pageView_ = nullptr;
     BookList* bookList_ = nullptr;

@@ -23,7 +23,8 @@ constexpr std::array kStrings = {
     Entry{kStrNotPalmFile, "This is not a Palm document file!"},
     Entry{kStrNotEnoughMemory, "Not Enough Memory!"},
     Entry{kStrEncodings,
-          "Chinese (Big 5),Chinese (GB),Unicode,Japanese(Shift-JIS),Japanese(EUC)"},
+          "Chinese (Big 5),Chinese (GB),Unicode,Japanese(Shift-JIS),Japanese(EUC),"
+          "Unicode (UTF-8)"},
     Entry{kStrFontSizes,
           "Small,Normal,Large,Super Large,8 pt,9 pt,10 pt,11 pt,12 pt,14 pt,16 pt,18 pt,20 pt,"
           "22 pt,24 pt"},

@@ -5,9 +5,12 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QMessageBox>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "app/BookList.h"
+#include "app/PageView.h"
 #include "resources/CommandIds.h"
 #include "settings/ReaderSettings.h"
 #include "support/AppFixture.h"
@@ -64,6 +67,77 @@ TEST_F(ScreensTest, FirstPaintWithAMissingLastFileFallsBackToSelectBook) {
     EXPECT_TRUE(window_->bookListShown());
     EXPECT_FALSE(window_->bookLoaded());
     EXPECT_EQ(Settings().LastFile, "");
+}
+
+TEST_F(ScreensTest, FirstPaintWithLastFileOpensItOnTheReadingScreen) {
+    Settings().LastFile = WriteBook("Story.TXT", "Once upon a time\nthe end\n");
+    StartWindow();
+    EXPECT_FALSE(window_->bookListShown());
+    EXPECT_TRUE(window_->bookLoaded());
+    EXPECT_TRUE(window_->toolBar()->isVisible());
+    EXPECT_EQ(window_->windowTitle().toStdString(), "Story");
+    EXPECT_EQ(window_->sideFilePath(), documents_ + "/Story.qrm");
+    EXPECT_EQ(window_->pageView()->PlainText().toStdString(), "Once upon a time\nthe end\n");
+}
+
+TEST_F(ScreensTest, OkCloseWhileReadingSavesLastFileThenShowsSelectBook) {
+    std::string book = WriteBook("a.txt", "text");
+    Settings().LastFile = book;
+    StartWindow();
+    ASSERT_TRUE(window_->bookLoaded());
+    QSignalSpy quit(window_.get(), &app::CReaderWnd::quitRequested);
+    QTest::keyClick(window_->pageView(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quit.count(), 0);
+    EXPECT_TRUE(window_->bookListShown());
+    EXPECT_FALSE(window_->bookLoaded());
+    EXPECT_EQ(Settings().LastFile, "");
+    settings::ReaderSettings saved(documents_);
+    saved.Load(*registry_);
+    EXPECT_EQ(saved.LastFile, book);
+}
+
+TEST_F(ScreensTest, ChoosingABookOpensItAndSelectBookComesBack) {
+    WriteBook("shelf/novel.txt", "chapter one");
+    StartWindow();
+    while (window_->bookList()->IsFilling()) Pump(10);
+    QTreeWidget* view = window_->bookList()->View();
+    ASSERT_EQ(view->topLevelItemCount(), 1);
+    view->setCurrentItem(view->topLevelItem(0));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_TRUE(window_->bookLoaded());
+    EXPECT_EQ(Settings().LastFile, documents_ + "/shelf/novel.txt");
+
+    window_->OnCommand(kCmdSelectBook);
+    EXPECT_TRUE(window_->bookListShown());
+    EXPECT_EQ(Settings().LastFile, "");
+    EXPECT_EQ(window_->windowTitle().toStdString(), "Quirel");
+}
+
+TEST_F(ScreensTest, ABookThatFailsToLoadEndsOnSelectBook) {
+    WriteBook("empty.pdb", "not a database");
+    StartWindow();
+    window_->OnBookListEvent(kEventItemChosen, QString::fromStdString(documents_ + "/empty.pdb"));
+    EXPECT_TRUE(window_->bookListShown());
+    EXPECT_FALSE(window_->bookLoaded());
+}
+
+TEST_F(ScreensTest, DeleteThisBookAsksThenRemovesTheBookAndItsSideFile) {
+    std::string book = WriteBook("gone.txt", "text");
+    std::string side = WriteBook("gone.qrm", "side");
+    Settings().LastFile = book;
+    StartWindow();
+    ASSERT_TRUE(window_->bookLoaded());
+    Answer({QMessageBox::No});
+    window_->OnCommand(kCmdDeleteThisBook);
+    EXPECT_TRUE(window_->bookLoaded());
+    EXPECT_TRUE(testing_support::FileExists(book));
+
+    Answer({QMessageBox::Yes});
+    window_->OnCommand(kCmdDeleteThisBook);
+    EXPECT_TRUE(window_->bookListShown());
+    EXPECT_FALSE(testing_support::FileExists(book));
+    EXPECT_FALSE(testing_support::FileExists(side));
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"Delete this Book?", "Delete this Book?"}));
 }
 
 TEST_F(ScreensTest, OkCloseOnSelectBookEndsTheReader) {
