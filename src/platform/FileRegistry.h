@@ -1,5 +1,5 @@
 #pragma once
-// The registry kept in one UTF-8 text file in regedit style:
+// The registry kept in one UTF-8 text file in regedit style (the format: RegistryText.h):
 //
 //   Quirel Registry 1
 //
@@ -8,10 +8,13 @@
 //   "FontName"="Tahoma"
 //   "Odd"=hex:01,02,03
 //
-// Each flush takes an advisory lock, re-reads the file, applies this object's changes since
-// the last flush on top of what it found, and replaces the file atomically (temporary file,
-// fsync, rename), so two copies of the program never undo each other's values and a reader
-// never sees half a file. A file that cannot be parsed in part keeps every entry that could.
+// Reads see the file as last read, reread whenever it has changed on disk, with this
+// object's unflushed changes on top. Each flush takes an advisory lock, re-reads the file,
+// applies this object's changes since the last flush on top of what it found, and replaces
+// the file atomically (temporary file, fsync, rename), so two copies of the program never
+// undo each other's values and a reader never sees half a file. A file that cannot be parsed in part keeps every entry that could.
+// A file that exists but cannot be read reads as empty, and Flush then fails rather than
+// replace it. The lock is flock on FilePath() + ".lock", kept next to the file.
 
 #include <map>
 #include <memory>
@@ -41,7 +44,7 @@ public:
 private:
     struct Impl;
     std::string filePath_;
-    // Implementation state is defined in FileRegistry.cpp.
+    // Copies share one state, so a copy never holds changes the other has already flushed.
     std::shared_ptr<Impl> impl_;
 };
 

@@ -96,4 +96,13 @@ std::size_t CountUtf8Chars(std::string_view utf8) {
     return count;
 }
 
+bool IsValidUtf8(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t start = i;
+        // A decoded U+FFFD that took one byte stands for a bad byte, not a real U+FFFD.
+        if (NextCodePoint(utf8, i) == kReplacement && i == start + 1) return false;
+    }
+    return true;
+}
+
 }  // namespace platform

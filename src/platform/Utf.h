@@ -14,5 +14,7 @@ std::string Utf16ToUtf8(std::u16string_view utf16);
 void AppendUtf8(std::string& out, char32_t codePoint);
 // The number of code points in valid or invalid UTF-8 (each invalid byte counts as one).
 std::size_t CountUtf8Chars(std::string_view utf8);
+// True when every byte belongs to a well-formed sequence (no surrogates, no overlong forms).
+bool IsValidUtf8(std::string_view utf8);
 
 }  // namespace platform

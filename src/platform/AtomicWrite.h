@@ -1,0 +1,22 @@
+#pragma once
+// Replacing a file so that a reader sees either the old contents or the new, never a mix,
+// and the new contents survive a crash once the call has returned true.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Writes `bytes` to a temporary file next to `path`, syncs it, renames it over `path` and
+// syncs the folder. The file keeps the permission bits of the one it replaces. On failure
+// `path` is untouched and the temporary file is removed. The temporary file is always
+// path + ".tmp", so writers of one path must take turns (see FileLock).
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Creates `folder` and every missing parent with mode 0700; true when it exists afterwards.
+bool CreateFolders(const std::string& folder);
+
+// Everything before the last '/', or "." when there is none.
+std::string ParentFolder(const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#include "platform/FileSnapshot.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+FileStamp StampFromStat(const struct stat& st) {
+    FileStamp stamp;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modified = st.st_mtim;
+    stamp.changed = st.st_ctim;
+    return stamp;
+}
+
+bool SameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Reads to the end; false on a read error or when the file holds more than maxBytes.
+bool ReadAll(int fd, std::size_t maxBytes, std::string& bytes) {
+    char buffer[65536];
+    for (;;) {
+        ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) return false;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+}  // namespace
+
+FileStamp FileStamp::Of(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0) return StampFromStat(st);
+    FileStamp stamp;
+    stamp.error = errno;
+    return stamp;
+}
+
+bool FileStamp::operator==(const FileStamp& other) const {
+    return error == other.error && device == other.device && inode == other.inode &&
+           size == other.size && SameTime(modified, other.modified) &&
+           SameTime(changed, other.changed);
+}
+
+FileSnapshot FileSnapshot::Read(const std::string& path, std::size_t maxBytes) {
+    FileSnapshot snapshot;
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        bool missing = errno == ENOENT || errno == ENOTDIR;
+        snapshot.state = missing ? FileState::Missing : FileState::Unreadable;
+        snapshot.stamp = FileStamp::Of(path);
+        return snapshot;
+    }
+    struct stat st {};
+    bool ok = fstat(fd, &st) == 0;
+    snapshot.stamp = ok ? StampFromStat(st) : FileStamp::Of(path);
+    ok = ok && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= maxBytes &&
+         ReadAll(fd, maxBytes, snapshot.bytes);
+    close(fd);
+    snapshot.state = ok ? FileState::Read : FileState::Unreadable;
+    if (!ok) snapshot.bytes.clear();
+    return snapshot;
+}
+
+}  // namespace platform
