@@ -125,7 +125,8 @@ void BookList::FillBatch() {
         auto* item = new BookItem(view_);
         item->setText(kName, info.fileName());
         item->setData(kName, kPathRole, info.filePath());
-        item->setText(kFolder, root.relativeFilePath(info.path()));
+        QString folder = root.relativeFilePath(info.path());
+        item->setText(kFolder, folder == QStringLiteral(".") ? QString() : folder);
         item->setText(kSize, QLocale().formattedDataSize(static_cast<qint64>(book.size)));
         item->setData(kSize, kSortRole, static_cast<qlonglong>(book.size));
         item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
