@@ -64,6 +64,7 @@ BookList::BookList(const QString& allFoldersPath, QWidget* parent)
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     view_->header()->setSectionResizeMode(kName, QHeaderView::Stretch);
+    view_->header()->setSortIndicator(kName, Qt::AscendingOrder);
     view_->installEventFilter(this);
 
     auto* top = new QHBoxLayout;
@@ -134,12 +135,12 @@ void BookList::FillBatch() {
         item->setText(kModified, QLocale().toString(modified, QLocale::ShortFormat));
         item->setData(kModified, kSortRole, static_cast<qlonglong>(book.modifiedSeconds));
     }
-    if (!view_->currentItem() && view_->topLevelItemCount() > 0)
-        view_->setCurrentItem(view_->topLevelItem(0));
     if (more) return;
     fillTimer_.stop();
     scan_.reset();
     view_->setSortingEnabled(true);
+    if (!view_->currentItem() && view_->topLevelItemCount() > 0)
+        view_->setCurrentItem(view_->topLevelItem(0));
 }
 
 void BookList::OnFolderPicked(int index) {
