@@ -64,6 +64,7 @@ BookList::BookList(const QString& allFoldersPath, QWidget* parent)
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     view_->header()->setSectionResizeMode(kName, QHeaderView::Stretch);
+    view_->header()->setSortIndicator(kName, Qt::AscendingOrder);
     view_->installEventFilter(this);
 
     auto* top = new QHBoxLayout;
@@ -125,7 +126,8 @@ void BookList::FillBatch() {
         auto* item = new BookItem(view_);
         item->setText(kName, info.fileName());
         item->setData(kName, kPathRole, info.filePath());
-        item->setText(kFolder, root.relativeFilePath(info.path()));
+        QString folder = root.relativeFilePath(info.path());
+        item->setText(kFolder, folder == QStringLiteral(".") ? QString() : folder);
         item->setText(kSize, QLocale().formattedDataSize(static_cast<qint64>(book.size)));
         item->setData(kSize, kSortRole, static_cast<qlonglong>(book.size));
         item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
@@ -133,12 +135,12 @@ void BookList::FillBatch() {
         item->setText(kModified, QLocale().toString(modified, QLocale::ShortFormat));
         item->setData(kModified, kSortRole, static_cast<qlonglong>(book.modifiedSeconds));
     }
-    if (!view_->currentItem() && view_->topLevelItemCount() > 0)
-        view_->setCurrentItem(view_->topLevelItem(0));
     if (more) return;
     fillTimer_.stop();
     scan_.reset();
     view_->setSortingEnabled(true);
+    if (!view_->currentItem() && view_->topLevelItemCount() > 0)
+        view_->setCurrentItem(view_->topLevelItem(0));
 }
 
 void BookList::OnFolderPicked(int index) {

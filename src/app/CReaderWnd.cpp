@@ -397,7 +397,11 @@ void CReaderWnd::OnCopy() {
 
 void CReaderWnd::keyPressEvent(QKeyEvent* event) {
     if (bookListShown_) {
+        // Keys belong to the list; one the list passes back up is not sent to it again.
+        if (forwardingKey_) return;
+        forwardingKey_ = true;
         QApplication::sendEvent(bookList_->View(), event);
+        forwardingKey_ = false;
         return;
     }
     switch (event->key()) {

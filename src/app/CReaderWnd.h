@@ -122,6 +122,7 @@ private:
     bool bookLoaded_ = false;
     bool autoScrollOn_ = false;
     bool quitting_ = false;
+    bool forwardingKey_ = false;
     QString archivePath_;
     QString selectedText_;  // the selected text, inline codes removed
     int currentPage_ = 0;

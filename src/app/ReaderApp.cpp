@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/SingleInstance.h"
+#include "platform/qt/TerminationSignals.h"
 #include "resources/StringTable.h"
 #include "settings/FileAssociations.h"
 #include "settings/ReaderSettings.h"
@@ -69,6 +70,9 @@ int RunReader(int argc, char** argv) {
     QObject::connect(&instance, &platform::qt::SingleInstance::quitRequested, qApp,
                      [] { QCoreApplication::exit(0); });
     instance.Listen();
+    platform::qt::TerminationSignals termination;
+    QObject::connect(&termination, &platform::qt::TerminationSignals::terminationRequested, qApp,
+                     [] { QCoreApplication::exit(0); });
     window->show();
     window->raise();
     window->activateWindow();

@@ -1,11 +1,8 @@
 #include "book/BookPath.h"
 
+#include "platform/AsciiCase.h"
+
 namespace book {
-namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
 
 std::string ExtensionOf(std::string_view path) {
     std::size_t dot = path.rfind('.');
@@ -32,15 +29,8 @@ std::string SideFilePath(std::string_view bookPath) {
     return side;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
-}
-
 bool HasZipExtension(std::string_view path) {
-    return path.size() >= 4 && EqualsIgnoringCase(path.substr(path.size() - 4), ".zip");
+    return path.size() >= 4 && platform::EqualsIgnoringAsciiCase(path.substr(path.size() - 4), ".zip");
 }
 
 }  // namespace book

@@ -18,7 +18,5 @@ std::string TitleOf(std::string_view path);
 std::string SideFilePath(std::string_view bookPath);
 // Whether the path names a zip archive (its last four characters are ".zip", any case).
 bool HasZipExtension(std::string_view path);
-// ASCII case-insensitive equality, for extensions.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace book

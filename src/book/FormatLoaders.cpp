@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "book/BookPath.h"
 #include "book/CBookDoc.h"
+#include "platform/AsciiCase.h"
 
 namespace book {
 namespace {
@@ -21,7 +21,7 @@ constexpr std::array kLoaders{
 
 const FormatLoader* FindFormatLoader(std::string_view extension) {
     for (const FormatLoader& loader : kLoaders)
-        if (EqualsIgnoringCase(loader.extension, extension)) return &loader;
+        if (platform::EqualsIgnoringAsciiCase(loader.extension, extension)) return &loader;
     return nullptr;
 }
 

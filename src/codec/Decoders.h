@@ -37,8 +37,8 @@ struct TextSink {
 // Where a decoder stands between bytes. Reset (value-initialise) it before each file.
 struct DecoderState {
     int state = 0;              // 0 between characters
-    std::uint32_t lead = 0;     // lead byte(s) of the sequence in progress
-    std::uint32_t pending = 0;  // further bytes of a sequence in progress (GB 18030, UTF-8)
+    std::uint32_t lead = 0;     // lead byte of the sequence in progress (UTF-8: code so far)
+    std::uint32_t pending = 0;  // further bytes of a GB 18030 sequence; UTF-8: next byte's range
     // Line ends: when set, an LF whose previous byte (previous unit for UTF-16) in the file
     // is not a CR is stored as CR, one unit for one unit, so offsets stay the same.
     bool mapLoneLf = false;
@@ -46,22 +46,26 @@ struct DecoderState {
 };
 
 // The Shift-JIS escape modes, process-wide: escape sequences change them and they are
-// not reset between books.
+// not reset between books. In the two-byte mode, pairs of 7-bit JIS bytes (0x21..0x7E)
+// decode as JIS X 0208 row and cell, besides the Shift-JIS pairs.
 struct JisModes {
     bool twoByte = false;
     bool roman = false;
 };
 JisModes& ShiftJisModes();
 
+// One byte at a time, for readers that walk their own bytes (HTML, Palm DOC).
 void DecodeBig5Byte(std::uint8_t byte, DecoderState& state, TextSink& out);
 void DecodeGbByte(std::uint8_t byte, DecoderState& state, TextSink& out);
 void DecodeSjisByte(std::uint8_t byte, DecoderState& state, TextSink& out);
 void DecodeEucByte(std::uint8_t byte, DecoderState& state, TextSink& out);
 void DecodeUtf8Byte(std::uint8_t byte, DecoderState& state, TextSink& out);
 
-// Decodes a run of bytes in `encoding` (kBig5, kGb, kShiftJis, kEucJp, kUtf8), continuing
-// from `state`; the same result as feeding the bytes one by one, only faster. Any other
-// encoding decodes nothing.
+// Decodes a run of bytes in `encoding`, continuing from `state`; for kBig5, kGb,
+// kShiftJis, kEucJp and kUtf8 the same result as feeding the bytes one by one, only
+// faster; kUtf16 is DecodeUtf16Le. Any other encoding decodes nothing. A byte-order mark
+// at the start of the file is the caller's to skip (a UTF-8 one would decode as U+FEFF).
+// A sequence left pending at the end of the file yields nothing.
 void DecodeBytes(std::uint32_t encoding, const std::uint8_t* bytes, std::size_t count,
                  DecoderState& state, TextSink& out);
 
@@ -70,8 +74,9 @@ void DecodeBytes(std::uint32_t encoding, const std::uint8_t* bytes, std::size_t 
 void DecodeUtf16Le(const std::uint8_t* bytes, std::size_t count, DecoderState& state,
                    TextSink& out);
 
-// The number of units the decoder of `encoding` stores for these bytes when they are
-// well formed (never fewer): the capacity rule of BookText relies on it.
+// The number of units DecodeBytes(encoding, ...) stores for these bytes from a fresh
+// state with the current Shift-JIS modes, exactly, well formed or not: the capacity rule
+// of BookText relies on it. The modes are not changed.
 std::size_t CountChars(std::uint32_t encoding, const std::uint8_t* bytes, std::size_t count);
 
 // Streaming check for the UTF-8 rule: feed every byte of the file, then ask the verdict.
@@ -82,9 +87,9 @@ public:
     bool IsUtf8WithMultiByte() const;
 
 private:
-    int needed_ = 0;         // continuation bytes still expected
-    std::uint32_t code_ = 0;
-    int length_ = 0;         // length of the sequence in progress
+    int needed_ = 0;  // continuation bytes still expected
+    std::uint8_t lower_ = 0x80;  // range of the next continuation byte
+    std::uint8_t upper_ = 0xBF;
     bool valid_ = true;
     bool sawMultiByte_ = false;
 };

@@ -33,6 +33,12 @@ struct PendingChange {
     }
 };
 
+// What a snapshot holds; a missing or unreadable file holds nothing.
+RegistryTree TreeOf(const FileSnapshot& snapshot) {
+    if (snapshot.state != FileState::Read) return RegistryTree();
+    return RegistryText::Parse(snapshot.bytes).tree;
+}
+
 std::string HomeFolder() {
     const char* home = std::getenv("HOME");
     if (home && *home) return home;
@@ -52,8 +58,7 @@ struct FileRegistry::Impl {
     void Refresh(const std::string& path) {
         if (loaded && FileStamp::Of(path) == stamp) return;
         FileSnapshot snapshot = FileSnapshot::Read(path, kMaxFileBytes);
-        view = snapshot.state == FileState::Read ? RegistryText::Parse(snapshot.bytes).tree
-                                                 : RegistryTree();
+        view = TreeOf(snapshot);
         stamp = snapshot.stamp;
         loaded = true;
         for (const PendingChange& change : pending) change.ApplyTo(view);
@@ -70,9 +75,7 @@ struct FileRegistry::Impl {
     bool Merge(const std::string& path) {
         FileSnapshot current = FileSnapshot::Read(path, kMaxFileBytes);
         if (current.state == FileState::Unreadable) return false;
-        RegistryTree merged = current.state == FileState::Read
-                                  ? RegistryText::Parse(current.bytes).tree
-                                  : RegistryTree();
+        RegistryTree merged = TreeOf(current);
         for (const PendingChange& change : pending) change.ApplyTo(merged);
         if (!WriteFileAtomically(path, RegistryText::Format(merged))) return false;
         view = std::move(merged);

@@ -12,9 +12,10 @@
 // object's unflushed changes on top. Each flush takes an advisory lock, re-reads the file,
 // applies this object's changes since the last flush on top of what it found, and replaces
 // the file atomically (temporary file, fsync, rename), so two copies of the program never
-// undo each other's values and a reader never sees half a file. A file that cannot be parsed in part keeps every entry that could.
-// A file that exists but cannot be read reads as empty, and Flush then fails rather than
-// replace it. The lock is flock on FilePath() + ".lock", kept next to the file.
+// undo each other's values and a reader never sees half a file. A file that cannot be parsed in
+// part keeps every entry that could. A file that exists but cannot be read reads as empty, and
+// Flush then fails rather than replace it. The lock is flock on FilePath() + ".lock", kept next to
+// the file.
 
 #include <map>
 #include <memory>

@@ -138,7 +138,8 @@ std::optional<Section> ParseSection(std::string_view line, RegistryTree& tree) {
     std::string_view inner = line.substr(1, line.size() - 2);
     std::size_t slash = inner.find('\\');
     std::string_view rootName = inner.substr(0, slash);
-    std::string_view path = slash == std::string_view::npos ? std::string_view() : inner.substr(slash + 1);
+    std::string_view path =
+        slash == std::string_view::npos ? std::string_view() : inner.substr(slash + 1);
     if (slash != std::string_view::npos && path.empty()) return std::nullopt;
     for (const auto& [root, name] : kRootNames) {
         if (!EqualsIgnoringAsciiCase(name, rootName)) continue;

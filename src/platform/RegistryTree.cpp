@@ -40,8 +40,8 @@ RegistryKey* RegistryTree::Create(RegRoot root, std::string_view key) {
         lowerPath += AsciiLower(component);
         auto [it, inserted] = keys_.try_emplace({root, lowerPath});
         if (inserted)
-            it->second.path =
-                parentPath.empty() ? std::string(component) : parentPath + "\\" + std::string(component);
+            it->second.path = parentPath.empty() ? std::string(component)
+                                                 : parentPath + "\\" + std::string(component);
         node = &it->second;
         start = end + 1;
     }

@@ -12,7 +12,8 @@ constexpr std::string_view kClassName = "Quirel";
 
 bool OpensWithReader(platform::Registry& registry, std::string_view path) {
     std::string text;
-    return RegPath::ReadString(registry, path, text) && platform::EqualsIgnoringAsciiCase(text, kClassName);
+    return RegPath::ReadString(registry, path, text) &&
+           platform::EqualsIgnoringAsciiCase(text, kClassName);
 }
 
 }  // namespace

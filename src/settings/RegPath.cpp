@@ -50,7 +50,8 @@ bool RegPath::WriteString(platform::Registry& registry, std::string_view path,
                           std::string_view text) {
     std::optional<RegPathParts> parts = Parse(path);
     if (!parts) return false;
-    if (!registry.KeyExists(parts->root, parts->key) && !registry.CreateKey(parts->root, parts->key))
+    if (!registry.KeyExists(parts->root, parts->key) &&
+        !registry.CreateKey(parts->root, parts->key))
         return false;
     return registry.SetValue(parts->root, parts->key, parts->name, RegValue::String(text)) &&
            registry.Flush();

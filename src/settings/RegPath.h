@@ -22,7 +22,8 @@ std::optional<RegPathParts> Parse(std::string_view path);
 // False for a bad root, a missing key or value, or a value that is not a string; `text`
 // is then unchanged.
 bool ReadString(platform::Registry& registry, std::string_view path, std::string& text);
-// Creates the key (and its parents) when needed; false when neither works or the root is bad.
+// Creates the key (and its parents) when needed, then flushes; false when the root is bad,
+// the key can be neither opened nor created, or the value does not reach the store.
 bool WriteString(platform::Registry& registry, std::string_view path, std::string_view text);
 }  // namespace RegPath
 

@@ -23,7 +23,11 @@ std::string CommandLineFromArguments(int argc, const char* const* argv) {
 void ApplyCommandLine(std::string_view commandLine, ReaderSettings& settings) {
     if (commandLine.empty()) return;
     commandLine.remove_suffix(1);
-    settings.LastFile = std::string(commandLine.empty() ? commandLine : commandLine.substr(1));
+    std::string path(commandLine.empty() ? commandLine : commandLine.substr(1));
+    // IsZip describes the book of the previous run; a book named here is another one, and
+    // must never be taken for a temporary unzipped copy and deleted when it is left.
+    if (path != settings.LastFile) settings.IsZip = 0;
+    settings.LastFile = std::move(path);
 }
 
 }  // namespace settings

@@ -23,7 +23,8 @@ struct DictionaryInfo {
 std::string CommandLineFromArguments(int argc, const char* const* argv);
 
 // A non-empty command line loses its last character and its first one (the quotes put
-// around the path), and what is left becomes LastFile. Nothing else is parsed.
+// around the path), and what is left becomes LastFile. Nothing else is parsed. A LastFile
+// that changes this way is not the previous run's unzipped copy: IsZip is cleared.
 void ApplyCommandLine(std::string_view commandLine, ReaderSettings& settings);
 
 }  // namespace settings

@@ -82,6 +82,23 @@ TEST(HandOverTest, RunningCopySavesItsStateAndEndsWhenANewOneStarts) {
     EXPECT_EQ(second.Process().exitCode(), 0);
 }
 
+TEST(HandOverTest, TerminationSignalEndsTheReaderWithItsShutdownSaves) {
+    testing_support::TempDir docs;
+    std::string book = docs.Write("signalled.txt", "Hello");
+    ReaderProcess reader({QString::fromStdString(book)});
+    ASSERT_TRUE(reader.Process().waitForStarted(10000));
+    ASSERT_TRUE(WaitForServer(20000));
+    QThread::msleep(300);
+    reader.Process().terminate();  // SIGTERM, as a logout sends it
+    ASSERT_TRUE(reader.Process().waitForFinished(20000));
+    EXPECT_EQ(reader.Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(reader.Process().exitCode(), 0);
+    platform::FileRegistry registry(platform::FileRegistry::DefaultPath());
+    settings::ReaderSettings saved;
+    saved.Load(registry);
+    EXPECT_EQ(saved.LastFile, book);
+}
+
 TEST(HandOverTest, HelpAndVersionPrintAndExit) {
     struct Case {
         const char* option;

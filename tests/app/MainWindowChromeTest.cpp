@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "resources/CommandIds.h"
+#include "settings/ReaderSettings.h"
 #include "support/AppFixture.h"
 
 namespace {

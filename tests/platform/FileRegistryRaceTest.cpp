@@ -120,8 +120,7 @@ TEST(FileRegistryRace, TwoWritersKeepBothSetsAndNoReaderSeesHalfAFile) {
     dir.Write("stop", "");
     EXPECT_EQ(ExitCode(reader), kOk);
 
-    platform::RegistryParse parse =
-        platform::RegistryText::Parse(testing_support::ReadFile(path));
+    platform::RegistryParse parse = platform::RegistryText::Parse(testing_support::ReadFile(path));
     EXPECT_EQ(parse.skippedLines, 0u);
     std::map<std::string, std::uint32_t> values = RaceValues(parse.tree);
     EXPECT_EQ(values.size(), 2u * kRounds);

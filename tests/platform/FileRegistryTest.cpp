@@ -4,6 +4,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,8 +103,9 @@ TEST(FileRegistryNames, CompareWithoutCaseAndKeepTheFirstCase) {
     ASSERT_TRUE(registry.Flush());
 
     std::string text = ReadFile(path);
-    EXPECT_NE(text.find("[HKEY_CURRENT_USER\\Software\\Vantorel\\X]\n\"FontSize\"=dword:00000002\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("[HKEY_CURRENT_USER\\Software\\Vantorel\\X]\n\"FontSize\"=dword:00000002\n"),
+        std::string::npos)
         << text;
     // A key created without values is kept; its parents need no section of their own.
     EXPECT_NE(text.find("[HKEY_CURRENT_USER\\Software\\Vantorel\\Empty]\n"), std::string::npos);
@@ -151,6 +154,44 @@ TEST(FileRegistryCopies, SeeEachOthersFlushesAndKeepBothValues) {
     }
 }
 
+// Sets an environment variable for the life of the object (unset when `value` is null).
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(FileRegistryPath, FollowsTheConfigHomeAndIgnoresARelativeOne) {
+    struct Case {
+        const char* configHome;
+        const char* expected;
+    };
+    ScopedEnv home("HOME", "/home/reader");
+    for (Case c : {Case{"/cfg", "/cfg/quirel/registry.reg"},
+                   Case{nullptr, "/home/reader/.config/quirel/registry.reg"},
+                   Case{"", "/home/reader/.config/quirel/registry.reg"},
+                   Case{"relative/cfg", "/home/reader/.config/quirel/registry.reg"}}) {
+        ScopedEnv config("XDG_CONFIG_HOME", c.configHome);
+        EXPECT_EQ(FileRegistry::DefaultPath(), c.expected)
+            << (c.configHome ? c.configHome : "unset");
+    }
+}
+
 // Root reads every file; the test takes the file-permission overrides away for its duration,
 // as an ordinary user runs without them.
 class WithoutPermissionOverride {
@@ -178,13 +219,15 @@ private:
 TEST(FileRegistryUnreadable, ReadsAsEmptyAndIsNeverReplaced) {
     struct Case {
         const char* what;
-        bool folder;  // a folder stands where the file should be; else a file without read permission
+        bool folder;  // a folder stands where the file should be; else a file without read
+                      // permission
     };
     for (Case c : {Case{"folder in its place", true}, Case{"no read permission", false}}) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         std::string path = dir.File("registry.reg");
-        std::string original = "Quirel Registry 1\n\n[HKEY_CURRENT_USER\\A]\n\"V\"=dword:00000007\n";
+        std::string original =
+            "Quirel Registry 1\n\n[HKEY_CURRENT_USER\\A]\n\"V\"=dword:00000007\n";
         if (c.folder)
             ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
         else

@@ -32,6 +32,16 @@ TEST(CommandLineTest, StripsOneCharacterAtEachEnd) {
     }
 }
 
+TEST(CommandLineTest, AnotherBookIsNeverTakenForTheUnzippedCopy) {
+    ReaderSettings s;
+    s.LastFile = "/home/u/Documents/VantorelTmp/a.txt";
+    s.IsZip = 1;
+    ApplyCommandLine("\"/home/u/Documents/VantorelTmp/a.txt\"", s);
+    EXPECT_EQ(s.IsZip, 1u);  // the same copy, reopened
+    ApplyCommandLine("\"/home/u/real.txt\"", s);
+    EXPECT_EQ(s.IsZip, 0u);
+}
+
 TEST(CommandLineTest, QuotesTheFirstArgumentOnly) {
     const char* none[] = {"quirel"};
     const char* two[] = {"quirel", "/tmp/a \"b\".txt", "ignored"};

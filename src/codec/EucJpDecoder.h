@@ -1,0 +1,82 @@
+#pragma once
+// EUC-JP: a byte below 0x80 stands for itself; 0x8E with a byte 0xA1..0xDF is a half-width
+// katakana (0x8E before any other byte is skipped); 0x8F and the two bytes after it are a
+// JIS X 0212 character, which the tables do not hold; any other byte leads a JIS X 0208
+// pair whose second byte is always consumed.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "codec/Decoders.h"
+#include "codec/Tables.h"
+#include "codec/Units.h"
+
+namespace codec {
+
+struct EucJpDecoder {
+    static constexpr std::uint8_t kSingleShift2 = 0x8E;
+    static constexpr std::uint8_t kSingleShift3 = 0x8F;
+
+    static bool StandsForItself(std::uint32_t byte) { return byte < 0x80; }
+
+    template <class Sink>
+    std::size_t Sequence(const std::uint8_t* bytes, std::size_t available, Sink& out) const {
+        if (available < 2 || bytes[0] == kSingleShift2 || bytes[0] == kSingleShift3) return 0;
+        out.Put(PairUnit(bytes[0], bytes[1]));
+        return 2;
+    }
+
+    // States: 1 after a lead, 2 after 0x8E, 3 after 0x8F, 4 after 0x8F and one byte.
+    template <class Sink>
+    void Step(std::uint8_t byte, DecoderState& state, Sink& out) const {
+        switch (state.state) {
+        case 0:
+            Start(byte, state, out);
+            break;
+        case 1:
+            out.Put(PairUnit(state.lead, byte));
+            state.state = 0;
+            break;
+        case 2:
+            state.state = 0;
+            if (byte >= 0xA1 && byte <= 0xDF) {
+                out.Put(static_cast<char16_t>(0xFF61 + (byte - 0xA1)));
+            } else {
+                Start(byte, state, out);
+            }
+            break;
+        case 3:
+            state.state = 4;
+            break;
+        default:
+            out.Put(kUnmapped);
+            state.state = 0;
+            break;
+        }
+        state.previous = byte;
+    }
+
+private:
+    template <class Sink>
+    void Start(std::uint8_t byte, DecoderState& state, Sink& out) const {
+        if (StandsForItself(byte)) {
+            out.Put(SelfUnit(byte, state.previous, state.mapLoneLf));
+        } else if (byte == kSingleShift2) {
+            state.state = 2;
+        } else if (byte == kSingleShift3) {
+            state.state = 3;
+        } else {
+            state.lead = byte;
+            state.state = 1;
+        }
+    }
+
+    // Both bytes lose their high bit and no range test is made; a second byte below 0x20
+    // (after that) is no cell and gives 0xFFFF rather than a cell of the row before.
+    static char16_t PairUnit(std::uint32_t lead, std::uint32_t trail) {
+        return JisTableUnit(static_cast<std::int32_t>(lead & 0x7F),
+                            static_cast<std::int32_t>(trail & 0x7F));
+    }
+};
+
+}  // namespace codec

@@ -1,0 +1,89 @@
+#pragma once
+// "Chinese (GB)": GBK pairs, GB 2312 among them, and GB 18030 four-byte sequences. A byte
+// below 0x81 stands for itself (a lone 0x80 too); any other byte leads a sequence. A
+// second byte 0x30..0x39 makes it a four-byte sequence, consumed whole so that decoding
+// never falls out of step. As with every pair, a byte that breaks a sequence is consumed
+// with it and the sequence yields 0xFFFF.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "codec/Decoders.h"
+#include "codec/Tables.h"
+#include "codec/Units.h"
+
+namespace codec {
+
+struct GbDecoder {
+    static bool StandsForItself(std::uint32_t byte) { return byte < 0x81; }
+
+    template <class Sink>
+    std::size_t Sequence(const std::uint8_t* bytes, std::size_t available, Sink& out) const {
+        if (available < 2) return 0;
+        if (!StartsFourBytes(bytes[0], bytes[1])) {
+            out.Put(GbkTableUnit(bytes[0], bytes[1]));
+            return 2;
+        }
+        if (available < 4 || !IsThirdByte(bytes[2]) || !IsFourthByte(bytes[3])) return 0;
+        PutCodePoint(FourByteCodePoint(bytes[0], bytes[1], bytes[2], bytes[3]), out);
+        return 4;
+    }
+
+    // Sequence states: 1 after the lead, 2 after a four-byte second byte, 3 after the third.
+    template <class Sink>
+    void Step(std::uint8_t byte, DecoderState& state, Sink& out) const {
+        switch (state.state) {
+        case 0:
+            if (StandsForItself(byte)) {
+                out.Put(SelfUnit(byte, state.previous, state.mapLoneLf));
+            } else {
+                state.lead = byte;
+                state.state = 1;
+            }
+            break;
+        case 1:
+            if (StartsFourBytes(state.lead, byte)) {
+                state.pending = byte;
+                state.state = 2;
+            } else {
+                out.Put(GbkTableUnit(state.lead, byte));
+                state.state = 0;
+            }
+            break;
+        case 2:
+            if (IsThirdByte(byte)) {
+                state.pending = (state.pending << 8) | byte;
+                state.state = 3;
+            } else {
+                out.Put(kUnmapped);
+                state.state = 0;
+            }
+            break;
+        default:
+            if (IsFourthByte(byte)) {
+                PutCodePoint(FourByteCodePoint(state.lead, state.pending >> 8,
+                                               state.pending & 0xFF, byte),
+                             out);
+            } else {
+                out.Put(kUnmapped);
+            }
+            state.state = 0;
+            break;
+        }
+        state.previous = byte;
+    }
+
+private:
+    static bool StartsFourBytes(std::uint32_t lead, std::uint32_t second) {
+        return lead != 0xFF && second - 0x30 <= 9;
+    }
+    static bool IsThirdByte(std::uint32_t byte) { return byte >= 0x81 && byte <= 0xFE; }
+    static bool IsFourthByte(std::uint32_t byte) { return byte - 0x30 <= 9; }
+    static char32_t FourByteCodePoint(std::uint32_t b1, std::uint32_t b2, std::uint32_t b3,
+                                      std::uint32_t b4) {
+        return Gb18030CodePoint((((b1 - 0x81) * 10 + (b2 - 0x30)) * 126 + (b3 - 0x81)) * 10 +
+                                (b4 - 0x30));
+    }
+};
+
+}  // namespace codec
