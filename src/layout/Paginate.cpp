@@ -21,8 +21,10 @@ public:
                  rules_.fontColor);
         s_.commaSeen = false;
         FreshPage();
-        for (lineBefore_ = s_.lineHeight; NextToken(s_, text_, rules_, smart_, true);
-             lineBefore_ = s_.lineHeight) {
+        for (;;) {
+            SkipPlainRun();
+            lineBefore_ = s_.lineHeight;
+            if (!NextToken(s_, text_, rules_, smart_, true)) break;
             Place();
             s_.tokenStart = s_.scanPos;
         }
@@ -31,6 +33,30 @@ public:
     }
 
 private:
+    // Plain ideographs that fit on the line do nothing but move the pen, and a Chinese book
+    // is mostly runs of them: they are taken here, as the loop would take them one by one.
+    void SkipPlainRun() {
+        const std::uint32_t end =
+            static_cast<std::uint32_t>(std::min<std::size_t>(s_.scanEnd, text_.size()));
+        const std::int32_t advance = rules_.wideAdvance;
+        const std::int32_t lastX = g_.lineRight - advance;
+        const bool watchCommas = smart_ && !s_.commaSeen;
+        const char16_t* units = text_.data();
+        std::uint32_t at = s_.scanPos;
+        std::int32_t x = x_;
+        while (at < end && x <= lastX && detail::IsPlainWide(units[at], watchCommas, true)) {
+            x += advance;
+            ++at;
+        }
+        if (at == s_.scanPos) return;
+        x_ = x;
+        s_.scanPos = s_.tokenStart = s_.tokenEnd = at;
+        s_.tokenKind = TokenKind::Wide;
+        s_.tokenWidth = advance;
+        s_.tokenHeight = rules_.baseLineHeight;
+        s_.breakAfter = false;
+    }
+
     void Place() {
         if (s_.tokenKind == TokenKind::TabStop)
             x_ = NextTabColumn(x_, g_.textArea.left, g_.tabWidth);

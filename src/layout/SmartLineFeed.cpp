@@ -22,21 +22,6 @@ bool Holds(const std::array<char16_t, N>& set, char16_t unit) {
 
 }  // namespace
 
-bool IsCommaMark(char16_t unit) {
-    // Asked of every ideograph while smart line feed looks for a comma: a switch is the
-    // cheapest test.
-    switch (unit) {
-        case u',':
-        case 0xFE50:
-        case 0xFE51:
-        case 0xFF0C:
-        case 0x3001:
-        case 0x3008:
-        case 0x300C:
-        case 0x300E: return true;
-        default: return false;
-    }
-}
 bool IsSentenceEnd(char16_t unit) { return Holds(kSentenceEnds, unit); }
 bool IsLookAheadMark(char16_t unit) { return Holds(kLookAheadMarks, unit); }
 

@@ -7,8 +7,21 @@
 
 namespace layout {
 
-// Units that set commaSeen when met as a token.
-bool IsCommaMark(char16_t unit);
+// Units that set commaSeen when met as a token. Asked of every ideograph while smart line
+// feed looks for a comma, hence inline.
+inline bool IsCommaMark(char16_t unit) {
+    switch (unit) {
+        case u',':
+        case 0xFE50:
+        case 0xFE51:
+        case 0xFF0C:
+        case 0x3001:
+        case 0x3008:
+        case 0x300C:
+        case 0x300E: return true;
+        default: return false;
+    }
+}
 // Units after which a line end is kept.
 bool IsSentenceEnd(char16_t unit);
 // Units whose presence shortly after a line end joins it.

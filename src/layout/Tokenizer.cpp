@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "layout/InlineCodes.h"
-#include "layout/SmartLineFeed.h"
 
 namespace layout {
 namespace {
@@ -180,8 +178,8 @@ private:
 
 }  // namespace
 
-bool NextToken(LayoutState& state, std::span<char16_t> text, const TokenRules& rules,
-               bool smartLineFeed, bool verticalSubstitution) {
+bool detail::ReadToken(LayoutState& state, std::span<char16_t> text, const TokenRules& rules,
+                       bool smartLineFeed, bool verticalSubstitution) {
     const std::uint32_t end =
         static_cast<std::uint32_t>(std::min<std::size_t>(state.scanEnd, text.size()));
     if (state.scanPos >= end) return false;

@@ -37,6 +37,7 @@ TEST_F(Paginate, PageBoundaries) {
          "the line", u"a\r" + Picture(2), {0, 2, 6}},
         {"pictures are held to the client area's bottom, not the text area's",
          u"a\r" + Picture(1), {0, 6}},
+        {"ideographs go five to a line", std::u16string(16, u'國'), {0, 15, 16}},
         {"a surrogate pair takes one wide advance", Repeated(u"\xD840\xDC00", 16), {0, 30, 32}},
         {"a rule adds a blank line", u"a" + MarkCode(u'r') + u"b\rc", {0, 8, 9}},
         {"a mark other than b ends the line", u"a" + MarkCode(u'x') + u"b\rc\rd", {0, 10, 11}},
