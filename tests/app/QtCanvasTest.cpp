@@ -30,7 +30,8 @@ protected:
     QtPage() { settings.Display = 0; }
 
     // Lays `text` out in a 240 × 294 window and paints its first page at `ratio`.
-    QImage Paint(std::u16string text, qreal ratio = 1) {
+    QImage Paint(std::u16string text, qreal ratio = 1) { return Paint(text, ratio, glyphs); }
+    QImage Paint(std::u16string text, qreal ratio, platform::qt::GlyphCache& cache) {
         text_ = std::move(text);
         layout.BuildFonts(metrics);
         layout.ComputeGeometry({0, 0, 240, 294});
@@ -38,12 +39,14 @@ protected:
         platform::qt::BackBuffer buffer;
         QImage& image = buffer.Prepare(QSize(240, 294), ratio);
         {
-            QtCanvas canvas(image);
+            QtCanvas canvas(image, cache);
             view::BasicPageImages images;
             view::PaintPage(canvas, images, layout, {text_.data(), text_.size()}, {});
         }
         return image;
     }
+
+    platform::qt::GlyphCache glyphs;
 
     settings::ReaderSettings settings;
     platform::qt::QtFontMetrics metrics;
@@ -99,6 +102,15 @@ TEST_F(QtPage, TheBackBufferFollowsTheDevicePixelRatio) {
     EXPECT_NEAR(b.left(), 2 * a.left(), 3);
     EXPECT_NEAR(b.top(), 2 * a.top(), 3);
     EXPECT_NEAR(b.right(), 2 * a.right(), 4);
+}
+
+TEST_F(QtPage, GlyphsShapedForEarlierPagesDrawTheSamePage) {
+    const std::u16string page = u"Quirel 閱讀器, a reader. 第一章，打開一本書。" + kIdeographs;
+    QImage fresh = Paint(page);
+    platform::qt::GlyphCache primed;
+    Paint(kIdeographs + u"Quirel, reader", 1, primed);
+    EXPECT_EQ(Paint(page, 1, primed), fresh);
+    EXPECT_EQ(Paint(page, 1, primed), fresh);
 }
 
 class QtCanvasPrimitives : public ::testing::Test {

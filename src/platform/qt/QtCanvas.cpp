@@ -1,7 +1,6 @@
 #include "platform/qt/QtCanvas.h"
 
 #include <QFontMetrics>
-#include <QString>
 #include <QTransform>
 #include <algorithm>
 
@@ -22,9 +21,11 @@ QColor ToQColor(ColorRef color) {
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
-QtCanvas::QtCanvas(QImage& image) : painter_(&image) {
+QtCanvas::QtCanvas(QImage& image, GlyphCache& glyphs) : glyphs_(glyphs), painter_(&image) {
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
 }
+
+QtCanvas::QtCanvas(QImage& image) : QtCanvas(image, ownGlyphs_) {}
 
 const QtCanvas::LoadedFont& QtCanvas::Load(const FontSpec& spec) {
     auto found = std::find_if(fonts_.begin(), fonts_.end(),
@@ -37,7 +38,7 @@ const QtCanvas::LoadedFont& QtCanvas::Load(const FontSpec& spec) {
 
 void QtCanvas::SelectFont(const FontSpec& spec) {
     const LoadedFont& loaded = Load(spec);
-    painter_.setFont(loaded.font);
+    selected_ = static_cast<std::size_t>(&loaded - fonts_.data());
     ascent_ = loaded.ascent;
     rotated_ = spec.rotated;
 }
@@ -45,16 +46,18 @@ void QtCanvas::SelectFont(const FontSpec& spec) {
 void QtCanvas::SetTextColor(ColorRef color) { painter_.setPen(ToQColor(color)); }
 
 void QtCanvas::DrawText(std::int32_t x, std::int32_t y, std::u16string_view text) {
-    QString string = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-    if (!rotated_) {
-        painter_.drawText(QPoint(x, y + ascent_), string);
-        return;
+    if (fonts_.empty()) return;
+    const LoadedFont& font = fonts_[selected_];
+    const QList<QGlyphRun>& runs = glyphs_.Runs(font.spec, font.font, text);
+    QPointF baseline(x, y + ascent_);
+    if (rotated_) {
+        // Turned 90 degrees clockwise about the cell's corner: the text runs down the
+        // screen and its cell extends to the left of x.
+        painter_.setTransform(QTransform(0, 1, -1, 0, x, y));
+        baseline = QPointF(0, ascent_);
     }
-    // Turned 90 degrees clockwise about the cell's corner: the text runs down the screen
-    // and its cell extends to the left of x.
-    painter_.setTransform(QTransform(0, 1, -1, 0, x, y));
-    painter_.drawText(QPoint(0, ascent_), string);
-    painter_.resetTransform();
+    for (const QGlyphRun& run : runs) painter_.drawGlyphRun(baseline, run);
+    if (rotated_) painter_.resetTransform();
 }
 
 void QtCanvas::FillRect(const Rect& rect, ColorRef color) {

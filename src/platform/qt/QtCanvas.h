@@ -8,12 +8,17 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/qt/GlyphCache.h"
 
 namespace platform::qt {
 
 class QtCanvas : public Canvas {
 public:
-    // Paints into `image` (which must outlive the canvas) for as long as the canvas lives.
+    // Paints into `image` for as long as the canvas lives, with the shaped glyphs of
+    // `glyphs`, which a window keeps from one paint to the next. Both must outlive the
+    // canvas.
+    QtCanvas(QImage& image, GlyphCache& glyphs);
+    // With glyphs of its own, for a single paint.
     explicit QtCanvas(QImage& image);
 
     void SelectFont(const FontSpec& font) override;
@@ -33,9 +38,12 @@ private:
     };
     const LoadedFont& Load(const FontSpec& spec);
 
+    GlyphCache ownGlyphs_;
+    GlyphCache& glyphs_;
     QPainter painter_;
     // A page switches between at most a main and a rotated font.
     std::vector<LoadedFont> fonts_;
+    std::size_t selected_ = 0;  // in fonts_, once a font is selected
     int ascent_ = 0;
     bool rotated_ = false;
 };
