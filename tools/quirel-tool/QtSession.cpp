@@ -16,6 +16,11 @@ namespace tool {
 
 #ifdef QUIREL_TOOL_QT
 
+struct QtSession::Running {
+    Running(int& argc, char** argv) : application(argc, argv) {}
+    QGuiApplication application;
+};
+
 QtSession::QtSession(bool start) {
     if (!start) return;
     // Before any Qt object exists: the tool runs where there is no display.
@@ -23,19 +28,19 @@ QtSession::QtSession(bool start) {
     static int argc = 1;
     static char name[] = "quirel-tool";
     static char* argv[] = {name, nullptr};
-    application_ = std::make_unique<QGuiApplication>(argc, argv);
+    running_ = std::make_unique<Running>(argc, argv);
 }
 
 QtSession::~QtSession() = default;
 
 std::unique_ptr<platform::FontMetrics> QtSession::MakeMetrics() {
-    if (!application_) return nullptr;
+    if (!running_) return nullptr;
     return std::make_unique<platform::qt::QtFontMetrics>();
 }
 
 bool QtSession::WritePagePng(const layout::PageLayout& layout, std::span<char16_t> text,
                              const std::string& path) {
-    if (!application_) return false;
+    if (!running_) return false;
     const platform::Rect& client = layout.geometry().clientRect;
     QImage image(client.Width(), client.Height(), QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull()) {
@@ -49,6 +54,8 @@ bool QtSession::WritePagePng(const layout::PageLayout& layout, std::span<char16_
 }
 
 #else
+
+struct QtSession::Running {};
 
 QtSession::QtSession(bool) {}
 QtSession::~QtSession() = default;

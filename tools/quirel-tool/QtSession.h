@@ -11,8 +11,6 @@
 #include "layout/PageLayout.h"
 #include "platform/FontMetrics.h"
 
-class QGuiApplication;
-
 namespace tool {
 
 class QtSession {
@@ -31,7 +29,8 @@ public:
                       const std::string& path);
 
 private:
-    std::unique_ptr<QGuiApplication> application_;
+    struct Running;  // Qt's application object, while Qt runs
+    std::unique_ptr<Running> running_;
 };
 
 }  // namespace tool
