@@ -17,13 +17,13 @@
 
 namespace {
 
-#define REQUIRE(rule)                                                   \
-    do {                                                                \
-        if (!(rule)) {                                                  \
-            std::fprintf(stderr, "fuzz_layout: broken: %s\n", #rule);   \
-            std::abort();                                               \
-        }                                                               \
-    } while (false)
+// Stops the run with the broken rule named, for the crash report.
+void Require(bool holds, const char* rule) {
+    if (holds) return;
+    std::fprintf(stderr, "fuzz_layout: broken: %s\n", rule);
+    std::abort();
+}
+#define REQUIRE(rule) Require((rule), #rule)
 
 class Metrics : public platform::FontMetrics {
 public:
