@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     return bench::RunAndCompare(argc, argv, [](const bench::RatioReporter& r) {
         double paginate = r.Rate("BM_Paginate") / 1e6;
         double memcpy = r.Rate("BM_Memcpy") / 1e6;
+        if (paginate <= 0 || memcpy <= 0) return;
         std::printf("\npaginate: %.0f M units/s (target at least 200)\nmemcpy:   %.0f M units/s\n"
                     "paginate / memcpy: %.3f\n",
                     paginate, memcpy, paginate / memcpy);

@@ -117,9 +117,10 @@ int main(int argc, char** argv) {
         double paint = r.Seconds("BM_PaintPage") * 1e3;
         double cold = r.Seconds("BM_PaintPageCold") * 1e3;
         double lines = r.Seconds("BM_DrawLines") * 1e3;
+        if (paint <= 0 || lines <= 0) return;
         std::printf("\npaint page, glyphs shaped before (median): %.2f ms (target under 8)\n"
                     "paint page, every glyph shaped anew (median): %.2f ms\n"
                     "draw by lines (median): %.2f ms\npaint / lines: %.2f\n",
-                    paint, cold, lines, lines > 0 ? paint / lines : 0.0);
+                    paint, cold, lines, paint / lines);
     });
 }
