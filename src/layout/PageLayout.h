@@ -36,6 +36,9 @@ public:
     void GoToPage(std::int32_t page) { pages_.GoToPage(page); }
     void GoToOffset(std::uint32_t offset) { pages_.GoToOffset(offset); }
     std::int32_t Progress() const { return pages_.Progress(); }
+    // Where the page scroll bar (range 0 .. pageCount − 1) stands for the current page: in
+    // the rotated orientations the first page is at the bar's right end.
+    std::int32_t ScrollPosition() const;
 
     // The tokenizer's rules for the passes over the current page.
     TokenRules Rules() const { return MakeTokenRules(geometry_, settings_, pictures_); }

@@ -85,4 +85,16 @@ TEST_F(Paginate, NoteFlagsAreSetByTheRelayout) {
     EXPECT_TRUE(rows[2].hasNote);
 }
 
+TEST_F(Paginate, TheScrollBarRunsFromTheRightInTheRotatedOrientations) {
+    const std::u16string text = u"a\rb\rc\rd\re\rf\rg\rh\ri\rj\rk\rl\rm\rn\ro\rp";
+    for (std::uint32_t display : {0u, 1u, 2u}) {
+        SCOPED_TRACE(display);
+        settings.Display = display;
+        LayOut(text);
+        ASSERT_GE(layout.pageCount(), 3);
+        layout.GoToPage(1);
+        EXPECT_EQ(layout.ScrollPosition(), display == 0 ? 1 : layout.pageCount() - 2);
+    }
+}
+
 }  // namespace
