@@ -25,6 +25,7 @@
 #include "resources/StringTable.h"
 #include "settings/ReaderSettings.h"
 #include "ui/AboutDialog.h"
+#include "view/PagePainter.h"
 
 namespace app {
 namespace {
@@ -85,7 +86,9 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     BuildToolBar();
     bookListFileMenu_->menuAction()->setVisible(false);
 
+    pageView_->SetPainter([this](platform::Canvas& canvas) { PaintPage(canvas); });
     connect(pageView_, &PageView::painted, this, &CReaderWnd::OnPagePainted, Qt::QueuedConnection);
+    connect(pageView_, &PageView::resized, this, &CReaderWnd::OnPageResized);
     connect(bookList_, &BookList::itemChosen, this,
             [this](const QString& path) { OnBookListEvent(kEventItemChosen, path); });
     connect(bookList_, &BookList::itemDeleted, this,
@@ -230,6 +233,7 @@ void CReaderWnd::DeferredFirstOpen() {
     firstPaint_ = false;
     fullScreenMode_ = Settings().FullScreen != 0;
     if (fullScreenMode_) ApplyFullScreen(true);
+    BuildLayout();
     if (Settings().LastFile.empty()) {
         ShowBookList(true, true);
         return;
@@ -278,25 +282,48 @@ void CReaderWnd::OpenBook() {
     sideFilePath_ = book::SideFilePath(s.LastFile);
     WaitCursor wait;
     doc_.currentChapter = 0;
-    currentPage_ = 0;
     bookLoaded_ = false;
     if (!doc_.LoadDocument(s.LastFile)) {
         ShowBookList(true, true);
         return;
     }
     if (s.ShowTitle) SetCaption(QString::fromStdString(doc_.title));
-    ShowLoadedText();
     bookLoaded_ = true;
+    layout_.Relayout(Text(), {});
+    readingOffset_ = 0;
+    ShowPage();
 }
 
-void CReaderWnd::ShowLoadedText() {
-    // Until pages are laid out, the text is shown plainly as one page.
-    const char16_t* units = doc_.BookText.get();
-    QString text = units ? QString::fromUtf16(units, static_cast<qsizetype>(doc_.textLength)) : QString();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-    pageView_->SetPlainText(text);
-    pageCount_ = 1;
-    GoToPage(0);
+std::span<char16_t> CReaderWnd::Text() {
+    if (!bookLoaded_ || !doc_.BookText) return {};
+    return {doc_.BookText.get(), doc_.textLength};
+}
+
+platform::Rect CReaderWnd::PageClientRect() const {
+    return {0, 0, pageView_->width(), pageView_->height()};
+}
+
+void CReaderWnd::BuildLayout() {
+    layout_.BuildFonts(fontMetrics_);
+    layout_.ComputeGeometry(PageClientRect());
+}
+
+void CReaderWnd::OnPageResized() {
+    if (firstPaint_) return;  // the first open lays the page out for the size it finds
+    layout_.ComputeGeometry(PageClientRect());
+    if (!bookLoaded_) return;
+    layout_.Relayout(Text(), {});
+    layout_.GoToOffset(readingOffset_);
+    ShowPage();
+}
+
+void CReaderWnd::PaintPage(platform::Canvas& canvas) {
+    view::PaintPage(canvas, pageImages_, layout_, Text(), {});
+}
+
+void CReaderWnd::ShowPage() {
+    pageBox_->setText(bookLoaded_ ? QString::number(layout_.Progress()) : QString());
+    pageView_->update();
 }
 
 void CReaderWnd::CloseBook(bool /*saveAnnotations*/, bool removeTempCopy) {
@@ -304,10 +331,8 @@ void CReaderWnd::CloseBook(bool /*saveAnnotations*/, bool removeTempCopy) {
     if (removeTempCopy) book::DeleteTempCopy(sideFilePath_);
     bookLoaded_ = false;
     doc_.FreeText();
-    pageCount_ = 0;
-    currentPage_ = 0;
-    pageBox_->clear();
-    pageView_->SetPlainText(QString());
+    layout_.Paginate({});
+    ShowPage();
 }
 
 void CReaderWnd::OnDeleteBook() {
@@ -320,10 +345,10 @@ void CReaderWnd::OnDeleteBook() {
 }
 
 void CReaderWnd::GoToPage(int page) {
-    if (page < 0 || page >= pageCount_) return;
-    currentPage_ = page;
-    pageBox_->setText(QString::number(currentPage_ + 1));
-    pageView_->update();
+    if (!bookLoaded_) return;
+    layout_.GoToPage(page);
+    readingOffset_ = layout_.pages().PageStart(layout_.currentPage());
+    ShowPage();
 }
 
 void CReaderWnd::Shutdown() {
@@ -364,7 +389,7 @@ void CReaderWnd::OnSelectBook() {
 
 void CReaderWnd::OnHome() { GoToPage(0); }
 void CReaderWnd::OnFirstPage() { GoToPage(0); }
-void CReaderWnd::OnLastPage() { GoToPage(pageCount_ - 1); }
+void CReaderWnd::OnLastPage() { GoToPage(layout_.pageCount() - 1); }
 
 void CReaderWnd::OnFullScreen() {
     fullScreenMode_ = !fullScreenMode_;

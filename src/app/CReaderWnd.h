@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "book/CBookDoc.h"
+#include "layout/PageLayout.h"
+#include "platform/qt/QtFontMetrics.h"
+#include "settings/ReaderSettings.h"
+#include "view/PageImages.h"
 
 class QAction;
 class QLabel;
@@ -36,6 +40,8 @@ public:
     bool HasHandler(int id) const;
 
     void ShowBookList(bool show, bool adjustFullScreen);
+    // Shows page `page` of the book (clamped to the pages there are).
+    void GoToPage(int page);
     void ApplyFullScreen(bool on);
     // The first paint's decision: open LastFile, or show the Select Book screen.
     void DeferredFirstOpen();
@@ -51,6 +57,7 @@ public:
     bool bookLoaded() const { return bookLoaded_; }
     const book::CBookDoc& document() const { return doc_; }
     const std::string& sideFilePath() const { return sideFilePath_; }
+    const layout::PageLayout& pageLayout() const { return layout_; }
     bool firstPaintPending() const { return firstPaint_; }
     BookList* bookList() const { return bookList_; }
     PageView* pageView() const { return pageView_; }
@@ -98,8 +105,15 @@ private:
     // The book in hand.
     void OpenBook();
     void CloseBook(bool saveAnnotations, bool removeTempCopy);
-    void ShowLoadedText();
-    void GoToPage(int page);
+    // The text the pages are laid out over: BookText while a book is loaded, else empty.
+    std::span<char16_t> Text();
+    platform::Rect PageClientRect() const;
+    // The fonts and geometry for the settings and the page area as they are now.
+    void BuildLayout();
+    // After the page area changed size: the same text stays on screen.
+    void OnPageResized();
+    void PaintPage(platform::Canvas& canvas);
+    void ShowPage();
 
     QString documentsDir_;
     book::CBookDoc doc_;
@@ -125,8 +139,12 @@ private:
     bool forwardingKey_ = false;
     QString archivePath_;
     QString selectedText_;  // the selected text, inline codes removed
-    int currentPage_ = 0;
-    int pageCount_ = 0;
+    layout::PageLayout layout_{settings::ReaderSettings::Instance()};
+    platform::qt::QtFontMetrics fontMetrics_;
+    view::BasicPageImages pageImages_;
+    // Where the reader is: the start of the page last turned to. Relayouts go back to it
+    // without moving it, so a change of page size and back returns to the same page.
+    std::uint32_t readingOffset_ = 0;
 };
 
 }  // namespace app

@@ -2,33 +2,34 @@
 
 #include <QPainter>
 
-#include "app/Colors.h"
-#include "settings/ReaderSettings.h"
+#include "platform/qt/QtCanvas.h"
 
 namespace app {
 
 PageView::PageView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void PageView::SetPlainText(const QString& text) {
-    // Only what a window can hold: the layout engine will page through the rest.
-    text_ = text.left(4000);
-    update();
+    // A window dragged to a new size sends many resizes; the page is laid out once for them.
+    resizeSettle_.setSingleShot(true);
+    resizeSettle_.setInterval(40);
+    connect(&resizeSettle_, &QTimer::timeout, this, &PageView::resized);
 }
 
 void PageView::paintEvent(QPaintEvent*) {
-    const settings::ReaderSettings& s = settings::ReaderSettings::Instance();
-    QPainter painter(this);
-    painter.fillRect(rect(), FromColorRef(s.BGCRef));
-    if (!text_.isEmpty()) {
-        painter.setPen(FromColorRef(s.FontCRef));
-        painter.setFont(QFont(QString::fromStdString(s.FontName), 12));
-        painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::TextWordWrap, text_);
+    QImage& image = buffer_.Prepare(size(), devicePixelRatioF());
+    if (painter_) {
+        platform::qt::QtCanvas canvas(image, glyphs_);
+        painter_(canvas);
+    } else {
+        image.fill(Qt::white);
     }
-    painter.end();
+    QPainter(this).drawImage(0, 0, image);
     emit painted();
+}
+
+void PageView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    resizeSettle_.start();
 }
 
 }  // namespace app

@@ -1,28 +1,41 @@
 #pragma once
-// The reading screen's page. Until the layout engine paints real pages, it shows the
-// loaded text plainly, in the text colour on the background colour of the settings.
+// The reading screen's page: a back buffer that follows the device pixel ratio, painted
+// through the platform canvas by whoever the window sets as the painter, then copied to
+// the screen.
 
-#include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
+
+#include "platform/Canvas.h"
+#include "platform/qt/BackBuffer.h"
+#include "platform/qt/GlyphCache.h"
 
 namespace app {
 
 class PageView : public QWidget {
     Q_OBJECT
 public:
+    using Painter = std::function<void(platform::Canvas& canvas)>;
+
     explicit PageView(QWidget* parent = nullptr);
-    void SetPlainText(const QString& text);
-    const QString& PlainText() const { return text_; }
+    void SetPainter(Painter painter) { painter_ = std::move(painter); }
 
 signals:
     // After every paint; the main window's deferred first open listens for the first one.
     void painted();
+    // The page area's size settled after a change (resizes arriving together count once).
+    void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QString text_;
+    Painter painter_;
+    platform::qt::BackBuffer buffer_;
+    platform::qt::GlyphCache glyphs_;
+    QTimer resizeSettle_;
 };
 
 }  // namespace app

@@ -5,12 +5,14 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QLabel>
 #include <QMessageBox>
 #include <QToolBar>
 #include <QTreeWidget>
 
 #include "app/BookList.h"
 #include "app/PageView.h"
+#include "layout/PageLayout.h"
 #include "resources/CommandIds.h"
 #include "settings/ReaderSettings.h"
 #include "support/AppFixture.h"
@@ -77,7 +79,48 @@ TEST_F(ScreensTest, FirstPaintWithLastFileOpensItOnTheReadingScreen) {
     EXPECT_TRUE(window_->toolBar()->isVisible());
     EXPECT_EQ(window_->windowTitle().toStdString(), "Story");
     EXPECT_EQ(window_->sideFilePath(), documents_ + "/Story.qrm");
-    EXPECT_EQ(window_->pageView()->PlainText().toStdString(), "Once upon a time\nthe end\n");
+    EXPECT_EQ(window_->document().textLength, 25u);
+    EXPECT_EQ(window_->pageLayout().pageCount(), 1);
+}
+
+std::string LongBook() {
+    std::string text;
+    for (int i = 0; i < 600; ++i) text += "Line " + std::to_string(i) + " of a long book that needs many pages.\n";
+    return text;
+}
+
+TEST_F(ScreensTest, FirstAndLastPageCommandsMoveThroughTheBook) {
+    Settings().LastFile = WriteBook("long.txt", LongBook());
+    StartWindow();
+    const layout::PageLayout& layout = window_->pageLayout();
+    ASSERT_GT(layout.pageCount(), 3);
+    window_->OnCommand(kCmdLastPage);
+    EXPECT_EQ(layout.currentPage(), layout.pageCount() - 1);
+    EXPECT_EQ(window_->pageBox()->text().toStdString(), "100");
+    window_->OnCommand(kCmdFirstPage);
+    EXPECT_EQ(layout.currentPage(), 0);
+    EXPECT_EQ(window_->pageBox()->text().toStdString(), "0");
+}
+
+TEST_F(ScreensTest, FullScreenTwiceReturnsToTheSamePageText) {
+    Settings().LastFile = WriteBook("long.txt", LongBook());
+    StartWindow();
+    const layout::PageLayout& layout = window_->pageLayout();
+    // A page in the middle, so that a change of page size moves its start.
+    window_->GoToPage(layout.pageCount() / 2);
+    std::uint32_t start = layout.pages().PageStart(layout.currentPage());
+    std::int32_t pagesBefore = layout.pageCount();
+
+    window_->OnCommand(kCmdFullScreen);
+    Pump(300);
+    ASSERT_NE(layout.pageCount(), pagesBefore) << "full screen did not change the page area";
+    EXPECT_LE(layout.pages().PageStart(layout.currentPage()), start);
+    EXPECT_GT(layout.pages().PageEnd(layout.currentPage()), start);
+
+    window_->OnCommand(kCmdFullScreen);
+    Pump(300);
+    EXPECT_EQ(layout.pageCount(), pagesBefore);
+    EXPECT_EQ(layout.pages().PageStart(layout.currentPage()), start);
 }
 
 TEST_F(ScreensTest, OkCloseWhileReadingSavesLastFileThenShowsSelectBook) {
