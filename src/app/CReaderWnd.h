@@ -94,9 +94,14 @@ private:
     void OnExit();
     void OnCopy();
     void OnDeleteBook();
+    void OnDeleteTempUnzip();
 
     // The book in hand.
     void OpenBook();
+    // The zip step of OpenBook: runs the member chooser over the archive LastFile names.
+    // True when a member was unpacked and LastFile names the copy; otherwise the chooser
+    // has ended the reader or led back to the Select Book screen.
+    bool OpenZipMember();
     void CloseBook(bool saveAnnotations, bool removeTempCopy);
     void ShowLoadedText();
     void GoToPage(int page);

@@ -45,9 +45,10 @@ bool HasRoomFor(int folderFd, std::uint64_t size) {
 int CreateTemporary(int folderFd, std::string& name) {
     static std::atomic<unsigned> serial{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = ".quirel-unzip-" + std::to_string(getpid()) + "-" + std::to_string(serial++) + ".part";
-        int fd = openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        0666);
+        name = ".quirel-unzip-" + std::to_string(getpid()) + "-" + std::to_string(serial++) +
+               ".part";
+        int fd = openat(folderFd, name.c_str(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -66,8 +67,9 @@ bool WriteChunk(int fd, const std::uint8_t* bytes, std::size_t count) {
 
 // Writes the current member into the open temporary file and closes it.
 bool WriteMember(ZipArchive& archive, int fd) {
-    bool ok = archive.ReadCurrent(
-        [fd](const std::uint8_t* bytes, std::size_t count) { return WriteChunk(fd, bytes, count); });
+    bool ok = archive.ReadCurrent([fd](const std::uint8_t* bytes, std::size_t count) {
+        return WriteChunk(fd, bytes, count);
+    });
     // The rename must not reach the disk before the bytes do, or a crash leaves a short book.
     ok = ok && fsync(fd) == 0;
     return close(fd) == 0 && ok;

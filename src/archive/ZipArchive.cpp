@@ -20,7 +20,8 @@ bool ReadOpenMember(unzFile file, const ZipArchive::ChunkSink& sink, std::uint64
                     std::uint32_t& crc) {
     std::array<std::uint8_t, kChunk> buffer;
     for (;;) {
-        const int got = unzReadCurrentFile(file, buffer.data(), static_cast<unsigned>(buffer.size()));
+        const int got =
+            unzReadCurrentFile(file, buffer.data(), static_cast<unsigned>(buffer.size()));
         if (got < 0) return false;
         if (got == 0) return true;
         const auto size = static_cast<std::size_t>(got);

@@ -46,7 +46,8 @@ std::vector<ZipListRow> FillZipList(ZipArchive& archive, std::uint32_t unzipEnco
     // so a false count ends at the first entry that is not there.
     for (std::uint64_t i = 0; i < count; ++i) {
         ZipEntryInfo info;
-        if (archive.CurrentEntry(info) && IsAcceptedMember(info.storedName, info.uncompressedSize)) {
+        if (archive.CurrentEntry(info) &&
+            IsAcceptedMember(info.storedName, info.uncompressedSize)) {
             rows.push_back(MakeRow(info, unzipEncode));
             table.Append(std::move(info.storedName));
         }

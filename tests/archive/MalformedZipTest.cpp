@@ -9,7 +9,7 @@
 
 #include "archive/ZipArchive.h"
 #include "archive/ZipChoice.h"
-#include "archive/ZipFixture.h"
+#include "support/ZipFixture.h"
 #include "archive/ZipListing.h"
 #include "settings/ReaderSettings.h"
 #include "support/TempDir.h"

@@ -12,7 +12,7 @@
 #include "archive/UnpackMember.h"
 #include "archive/ZipArchive.h"
 #include "archive/ZipChoice.h"
-#include "archive/ZipFixture.h"
+#include "support/ZipFixture.h"
 #include "archive/ZipListing.h"
 #include "settings/ReaderSettings.h"
 #include "support/TempDir.h"
@@ -42,7 +42,9 @@ protected:
         ASSERT_TRUE(zip.Open(path));
         rows = archive::FillZipList(zip, 0);
     }
-    bool Choose(std::size_t row) { return archive::ChooseZipMember(zip, row, rows.at(row).shownName); }
+    bool Choose(std::size_t row) {
+        return archive::ChooseZipMember(zip, row, rows.at(row).shownName);
+    }
 
     archive::ZipArchive zip;
     std::vector<archive::ZipListRow> rows;
@@ -70,7 +72,8 @@ TEST_P(UnpackingBothMakers, EachOfTwoSameNamedRowsUnpacksItsOwnMember) {
     if (GetParam() == ZipMaker::InfoZip && !archive_testing::HaveInfoZip())
         GTEST_SKIP() << "Info-ZIP's zip is not installed (scripts/install-deps.sh installs it)";
     const std::string path = dir.File("two.zip");
-    ASSERT_TRUE(archive_testing::MakeZip(GetParam(), path, {{"a/1.txt", "first"}, {"b/1.txt", "second"}}));
+    ASSERT_TRUE(archive_testing::MakeZip(GetParam(), path,
+                                         {{"a/1.txt", "first"}, {"b/1.txt", "second"}}));
     ASSERT_TRUE(zip.Open(path));
     rows = archive::FillZipList(zip, 0);
     ASSERT_EQ(rows.size(), 2u);
@@ -119,7 +122,9 @@ TEST_F(Unpacking, AStoredNameWithANulIsListedButNotUnpacked) {
     const std::string path = dir.File("nul.zip");
     ASSERT_TRUE(archive_testing::WriteZip(path, {{"a.txt", "real"}, {"a\x01.txt", "forged"}}));
     std::string bytes = ReadFile(path);
-    for (std::size_t at = bytes.find("a\x01.txt"); at != std::string::npos; at = bytes.find("a\x01.txt"))
+    // minizip writes names as C strings, so the NUL goes in afterwards.
+    const std::string marked = "a\x01.txt";
+    for (std::size_t at = bytes.find(marked); at != std::string::npos; at = bytes.find(marked))
         bytes[at + 1] = '\0';
     dir.Write("nul.zip", bytes);
     ASSERT_TRUE(zip.Open(path));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "archive/ZipArchive.h"
-#include "archive/ZipFixture.h"
+#include "support/ZipFixture.h"
 #include "archive/ZipListFormat.h"
 #include "archive/ZipListing.h"
 #include "archive/ZipNameTable.h"
@@ -115,7 +115,8 @@ TEST_P(ZipListing, ListsBookMembersOnlyWithTheirShownNames) {
 }
 
 TEST_P(ZipListing, SameFileNameInTwoFoldersGivesTwoRows) {
-    std::vector<archive::ZipListRow> rows = List(Make({{"a/1.txt", "first"}, {"b/1.txt", "second"}}));
+    std::vector<archive::ZipListRow> rows =
+        List(Make({{"a/1.txt", "first"}, {"b/1.txt", "second"}}));
     EXPECT_EQ(ShownNames(rows), (std::vector<std::u16string>{u"1.txt", u"1.txt"}));
     EXPECT_EQ(StoredNames(), (std::vector<std::string>{"a/1.txt", "b/1.txt"}));
 }
@@ -155,7 +156,8 @@ TEST_F(ZipListingDetails, AMillionBytesStoredInThreeHundredThousandShow1000KBAnd
 
 TEST_F(ZipListingDetails, AUtf8FlaggedNameIsUtf8UnderEveryEncoding) {
     const std::string path = dir.File("utf8.zip");
-    ASSERT_TRUE(archive_testing::WriteZip(path, {{"\xE4\xB8\xAD\xE6\x96\x87.txt", "t", false, true}}));
+    const std::string name = "\xE4\xB8\xAD\xE6\x96\x87.txt";
+    ASSERT_TRUE(archive_testing::WriteZip(path, {{name, "t", false, true}}));
     for (std::uint32_t encode : {0u, 1u, 2u, 5u}) {
         SCOPED_TRACE(encode);
         EXPECT_EQ(ShownNames(List(path, encode)), (std::vector<std::u16string>{u"中文.txt"}));
@@ -167,8 +169,11 @@ TEST_F(ZipListingDetails, ANameTooLongToLocateIsNotListed) {
     const std::string tooLong = std::string(252, 'b') + ".txt";
     const std::string path = dir.File("long.zip");
     ASSERT_TRUE(archive_testing::WriteZip(path, {{tooLong, "x"}, {fits, "y"}}));
-    std::vector<archive::ZipListRow> rows = List(path);
+    List(path);
     EXPECT_EQ(StoredNames(), (std::vector<std::string>{fits}));
+    archive::ZipArchive zip;
+    ASSERT_TRUE(zip.Open(path));
+    EXPECT_TRUE(zip.Locate(fits));
 }
 
 TEST_F(ZipListingDetails, FillingAgainStartsFromTheFirstEntry) {

@@ -1,4 +1,4 @@
-#include "archive/ZipFixture.h"
+#include "support/ZipFixture.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
