@@ -15,7 +15,9 @@
 #include <array>
 
 #include "app/BookList.h"
+#include "app/CZipChooser.h"
 #include "app/WaitCursor.h"
+#include "archive/UnzipFolder.h"
 #include "book/BookFiles.h"
 #include "book/BookPath.h"
 #include "app/PageView.h"
@@ -63,6 +65,7 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdExit, &CReaderWnd::OnExit},
         {kCmdCopy, &CReaderWnd::OnCopy},
         {kCmdDeleteThisBook, &CReaderWnd::OnDeleteBook},
+        {kCmdDeleteTempUnzip, &CReaderWnd::OnDeleteTempUnzip},
     };
     return handlers;
 }
@@ -271,13 +274,7 @@ void CReaderWnd::OnBookListEvent(int code, const QString& path) {
 void CReaderWnd::OpenBook() {
     settings::ReaderSettings& s = Settings();
     if (!firstOpen_) s.IsZip = 0;
-    if (book::HasZipExtension(s.LastFile)) {
-        // Archives open through their member chooser, which this build does not have yet:
-        // the open ends as a cancelled choice does.
-        archivePath_.clear();
-        ShowBookList(true, true);
-        return;
-    }
+    if (book::HasZipExtension(s.LastFile) && !OpenZipMember()) return;
     firstOpen_ = false;
     sideFilePath_ = book::SideFilePath(s.LastFile);
     WaitCursor wait;
@@ -325,6 +322,33 @@ void CReaderWnd::ShowPage() {
     pageBox_->setText(bookLoaded_ ? QString::number(layout_.Progress()) : QString());
     pageView_->update();
 }
+
+bool CReaderWnd::OpenZipMember() {
+    settings::ReaderSettings& s = Settings();
+    const QString archive = QString::fromStdString(s.LastFile);
+    const int result = CZipChooser(this).Run();
+    if (result == kZipMemberOpened) {
+        archivePath_ = archive;
+        s.IsZip = 1;
+        if (firstOpen_ && fullScreenMode_) {
+            ApplyFullScreen(true);
+            BuildLayout();
+        }
+        return true;
+    }
+    if (result == kZipExit) {
+        if (platform::Registry* registry = platform::CurrentServices().registry)
+            s.SaveLastFile(*registry);
+        OnExit();
+        return false;
+    }
+    archivePath_.clear();
+    s.LastFile.clear();
+    ShowBookList(true, true);
+    return false;
+}
+
+void CReaderWnd::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(); }
 
 void CReaderWnd::CloseBook(bool /*saveAnnotations*/, bool removeTempCopy) {
     doc_.Close();

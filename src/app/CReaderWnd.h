@@ -101,9 +101,14 @@ private:
     void OnExit();
     void OnCopy();
     void OnDeleteBook();
+    void OnDeleteTempUnzip();
 
     // The book in hand.
     void OpenBook();
+    // The zip step of OpenBook: runs the member chooser over the archive LastFile names.
+    // True when a member was unpacked and LastFile names the copy; otherwise the chooser
+    // has ended the reader or led back to the Select Book screen.
+    bool OpenZipMember();
     void CloseBook(bool saveAnnotations, bool removeTempCopy);
     // The text the pages are laid out over: BookText while a book is loaded, else empty.
     std::span<char16_t> Text();

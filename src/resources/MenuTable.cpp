@@ -54,6 +54,13 @@ constexpr std::array kBookListFileMenu = {
     MenuItem{1, K::Command, "E&xit", kCmdExit, false},
 };
 
+constexpr std::array kZipChooserFileMenu = {
+    MenuItem{1, K::Command, "Delete this Book...", kCmdDeleteThisBook, false},
+    MenuItem{1, K::Command, "Delete Temp. Unzip File...", kCmdDeleteTempUnzip, false},
+    MenuItem{1, K::Command, "About Quirel", kCmdAbout, false},
+    MenuItem{1, K::Command, "E&xit", kCmdExit, false},
+};
+
 constexpr std::array kReadingToolbar = {
     ToolbarButton{0, kCmdFindNext, true, 0},
     ToolbarButton{1, kCmdBookmark, true, 1},
@@ -71,6 +78,7 @@ constexpr std::array kReadingToolbar = {
 
 std::span<const MenuItem> ReadingFileMenu() { return kReadingFileMenu; }
 std::span<const MenuItem> BookListFileMenu() { return kBookListFileMenu; }
+std::span<const MenuItem> ZipChooserFileMenu() { return kZipChooserFileMenu; }
 std::span<const ToolbarButton> ReadingToolbar() { return kReadingToolbar; }
 
 }  // namespace resources

@@ -27,6 +27,8 @@ struct ToolbarButton {
 std::span<const MenuItem> ReadingFileMenu();
 // Menu bar 103, the "File" menu of the Select Book screen.
 std::span<const MenuItem> BookListFileMenu();
+// Menu bar 104, the "File" menu of the zip member chooser.
+std::span<const MenuItem> ZipChooserFileMenu();
 // The ten toolbar buttons of the reading screen, in order.
 std::span<const ToolbarButton> ReadingToolbar();
 

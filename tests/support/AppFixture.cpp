@@ -22,16 +22,18 @@ void AppFixture::SetUp() {
     services.documentsDir = documents_;
     services.executablePath = "/usr/bin/quirel";
     settings::ReaderSettings::Instance() = settings::ReaderSettings(documents_);
-    platform::qt::SetModalHook([this](QDialog& dialog) {
-        auto* box = qobject_cast<QMessageBox*>(&dialog);
-        dialogs_.push_back(box ? box->text().toStdString() : dialog.objectName().toStdString());
-        int result = QDialog::Rejected;
-        if (!answers_.empty()) {
-            result = answers_.front();
-            answers_.pop_front();
-        }
-        return result;
-    });
+    platform::qt::SetModalHook([this](QDialog& dialog) { return AnswerDialog(dialog); });
+}
+
+int AppFixture::AnswerDialog(QDialog& dialog) {
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    dialogs_.push_back(box ? box->text().toStdString() : dialog.objectName().toStdString());
+    int result = QDialog::Rejected;
+    if (!answers_.empty()) {
+        result = answers_.front();
+        answers_.pop_front();
+    }
+    return result;
 }
 
 void AppFixture::TearDown() {

@@ -32,6 +32,9 @@ protected:
     // The next dialogs are answered with these results, in order (QMessageBox::Yes, ...);
     // a dialog with no answer left is rejected.
     void Answer(std::vector<int> results) { answers_.assign(results.begin(), results.end()); }
+    // What the modal seam does with a dialog: records it (see Dialogs) and returns the next
+    // answer. A fixture that drives some dialogs itself hands the others to this.
+    int AnswerDialog(QDialog& dialog);
     // The text of each message box shown so far, and the object name of each other dialog.
     const std::vector<std::string>& Dialogs() const { return dialogs_; }
 

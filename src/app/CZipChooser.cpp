@@ -1,0 +1,205 @@
+#include "app/CZipChooser.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <unistd.h>
+
+#include "app/WaitCursor.h"
+#include "archive/UnzipFolder.h"
+#include "archive/ZipChoice.h"
+#include "archive/ZipListFormat.h"
+#include "archive/ZipListing.h"
+#include "book/BookPath.h"
+#include "platform/Services.h"
+#include "platform/qt/ModalRunner.h"
+#include "resources/CommandIds.h"
+#include "resources/MenuTable.h"
+#include "resources/StringTable.h"
+#include "settings/ReaderSettings.h"
+#include "ui/AboutDialog.h"
+
+namespace app {
+namespace {
+
+using namespace resources;
+
+settings::ReaderSettings& Settings() { return settings::ReaderSettings::Instance(); }
+
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+constexpr int kRowRole = Qt::UserRole;
+
+}  // namespace
+
+const std::map<int, CZipChooser::Handler>& CZipChooser::Handlers() {
+    static const std::map<int, Handler> handlers = {
+        {kCmdOk, &CZipChooser::OnDone},
+        {kCmdSelectBook, &CZipChooser::OnDone},
+        {kCmdExit, &CZipChooser::OnExit},
+        {kCmdDeleteThisBook, &CZipChooser::OnDeleteBook},
+        {kCmdDeleteTempUnzip, &CZipChooser::OnDeleteTempUnzip},
+        {kCmdAbout, &CZipChooser::OnAbout},
+    };
+    return handlers;
+}
+
+CZipChooser::CZipChooser(QWidget* owner)
+    : QDialog(owner), archivePath_(Settings().LastFile) {
+    setObjectName("zipChooser");
+    setWindowTitle(Text(LoadString(kStrAppName)));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    BuildMenu();
+    BuildList();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    // Enter belongs to the list, where it chooses a member.
+    buttons->button(QDialogButtonBox::Ok)->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnCommand(kCmdOk); });
+    layout->addWidget(list_);
+    layout->addWidget(buttons);
+    auto* ok = new QAction(this);
+    ok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(ok, &QAction::triggered, this, [this] { OnCommand(kCmdOk); });
+    addAction(ok);
+    if (owner) setGeometry(owner->geometry());
+}
+
+CZipChooser::~CZipChooser() = default;
+
+void CZipChooser::BuildMenu() {
+    auto* bar = new QMenuBar(this);
+    fileMenu_ = bar->addMenu(Text(kFileMenuTitle));
+    fileMenu_->setObjectName("zipChooserFileMenu");
+    for (const MenuItem& item : ZipChooserFileMenu()) {
+        QAction* action = fileMenu_->addAction(Text(item.text));
+        action->setData(item.command);
+        connect(action, &QAction::triggered, this, [this, id = item.command] { OnCommand(id); });
+    }
+    layout()->setMenuBar(bar);
+}
+
+void CZipChooser::BuildList() {
+    list_ = new QTreeWidget(this);
+    list_->setObjectName("zipMemberList");
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->header()->setStretchLastSection(false);
+    list_->setHeaderLabels({Text(LoadString(kStrFileName)), Text(LoadString(kStrFileSize)),
+                            Text(LoadString(kStrRatio))});
+    list_->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    list_->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    // The selection follows the pointer, as the handheld's list did.
+    list_->setMouseTracking(true);
+    connect(list_, &QTreeWidget::itemEntered, list_,
+            [this](QTreeWidgetItem* item) { list_->setCurrentItem(item); });
+    connect(list_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { Choose(item); });
+    list_->installEventFilter(this);
+    list_->viewport()->installEventFilter(this);
+    setFocusProxy(list_);
+}
+
+int CZipChooser::Run() {
+    if (!archive_.Open(archivePath_)) {
+        platform::ShowMessage(kStrZipFileError, platform::MessageIcon::Error);
+        return kZipBackToList;
+    }
+    if (Settings().ShowTitle)
+        setWindowTitle(QString::fromStdString(book::FileNameOf(archivePath_)));
+    FillList();
+    list_->setFocus();
+    setResult(kZipClosed);
+    const int result = platform::qt::RunModal(*this);
+    archive_.Close();
+    return result;
+}
+
+void CZipChooser::FillList() {
+    list_->clear();
+    const std::vector<archive::ZipListRow> rows =
+        archive::FillZipList(archive_, Settings().UnzipEncode);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        auto* item = new QTreeWidgetItem(list_);
+        const std::u16string& name = rows[row].shownName;
+        item->setText(0, QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())));
+        item->setText(1, QString::fromStdString(rows[row].sizeText));
+        item->setText(2, QString::fromStdString(rows[row].ratioText));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(0, kRowRole, static_cast<qulonglong>(row));
+    }
+    SetColumnWidths();
+}
+
+void CZipChooser::SetColumnWidths() {
+    const std::array<int, 3> widths = archive::ZipColumnWidths(list_->viewport()->width());
+    for (int column = 0; column < 3; ++column) list_->setColumnWidth(column, widths[column]);
+}
+
+bool CZipChooser::eventFilter(QObject* watched, QEvent* event) {
+    // The widths follow the list's client area, which the list sizes after the dialog.
+    if (watched == list_->viewport() && event->type() == QEvent::Resize) SetColumnWidths();
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            Choose(list_->currentItem());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CZipChooser::Choose(QTreeWidgetItem* item) {
+    if (!item) return;
+    const QString shown = item->text(0);
+    const auto row = static_cast<std::size_t>(item->data(0, kRowRole).toULongLong());
+    bool unpacked;
+    {
+        WaitCursor wait;
+        unpacked = archive::ChooseZipMember(
+            archive_, row, std::u16string(reinterpret_cast<const char16_t*>(shown.utf16()),
+                                          static_cast<std::size_t>(shown.size())));
+    }
+    // A member that cannot be unpacked leaves the list as it was, without a word.
+    if (unpacked) done(kZipMemberOpened);
+}
+
+void CZipChooser::OnCommand(int id) {
+    auto it = Handlers().find(id);
+    if (it != Handlers().end()) (this->*(it->second))();
+}
+
+void CZipChooser::OnDone() { done(kZipBackToList); }
+
+void CZipChooser::OnExit() { done(kZipExit); }
+
+void CZipChooser::OnDeleteBook() {
+    if (platform::ShowMessage(kStrDeleteThisBook, platform::MessageIcon::Question,
+                              platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
+        return;
+    }
+    archive_.Close();
+    ::unlink(archivePath_.c_str());
+    Settings().LastFile.clear();
+    done(kZipBackToList);
+}
+
+void CZipChooser::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(); }
+
+void CZipChooser::OnAbout() {
+    ui::AboutDialog about(this);
+    about.Run();
+}
+
+}  // namespace app

@@ -1,0 +1,104 @@
+#include "archive/ZipArchive.h"
+
+#include <unzip.h>
+#include <zlib.h>
+
+#include <array>
+#include <cstring>
+
+#include "archive/ZipNameTable.h"
+
+namespace archive {
+namespace {
+
+constexpr unsigned long kUtf8NameFlag = 1u << 11;
+constexpr std::size_t kChunk = 8192;
+
+// Reads the entry whole, its current member open; the running CRC and count are checked
+// against `info` by the caller.
+bool ReadOpenMember(unzFile file, const ZipArchive::ChunkSink& sink, std::uint64_t& count,
+                    std::uint32_t& crc) {
+    std::array<std::uint8_t, kChunk> buffer;
+    for (;;) {
+        const int got =
+            unzReadCurrentFile(file, buffer.data(), static_cast<unsigned>(buffer.size()));
+        if (got < 0) return false;
+        if (got == 0) return true;
+        const auto size = static_cast<std::size_t>(got);
+        crc = static_cast<std::uint32_t>(crc32(crc, buffer.data(), static_cast<uInt>(size)));
+        count += size;
+        if (!sink(buffer.data(), size)) return false;
+    }
+}
+
+}  // namespace
+
+ZipArchive::~ZipArchive() { Close(); }
+
+bool ZipArchive::Open(const std::string& path) {
+    Close();
+    handle_ = unzOpen64(path.c_str());
+    return handle_ != nullptr;
+}
+
+void ZipArchive::Close() {
+    if (!handle_) return;
+    unzClose(static_cast<unzFile>(handle_));
+    handle_ = nullptr;
+}
+
+std::uint64_t ZipArchive::EntryCount() const {
+    unz_global_info64 global{};
+    if (!handle_ || unzGetGlobalInfo64(static_cast<unzFile>(handle_), &global) != UNZ_OK) return 0;
+    return global.number_entry;
+}
+
+bool ZipArchive::CurrentEntry(ZipEntryInfo& info) const {
+    if (!handle_) return false;
+    unz_file_info64 raw{};
+    std::array<char, kMaxStoredName + 1> name{};
+    if (unzGetCurrentFileInfo64(static_cast<unzFile>(handle_), &raw, name.data(), name.size(),
+                                nullptr, 0, nullptr, 0) != UNZ_OK) {
+        return false;
+    }
+    if (raw.size_filename > kMaxStoredName) return false;
+    info.storedName.assign(name.data(), raw.size_filename);
+    info.utf8Name = (raw.flag & kUtf8NameFlag) != 0;
+    info.compressedSize = raw.compressed_size;
+    info.uncompressedSize = raw.uncompressed_size;
+    info.crc = static_cast<std::uint32_t>(raw.crc);
+    return true;
+}
+
+bool ZipArchive::GoToFirst() {
+    return handle_ && unzGoToFirstFile(static_cast<unzFile>(handle_)) == UNZ_OK;
+}
+
+bool ZipArchive::GoToNext() {
+    return handle_ && unzGoToNextFile(static_cast<unzFile>(handle_)) == UNZ_OK;
+}
+
+bool ZipArchive::Locate(const std::string& storedName) {
+    // The library compares C strings: a name with a NUL inside would find another entry.
+    if (!handle_ || storedName.empty() || storedName.size() > kMaxStoredName ||
+        std::memchr(storedName.data(), 0, storedName.size())) {
+        return false;
+    }
+    return unzLocateFile(static_cast<unzFile>(handle_), storedName.c_str(), 1) == UNZ_OK;
+}
+
+bool ZipArchive::ReadCurrent(const ChunkSink& sink) {
+    ZipEntryInfo info;
+    if (!CurrentEntry(info)) return false;
+    auto file = static_cast<unzFile>(handle_);
+    if (unzOpenCurrentFile(file) != UNZ_OK) return false;
+    std::uint64_t count = 0;
+    auto crc = static_cast<std::uint32_t>(crc32(0, Z_NULL, 0));
+    bool whole = ReadOpenMember(file, sink, count, crc);
+    // The library checks the CRC only when the member ended at its stated size, so a
+    // directory that overstates the size would pass there: count and CRC are checked here.
+    const bool verified = unzCloseCurrentFile(file) == UNZ_OK;
+    return whole && verified && count == info.uncompressedSize && crc == info.crc;
+}
+
+}  // namespace archive

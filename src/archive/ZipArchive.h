@@ -1,0 +1,55 @@
+#pragma once
+// One open zip archive, read through minizip. Everything it reports comes from the
+// archive's central directory and is untrusted: a member's bytes count as read only when
+// their number and CRC match what the directory says.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace archive {
+
+struct ZipEntryInfo {
+    std::string storedName;  // the name's bytes as stored, at most kMaxStoredName
+    bool utf8Name = false;   // general-purpose flag bit 11
+    std::uint64_t compressedSize = 0;
+    std::uint64_t uncompressedSize = 0;
+    std::uint32_t crc = 0;
+};
+
+class ZipArchive {
+public:
+    // Receives the member's bytes a chunk at a time; returns false to stop the read.
+    using ChunkSink = std::function<bool(const std::uint8_t* bytes, std::size_t count)>;
+
+    ZipArchive() = default;
+    ~ZipArchive();
+    ZipArchive(const ZipArchive&) = delete;
+    ZipArchive& operator=(const ZipArchive&) = delete;
+
+    // Closes an archive that is still open first. False for a missing file or one that
+    // is not a zip archive; the first entry is current afterwards.
+    bool Open(const std::string& path);
+    void Close();
+    bool IsOpen() const { return handle_ != nullptr; }
+
+    // The number of entries the archive claims; 0 when closed.
+    std::uint64_t EntryCount() const;
+    // The current entry; false when it cannot be read or its name is longer than
+    // kMaxStoredName.
+    bool CurrentEntry(ZipEntryInfo& info) const;
+    bool GoToFirst();
+    // False at the end of the list and when the next entry cannot be read.
+    bool GoToNext();
+    // Makes the entry stored under exactly `storedName` current (case counts).
+    bool Locate(const std::string& storedName);
+    // Reads the current member whole through `sink`, in chunks of at most 8192 bytes.
+    // True only when every byte was taken and their number and CRC match the directory.
+    bool ReadCurrent(const ChunkSink& sink);
+
+private:
+    void* handle_ = nullptr;  // the library's unzFile
+};
+
+}  // namespace archive

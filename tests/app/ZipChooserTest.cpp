@@ -1,0 +1,344 @@
+// The zip member chooser driven as a user would: its list, a choice by click or Enter,
+// the way back from a member to the list, Exit, and its delete commands.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "app/BookList.h"
+#include "app/CZipChooser.h"
+#include "app/PageView.h"
+#include "archive/ZipListFormat.h"
+#include "resources/CommandIds.h"
+#include "settings/ReaderSettings.h"
+#include "support/AppFixture.h"
+#include "support/ZipFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace resources;
+using testing_support::FileExists;
+using testing_support::ReadFile;
+
+settings::ReaderSettings& Settings() { return settings::ReaderSettings::Instance(); }
+
+// What one run of the chooser showed.
+struct ChooserView {
+    QString caption;
+    QStringList headers;
+    std::vector<QStringList> rows;  // name, size, ratio
+    std::array<int, 3> widths{};
+    std::array<int, 3> expectedWidths{};
+};
+
+QTreeWidgetItem* Row(app::CZipChooser& chooser, int row) {
+    return chooser.List()->topLevelItem(row);
+}
+
+void ClickRow(app::CZipChooser& chooser, int row) {
+    QTreeWidget* list = chooser.List();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(Row(chooser, row)).center());
+}
+
+void EnterOnRow(app::CZipChooser& chooser, int row) {
+    chooser.List()->setCurrentItem(Row(chooser, row));
+    QTest::keyClick(chooser.List(), Qt::Key_Return);
+}
+
+void PressOk(app::CZipChooser& chooser) {
+    QPushButton* ok = chooser.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+void TriggerMenu(app::CZipChooser& chooser, int command) {
+    for (QAction* action : chooser.FileMenu()->actions()) {
+        if (action->data().toInt() == command) {
+            action->trigger();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no menu item for " << command;
+}
+
+class ZipChooserTest : public testing_support::AppFixture {
+protected:
+    using Script = std::function<void(app::CZipChooser&)>;
+
+    void SetUp() override {
+        AppFixture::SetUp();
+        unzipPath_ = Settings().UnzipPath;
+        platform::qt::SetModalHook([this](QDialog& dialog) {
+            auto* chooser = qobject_cast<app::CZipChooser*>(&dialog);
+            if (chooser) return RunChooser(*chooser);
+            return AnswerDialog(dialog);
+        });
+    }
+
+    // Each run of the chooser takes the next script; with none left it is closed.
+    void Then(Script script) { scripts_.push_back(std::move(script)); }
+
+    std::string WriteArchive(const std::vector<archive_testing::ZipMemberSpec>& members,
+                             const std::string& name = "books.zip") {
+        const std::string path = documents_ + "/" + name;
+        EXPECT_TRUE(archive_testing::WriteZip(path, members));
+        return path;
+    }
+    // Opens `path` as a choice on the Select Book screen.
+    void OpenFromList(const std::string& path) {
+        window_->OnBookListEvent(kEventItemChosen, QString::fromStdString(path));
+    }
+
+    std::string unzipPath_;
+    std::vector<ChooserView> views_;
+
+private:
+    int RunChooser(app::CZipChooser& chooser) {
+        chooser.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+        views_.push_back(Look(chooser));
+        if (!scripts_.empty()) {
+            Script script = std::move(scripts_.front());
+            scripts_.pop_front();
+            script(chooser);
+        }
+        chooser.hide();
+        return chooser.result();
+    }
+
+    static ChooserView Look(app::CZipChooser& chooser) {
+        ChooserView view;
+        QTreeWidget* list = chooser.List();
+        view.caption = chooser.windowTitle();
+        for (int c = 0; c < 3; ++c) {
+            view.headers << list->headerItem()->text(c);
+            view.widths[c] = list->columnWidth(c);
+        }
+        view.expectedWidths = archive::ZipColumnWidths(list->viewport()->width());
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* item = list->topLevelItem(r);
+            view.rows.push_back({item->text(0), item->text(1), item->text(2)});
+        }
+        return view;
+    }
+
+    std::deque<Script> scripts_;
+};
+
+const std::string kBook = "Once upon a time there was a book in an archive.\n";
+
+std::vector<archive_testing::ZipMemberSpec> ShelfMembers() {
+    return {{"Book.TXT", kBook},
+            {"readme", "not a book"},
+            {"pic.jpg", "jpeg"},
+            {"e.txt", ""},
+            {"a/b/c.Html", std::string(1500, 'h')},
+            {"x.qrk", std::string(2000, 'q'), true}};
+}
+
+TEST_F(ZipChooserTest, ListsTheBookMembersInThreeColumns) {
+    for (std::uint32_t showTitle : {1u, 0u}) {
+        SCOPED_TRACE(showTitle);
+        Settings().ShowTitle = showTitle;
+        StartWindow();
+        views_.clear();
+        Then(PressOk);
+        OpenFromList(WriteArchive(ShelfMembers(), "Shelf.ZIP"));
+        ASSERT_EQ(views_.size(), 1u);
+        const ChooserView& view = views_[0];
+        EXPECT_EQ(view.caption.toStdString(), showTitle ? "Shelf.ZIP" : "Quirel");
+        EXPECT_EQ(view.headers, (QStringList{"File Name", "File Size", "Ratio"}));
+        ASSERT_EQ(view.rows.size(), 3u);
+        EXPECT_EQ(view.rows[0], (QStringList{"Book.TXT", "0KB", view.rows[0][2]}));
+        EXPECT_EQ(view.rows[1][0], "c.Html");
+        EXPECT_EQ(view.rows[1][1], "2KB");
+        EXPECT_EQ(view.rows[2], (QStringList{"x.qrk", "2KB", "100%"}));
+        EXPECT_EQ(view.widths, view.expectedWidths);
+        EXPECT_GT(view.widths[0], 0);
+        EXPECT_TRUE(window_->bookListShown());
+        EXPECT_EQ(Settings().LastFile, "");
+    }
+}
+
+TEST_F(ZipChooserTest, ChoosingAMemberByClickOrEnterOpensTheUnpackedCopy) {
+    const std::pair<const char*, void (*)(app::CZipChooser&, int)> ways[] = {
+        {"click", ClickRow}, {"Enter", EnterOnRow}};
+    for (const auto& [way, choose] : ways) {
+        SCOPED_TRACE(way);
+        Settings().LastFile.clear();
+        StartWindow();
+        Then([choose = choose](app::CZipChooser& c) { choose(c, 0); });
+        OpenFromList(WriteArchive(ShelfMembers()));
+        EXPECT_TRUE(window_->bookLoaded());
+        EXPECT_FALSE(window_->bookListShown());
+        EXPECT_EQ(Settings().LastFile, unzipPath_ + "Book.TXT");
+        EXPECT_EQ(Settings().IsZip, 1u);
+        EXPECT_EQ(window_->document().textLength, kBook.size());
+        EXPECT_EQ(window_->windowTitle().toStdString(), "Book");
+        window_->OnCommand(kCmdExit);
+    }
+}
+
+TEST_F(ZipChooserTest, LeavingAMemberLeadsBackToItsListAndRemovesTheCopy) {
+    for (int command : {int(kCmdOk), int(kCmdSelectBook)}) {
+        SCOPED_TRACE(command);
+        StartWindow();
+        views_.clear();
+        Then([](app::CZipChooser& c) { ClickRow(c, 0); });
+        Then(PressOk);
+        OpenFromList(WriteArchive(ShelfMembers()));
+        ASSERT_TRUE(window_->bookLoaded());
+        const std::string copy = unzipPath_ + "Book.TXT";
+        EXPECT_TRUE(FileExists(copy));
+
+        window_->OnCommand(command);
+        ASSERT_EQ(views_.size(), 2u);
+        EXPECT_EQ(views_[1].rows, views_[0].rows);
+        EXPECT_FALSE(FileExists(copy));
+        // Done in the list goes on to the Select Book screen, and leaves the archive.
+        EXPECT_TRUE(window_->bookListShown());
+        EXPECT_EQ(Settings().LastFile, "");
+        window_->OnCommand(kCmdSelectBook);
+        EXPECT_EQ(views_.size(), 2u);
+    }
+}
+
+TEST_F(ZipChooserTest, ExitInTheChooserEndsTheReaderRememberingTheArchive) {
+    StartWindow();
+    const std::string archive = WriteArchive(ShelfMembers());
+    QSignalSpy quit(window_.get(), &app::CReaderWnd::quitRequested);
+    Then([](app::CZipChooser& c) { TriggerMenu(c, kCmdExit); });
+    OpenFromList(archive);
+    ASSERT_EQ(quit.count(), 1);
+    EXPECT_EQ(quit.front().front().toInt(), 0);
+    settings::ReaderSettings saved(documents_);
+    saved.Load(*registry_);
+    EXPECT_EQ(saved.LastFile, archive);
+    EXPECT_EQ(saved.IsZip, 0u);
+}
+
+TEST_F(ZipChooserTest, QuittingWhileReadingAMemberReopensTheCopyDirectlyNextTime) {
+    StartWindow();
+    Then([](app::CZipChooser& c) { ClickRow(c, 0); });
+    OpenFromList(WriteArchive(ShelfMembers()));
+    ASSERT_TRUE(window_->bookLoaded());
+    window_->Shutdown();
+    window_.reset();
+    const std::string copy = unzipPath_ + "Book.TXT";
+    ASSERT_TRUE(FileExists(copy));
+
+    Settings() = settings::ReaderSettings(documents_);
+    Settings().Load(*registry_);
+    EXPECT_EQ(Settings().LastFile, copy);
+    EXPECT_EQ(Settings().IsZip, 1u);
+    views_.clear();
+    StartWindow();
+    EXPECT_TRUE(window_->bookLoaded());
+    EXPECT_TRUE(views_.empty());
+    // Without its archive known, OK/close goes to the Select Book screen, deleting the copy.
+    window_->OnCommand(kCmdOk);
+    EXPECT_TRUE(window_->bookListShown());
+    EXPECT_FALSE(FileExists(copy));
+}
+
+TEST_F(ZipChooserTest, DeleteThisBookAsksThenDeletesTheArchive) {
+    StartWindow();
+    const std::string archive = WriteArchive(ShelfMembers());
+    Answer({QMessageBox::No, QMessageBox::Yes});
+    bool stayedAfterNo = false;
+    Then([&](app::CZipChooser& c) {
+        TriggerMenu(c, kCmdDeleteThisBook);
+        stayedAfterNo = c.result() == app::kZipClosed && FileExists(archive);
+        TriggerMenu(c, kCmdDeleteThisBook);
+    });
+    OpenFromList(archive);
+    EXPECT_TRUE(stayedAfterNo);
+    EXPECT_FALSE(FileExists(archive));
+    EXPECT_TRUE(window_->bookListShown());
+    EXPECT_EQ(Settings().LastFile, "");
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"Delete this Book?", "Delete this Book?"}));
+}
+
+TEST_F(ZipChooserTest, DeleteTempUnzipFilesAsksThenEmptiesTheFolder) {
+    StartWindow();
+    WriteBook("VantorelTmp/old.txt", "an earlier copy");
+    WriteBook("VantorelTmp/kept/inner.txt", "in a folder");
+    Answer({QMessageBox::No, QMessageBox::Yes});
+    Then([](app::CZipChooser& c) {
+        TriggerMenu(c, kCmdDeleteTempUnzip);
+        EXPECT_TRUE(FileExists(settings::ReaderSettings::Instance().UnzipPath + "old.txt"));
+        TriggerMenu(c, kCmdDeleteTempUnzip);
+        PressOk(c);
+    });
+    OpenFromList(WriteArchive(ShelfMembers()));
+    EXPECT_FALSE(FileExists(unzipPath_ + "old.txt"));
+    EXPECT_TRUE(FileExists(unzipPath_ + "kept/inner.txt"));
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"Delete All Temporary Unzip Files?",
+                                                   "Delete All Temporary Unzip Files?"}));
+}
+
+TEST_F(ZipChooserTest, DeleteTempUnzipFilesFromTheMainWindowMenus) {
+    StartWindow();
+    for (QMenu* menu : {window_->bookListFileMenu(), window_->readingFileMenu()}) {
+        SCOPED_TRACE(menu->objectName().toStdString());
+        WriteBook("VantorelTmp/old.txt", "an earlier copy");
+        QAction* item = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->data().toInt() == kCmdDeleteTempUnzip) item = action;
+        ASSERT_TRUE(item && item->isEnabled());
+        Answer({QMessageBox::Yes});
+        item->trigger();
+        EXPECT_FALSE(FileExists(unzipPath_ + "old.txt"));
+    }
+    // Without the folder there is nothing to do.
+    fs::remove_all(unzipPath_);
+    Answer({QMessageBox::Yes});
+    window_->OnCommand(kCmdDeleteTempUnzip);
+    EXPECT_FALSE(fs::exists(unzipPath_));
+}
+
+TEST_F(ZipChooserTest, AMissingOrBrokenArchiveShowsZipFileErrorThenSelectBook) {
+    StartWindow();
+    WriteBook("broken.zip", "PK but not really an archive");
+    for (const char* name : {"broken.zip", "missing.zip"}) {
+        SCOPED_TRACE(name);
+        views_.clear();
+        OpenFromList(documents_ + "/" + name);
+        EXPECT_TRUE(views_.empty());
+        EXPECT_TRUE(window_->bookListShown());
+        EXPECT_EQ(Settings().LastFile, "");
+    }
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"Zip File Error!", "Zip File Error!"}));
+}
+
+TEST_F(ZipChooserTest, AMemberThatFailsItsCheckLeavesTheListAsItWas) {
+    StartWindow();
+    archive_testing::ZipMemberSpec broken{"bad.txt", kBook};
+    broken.claimedCrc = 0x12345678u;
+    int rowsAfterClick = -1;
+    Then([&](app::CZipChooser& c) {
+        ClickRow(c, 0);
+        rowsAfterClick = c.result() == app::kZipClosed ? c.List()->topLevelItemCount() : -1;
+        ClickRow(c, 1);
+    });
+    OpenFromList(WriteArchive({broken, {"good.txt", kBook}}));
+    EXPECT_EQ(rowsAfterClick, 2);
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_FALSE(FileExists(unzipPath_ + "bad.txt"));
+    EXPECT_EQ(Settings().LastFile, unzipPath_ + "good.txt");
+    EXPECT_TRUE(window_->bookLoaded());
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "archive/UnpackMember.h"
+#include "archive/ZipArchive.h"
+#include "archive/ZipChoice.h"
+#include "support/ZipFixture.h"
+#include "archive/ZipListing.h"
+#include "settings/ReaderSettings.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using archive_testing::ZipMaker;
+using archive_testing::ZipMemberSpec;
+using testing_support::FileExists;
+using testing_support::ReadFile;
+
+std::set<std::string> FolderNames(const std::string& folder) {
+    std::set<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+class Unpacking : public archive_testing::UnzipPathTest {
+protected:
+    // Writes the archive, opens it and lists it.
+    void Open(const std::vector<ZipMemberSpec>& members) {
+        const std::string path = dir.File("books.zip");
+        ASSERT_TRUE(archive_testing::WriteZip(path, members));
+        ASSERT_TRUE(zip.Open(path));
+        rows = archive::FillZipList(zip, 0);
+    }
+    bool Choose(std::size_t row) {
+        return archive::ChooseZipMember(zip, row, rows.at(row).shownName);
+    }
+
+    archive::ZipArchive zip;
+    std::vector<archive::ZipListRow> rows;
+};
+
+TEST(UnpackName, OnlyAPlainFileNameIsCreated) {
+    const struct {
+        std::string name;
+        bool safe;
+    } cases[] = {
+        {"book.txt", true},  {".hidden.txt", true}, {"a\\b.txt", true},
+        {std::string(255, 'n'), true}, {"", false}, {".", false}, {"..", false},
+        {"a/b.txt", false}, {"/etc", false}, {std::string("a\0b", 3), false},
+        {std::string(256, 'n'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(archive::IsSafeMemberFileName(c.name), c.safe);
+    }
+}
+
+class UnpackingBothMakers : public Unpacking, public ::testing::WithParamInterface<ZipMaker> {};
+
+TEST_P(UnpackingBothMakers, EachOfTwoSameNamedRowsUnpacksItsOwnMember) {
+    if (GetParam() == ZipMaker::InfoZip && !archive_testing::HaveInfoZip())
+        GTEST_SKIP() << "Info-ZIP's zip is not installed (scripts/install-deps.sh installs it)";
+    const std::string path = dir.File("two.zip");
+    ASSERT_TRUE(archive_testing::MakeZip(GetParam(), path,
+                                         {{"a/1.txt", "first"}, {"b/1.txt", "second"}}));
+    ASSERT_TRUE(zip.Open(path));
+    rows = archive::FillZipList(zip, 0);
+    ASSERT_EQ(rows.size(), 2u);
+    const std::string copy = unzipPath + "1.txt";
+    ASSERT_TRUE(Choose(0));
+    EXPECT_EQ(settings::ReaderSettings::Instance().LastFile, copy);
+    EXPECT_EQ(ReadFile(copy), "first");
+    ASSERT_TRUE(Choose(1));
+    EXPECT_EQ(ReadFile(copy), "second");
+    EXPECT_EQ(FolderNames(unzipPath), (std::set<std::string>{"1.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Makers, UnpackingBothMakers,
+                         ::testing::Values(ZipMaker::Minizip, ZipMaker::InfoZip),
+                         [](const auto& info) { return archive_testing::MakerName(info.param); });
+
+TEST_F(Unpacking, TheFolderIsCreatedOnlyAtItsLastLevel) {
+    Open({{"a.txt", "text"}});
+    settings::ReaderSettings::Instance().UnzipPath = dir.File("missing/Tmp/");
+    settings::ReaderSettings::Instance().LastFile = "before";
+    EXPECT_FALSE(Choose(0));
+    EXPECT_FALSE(fs::exists(dir.File("missing")));
+    EXPECT_EQ(settings::ReaderSettings::Instance().LastFile, "before");
+}
+
+TEST_F(Unpacking, StoredPathsNeverLeadOutOfTheFolder) {
+    Open({{"../../evil.txt", "1"}, {"/tmp/abs.txt", "2"}, {"a/../../up.txt", "3"}});
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t row = 0; row < rows.size(); ++row) EXPECT_TRUE(Choose(row));
+    EXPECT_EQ(FolderNames(unzipPath), (std::set<std::string>{"evil.txt", "abs.txt", "up.txt"}));
+    EXPECT_EQ(FolderNames(dir.Path()), (std::set<std::string>{"books.zip", "Tmp"}));
+}
+
+TEST_F(Unpacking, AShownNameThatIsNoPlainFileNameIsNotUnpacked) {
+    Open({{"a.txt", "text"}});
+    for (const std::u16string& shown :
+         {std::u16string(), std::u16string(u"."), std::u16string(u".."), std::u16string(u"x/a.txt"),
+          std::u16string(u"a\0.txt", 6)}) {
+        EXPECT_FALSE(archive::ChooseZipMember(zip, 0, shown));
+    }
+    EXPECT_FALSE(archive::ChooseZipMember(zip, 1, u"a.txt"));
+    EXPECT_TRUE(FolderNames(unzipPath).empty());
+}
+
+TEST_F(Unpacking, AStoredNameWithANulIsListedButNotUnpacked) {
+    const std::string path = dir.File("nul.zip");
+    ASSERT_TRUE(archive_testing::WriteZip(path, {{"a.txt", "real"}, {"a\x01.txt", "forged"}}));
+    std::string bytes = ReadFile(path);
+    // minizip writes names as C strings, so the NUL goes in afterwards.
+    const std::string marked = "a\x01.txt";
+    for (std::size_t at = bytes.find(marked); at != std::string::npos; at = bytes.find(marked))
+        bytes[at + 1] = '\0';
+    dir.Write("nul.zip", bytes);
+    ASSERT_TRUE(zip.Open(path));
+    rows = archive::FillZipList(zip, 0);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FALSE(Choose(1));
+    EXPECT_TRUE(FolderNames(unzipPath).empty());
+}
+
+TEST_F(Unpacking, APlantedSymbolicLinkIsReplacedNotFollowed) {
+    Open({{"book.txt", "member text"}});
+    const std::string target = dir.Write("outside/target.txt", "keep");
+    fs::create_directories(unzipPath);
+    fs::create_symlink(target, unzipPath + "book.txt");
+    ASSERT_TRUE(Choose(0));
+    EXPECT_EQ(ReadFile(target), "keep");
+    EXPECT_FALSE(fs::is_symlink(unzipPath + "book.txt"));
+    EXPECT_EQ(ReadFile(unzipPath + "book.txt"), "member text");
+}
+
+TEST_F(Unpacking, AFolderInTheWayFailsWithoutLeftovers) {
+    Open({{"book.txt", "member text"}});
+    fs::create_directories(unzipPath + "book.txt");
+    EXPECT_FALSE(Choose(0));
+    EXPECT_EQ(FolderNames(unzipPath), (std::set<std::string>{"book.txt"}));
+}
+
+TEST_F(Unpacking, ABrokenMemberLeavesThePreviousCopyAndNoPartialFile) {
+    const std::string text(20000, 'x');
+    const struct {
+        const char* what;
+        ZipMemberSpec member;
+    } cases[] = {
+        {"CRC mismatch", {"book.txt", text, false, false, std::nullopt, 0x12345678u}},
+        {"size understated", {"book.txt", text, false, false, 100u}},
+        {"size overstated", {"book.txt", text, false, false, 30000u}},
+        {"stored size overstated", {"book.txt", text, true, false, 30000u}},
+        {"deflate stream broken", {"book.txt", text, false, false, std::nullopt, std::nullopt,
+                                   std::string(50, '\xFF')}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zip.Close();
+        Open({c.member});
+        ASSERT_EQ(rows.size(), 1u);
+        dir.Write("Tmp/book.txt", "old copy");
+        EXPECT_FALSE(Choose(0));
+        EXPECT_TRUE(ReadFile(unzipPath + "book.txt") == "old copy");
+        EXPECT_EQ(FolderNames(unzipPath), (std::set<std::string>{"book.txt"}));
+    }
+}
+
+// A file size limit makes the disk "full" part way through the member.
+TEST_F(Unpacking, AWriteThatFailsPartWayLeavesNoPartialFile) {
+    Open({{"big.txt", std::string(200000, 'y')}});
+    fs::create_directories(unzipPath);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 50000;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool unpacked = Choose(0);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(unpacked);
+    EXPECT_TRUE(FolderNames(unzipPath).empty());
+}
+
+}  // namespace
