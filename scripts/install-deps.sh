@@ -9,6 +9,7 @@ packages=(
   libgl-dev libminizip-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
   fonts-wqy-microhei fonts-dejavu-core locales xauth xvfb
+  txt2pdbdoc
 )
 
 missing=()

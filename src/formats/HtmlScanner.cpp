@@ -115,7 +115,8 @@ void HtmlScanner::OnText(std::uint32_t unit) {
 }
 
 void HtmlScanner::Decode(std::uint32_t unit) {
-    const std::uint8_t bytes[] = {static_cast<std::uint8_t>(unit), static_cast<std::uint8_t>(unit >> 8)};
+    const std::uint8_t bytes[] = {static_cast<std::uint8_t>(unit),
+                                  static_cast<std::uint8_t>(unit >> 8)};
     codec::DecodeBytes(encode_, bytes, encode_ == codec::kUtf16 ? 2 : 1, doc_.decoderState, out_);
 }
 

@@ -35,10 +35,10 @@ private:
 
     ByteRunSink& out_;
     std::array<std::uint8_t, kBufferBytes> buffer_{};
-    std::size_t held_ = 0;           // bytes of buffer_ in use
-    std::uint64_t expanded_ = 0;     // bytes this record has expanded to so far
-    std::uint32_t literalsLeft_ = 0; // bytes still to copy unchanged
-    int pairLead_ = -1;              // first byte of a back-reference awaiting its second
+    std::size_t held_ = 0;            // bytes of buffer_ in use
+    std::uint64_t expanded_ = 0;      // bytes this record has expanded to so far
+    std::uint32_t literalsLeft_ = 0;  // bytes still to copy unchanged
+    int pairLead_ = -1;               // first byte of a back-reference awaiting its second
 };
 
 }  // namespace formats

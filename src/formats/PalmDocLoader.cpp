@@ -22,7 +22,9 @@ public:
         for (std::size_t i = 0; i < count && seen_ < sizeof head_; ++i) head_[seen_++] = bytes[i];
         validator_.Feed(bytes, count);
     }
-    bool HasMark() const { return seen_ == sizeof head_ && std::equal(head_, head_ + seen_, kUtf8Mark); }
+    bool HasMark() const {
+        return seen_ == sizeof head_ && std::equal(head_, head_ + seen_, kUtf8Mark);
+    }
     bool IsUtf8() const { return validator_.IsUtf8WithMultiByte(); }
 
 private:

@@ -61,7 +61,8 @@ std::uint64_t PalmDocReader::ReadRecord(std::uint32_t index, ByteRunSink& sink) 
     PalmDocExpander expander(sink);
     CountingSink stored(sink);
     for (std::uint64_t left = span.length; left > 0;) {
-        const auto asked = static_cast<std::size_t>(std::min<std::uint64_t>(left, recordBuffer_.size()));
+        const auto asked =
+            static_cast<std::size_t>(std::min<std::uint64_t>(left, recordBuffer_.size()));
         const std::size_t got = file_.Read(recordBuffer_.data(), asked);
         if (compression_ == kPalmDoc)
             expander.Feed(recordBuffer_.data(), got);

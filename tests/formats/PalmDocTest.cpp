@@ -55,9 +55,13 @@ TEST_F(PalmDoc, TextRecordsDecodeInOrder) {
          codec::kBig5},
         {"UTF-8 across records", PalmDocBook(kStored, {"\xE4\xB8", "\xAD"}), u"\u4E2D", codec::kGb,
          codec::kUtf8},
-        {"UTF-8 mark across records", PalmDocBook(kStored, {"\xEF\xBB", "\xBF" "ab"}), u"ab",
-         codec::kShiftJis, codec::kUtf8},
-        {"ASCII turns UTF-8 into Big5", PalmDocBook(kStored, {"ab"}), u"ab", codec::kUtf8, codec::kBig5},
+        {"UTF-8 mark across records",
+         PalmDocBook(kStored, {"\xEF\xBB",
+                               "\xBF"
+                               "ab"}),
+         u"ab", codec::kShiftJis, codec::kUtf8},
+        {"ASCII turns UTF-8 into Big5", PalmDocBook(kStored, {"ab"}), u"ab", codec::kUtf8,
+         codec::kBig5},
         {"invalid UTF-8 keeps Encode", PalmDocBook(kStored, {"\xB0\xA1\xC3"}), u"\u4E9C",
          codec::kEucJp, codec::kEucJp},
     };
@@ -74,7 +78,8 @@ TEST_F(PalmDoc, TextRecordsDecodeInOrder) {
 
 TEST_F(PalmDoc, LongRecordsPassThroughTheBuffersWhole) {
     std::string letters;
-    for (int i = 0; i < 2047; ++i) letters += static_cast<char>('a' + i % 26 + (i / 26 % 2) * ('A' - 'a'));
+    for (int i = 0; i < 2047; ++i)
+        letters += static_cast<char>('a' + i % 26 + (i / 26 % 2) * ('A' - 'a'));
     std::string farCopies;  // each pair copies 10 bytes from 2047 back
     for (int i = 0; i < 600; ++i) farCopies += "\xBF\xFF";
     std::string nearCopies;  // each pair copies 10 bytes from 10 back
@@ -112,9 +117,19 @@ TEST_F(PalmDoc, DamagedRecordsAreCutShort) {
         {"a record that ends before it starts", outOfOrder, u"a"},
         {"a record past the end of the file", pastTheEnd, u"ab"},
         {"a record count longer than the file's list", longList, u"hello"},
-        {"a copy from before the record's start", PalmDocBook(kCompressed, {"a\x80\x11" "b"}), u"ab"},
-        {"a copy from 0 bytes back", PalmDocBook(kCompressed, {std::string("a\x80\x00" "b", 4)}), u"ab"},
-        {"a literal run past the record's end", PalmDocBook(kCompressed, {"x\x05" "ab"}), u"xab"},
+        {"a copy from before the record's start",
+         PalmDocBook(kCompressed, {"a\x80\x11"
+                                   "b"}),
+         u"ab"},
+        {"a copy from 0 bytes back",
+         PalmDocBook(kCompressed, {std::string("a\x80\x00"
+                                               "b",
+                                               4)}),
+         u"ab"},
+        {"a literal run past the record's end",
+         PalmDocBook(kCompressed, {"x\x05"
+                                   "ab"}),
+         u"xab"},
         {"a copy whose second byte is missing", PalmDocBook(kCompressed, {"x\x80"}), u"x"},
         {"a record that expands to nothing", PalmDocBook(kCompressed, {"\x80\x09", "b"}), u""},
         {"a claimed length no file of this size holds", bigClaim, u"abc"},
@@ -149,10 +164,14 @@ TEST_F(PalmDoc, DatabasesThatAreNotPalmDocBooksAreRefused) {
     const RefusedCase cases[] = {
         {"creator other than REAd", with([](PalmDatabaseWriter& db) { db.creator = "TlDc"; })},
         {"type other than TEXt", with([](PalmDatabaseWriter& db) { db.type = "BOOK"; })},
-        {"compression 0", with([](PalmDatabaseWriter& db) { db.records[0] = PalmDocRecordZero(0, 4, 1); })},
-        {"compression 3", with([](PalmDatabaseWriter& db) { db.records[0] = PalmDocRecordZero(3, 4, 1); })},
+        {"compression 0",
+         with([](PalmDatabaseWriter& db) { db.records[0] = PalmDocRecordZero(0, 4, 1); })},
+        {"compression 3",
+         with([](PalmDatabaseWriter& db) { db.records[0] = PalmDocRecordZero(3, 4, 1); })},
         {"no records", with([](PalmDatabaseWriter& db) { db.claimedRecords = 0; })},
-        {"record 0 past the end", with([](PalmDatabaseWriter& db) { db.movedOffsets = {{0, 5000}}; })},
+        {"record 0 past the end", with([](PalmDatabaseWriter& db) {
+             db.movedOffsets = {{0, 5000}};
+         })},
         {"record 0 cut short", book.substr(0, 78 + 16 + 6)},
         {"a header cut short", book.substr(0, 77)},
         {"an empty file", ""},

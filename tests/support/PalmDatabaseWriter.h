@@ -40,7 +40,8 @@ struct PalmDatabaseWriter {
         bytes[at + 1] = static_cast<char>(value & 0xFF);
     }
     static void AppendBe32(std::string& bytes, std::uint32_t value) {
-        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(value >> shift));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<char>(value >> shift));
     }
 
 private:
