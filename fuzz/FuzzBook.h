@@ -12,21 +12,13 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzRequire.h"
 #include "book/CBookDoc.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
 #include "settings/ReaderSettings.h"
 
 namespace fuzz_book {
-
-// Stops the run with the broken rule named, for the crash report.
-#define REQUIRE(rule)                                                 \
-    do {                                                              \
-        if (!(rule)) {                                                \
-            std::fprintf(stderr, "fuzz: broken: %s\n", #rule);        \
-            std::abort();                                             \
-        }                                                             \
-    } while (false)
 
 class SilentMessageBox : public platform::MessageBox {
 public:

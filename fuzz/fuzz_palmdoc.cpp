@@ -17,7 +17,9 @@ namespace {
 
 class Collect : public formats::ByteRunSink {
 public:
-    void Take(const std::uint8_t* bytes, std::size_t count) override { text.append(bytes, bytes + count); }
+    void Take(const std::uint8_t* bytes, std::size_t count) override {
+        text.append(bytes, bytes + count);
+    }
     std::string text;
 };
 
@@ -52,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!fuzz_book::LoadChecked("pdb", encode, data, size, doc, messages)) return 0;
     const std::uint32_t after = settings::ReaderSettings::Instance().Encode;
     REQUIRE(after != codec::kUtf16);
-    REQUIRE(doc.textCapacity <= std::max<std::uint64_t>(book::kMinTextCapacity, 2 * (5 * size + 1)));
+    const std::uint64_t mostUnits = 2 * (5 * std::uint64_t{size} + 1);
+    REQUIRE(doc.textCapacity <= std::max<std::uint64_t>(book::kMinTextCapacity, mostUnits));
     return 0;
 }
