@@ -60,8 +60,10 @@ std::u16string DecodeByteByByte(ByteDecoder decode, const std::uint8_t* data, st
 
 void CheckEncoding(std::uint32_t encoding, const std::uint8_t* data, std::size_t size,
                    const Options& options) {
+    // Room for one unit per byte is the least that takes the decoders' unchecked fast
+    // path, so a decoder storing more than that would be caught writing past the buffer.
     const Options whole{options.mapLoneLf, size + 1, 0};
-    const std::u16string full = Decode(encoding, data, size, whole, size * 2 + 1);
+    const std::u16string full = Decode(encoding, data, size, whole, size + 1);
     codec::ShiftJisModes() = {};
     REQUIRE(codec::CountChars(encoding, data, size) == full.size());
     // UTF-16 drops an odd byte at the end of each run, so its blocks are even.
@@ -90,7 +92,8 @@ void CheckUtf8Rule(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::uint8_t pick = data[0];
-    const Options options{(pick & 1) != 0, 1 + std::size_t{pick} / 2 % 7, std::size_t{pick} / 16 % 9};
+    const Options options{(pick & 1) != 0, 1 + std::size_t{pick} / 2 % 7,
+                          std::size_t{pick} / 16 % 9};
     ++data;
     --size;
     for (std::uint32_t encoding = codec::kBig5; encoding <= codec::kUtf8; ++encoding) {

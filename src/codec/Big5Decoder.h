@@ -16,9 +16,13 @@ struct Big5Decoder {
 
     template <class Sink>
     std::size_t Sequence(const std::uint8_t* bytes, std::size_t available, Sink& out) const {
-        if (available < 2) return 0;
-        out.Put(Big5TableUnit(bytes[0], bytes[1]));
-        return 2;
+        const std::uint8_t* at = bytes;
+        const std::uint8_t* const last = bytes + available - 1;  // a pair needs two bytes
+        while (at < last && !StandsForItself(at[0])) {
+            out.Put(Big5TableUnit(at[0], at[1]));
+            at += 2;
+        }
+        return static_cast<std::size_t>(at - bytes);
     }
 
     template <class Sink>

@@ -21,9 +21,13 @@ struct EucJpDecoder {
 
     template <class Sink>
     std::size_t Sequence(const std::uint8_t* bytes, std::size_t available, Sink& out) const {
-        if (available < 2 || bytes[0] == kSingleShift2 || bytes[0] == kSingleShift3) return 0;
-        out.Put(PairUnit(bytes[0], bytes[1]));
-        return 2;
+        const std::uint8_t* at = bytes;
+        const std::uint8_t* const last = bytes + available - 1;  // a pair needs two bytes
+        while (at < last && IsLead(at[0])) {
+            out.Put(PairUnit(at[0], at[1]));
+            at += 2;
+        }
+        return static_cast<std::size_t>(at - bytes);
     }
 
     // States: 1 after a lead, 2 after 0x8E, 3 after 0x8F, 4 after 0x8F and one byte.
@@ -57,6 +61,11 @@ struct EucJpDecoder {
     }
 
 private:
+    // Most leads are 0xA1 or more, so that test comes first.
+    static bool IsLead(std::uint32_t byte) {
+        return byte >= 0x90 || (byte >= 0x80 && byte < kSingleShift2);
+    }
+
     template <class Sink>
     void Start(std::uint8_t byte, DecoderState& state, Sink& out) const {
         if (StandsForItself(byte)) {
@@ -74,9 +83,14 @@ private:
     // Both bytes lose their high bit and no range test is made; a second byte below 0x20
     // (after that) is no cell and gives 0xFFFF rather than a cell of the row before.
     static char16_t PairUnit(std::uint32_t lead, std::uint32_t trail) {
-        return JisTableUnit(static_cast<std::int32_t>(lead & 0x7F),
-                            static_cast<std::int32_t>(trail & 0x7F));
+        return EntryOrUnmapped(JisTable, kEucRows[lead & 0xFF] + kEucCells[trail & 0xFF]);
     }
+    static constexpr ByteParts kEucRows = MakeByteParts([](std::uint32_t b) {
+        return (b & 0x7F) < 0x20 ? kNoPart : ((b & 0x7F) - 0x20) * 100;
+    });
+    static constexpr ByteParts kEucCells = MakeByteParts([](std::uint32_t b) {
+        return (b & 0x7F) < 0x20 ? kNoPart : (b & 0x7F) - 0x20;
+    });
 };
 
 }  // namespace codec

@@ -19,14 +19,25 @@ struct GbDecoder {
 
     template <class Sink>
     std::size_t Sequence(const std::uint8_t* bytes, std::size_t available, Sink& out) const {
-        if (available < 2) return 0;
-        if (!StartsFourBytes(bytes[0], bytes[1])) {
-            out.Put(GbkTableUnit(bytes[0], bytes[1]));
-            return 2;
+        const std::uint8_t* at = bytes;
+        const std::uint8_t* const end = bytes + available;
+        while (end - at >= 2 && !StandsForItself(at[0])) {
+            // A pair of the table first: a four-byte second byte has no cell.
+            const std::uint32_t index = kGbkRows[at[0]] + kGbkCells[at[1]];
+            if (index < kGbkTableSize) [[likely]] {
+                out.Put(GbkTable[index]);
+                at += 2;
+            } else if (!StartsFourBytes(at[0], at[1])) {
+                out.Put(kUnmapped);
+                at += 2;
+            } else if (end - at >= 4 && IsThirdByte(at[2]) && IsFourthByte(at[3])) {
+                PutCodePoint(FourByteCodePoint(at[0], at[1], at[2], at[3]), out);
+                at += 4;
+            } else {
+                break;
+            }
         }
-        if (available < 4 || !IsThirdByte(bytes[2]) || !IsFourthByte(bytes[3])) return 0;
-        PutCodePoint(FourByteCodePoint(bytes[0], bytes[1], bytes[2], bytes[3]), out);
-        return 4;
+        return static_cast<std::size_t>(at - bytes);
     }
 
     // Sequence states: 1 after the lead, 2 after a four-byte second byte, 3 after the third.

@@ -13,6 +13,21 @@
 
 namespace codec {
 
+// A Shift-JIS pair names two JIS rows by its first byte and a cell of one of them by its
+// second. As table parts (see Tables.h): the first byte gives the even row's first index,
+// the second byte the cell plus one row when it lies in the odd row.
+inline constexpr ByteParts kSjisRows = MakeByteParts([](std::uint32_t b) {
+    if ((b < 0x81 || b > 0x9F) && (b < 0xE0 || b > 0xEF)) return kNoPart;
+    const std::uint32_t r = b - 0x81 > 0x5E ? b - 0x81 - 0x40 : b - 0x81;
+    return (r * 2 + 0x21 - 0x20) * 100;
+});
+inline constexpr ByteParts kSjisCells = MakeByteParts([](std::uint32_t b) {
+    if (b < 0x40 || b > 0xFC || b == 0x7F) return kNoPart;
+    std::uint32_t cell = b - 0x1F;
+    if (cell > 0x60) --cell;
+    return cell > 0x7E ? 100 + (cell - 0x5E - 0x20) : cell - 0x20;
+});
+
 struct ShiftJisDecoder {
     JisModes& modes;
 
@@ -127,21 +142,14 @@ private:
     // two-byte mode also the 7-bit JIS row and cell bytes that mode is sent with.
     bool PairUnit(std::uint32_t first, std::uint32_t second, char16_t& unit) const {
         if (modes.twoByte && IsJisByte(first) && IsJisByte(second)) {
-            unit = JisTableUnit(static_cast<std::int32_t>(first), static_cast<std::int32_t>(second));
+            unit = JisTableUnit(static_cast<std::int32_t>(first),
+                                static_cast<std::int32_t>(second));
             return true;
         }
-        const bool firstValid = (first >= 0x81 && first <= 0x9F) || (first >= 0xE0 && first <= 0xEF);
-        if (!firstValid || second < 0x40 || second > 0xFC || second == 0x7F) return false;
-        std::int32_t cell = static_cast<std::int32_t>(second) - 0x1F;
-        if (cell > 0x60) --cell;
-        std::int32_t r = static_cast<std::int32_t>(first) - 0x81;
-        if (r > 0x5E) r -= 0x40;
-        std::int32_t row = r * 2 + 0x21;
-        if (cell > 0x7E) {
-            ++row;
-            cell -= 0x5E;
-        }
-        unit = JisTableUnit(row, cell);
+        const std::uint32_t row = kSjisRows[first & 0xFF];
+        const std::uint32_t cell = kSjisCells[second & 0xFF];
+        if (((row | cell) & kNoPart) != 0) [[unlikely]] return false;
+        unit = EntryOrUnmapped(JisTable, row + cell);
         return true;
     }
     static bool IsJisByte(std::uint32_t byte) { return byte >= 0x21 && byte <= 0x7E; }

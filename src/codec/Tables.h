@@ -34,19 +34,52 @@ inline constexpr std::uint32_t kGb18030SupplementaryFirst = 189000;  // 0x903081
 inline constexpr std::size_t kGb18030RunCount = 212;
 extern const std::array<Gb18030Run, kGb18030RunCount> Gb18030Ranges;
 
-// Big5 pair to unit; 0xFFFF for a trail outside 0x40..0x7E and 0xA1..0xFE or an index
-// past the table. `lead` is 0x89 or more.
+// Double-byte lookups add a part taken from each byte: the lead gives its row's first
+// index, the trail its cell. A byte that cannot stand in its place gives kNoPart, which
+// puts any sum past every table; lookups rather than range tests, because Big5 and GBK
+// trails fall in two ranges with no pattern a branch could learn.
+inline constexpr std::uint32_t kNoPart = 0x8000;
+using ByteParts = std::array<std::uint16_t, 256>;
+
+template <class Part>
+constexpr ByteParts MakeByteParts(Part part) {
+    ByteParts parts{};
+    for (std::uint32_t b = 0; b < 256; ++b) parts[b] = static_cast<std::uint16_t>(part(b));
+    return parts;
+}
+
+inline constexpr ByteParts kBig5Rows = MakeByteParts([](std::uint32_t b) {
+    return b >= 0x89 && b <= 0xFE ? (b - 0x89) * 157 : kNoPart;
+});
+inline constexpr ByteParts kBig5Cells = MakeByteParts([](std::uint32_t b) {
+    return b >= 0x40 && b <= 0x7E ? b - 0x40 : b >= 0xA1 && b <= 0xFE ? b - 0x62 : kNoPart;
+});
+inline constexpr ByteParts kGbkRows = MakeByteParts([](std::uint32_t b) {
+    return b >= 0x81 && b <= 0xFE ? (b - 0x81) * 190 : kNoPart;
+});
+inline constexpr ByteParts kGbkCells = MakeByteParts([](std::uint32_t b) {
+    return b >= 0x40 && b <= 0x7E ? b - 0x40 : b >= 0x80 && b <= 0xFE ? b - 0x41 : kNoPart;
+});
+
+// Entry `index` of `table`, or 0xFFFF past its end; written so that the load needs no
+// branch (index 0 stands in for one past the end).
+template <std::size_t N>
+inline char16_t EntryOrUnmapped(const std::array<std::uint16_t, N>& table, std::uint32_t index) {
+    const bool inside = index < N;
+    const char16_t unit = table[inside ? index : 0];
+    return inside ? unit : kUnmapped;
+}
+
+// Big5 pair to unit; 0xFFFF for a lead outside 0x89..0xFE, a trail outside 0x40..0x7E and
+// 0xA1..0xFE, or an index past the table.
 inline char16_t Big5TableUnit(std::uint32_t lead, std::uint32_t trail) {
-    std::uint32_t cell;
-    if (trail >= 0x40 && trail <= 0x7E) {
-        cell = trail - 0x40;
-    } else if (trail >= 0xA1 && trail <= 0xFE) {
-        cell = trail - 0x62;
-    } else {
-        return kUnmapped;
-    }
-    const std::uint32_t index = (lead - 0x89) * 157 + cell;
-    return index < kBig5TableSize ? Big5Table[index] : kUnmapped;
+    return EntryOrUnmapped(Big5Table, kBig5Rows[lead & 0xFF] + kBig5Cells[trail & 0xFF]);
+}
+
+// GBK pair to unit; 0xFFFF for a lead outside 0x81..0xFE or a trail outside 0x40..0x7E
+// and 0x80..0xFE.
+inline char16_t GbkTableUnit(std::uint32_t lead, std::uint32_t trail) {
+    return EntryOrUnmapped(GbkTable, kGbkRows[lead & 0xFF] + kGbkCells[trail & 0xFF]);
 }
 
 // GB 2312 pair to unit; 0xFFFF for a trail below 0xA1 or an index past the table. `lead`
@@ -57,22 +90,12 @@ inline char16_t GbTableUnit(std::uint32_t lead, std::uint32_t trail) {
     return index < kGbTableSize ? GbTable[index] : kUnmapped;
 }
 
-// JIS X 0208 row and cell (each 0x21..0x7E when valid) to unit; 0xFFFF off the table.
+// JIS X 0208 row and cell (each 0x21..0x7E when valid) to unit; 0xFFFF off the table, and
+// for a cell below 0x20, which is no cell of this row.
 inline char16_t JisTableUnit(std::int32_t row, std::int32_t cell) {
     const std::int32_t index = (row - 0x20) * 100 + (cell - 0x20);
-    if (cell < 0x20 || index < 0 || index >= static_cast<std::int32_t>(kJisTableSize)) {
-        return kUnmapped;
-    }
-    return JisTable[static_cast<std::size_t>(index)];
-}
-
-// GBK pair to unit; 0xFFFF for a lead of 0xFF or a trail outside 0x40..0x7E and 0x80..0xFE.
-inline char16_t GbkTableUnit(std::uint32_t lead, std::uint32_t trail) {
-    if (lead < 0x81 || lead > 0xFE || trail < 0x40 || trail == 0x7F || trail == 0xFF) {
-        return kUnmapped;
-    }
-    const std::uint32_t cell = trail - 0x40 - (trail > 0x7F ? 1 : 0);
-    return GbkTable[(lead - 0x81) * 190 + cell];
+    if (cell < 0x20 || index < 0) return kUnmapped;
+    return EntryOrUnmapped(JisTable, static_cast<std::uint32_t>(index));
 }
 
 // The code point of four-byte GB 18030 sequence number `linear`, or 0xFFFF when there is none.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "codec/DecodeLoop.h"
 #include "codec/Decoders.h"
 #include "codec/Units.h"
 
@@ -14,13 +15,25 @@ template <class Sink>
 void DecodeUtf16Units(const std::uint8_t* bytes, std::size_t count, DecoderState& state,
                       Sink& out) {
     constexpr std::uint32_t kByteOrderMark = 0xFEFF;
-    std::uint32_t previous = state.previous;
-    for (std::size_t i = 0; i + 1 < count; i += 2) {
-        const std::uint32_t unit = bytes[i] | (static_cast<std::uint32_t>(bytes[i + 1]) << 8);
-        if (unit != kByteOrderMark) out.Put(SelfUnit(unit, previous, state.mapLoneLf));
-        previous = unit;
-    }
-    state.previous = previous;
+    const std::uint8_t* const end = bytes + (count & ~std::size_t{1});
+    const bool mapLoneLf = state.mapLoneLf;
+    WithFastSink(out, count / 2, [&](auto& sink) {
+        auto local = sink;  // a local, so that its fields stay in registers
+        for (const std::uint8_t* at = bytes; at < end; at += 2) {
+            const std::uint32_t unit = at[0] | (static_cast<std::uint32_t>(at[1]) << 8);
+            if (unit == kByteOrderMark) continue;
+            if (unit != 0x0A) {
+                local.Put(static_cast<char16_t>(unit));
+                continue;
+            }
+            const std::uint32_t previous =
+                at == bytes ? state.previous : at[-2] | (static_cast<std::uint32_t>(at[-1]) << 8);
+            local.Put(SelfUnit(unit, previous, mapLoneLf));
+        }
+        sink = local;
+        return 0;
+    });
+    if (end != bytes) state.previous = end[-2] | (static_cast<std::uint32_t>(end[-1]) << 8);
 }
 
 }  // namespace codec

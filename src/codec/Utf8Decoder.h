@@ -19,6 +19,7 @@ struct Utf8Decoder {
 
     template <class Sink>
     std::size_t Sequence(const std::uint8_t* bytes, std::size_t available, Sink& out) const {
+        if ((bytes[0] & 0xF0) == 0xE0) return ThreeByteRun(bytes, available, out);
         const Utf8Lead lead = ClassifyUtf8Lead(bytes[0]);
         const auto length = static_cast<std::size_t>(lead.continuations) + 1;
         if (lead.continuations <= 0 || available < length) return 0;
@@ -51,6 +52,27 @@ struct Utf8Decoder {
     }
 
 private:
+    // Most of a CJK text, so the run of them is decoded here at once: two continuation
+    // bytes, a code point of at least U+0800 that is no surrogate. Returns the bytes
+    // consumed; a sequence that is not such is left to the caller.
+    template <class Sink>
+    static std::size_t ThreeByteRun(const std::uint8_t* bytes, std::size_t available,
+                                    Sink& out) {
+        std::size_t used = 0;
+        while (available - used >= 3 && (bytes[used] & 0xF0) == 0xE0) {
+            const std::uint32_t second = bytes[used + 1] ^ 0x80;
+            const std::uint32_t third = bytes[used + 2] ^ 0x80;
+            const std::uint32_t codePoint = ((bytes[used] & 0x0F) << 12) | (second << 6) | third;
+            if ((second | third) >= 0x40 || codePoint < 0x800 ||
+                (codePoint & 0xF800) == 0xD800) [[unlikely]] {
+                break;
+            }
+            out.Put(static_cast<char16_t>(codePoint));
+            used += 3;
+        }
+        return used;
+    }
+
     static constexpr std::uint32_t kAnyContinuation = 0x80 | (0xBF << 8);
 
     template <class Sink>

@@ -62,7 +62,8 @@ TEST(CodecIconvAgreement, Big5TableIsHkscsThenBig5) {
     for (std::uint32_t lead = 0x89; lead <= 0xFE; ++lead) {
         for (std::uint32_t trail = 0x40; trail <= 0xFE; ++trail) {
             if (trail > 0x7E && trail < 0xA1) continue;
-            if (codec_fixture::IsPinned(codec_fixture::kBig5PinnedRows, lead << 8 | trail)) continue;
+            const std::uint32_t code = lead << 8 | trail;
+            if (codec_fixture::IsPinned(codec_fixture::kBig5PinnedRows, code)) continue;
             const char16_t ours = codec::Big5TableUnit(lead, trail);
             const char32_t glibc = hkscs.DecodePair(lead, trail);
             if (glibc == kNone) {
