@@ -1,3 +1,4 @@
+#include "LayoutArguments.h"
 #include "ToolCommand.h"
 
 #include <array>
@@ -6,6 +7,8 @@ namespace tool {
 
 int RunText(std::span<const std::string_view> args);
 int RunInfo(std::span<const std::string_view> args);
+int RunPages(std::span<const std::string_view> args);
+int RunRender(std::span<const std::string_view> args);
 
 // Subcommands are added here as the engine parts they reach are built.
 std::span<const Command> Commands() {
@@ -17,6 +20,16 @@ std::span<const Command> Commands() {
         Command{"info", "[--encode N] BOOK",
                 "the book's format, title, encoding in force and number of text units",
                 &RunInfo},
+        Command{"pages", kLayoutUsage,
+                "JSON {\"pages\": N, \"starts\": [...]}: where each page begins (the last "
+                "start is the text length) for a W x H client area (default 240 x 294), with "
+                "this machine's fonts or, with --metrics, every narrow unit N pixels wide and "
+                "the ideograph W x H",
+                &RunPages},
+        Command{"render", "--page K (-o FILE.png | --list) [layout options as for pages] BOOK",
+                "page K (from 0) as the reader paints it, as a PNG image or, with --list, as "
+                "its drawing operations one per line (fill, text, line, image, marker)",
+                &RunRender},
     };
     return commands;
 }

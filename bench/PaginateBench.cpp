@@ -1,0 +1,90 @@
+// Pagination of a ten-million-character Chinese text with a fixed width table, against a
+// memcpy of the same buffer.
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "layout/Paginate.h"
+#include "support/ReferenceRatio.h"
+
+namespace {
+
+constexpr std::size_t kUnits = 10'000'000;
+
+// Ideographs with the punctuation and line ends of ordinary prose, so that smart line feed
+// has its usual work: a comma every dozen characters, a full stop and a line end now and
+// then.
+const std::vector<char16_t>& ChineseText() {
+    static const std::vector<char16_t> text = [] {
+        std::vector<char16_t> units;
+        units.reserve(kUnits);
+        std::mt19937 random(5063);
+        std::uniform_int_distribution<int> ideograph(0x4E00, 0x9FA5);
+        std::uniform_int_distribution<int> event(0, 99);
+        while (units.size() < kUnits) {
+            int roll = event(random);
+            if (roll < 8)
+                units.push_back(u'，');
+            else if (roll < 11)
+                units.push_back(u'。');
+            else if (roll < 13)
+                units.push_back(u'\r');
+            else
+                units.push_back(static_cast<char16_t>(ideograph(random)));
+        }
+        return units;
+    }();
+    return text;
+}
+
+layout::PageGeometry Geometry(const settings::ReaderSettings& settings) {
+    layout::LayoutFonts fonts;
+    fonts.charWidths.fill(8);
+    fonts.refGlyphSize = {16, 16};
+    return layout::ComputeGeometry(fonts, {0, 0, 1280, 1024}, settings);
+}
+
+void BM_Paginate(benchmark::State& state) {
+    settings::ReaderSettings settings;
+    layout::PageGeometry geometry = Geometry(settings);
+    layout::TokenRules rules = layout::MakeTokenRules(geometry, settings, nullptr);
+    layout::PageTable table;
+    std::vector<char16_t> text = ChineseText();
+    for (auto _ : state) {
+        layout::Paginate(table, text, geometry, rules, true);
+        benchmark::DoNotOptimize(table.pageCount());
+        state.PauseTiming();
+        std::copy(ChineseText().begin(), ChineseText().end(), text.begin());
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kUnits));
+    state.counters["pages"] = table.pageCount();
+}
+BENCHMARK(BM_Paginate)->Unit(benchmark::kMillisecond);
+
+void BM_Memcpy(benchmark::State& state) {
+    const std::vector<char16_t>& source = ChineseText();
+    std::vector<char16_t> copy(source.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), source.data(), source.size() * sizeof(char16_t));
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kUnits));
+}
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunAndCompare(argc, argv, [](const bench::RatioReporter& r) {
+        double paginate = r.Rate("BM_Paginate") / 1e6;
+        double memcpy = r.Rate("BM_Memcpy") / 1e6;
+        if (paginate <= 0 || memcpy <= 0) return;
+        std::printf("\npaginate: %.0f M units/s (target at least 200)\nmemcpy:   %.0f M units/s\n"
+                    "paginate / memcpy: %.3f\n",
+                    paginate, memcpy, paginate / memcpy);
+    });
+}

@@ -1,0 +1,126 @@
+// A full 1280 × 1024 page of Chinese text painted through the Qt canvas into the back
+// buffer, against the same characters drawn a whole line at a time with QPainter.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "layout/PageLayout.h"
+#include "platform/qt/BackBuffer.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtFont.h"
+#include "platform/qt/QtFontMetrics.h"
+#include "support/ReferenceRatio.h"
+#include "view/PagePainter.h"
+#include "view/PageWalk.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 1024;
+
+// Ideographs drawn from the whole common block, so that a page holds thousands of
+// different characters, as a real page of prose nearly does, with a comma now and then.
+std::u16string ChineseText() {
+    std::u16string text;
+    std::uint32_t seed = 5063;
+    while (text.size() < 20000) {
+        seed = seed * 1103515245u + 12345u;
+        std::uint32_t roll = (seed >> 8) % 20902;
+        text += roll % 13 == 0 ? u'，' : static_cast<char16_t>(0x4E00 + roll);
+    }
+    return text;
+}
+
+struct PageFixture {
+    PageFixture() : text(ChineseText()), layout(settings) {
+        platform::qt::QtFontMetrics metrics;
+        layout.BuildFonts(metrics);
+        layout.ComputeGeometry({0, 0, kWidth, kHeight});
+        layout.Relayout({text.data(), text.size()}, {});
+    }
+    std::span<char16_t> Text() { return {text.data(), text.size()}; }
+
+    settings::ReaderSettings settings;
+    std::u16string text;
+    layout::PageLayout layout;
+    platform::qt::BackBuffer buffer;
+    platform::qt::GlyphCache glyphs;
+};
+
+PageFixture& Page() {
+    static PageFixture page;
+    return page;
+}
+
+void Paint(PageFixture& page, platform::qt::GlyphCache& glyphs) {
+    QImage& image = page.buffer.Prepare(QSize(kWidth, kHeight), 1);
+    platform::qt::QtCanvas canvas(image, glyphs);
+    view::BasicPageImages images;
+    view::PaintPage(canvas, images, page.layout, page.Text(), {});
+}
+
+// A repaint, as every page turn after the first few is: the glyphs are shaped already.
+void BM_PaintPage(benchmark::State& state) {
+    PageFixture& page = Page();
+    for (auto _ : state) Paint(page, page.glyphs);
+}
+BENCHMARK(BM_PaintPage)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// The first paint of a book: every text shaped anew.
+void BM_PaintPageCold(benchmark::State& state) {
+    PageFixture& page = Page();
+    for (auto _ : state) {
+        platform::qt::GlyphCache glyphs;
+        Paint(page, glyphs);
+    }
+}
+BENCHMARK(BM_PaintPageCold)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// The reference: the page's characters gathered by line, each line one drawText call.
+void BM_DrawLines(benchmark::State& state) {
+    PageFixture& page = Page();
+    std::vector<std::pair<int, QString>> lines;
+    view::PageWalk walk(page.layout, page.Text(), 0);
+    while (walk.Next()) {
+        const layout::LayoutState& s = walk.state();
+        if (lines.empty() || lines.back().first != walk.lineOffset())
+            lines.emplace_back(walk.lineOffset(), QString());
+        if (layout::IsTextToken(s.tokenKind))
+            lines.back().second += QString::fromUtf16(page.text.data() + s.tokenStart,
+                                                      s.tokenEnd - s.tokenStart);
+        walk.EndToken();
+    }
+    QFont font = platform::qt::MakeQFont(page.layout.fonts().mainFont);
+    for (auto _ : state) {
+        QImage& image = page.buffer.Prepare(QSize(kWidth, kHeight), 1);
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), Qt::white);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        for (const auto& [offset, line] : lines) painter.drawText(10, offset + 20, line);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DrawLines)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication application(argc, argv);
+    return bench::RunAndCompare(argc, argv, [](const bench::RatioReporter& r) {
+        double paint = r.Seconds("BM_PaintPage") * 1e3;
+        double cold = r.Seconds("BM_PaintPageCold") * 1e3;
+        double lines = r.Seconds("BM_DrawLines") * 1e3;
+        if (paint <= 0 || lines <= 0) return;
+        std::printf("\npaint page, glyphs shaped before (median): %.2f ms (target under 8)\n"
+                    "paint page, every glyph shaped anew (median): %.2f ms\n"
+                    "draw by lines (median): %.2f ms\npaint / lines: %.2f\n",
+                    paint, cold, lines, paint / lines);
+    });
+}

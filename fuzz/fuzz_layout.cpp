@@ -1,0 +1,120 @@
+// Arbitrary book text, inline codes and all, laid out and painted in every orientation with
+// the first bytes choosing the settings, the window and the picture sizes. Besides the
+// sanitizers' verdict on reads and writes, it checks what must hold for any text: the page
+// table covers the text in order, every page paints, and only text units are drawn.
+// Seeds (fuzz/seeds/layout, one per orientation, written by hand): six setting bytes, then
+// UTF-16LE text with line ends, a tab stop, a link, a rule, a picture and a colour.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "layout/PageLayout.h"
+#include "view/PagePainter.h"
+
+namespace {
+
+// Stops the run with the broken rule named, for the crash report.
+void Require(bool holds, const char* rule) {
+    if (holds) return;
+    std::fprintf(stderr, "fuzz_layout: broken: %s\n", rule);
+    std::abort();
+}
+#define REQUIRE(rule) Require((rule), #rule)
+
+class Metrics : public platform::FontMetrics {
+public:
+    platform::Size TextExtent(const platform::FontSpec&, std::u16string_view text) override {
+        std::int32_t width = 0;
+        for (char16_t unit : text) width += unit <= 0xA0 ? 5 : 12;
+        return {width, 13};
+    }
+};
+
+// Checks every call against the text it may come from.
+class CheckingCanvas : public platform::Canvas, public view::PageImages {
+public:
+    explicit CheckingCanvas(std::u16string_view text) : text_(text) {}
+    void SelectFont(const platform::FontSpec&) override {}
+    void SetTextColor(platform::ColorRef) override {}
+    void DrawText(std::int32_t, std::int32_t, std::u16string_view units) override {
+        REQUIRE(!units.empty());
+        REQUIRE(units.data() >= text_.data() &&
+                units.data() + units.size() <= text_.data() + text_.size());
+        drawn += units.size();
+    }
+    void FillRect(const platform::Rect&, platform::ColorRef) override {}
+    void DrawLine(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                  platform::ColorRef) override {}
+    void DrawBitmap(std::int32_t, std::int32_t, const platform::Bitmap&) override {}
+    void InvertRect(const platform::Rect&) override {}
+    void DrawNoteMarker(platform::Canvas&, std::int32_t, std::int32_t) override {}
+    void DrawPicture(platform::Canvas&, std::int32_t, std::int32_t, std::uint32_t) override {}
+
+    std::size_t drawn = 0;
+
+private:
+    std::u16string_view text_;
+};
+
+class Pictures : public layout::PictureCatalog {
+public:
+    explicit Pictures(std::uint8_t seed) : seed_(seed) {}
+    layout::PictureSize SizeOf(std::uint32_t entry) const override {
+        if (entry % 3 == 0) return {};
+        return {static_cast<std::int32_t>((entry * seed_) % 300), static_cast<std::int32_t>(entry % 200)};
+    }
+
+private:
+    std::uint32_t seed_;
+};
+
+constexpr std::size_t kSettingBytes = 6;
+constexpr std::int32_t kMostPagesPainted = 64;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < kSettingBytes) return 0;
+    settings::ReaderSettings settings;
+    settings.Display = data[0] % 3;
+    settings.Justify = data[1] & 1;
+    settings.SmartCR = (data[1] >> 1) & 1;
+    settings.UseFontColor = (data[1] >> 2) & 1;
+    settings.CharSpace = data[1] >> 4;
+    settings.LineSpace = data[2] % 16;
+    const platform::Rect client{0, 0, 4 + data[3] * 2, 4 + data[4] * 2};
+    Pictures pictures(data[5]);
+
+    std::u16string text;
+    for (std::size_t i = kSettingBytes; i + 1 < size; i += 2)
+        text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+
+    Metrics metrics;
+    layout::PageLayout layout(settings);
+    layout.SetPictures(&pictures);
+    layout.BuildFonts(metrics);
+    layout.ComputeGeometry(client);
+    const std::uint32_t notes[] = {0, 5, 100};
+    layout.Relayout({text.data(), text.size()}, notes);
+
+    const auto rows = layout.pages().rows();
+    REQUIRE(layout.pageCount() >= 1);
+    REQUIRE(rows.size() == static_cast<std::size_t>(layout.pageCount()) + 1);
+    REQUIRE(rows.front().start == 0);
+    REQUIRE(rows.back().start == text.size());
+    for (std::size_t i = 1; i < rows.size(); ++i) REQUIRE(rows[i - 1].start <= rows[i].start);
+
+    const std::int32_t pages = std::min(layout.pageCount(), kMostPagesPainted);
+    const view::HighlightRange highlights[] = {{0, 10}, {4, 8}};
+    CheckingCanvas canvas(text);
+    for (std::int32_t page = 0; page < pages; ++page) {
+        layout.GoToPage(page);
+        view::PaintPage(canvas, canvas, layout, {text.data(), text.size()}, highlights);
+    }
+    REQUIRE(canvas.drawn <= text.size());
+    return 0;
+}

@@ -1,0 +1,67 @@
+#include <algorithm>
+
+#include "layout/PageGeometry.h"
+
+namespace layout {
+namespace {
+
+constexpr std::uint32_t kLargestSpacing = 1000;
+constexpr std::int32_t kScrollBarThickness = 12;
+
+void PlacePortrait(PageGeometry& g, const platform::Rect& c, platform::Size glyph) {
+    g.textArea = {c.left + 10, c.top, c.right - 2, c.bottom - 2};
+    g.lineRight = g.textArea.right;
+    g.pageBottom = g.textArea.bottom;
+    g.pictureBottom = c.bottom;
+    g.wideAdvance = glyph.width + g.charSpace;
+    g.baseLineHeight = glyph.height + g.lineSpace;
+    g.glyphCell = glyph.height;
+    g.scrollBar = {c.right - kScrollBarThickness, c.top - 1, c.right, c.bottom + 1};
+    g.scrollBarVertical = true;
+}
+
+void PlaceRotated(PageGeometry& g, const platform::Rect& c, platform::Size glyph) {
+    g.textArea = {c.top + 10, c.left + 2, c.bottom - 2, c.right};
+    g.lineRight = c.bottom - 2;
+    g.pageBottom = g.pictureBottom = c.right;
+    // In vertical writing the glyphs stand upright in the column, so the advance along it
+    // is the glyph's height; in landscape the whole glyph is turned with the page.
+    bool upright = g.orientation == Orientation::Vertical;
+    std::int32_t along = upright ? glyph.height : glyph.width;
+    std::int32_t across = upright ? glyph.width : glyph.height;
+    g.wideAdvance = along + g.charSpace;
+    g.baseLineHeight = across + g.lineSpace;
+    g.glyphCell = across;
+    g.scrollBar = {c.left, c.bottom + 1 - kScrollBarThickness, c.right, c.bottom + 1};
+    g.scrollBarVertical = false;
+}
+
+}  // namespace
+
+Orientation OrientationFor(std::uint32_t display) {
+    if (display == 1) return Orientation::Vertical;
+    if (display == 2) return Orientation::Landscape;
+    return Orientation::Portrait;
+}
+
+std::int32_t SpacingFor(std::uint32_t setting) {
+    return static_cast<std::int32_t>(std::min(setting, kLargestSpacing));
+}
+
+PageGeometry ComputeGeometry(const LayoutFonts& fonts, const platform::Rect& client,
+                             const settings::ReaderSettings& settings) {
+    PageGeometry g;
+    g.orientation = OrientationFor(settings.Display);
+    g.clientRect = client;
+    g.charSpace = SpacingFor(settings.CharSpace);
+    g.lineSpace = SpacingFor(settings.LineSpace);
+    g.charWidths = fonts.charWidths;
+    if (g.orientation == Orientation::Portrait)
+        PlacePortrait(g, client, fonts.refGlyphSize);
+    else
+        PlaceRotated(g, client, fonts.refGlyphSize);
+    g.tabWidth = (g.textArea.right - g.textArea.left) / 8;
+    return g;
+}
+
+}  // namespace layout

@@ -1,0 +1,46 @@
+#pragma once
+// The control units a book text may carry besides printable characters. Argument units are
+// raw 16-bit values, not characters.
+
+#include <cstdint>
+
+namespace layout {
+
+inline constexpr char16_t kCodeStart = 0x0001;  // then a kind unit and two or three more
+inline constexpr char16_t kSpanEnd = 0x0002;    // then the kind that ends and one unread unit
+inline constexpr char16_t JoinedLine = 0x0003;  // a line end that smart line feed joined
+inline constexpr char16_t kTab = 0x0009;
+inline constexpr char16_t kCarriageReturn = 0x000D;
+inline constexpr char16_t kFirstWide = 0x00A1;  // from here on every unit is a wide character
+
+// Kinds after kCodeStart.
+inline constexpr char16_t kCodeChapterLink = 0x0000;
+inline constexpr char16_t kCodeNameLink = 0x0001;
+inline constexpr char16_t kCodeNameTag = 0x0003;
+inline constexpr char16_t kCodePicture = 0x0004;
+inline constexpr char16_t kCodeMark = 0x0006;
+inline constexpr char16_t kCodeFontColor = 0x0007;
+
+// Letters after kCodeStart kCodeMark.
+inline constexpr char16_t kMarkPlain = u'b';
+inline constexpr char16_t kMarkTabStop = u'd';
+inline constexpr char16_t kMarkRule = u'r';
+
+// Kinds after kSpanEnd; any other kind ends a link.
+inline constexpr char16_t kEndNameTag = 0x0003;
+inline constexpr char16_t kEndFontColor = 0x0007;
+
+// Units of a code that starts with kCodeStart: a 'b' or 'd' mark and every other kind take
+// four, every other mark letter takes five.
+inline constexpr std::uint32_t CodeLength(char16_t kind, char16_t letter) {
+    if (kind != kCodeMark) return 4;
+    return letter == kMarkPlain || letter == kMarkTabStop ? 4 : 5;
+}
+inline constexpr std::uint32_t kSpanEndLength = 3;
+
+// Smart line feed's look-ahead and the copy of a selection step over codes by these fixed
+// widths, whatever the code's kind.
+inline constexpr std::uint32_t kLookAheadCodeStartSkip = 5;
+inline constexpr std::uint32_t kLookAheadSpanEndSkip = 4;
+
+}  // namespace layout

@@ -1,0 +1,150 @@
+#include "layout/Paginate.h"
+
+#include <algorithm>
+
+#include "layout/LinePlacement.h"
+#include "layout/Tokenizer.h"
+
+namespace layout {
+namespace {
+
+class Paginator {
+public:
+    Paginator(PageTable& table, std::span<char16_t> text, const PageGeometry& geometry,
+              const TokenRules& rules, bool smartCR)
+        : table_(table), text_(text), g_(geometry), rules_(rules), smartCR_(smartCR) {}
+
+    void Run() {
+        page_ = PageEntry{0, rules_.fontColor, false, 0};
+        table_.Restart(page_);
+        s_.Begin(0, static_cast<std::uint32_t>(text_.size()), g_.baseLineHeight, 0,
+                 rules_.fontColor);
+        s_.commaSeen = false;
+        FreshPage();
+        for (;;) {
+            SkipPlainRun();
+            lineBefore_ = s_.lineHeight;
+            if (!NextToken(s_, text_, rules_, smart_, true)) break;
+            Place();
+            s_.tokenStart = s_.scanPos;
+        }
+        page_.start = s_.scanPos;
+        table_.Finish(page_);
+    }
+
+private:
+    // Plain ideographs that fit on the line do nothing but move the pen, and a Chinese book
+    // is mostly runs of them: they are taken here, as the loop would take them one by one.
+    void SkipPlainRun() {
+        const std::uint32_t end =
+            static_cast<std::uint32_t>(std::min<std::size_t>(s_.scanEnd, text_.size()));
+        const std::int32_t advance = rules_.wideAdvance;
+        const std::int32_t lastX = g_.lineRight - advance;
+        const bool watchCommas = smart_ && !s_.commaSeen;
+        const char16_t* units = text_.data();
+        std::uint32_t at = s_.scanPos;
+        std::int32_t x = x_;
+        while (at < end && x <= lastX && detail::IsPlainWide(units[at], watchCommas, true)) {
+            x += advance;
+            ++at;
+        }
+        if (at == s_.scanPos) return;
+        x_ = x;
+        s_.scanPos = s_.tokenStart = s_.tokenEnd = at;
+        s_.tokenKind = TokenKind::Wide;
+        s_.tokenWidth = advance;
+        s_.tokenHeight = rules_.baseLineHeight;
+        s_.breakAfter = false;
+    }
+
+    void Place() {
+        if (s_.tokenKind == TokenKind::TabStop)
+            x_ = NextTabColumn(x_, g_.textArea.left, g_.tabWidth);
+        if (x_ + s_.tokenWidth > g_.lineRight) {
+            if (s_.tokenHeight + s_.lineHeight + y_ > g_.pageBottom) return PlaceOnNewPage();
+            y_ += s_.lineHeight;
+            x_ = g_.textArea.left;
+            s_.lineHeight = g_.baseLineHeight;
+        }
+        if (s_.tokenKind == TokenKind::Picture) {
+            if (s_.tokenHeight + y_ > g_.pictureBottom) return PlaceOnNewPage();
+            s_.lineHeight = std::max(s_.lineHeight, s_.tokenHeight);
+        }
+        EndToken();
+    }
+
+    // The token starts the next page, placed as the painter will place it there: one too
+    // wide for any line leaves the first line empty, a line end still ends its line and a
+    // rule keeps its blank line. (Taking it on the first line regardless, as the handheld
+    // did, made the painted page a line longer than the page the table holds, and the
+    // page's last line fell off the screen.)
+    void PlaceOnNewPage() {
+        std::int32_t addedByToken = s_.lineHeight - lineBefore_;
+        StartPage(s_.tokenStart);
+        FreshPage();
+        s_.lineHeight += addedByToken;
+        if (g_.textArea.left + s_.tokenWidth > g_.lineRight) {
+            y_ += s_.lineHeight;
+            s_.lineHeight = g_.baseLineHeight;
+        }
+        if (s_.tokenKind == TokenKind::Picture)
+            s_.lineHeight = std::max(s_.lineHeight, s_.tokenHeight);
+        if (s_.breakAfter) return Break();
+        x_ = g_.textArea.left + s_.tokenWidth;
+    }
+
+    void EndToken() {
+        if (s_.breakAfter) return Break();
+        if (s_.tokenKind != TokenKind::Space || x_ != g_.textArea.left) x_ += s_.tokenWidth;
+    }
+
+    void Break() {
+        if (firstBreakPending_) {
+            firstBreakPending_ = false;
+            smart_ = smartCR_;
+        }
+        if (s_.tokenHeight + s_.lineHeight + y_ > g_.pageBottom) {
+            StartPage(s_.scanPos);
+            y_ = g_.textArea.top;
+        } else {
+            y_ += s_.lineHeight;
+        }
+        x_ = g_.textArea.left;
+        s_.lineHeight = g_.baseLineHeight;
+    }
+
+    void FreshPage() {
+        x_ = g_.textArea.left;
+        y_ = g_.textArea.top;
+        s_.lineHeight = g_.baseLineHeight;
+    }
+
+    void StartPage(std::uint32_t start) {
+        page_.linkState = s_.linkState;
+        page_.textColor = s_.textColor;
+        page_.start = start;
+        table_.AddPage(page_);
+    }
+
+    PageTable& table_;
+    std::span<char16_t> text_;
+    const PageGeometry& g_;
+    const TokenRules& rules_;
+    const bool smartCR_;
+    LayoutState s_;
+    PageEntry page_;
+    std::int32_t x_ = 0;
+    std::int32_t y_ = 0;
+    std::int32_t lineBefore_ = 0;  // the line's height before the token was read
+    bool smart_ = false;
+    bool firstBreakPending_ = true;
+};
+
+}  // namespace
+
+void Paginate(PageTable& table, std::span<char16_t> text, const PageGeometry& geometry,
+              const TokenRules& rules, bool smartCR) {
+    Paginator(table, text, geometry, rules, smartCR).Run();
+}
+
+}  // namespace layout

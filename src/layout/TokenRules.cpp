@@ -1,0 +1,23 @@
+#include "layout/TokenRules.h"
+
+namespace layout {
+
+TokenRules MakeTokenRules(const PageGeometry& geometry, const settings::ReaderSettings& settings,
+                          const PictureCatalog* pictures) {
+    TokenRules rules;
+    rules.charWidths = geometry.charWidths.data();
+    rules.wideAdvance = geometry.wideAdvance;
+    rules.baseLineHeight = geometry.baseLineHeight;
+    rules.charSpace = geometry.charSpace;
+    rules.lineSpace = geometry.lineSpace;
+    rules.fontColor = settings.FontCRef;
+    rules.hyperColor = settings.HyperCRef;
+    rules.nameColor = settings.NameCRef;
+    rules.useFontColor = settings.UseFontColor != 0;
+    rules.noLineFeed = settings.Justify != 0;
+    rules.orientation = geometry.orientation;
+    rules.pictures = pictures;
+    return rules;
+}
+
+}  // namespace layout

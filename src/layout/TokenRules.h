@@ -1,0 +1,32 @@
+#pragma once
+// What the tokenizer reads besides the text, fixed for one pass.
+
+#include <cstdint>
+
+#include "layout/PageGeometry.h"
+#include "layout/PictureCatalog.h"
+#include "platform/ColorRef.h"
+#include "settings/ReaderSettings.h"
+
+namespace layout {
+
+struct TokenRules {
+    const std::int32_t* charWidths = nullptr;  // kNarrowCount advances
+    std::int32_t wideAdvance = 0;
+    std::int32_t baseLineHeight = 0;
+    std::int32_t charSpace = 0;
+    std::int32_t lineSpace = 0;
+    platform::ColorRef fontColor = 0;
+    platform::ColorRef hyperColor = 0;
+    platform::ColorRef nameColor = 0;
+    bool useFontColor = true;
+    bool noLineFeed = false;     // the Justify setting: no line end breaks a line
+    Orientation orientation = Orientation::Portrait;
+    const PictureCatalog* pictures = nullptr;  // borrowed; none for books without pictures
+};
+
+// The rules for `geometry` (which must outlive them) and the settings in force.
+TokenRules MakeTokenRules(const PageGeometry& geometry, const settings::ReaderSettings& settings,
+                          const PictureCatalog* pictures);
+
+}  // namespace layout

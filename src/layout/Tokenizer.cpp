@@ -1,0 +1,208 @@
+#include "layout/Tokenizer.h"
+
+#include <algorithm>
+
+
+namespace layout {
+namespace {
+
+// No token is ever this wide; the cap keeps the pen positions inside 32 bits whatever the
+// length of a run of letters.
+constexpr std::int64_t kWidestToken = std::int64_t{1} << 28;
+
+bool IsAsciiAlnum(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Dashes and box lines drawn along the line must turn with vertical writing.
+char16_t VerticalForm(char16_t c, Orientation orientation) {
+    bool vertical = orientation == Orientation::Vertical;
+    switch (c) {
+        case 0xFF5C: return vertical ? c : char16_t{0x2014};
+        case 0x2500: return vertical ? char16_t{0x2502} : c;
+        case 0x2014: return vertical ? char16_t{0xFF5C} : c;
+        default: return c;
+    }
+}
+
+class TokenReader {
+public:
+    TokenReader(LayoutState& state, std::span<char16_t> text, const TokenRules& rules,
+                bool smartLineFeed)
+        : s_(state), text_(text), rules_(rules), smart_(smartLineFeed) {}
+
+    void Wide(char16_t c, std::uint32_t end, bool verticalSubstitution) {
+        if (IsHighSurrogate(c) && s_.scanPos < end && IsLowSurrogate(text_[s_.scanPos])) {
+            ++s_.scanPos;
+        } else if (verticalSubstitution) {
+            // Only a changed unit is written back, so that the pass stays a read of the text.
+            char16_t turned = VerticalForm(c, rules_.orientation);
+            if (turned != c) text_[s_.scanPos - 1] = turned;
+        }
+        s_.tokenWidth = rules_.wideAdvance;
+        s_.tokenKind = TokenKind::Wide;
+        s_.tokenEnd = s_.scanPos;
+        if (smart_ && !s_.commaSeen && IsCommaMark(c)) s_.commaSeen = true;
+    }
+
+    void Word(char16_t c, std::uint32_t end) {
+        std::int64_t width = rules_.charWidths[c];
+        while (s_.scanPos < end && IsAsciiAlnum(text_[s_.scanPos]))
+            width += rules_.charWidths[text_[s_.scanPos++]];
+        s_.tokenWidth = static_cast<std::int32_t>(std::min(width, kWidestToken));
+        s_.tokenKind = TokenKind::Word;
+        s_.tokenEnd = s_.scanPos;
+    }
+
+    void Narrow(char16_t c) {
+        s_.tokenWidth = rules_.charWidths[c];
+        s_.tokenEnd = s_.scanPos;
+        if (c == u' ') {
+            s_.tokenKind = TokenKind::Space;
+            return;
+        }
+        s_.tokenKind = TokenKind::Word;
+        if (smart_ && !s_.commaSeen && c == u',') s_.commaSeen = true;
+    }
+
+    void LineEnd() {
+        std::uint32_t cr = s_.scanPos - 1;
+        s_.tokenKind = TokenKind::Control;
+        if (!rules_.noLineFeed) DecideLineEnd(cr);
+        s_.commaSeen = false;
+    }
+
+    void Code() {
+        const std::size_t at = s_.scanPos;  // the kind unit
+        if (text_.size() - at < 3) return Truncated();
+        char16_t kind = text_[at];
+        char16_t argument = text_[at + 1];
+        std::uint32_t length = CodeLength(kind, argument);
+        if (text_.size() - at < length - 1) return Truncated();
+        s_.scanPos += length - 1;
+        s_.tokenKind = TokenKind::Style;
+        switch (kind) {
+            case kCodeChapterLink:
+            case kCodeNameLink:
+                s_.textColor = rules_.hyperColor;
+                s_.linkState = std::int32_t{argument} + 1;
+                s_.linkToChapter = kind == kCodeChapterLink;
+                break;
+            case kCodeNameTag: s_.textColor = rules_.nameColor; break;
+            case kCodePicture: Picture(argument); break;
+            case kCodeMark: Mark(argument); break;
+            case kCodeFontColor:
+                if (rules_.useFontColor)
+                    s_.textColor = argument;
+                else
+                    s_.tokenKind = TokenKind::Control;
+                break;
+            default: break;
+        }
+    }
+
+    void SpanEnd() {
+        const std::size_t at = s_.scanPos;
+        if (text_.size() - at < kSpanEndLength - 1) return Truncated();
+        char16_t kind = text_[at];
+        s_.scanPos += kSpanEndLength - 1;
+        s_.textColor = rules_.fontColor;
+        if (kind != kEndNameTag && kind != kEndFontColor) s_.linkState = 0;
+        s_.tokenKind = TokenKind::Style;
+    }
+
+    void OtherControl(char16_t c) {
+        s_.tokenWidth = c == kTab ? 2 * rules_.wideAdvance : 0;
+        s_.tokenKind = TokenKind::Control;
+    }
+
+private:
+    void Truncated() {
+        s_.scanPos = static_cast<std::uint32_t>(text_.size());
+        s_.tokenKind = TokenKind::Control;
+    }
+
+    void DecideLineEnd(std::uint32_t cr) {
+        if (cr == 0) {
+            for (std::size_t i = 0; i < text_.size() && text_[i] == kCarriageReturn; ++i)
+                text_[i] = JoinedLine;
+            return;
+        }
+        if (smart_ && ShouldJoinLine(text_, cr, s_.commaSeen)) {
+            text_[cr] = JoinedLine;
+            return;
+        }
+        s_.breakAfter = true;
+    }
+
+    void Picture(char16_t entry) {
+        s_.pictureIndex = entry;
+        PictureSize size = rules_.pictures ? rules_.pictures->SizeOf(entry) : PictureSize{};
+        bool portrait = rules_.orientation == Orientation::Portrait;
+        std::int32_t along = portrait ? size.width : size.height;
+        std::int32_t across = portrait ? size.height : size.width;
+        if (along != 0 && across != 0) {
+            s_.tokenKind = TokenKind::Picture;
+            s_.tokenWidth = along + rules_.charSpace;
+            s_.tokenHeight = across + rules_.lineSpace;
+        } else {
+            s_.tokenKind = TokenKind::Control;
+            s_.tokenWidth = along;
+            s_.tokenHeight = across;
+        }
+    }
+
+    void Mark(char16_t letter) {
+        if (letter == kMarkTabStop) {
+            s_.tokenKind = TokenKind::TabStop;
+            return;
+        }
+        if (letter == kMarkRule) {
+            s_.tokenKind = TokenKind::Rule;
+            s_.breakAfter = true;
+            s_.lineHeight += rules_.baseLineHeight;
+            return;
+        }
+        s_.tokenKind = TokenKind::Mark;
+        s_.breakAfter = letter != kMarkPlain;
+    }
+
+    LayoutState& s_;
+    std::span<char16_t> text_;
+    const TokenRules& rules_;
+    bool smart_;
+};
+
+}  // namespace
+
+bool detail::ReadToken(LayoutState& state, std::span<char16_t> text, const TokenRules& rules,
+                       bool smartLineFeed, bool verticalSubstitution) {
+    const std::uint32_t end =
+        static_cast<std::uint32_t>(std::min<std::size_t>(state.scanEnd, text.size()));
+    if (state.scanPos >= end) return false;
+    state.breakAfter = false;
+    state.tokenWidth = 0;
+    state.tokenHeight = rules.baseLineHeight;
+    TokenReader reader(state, text, rules, smartLineFeed);
+    char16_t c = text[state.scanPos++];
+    if (c >= kFirstWide)
+        reader.Wide(c, end, verticalSubstitution);
+    else if (IsAsciiAlnum(c))
+        reader.Word(c, end);
+    else if (c == kCarriageReturn)
+        reader.LineEnd();
+    else if (c == kCodeStart)
+        reader.Code();
+    else if (c == kSpanEnd)
+        reader.SpanEnd();
+    else if (c < u' ')
+        reader.OtherControl(c);
+    else
+        reader.Narrow(c);
+    return true;
+}
+
+}  // namespace layout

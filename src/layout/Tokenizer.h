@@ -1,0 +1,52 @@
+#pragma once
+// The one interpreter of the book text: cuts it into tokens and measures them. Pagination,
+// the painters and hit testing all read the text through NextToken, so a page paints and
+// hit-tests exactly as it was paginated.
+
+#include <cstdint>
+#include <span>
+
+#include "layout/InlineCodes.h"
+#include "layout/LayoutState.h"
+#include "layout/SmartLineFeed.h"
+#include "layout/TokenRules.h"
+
+namespace layout {
+
+namespace detail {
+
+bool ReadToken(LayoutState& state, std::span<char16_t> text, const TokenRules& rules,
+               bool smartLineFeed, bool verticalSubstitution);
+
+// An ideograph that no rule rewrites or watches, which is nearly every unit of a Chinese
+// or Japanese book: its token needs no more than NextToken's inline part.
+// `watchCommas`: smart line feed is on and no comma has been seen since the last line end.
+inline bool IsPlainWide(char16_t c, bool watchCommas, bool verticalSubstitution) {
+    if (c < kFirstWide || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    if (verticalSubstitution && (c == 0x2014 || c == 0x2500 || c == 0xFF5C)) return false;
+    return !(watchCommas && IsCommaMark(c));
+}
+
+}  // namespace detail
+
+// Reads the token at state.scanPos and advances past it; false when scanPos has reached
+// scanEnd (or the end of the text). `smartLineFeed` lets a line end inside a sentence be
+// joined, and `verticalSubstitution` lets dashes and box lines be turned for the
+// orientation; both rewrite `text` in place, as does a line end at offset 0. Nothing past
+// the end of `text` is read: a code cut off by it is a Control token that ends there.
+inline bool NextToken(LayoutState& state, std::span<char16_t> text, const TokenRules& rules,
+                      bool smartLineFeed, bool verticalSubstitution) {
+    const std::uint32_t at = state.scanPos;
+    if (at < state.scanEnd && at < text.size() &&
+        detail::IsPlainWide(text[at], smartLineFeed && !state.commaSeen, verticalSubstitution)) {
+        state.scanPos = state.tokenEnd = at + 1;
+        state.breakAfter = false;
+        state.tokenWidth = rules.wideAdvance;
+        state.tokenHeight = rules.baseLineHeight;
+        state.tokenKind = TokenKind::Wide;
+        return true;
+    }
+    return detail::ReadToken(state, text, rules, smartLineFeed, verticalSubstitution);
+}
+
+}  // namespace layout

@@ -1,0 +1,36 @@
+#pragma once
+// The drawing seam of the page painters: primitives only, in logical pixels of the window.
+// Whatever policy there is (what to draw where) lives with the painters.
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/Bitmap.h"
+#include "platform/ColorRef.h"
+#include "platform/FontSpec.h"
+#include "platform/Rect.h"
+
+namespace platform {
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual void SelectFont(const FontSpec& font) = 0;
+    virtual void SetTextColor(ColorRef color) = 0;
+    // Draws `text` in the selected font and text colour, without background. (x, y) is the
+    // top-left corner of the character cell as the text reads: for a rotated font it is the
+    // cell's top-right corner on screen, the text running downwards and the cell extending
+    // to the left.
+    virtual void DrawText(std::int32_t x, std::int32_t y, std::u16string_view text) = 0;
+    virtual void FillRect(const Rect& rect, ColorRef color) = 0;
+    // A one-pixel line from (x1, y1) up to but not including (x2, y2).
+    virtual void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                          ColorRef color) = 0;
+    // Copies `bitmap` at its natural size with its top-left corner at (x, y).
+    virtual void DrawBitmap(std::int32_t x, std::int32_t y, const Bitmap& bitmap) = 0;
+    // Inverts every pixel of `rect`; inverting the same rectangle twice restores it.
+    virtual void InvertRect(const Rect& rect) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+// How the layout measures text; nothing is drawn.
+
+#include <string_view>
+
+#include "platform/FontSpec.h"
+#include "platform/Rect.h"
+
+namespace platform {
+
+class FontMetrics {
+public:
+    virtual ~FontMetrics() = default;
+    // The advance of `text` in `font` (width) and the height of the font's character cell,
+    // in logical pixels. Rotation does not change it: it is measured along and across the
+    // text.
+    virtual Size TextExtent(const FontSpec& font, std::u16string_view text) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/qt/GlyphCache.h"
+
+#include <QTextLayout>
+#include <algorithm>
+
+namespace platform::qt {
+namespace {
+
+QList<QGlyphRun> LayOutText(const QFont& font, std::u16string_view text) {
+    QTextLayout layout(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())), font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) return {};
+    QList<QGlyphRun> runs = line.glyphRuns();
+    const QPointF baseline(line.x(), line.y() + line.ascent());
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions) p -= baseline;
+        run.setPositions(positions);
+    }
+    return runs;
+}
+
+bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+}  // namespace
+
+std::size_t GlyphCache::FontFor(const FontSpec& spec, const QFont& font) {
+    FontSpec upright = spec;
+    upright.rotated = false;
+    auto found = std::find_if(fonts_.begin(), fonts_.end(),
+                              [&](const Font& f) { return f.spec == upright; });
+    if (found != fonts_.end()) return static_cast<std::size_t>(found - fonts_.begin());
+    // The font index is one unit of the entry keys.
+    if (fonts_.size() == 0xFFFF) {
+        fonts_.clear();
+        entries_.clear();
+    }
+    fonts_.push_back({upright, QRawFont::fromFont(font), {}});
+    return fonts_.size() - 1;
+}
+
+QList<QGlyphRun> GlyphCache::ShapeOne(const Font& font, char16_t c) {
+    auto from = [c](const QRawFont& raw) -> QList<QGlyphRun> {
+        if (!raw.isValid() || !raw.supportsCharacter(QChar(c))) return {};
+        QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(c)));
+        if (glyphs.size() != 1 || glyphs[0] == 0) return {};
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions({QPointF(0, 0)});
+        return {run};
+    };
+    if (QList<QGlyphRun> runs = from(font.raw); !runs.isEmpty()) return runs;
+    for (const QRawFont& fallback : font.fallbacks)
+        if (QList<QGlyphRun> runs = from(fallback); !runs.isEmpty()) return runs;
+    return {};
+}
+
+QList<QGlyphRun> GlyphCache::Shape(Font& entry, const QFont& font, std::u16string_view text) {
+    if (text.size() == 1 && !IsSurrogate(text[0])) {
+        QList<QGlyphRun> runs = ShapeOne(entry, text[0]);
+        if (!runs.isEmpty()) return runs;
+    }
+    QList<QGlyphRun> runs = LayOutText(font, text);
+    for (const QGlyphRun& run : runs) {
+        QRawFont raw = run.rawFont();
+        if (raw == entry.raw ||
+            std::find(entry.fallbacks.begin(), entry.fallbacks.end(), raw) != entry.fallbacks.end())
+            continue;
+        entry.fallbacks.push_back(raw);
+    }
+    return runs;
+}
+
+const QList<QGlyphRun>& GlyphCache::Runs(const FontSpec& spec, const QFont& font,
+                                         std::u16string_view text) {
+    const std::size_t index = FontFor(spec, font);
+    std::u16string key;
+    key.reserve(text.size() + 1);
+    key.push_back(static_cast<char16_t>(index));
+    key.append(text);
+    auto found = entries_.find(key);
+    if (found != entries_.end()) return found->second;
+    if (entries_.size() >= kMostEntries) entries_.clear();
+    QList<QGlyphRun> runs = Shape(fonts_[index], font, text);
+    return entries_.emplace(std::move(key), std::move(runs)).first->second;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,23 @@
+#include "platform/qt/QtFont.h"
+
+#include <QFontMetrics>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+namespace platform::qt {
+
+QFont MakeQFont(const FontSpec& spec) {
+    QFont font(QString::fromStdString(spec.name));
+    font.setWeight(QFont::Normal);
+    int height = spec.height < 0 ? -spec.height : spec.height;
+    font.setPixelSize(std::max(1, height));
+    if (spec.height > 0) {
+        int cell = QFontMetrics(font).height();
+        if (cell > height)
+            font.setPixelSize(std::max(1, static_cast<int>(std::lround(double(height) * height / cell))));
+    }
+    return font;
+}
+
+}  // namespace platform::qt

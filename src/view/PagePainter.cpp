@@ -1,0 +1,113 @@
+#include "view/PagePainter.h"
+
+#include <string_view>
+
+#include "view/PagePositions.h"
+#include "view/PageWalk.h"
+
+namespace view {
+namespace {
+
+using layout::Orientation;
+using layout::TokenKind;
+
+class PagePainter {
+public:
+    PagePainter(platform::Canvas& canvas, PageImages& images, const layout::PageLayout& layout,
+                std::span<char16_t> text, std::span<const HighlightRange> highlights)
+        : canvas_(canvas),
+          images_(images),
+          layout_(layout),
+          settings_(layout.settings()),
+          g_(layout.geometry()),
+          at_(g_),
+          text_(text),
+          walk_(layout, text, layout.currentPage()),
+          highlights_(highlights, layout.pages().PageStart(layout.currentPage())) {}
+
+    void Paint() {
+        canvas_.FillRect(g_.clientRect, settings_.BGCRef);
+        if (layout_.pageCount() == 0) return;
+        SelectFont(g_.orientation == Orientation::Landscape);
+        if (layout_.pages().Row(layout_.currentPage()).hasNote) {
+            ScreenPoint marker = at_.NoteMarker();
+            images_.DrawNoteMarker(canvas_, marker.x, marker.y);
+        }
+        canvas_.SetTextColor(walk_.state().textColor);
+        while (walk_.Next()) {
+            const TokenKind kind = walk_.state().tokenKind;
+            Draw(kind);
+            walk_.EndToken();
+            if (kind == TokenKind::Rule) DrawRule();
+        }
+    }
+
+private:
+    std::int32_t Line() const { return at_.Line(walk_.lineOffset()); }
+
+    void Draw(TokenKind kind) {
+        const layout::LayoutState& s = walk_.state();
+        if (layout::IsTextToken(kind)) return DrawText(kind);
+        if (kind == TokenKind::Picture) {
+            ScreenPoint origin = at_.PictureOrigin(walk_.x(), Line(), s.lineHeight);
+            images_.DrawPicture(canvas_, origin.x, origin.y, s.pictureIndex);
+        } else if (kind == TokenKind::Style) {
+            canvas_.SetTextColor(s.textColor);
+        }
+    }
+
+    void DrawText(TokenKind kind) {
+        const layout::LayoutState& s = walk_.state();
+        if (highlights_.Covers(s.tokenStart))
+            canvas_.FillRect(at_.HighlightBox(walk_.x(), Line(), s.tokenWidth),
+                             settings_.HilightCRef);
+        highlights_.Passed(s.scanPos);
+        bool upright = kind == TokenKind::Wide;
+        if (g_.orientation == Orientation::Vertical) SelectFont(!upright);
+        ScreenPoint origin = at_.TextOrigin(walk_.x(), Line(), upright);
+        canvas_.DrawText(origin.x, origin.y,
+                         std::u16string_view(text_.data() + s.tokenStart, s.tokenEnd - s.tokenStart));
+        if (s.linkState != 0) DrawLine(at_.Underline(walk_.x(), Line(), s.tokenWidth),
+                                       settings_.FontCRef);
+    }
+
+    void DrawRule() {
+        DrawLine(at_.RuleLine(Line()), kRuleDark);
+        DrawLine(at_.CompanionLine(Line()), kRuleLight);
+    }
+
+    void DrawLine(const ScreenLine& line, platform::ColorRef color) {
+        canvas_.DrawLine(line.from.x, line.from.y, line.to.x, line.to.y, color);
+    }
+
+    // In vertical writing the font changes only where a run of ideographs meets a run of
+    // narrow text.
+    void SelectFont(bool rotated) {
+        if (fontSelected_ && rotated == rotatedSelected_) return;
+        const layout::LayoutFonts& fonts = layout_.fonts();
+        canvas_.SelectFont(rotated ? fonts.rotatedFont : fonts.mainFont);
+        fontSelected_ = true;
+        rotatedSelected_ = rotated;
+    }
+
+    platform::Canvas& canvas_;
+    PageImages& images_;
+    const layout::PageLayout& layout_;
+    const settings::ReaderSettings& settings_;
+    const layout::PageGeometry& g_;
+    PagePositions at_;
+    std::span<char16_t> text_;
+    PageWalk walk_;
+    HighlightCursor highlights_;
+    bool fontSelected_ = false;
+    bool rotatedSelected_ = false;
+};
+
+}  // namespace
+
+void PaintPage(platform::Canvas& canvas, PageImages& images, const layout::PageLayout& layout,
+               std::span<char16_t> text, std::span<const HighlightRange> highlights) {
+    PagePainter(canvas, images, layout, text, highlights).Paint();
+}
+
+}  // namespace view

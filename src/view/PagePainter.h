@@ -1,0 +1,25 @@
+#pragma once
+// Paints the current page of a layout: the background, then text, highlights, link
+// underlines, rules, pictures and the note marker, in the orientation the geometry was
+// computed for.
+
+#include <cstdint>
+#include <span>
+
+#include "layout/PageLayout.h"
+#include "platform/Canvas.h"
+#include "view/HighlightCursor.h"
+#include "view/PageImages.h"
+
+namespace view {
+
+// The two rule colours.
+inline constexpr platform::ColorRef kRuleDark = 0x00808080;
+inline constexpr platform::ColorRef kRuleLight = 0x00C8D0D4;
+
+// `highlights`: the current chapter's highlights in list order. Nothing of the text is
+// rewritten once the text has been paginated with the settings in force.
+void PaintPage(platform::Canvas& canvas, PageImages& images, const layout::PageLayout& layout,
+               std::span<char16_t> text, std::span<const HighlightRange> highlights);
+
+}  // namespace view

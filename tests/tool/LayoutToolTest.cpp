@@ -1,0 +1,129 @@
+// quirel-tool pages and render: the layout and the painted page from the command line.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "book/BookFixture.h"
+#include "support/TempDir.h"
+#include "support/ToolRun.h"
+
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::RunQuirelTool;
+using testing_support::TempDir;
+
+// The layout of the layout tests: lines of ten narrow units, three lines a page.
+const std::vector<std::string> kFixed = {"--metrics", "8:16:16", "--width", "92", "--height",
+                                         "62", "--char-space", "0", "--line-space", "4"};
+
+std::vector<std::string> Args(std::vector<std::string> head, const std::string& book,
+                              const std::vector<std::string>& options = kFixed) {
+    head.insert(head.end(), options.begin(), options.end());
+    head.push_back(book);
+    return head;
+}
+
+class LayoutTool : public ::testing::Test {
+protected:
+    std::string Book(std::u16string_view text) {
+        return dir.Write("book.txt", book_test::Utf16Le(text));
+    }
+    TempDir dir;
+};
+
+TEST_F(LayoutTool, PagesListsEveryStartWithTheSentinel) {
+    std::string book = Book(u"a\rb\rc\rd");
+    auto run = RunQuirelTool(Args({"pages"}, book));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "{\"pages\": 2, \"starts\": [0, 6, 7]}\n");
+}
+
+TEST_F(LayoutTool, SettingsOptionsChangeTheLayout) {
+    std::string book = Book(u"a\rb\rc\rd");
+    std::vector<std::string> noLineFeed = kFixed;
+    noLineFeed.insert(noLineFeed.end(), {"--no-line-feed", "1"});
+    EXPECT_EQ(RunQuirelTool(Args({"pages"}, book, noLineFeed)).out,
+              "{\"pages\": 1, \"starts\": [0, 7]}\n");
+}
+
+TEST_F(LayoutTool, RenderListsTheDrawingOperations) {
+    std::string book = Book(u"國a\rb");
+    auto run = RunQuirelTool(Args({"render", "--page", "0", "--list"}, book));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out,
+              "fill 0 0 92 62 0x00FFFFFF\n"
+              "text 10 4 main 0x00000000 570B\n"
+              "text 26 4 main 0x00000000 0061\n"
+              "text 10 24 main 0x00000000 0062\n");
+    std::vector<std::string> vertical = kFixed;
+    vertical.insert(vertical.end(), {"--display", "1"});
+    run = RunQuirelTool(Args({"render", "--page", "0", "--list"}, book, vertical));
+    EXPECT_EQ(run.out,
+              "fill 0 0 92 62 0x00FFFFFF\n"
+              "text 72 10 main 0x00000000 570B\n"
+              "text 88 26 rotated 0x00000000 0061\n"
+              "text 68 10 rotated 0x00000000 0062\n");
+}
+
+TEST_F(LayoutTool, RenderWritesThePageAsAPngOfTheClientArea) {
+    std::string book = Book(u"國a\rb");
+    std::string png = dir.File("page.png");
+    for (const char* display : {"0", "1", "2"}) {
+        SCOPED_TRACE(display);
+        std::remove(png.c_str());
+        auto run = RunQuirelTool({"render", "--page", "0", "-o", png, "--width", "300",
+                                  "--height", "200", "--display", display, book});
+        EXPECT_EQ(run.exitCode, 0);
+        std::string bytes = ReadFile(png);
+        ASSERT_GE(bytes.size(), 24u);
+        EXPECT_EQ(bytes.substr(1, 3), "PNG");
+        auto be32 = [&](std::size_t at) {
+            return (std::uint8_t(bytes[at]) << 24) | (std::uint8_t(bytes[at + 1]) << 16) |
+                   (std::uint8_t(bytes[at + 2]) << 8) | std::uint8_t(bytes[at + 3]);
+        };
+        EXPECT_EQ(be32(16), 300u);
+        EXPECT_EQ(be32(20), 200u);
+    }
+}
+
+TEST_F(LayoutTool, TheRealFontsNeedNoDisplay) {
+    std::string book = Book(u"Quirel 閱讀器\r");
+    auto run = RunQuirelTool({"pages", book});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "{\"pages\": 1, \"starts\": [0, 11]}\n");
+}
+
+TEST_F(LayoutTool, UsageErrors) {
+    std::string book = Book(u"a\rb\rc\rd");
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {Args({"render", "--list"}, book), 2},
+        {Args({"render", "--page", "2", "--list"}, book), 2},
+        {Args({"render", "--page", "-1", "--list"}, book), 2},
+        {Args({"render", "--page", "0", "--list", "-o", dir.File("x.png")}, book), 2},
+        {Args({"render", "--page", "0"}, book), 2},
+        {{"pages", "--metrics", "8:16", book}, 2},
+        {{"pages", "--metrics", "8:16:x", book}, 2},
+        {{"pages", "--display", "3", book}, 2},
+        {{"pages", "--width", "0", book}, 2},
+        {{"pages", "--font", "", book}, 2},
+        {{"pages", "--smart-cr"}, 2},
+        {Args({"pages"}, dir.File("missing.txt")), 1},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        SCOPED_TRACE(line);
+        auto run = RunQuirelTool(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// What the layout subcommands (pages, render) share: the page area, the settings that
+// change the layout, the font measures, and laying the book out as the reader does.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "BookLoading.h"
+#include "QtSession.h"
+#include "book/CBookDoc.h"
+#include "layout/PageLayout.h"
+#include "platform/FontMetrics.h"
+#include "settings/ReaderSettings.h"
+
+namespace tool {
+
+struct FixedMetricsSpec {
+    std::int32_t narrow = 0;
+    platform::Size ideograph;
+};
+
+struct LayoutArguments {
+    BookArguments book;
+    std::int32_t width = 240;  // the main window's client area, in pixels
+    std::int32_t height = 294;
+    settings::ReaderSettings settings;  // the reader's defaults, changed by the options
+    std::optional<FixedMetricsSpec> metrics;  // none: the real fonts of this machine
+};
+
+// The usage text of the layout options.
+inline constexpr std::string_view kLayoutUsage =
+    "[--width W] [--height H] [--display 0|1|2] [--font NAME] [--font-size N] "
+    "[--char-space N] [--line-space N] [--smart-cr 0|1] [--no-line-feed 0|1] "
+    "[--metrics N:W:H] [--encode N] BOOK";
+
+// Takes the layout options out of `args` and gives the rest to ParseBookArguments. Prints
+// the fault on stderr and returns false on a usage error.
+bool ParseLayoutArguments(std::span<const std::string_view> args, LayoutArguments& out);
+
+// Parses a whole decimal number in [low, high].
+bool ParseNumber(std::string_view text, std::int64_t low, std::int64_t high, std::int64_t& out);
+
+// Loads the book and lays it out in `layout` (made over args.settings), measuring with the
+// fixed metrics asked for or else with `qt`'s fonts: kExitOk, or the code to exit with.
+int LoadAndLayOut(const LayoutArguments& args, QtSession& qt, book::CBookDoc& doc,
+                  layout::PageLayout& layout);
+
+// The loaded text as the layout reads it.
+std::span<char16_t> BookTextOf(book::CBookDoc& doc);
+
+}  // namespace tool

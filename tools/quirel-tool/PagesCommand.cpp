@@ -1,0 +1,28 @@
+// quirel-tool pages: where each page of a book begins, for a page area and the settings.
+
+#include <cstdio>
+#include <string>
+
+#include "LayoutArguments.h"
+#include "ToolCommand.h"
+
+namespace tool {
+
+int RunPages(std::span<const std::string_view> args) {
+    LayoutArguments parsed;
+    if (!ParseLayoutArguments(args, parsed)) return kExitUsage;
+    QtSession qt(!parsed.metrics);
+    book::CBookDoc doc;
+    layout::PageLayout layout(parsed.settings);
+    if (int code = LoadAndLayOut(parsed, qt, doc, layout); code != kExitOk) return code;
+    std::string out = "{\"pages\": " + std::to_string(layout.pageCount()) + ", \"starts\": [";
+    for (const layout::PageEntry& row : layout.pages().rows()) {
+        if (&row != layout.pages().rows().data()) out += ", ";
+        out += std::to_string(row.start);
+    }
+    out += "]}\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return kExitOk;
+}
+
+}  // namespace tool

@@ -1,0 +1,75 @@
+#include "QtSession.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef QUIREL_TOOL_QT
+#include <QGuiApplication>
+#include <QImage>
+
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtFontMetrics.h"
+#include "view/PagePainter.h"
+#endif
+
+namespace tool {
+
+#ifdef QUIREL_TOOL_QT
+
+struct QtSession::Running {
+    Running(int& argc, char** argv) : application(argc, argv) {}
+    QGuiApplication application;
+};
+
+QtSession::QtSession(bool start) {
+    if (!start) return;
+    // Before any Qt object exists: the tool runs where there is no display.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "quirel-tool";
+    static char* argv[] = {name, nullptr};
+    running_ = std::make_unique<Running>(argc, argv);
+}
+
+QtSession::~QtSession() = default;
+
+std::unique_ptr<platform::FontMetrics> QtSession::MakeMetrics() {
+    if (!running_) return nullptr;
+    return std::make_unique<platform::qt::QtFontMetrics>();
+}
+
+bool QtSession::WritePagePng(const layout::PageLayout& layout, std::span<char16_t> text,
+                             const std::string& path) {
+    if (!running_) return false;
+    const platform::Rect& client = layout.geometry().clientRect;
+    QImage image(client.Width(), client.Height(), QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull()) {
+        platform::qt::QtCanvas canvas(image);
+        view::BasicPageImages images;
+        view::PaintPage(canvas, images, layout, text, {});
+    }
+    if (!image.isNull() && image.save(QString::fromStdString(path), "PNG")) return true;
+    std::fprintf(stderr, "quirel-tool: cannot write %s\n", path.c_str());
+    return false;
+}
+
+#else
+
+struct QtSession::Running {};
+
+QtSession::QtSession(bool) {}
+QtSession::~QtSession() = default;
+
+std::unique_ptr<platform::FontMetrics> QtSession::MakeMetrics() {
+    std::fprintf(stderr, "quirel-tool: this build has no fonts of its own; use --metrics N:W:H\n");
+    return nullptr;
+}
+
+bool QtSession::WritePagePng(const layout::PageLayout&, std::span<char16_t>, const std::string&) {
+    std::fprintf(stderr, "quirel-tool: this build cannot write images; use --list\n");
+    return false;
+}
+
+#endif
+
+}  // namespace tool
