@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzRequire.h"
 #include "codec/Decoders.h"
 #include "platform/Utf.h"
 
@@ -22,15 +23,6 @@ using ByteDecoder = void (*)(std::uint8_t, codec::DecoderState&, codec::TextSink
 constexpr ByteDecoder kEntryPoints[] = {codec::DecodeBig5Byte, codec::DecodeGbByte, nullptr,
                                         codec::DecodeSjisByte, codec::DecodeEucByte,
                                         codec::DecodeUtf8Byte};
-
-// Stops the run with the broken rule named, for the crash report.
-#define REQUIRE(rule)                                                     \
-    do {                                                                  \
-        if (!(rule)) {                                                    \
-            std::fprintf(stderr, "fuzz_decoders: broken: %s\n", #rule);   \
-            std::abort();                                                 \
-        }                                                                 \
-    } while (false)
 
 struct Options {
     bool mapLoneLf;

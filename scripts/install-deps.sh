@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   zip
   fonts-wqy-microhei fonts-dejavu-core locales xauth xvfb
+  txt2pdbdoc
 )
 
 missing=()

@@ -39,6 +39,9 @@ public:
 
     // Frees BookText; textLength and the capacity become 0.
     void FreeText();
+    // Gives the freed BookText `capacity` units, the final 0 included, without throwing;
+    // false when they cannot be had.
+    bool AllocateText(std::uint64_t capacity);
 
     // The book's text, ending with a 0 unit at textLength; null when no book is loaded.
     std::unique_ptr<char16_t[]> BookText;
@@ -60,7 +63,6 @@ private:
     void ScanBlocksForUtf8();
     bool CountWholeFile(std::uint64_t start, std::uint64_t size, bool decideUtf8,
                         std::uint64_t& count);
-    bool AllocateText(std::uint64_t capacity);
 };
 
 }  // namespace book

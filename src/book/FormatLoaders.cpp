@@ -3,18 +3,23 @@
 #include <array>
 
 #include "book/CBookDoc.h"
+#include "formats/PalmDocLoader.h"
 #include "platform/AsciiCase.h"
 
 namespace book {
 namespace {
 
 bool LoadPlainText(CBookDoc& doc, std::uint64_t size) { return doc.LoadText(size, false); }
+bool LoadHtml(CBookDoc& doc, std::uint64_t size) { return doc.LoadText(size, true); }
 
-// Palm DOC (prc, pdb), packaged books (qrk), HTML (htm, html) and Pocket Word (pwi, psw)
-// join this table as their loaders are written; until then they are refused like any
-// unknown extension.
+// Packaged books (qrk) and Pocket Word (pwi, psw) join this table as their loaders are
+// written; until then they are refused like any unknown extension.
 constexpr std::array kLoaders{
     FormatLoader{"txt", "text", &LoadPlainText, false},
+    FormatLoader{"prc", "Palm DOC", &formats::LoadPalmDoc, false},
+    FormatLoader{"pdb", "Palm DOC", &formats::LoadPalmDoc, false},
+    FormatLoader{"htm", "HTML", &LoadHtml, false},
+    FormatLoader{"html", "HTML", &LoadHtml, false},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "book/CBookDoc.h"
 #include "book/ReadBlock.h"
+#include "formats/HtmlScanner.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
 #include "settings/ReaderSettings.h"
@@ -36,8 +37,6 @@ bool NotEnoughMemory() {
 }  // namespace
 
 bool CBookDoc::LoadText(std::uint64_t size, bool html) {
-    // The HTML scanner is not part of this build; "htm" and "html" have no loader yet.
-    if (html) return false;
     FreeText();
     if (size > kMaxBookBytes) return NotEnoughMemory();
     Mark mark = TakeByteOrderMark();
@@ -48,7 +47,10 @@ bool CBookDoc::LoadText(std::uint64_t size, bool html) {
     blockBytesLeft = 0;
     decoderState = codec::DecoderState{};
     decoderState.mapLoneLf = true;
-    DecodeBlocks(size);
+    if (html)
+        formats::HtmlScanner(*this, Encode()).Run();
+    else
+        DecodeBlocks(size);
     BookText[textLength] = 0;
     return true;
 }

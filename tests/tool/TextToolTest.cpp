@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "book/BookFixture.h"
+#include "support/PalmDatabaseWriter.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -105,6 +106,26 @@ TEST_F(QuirelTool, InfoShowsTheEncodingTheLoadLeftInForce) {
     std::string wide = dir.Write("wide.txt", Utf16Le(u"ab"));
     run = RunTool(dir, {"info", wide});
     EXPECT_EQ(run.out, "format: text\ntitle: wide\nencoding: Unicode\nunits: 2\n");
+}
+
+TEST_F(QuirelTool, PalmDocAndHtmlBooksReadAsTheReaderLoadsThem) {
+    std::string palm =
+        dir.Write("Story.pdb", testing_support::PalmDocBook(1, {"one\ntwo"}).Bytes());
+    ToolRun run = RunTool(dir, {"info", palm});
+    EXPECT_EQ(run.out, "format: Palm DOC\ntitle: Story\nencoding: Chinese (GB)\nunits: 7\n");
+    run = RunTool(dir, {"text", palm});
+    EXPECT_EQ(run.out, "one\ntwo");
+
+    std::string html = dir.Write("page.HTM", "<body>a<br>b &amp; c");
+    run = RunTool(dir, {"info", html});
+    EXPECT_EQ(run.out, "format: HTML\ntitle: page\nencoding: Chinese (GB)\nunits: 7\n");
+    run = RunTool(dir, {"text", html});
+    EXPECT_EQ(run.out, "a\nb & c");
+
+    std::string bad = dir.Write("bad.prc", "not a database");
+    run = RunTool(dir, {"text", bad});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "quirel-tool: This is not a Palm document file!\n");
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// What the book-format fuzz targets share: the input written as a book file, loaded as the
+// reader loads it, and the rules every load keeps whatever the bytes.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "FuzzRequire.h"
+#include "book/CBookDoc.h"
+#include "platform/MessageBox.h"
+#include "platform/Services.h"
+#include "settings/ReaderSettings.h"
+
+namespace fuzz_book {
+
+class SilentMessageBox : public platform::MessageBox {
+public:
+    platform::MessageAnswer Show(std::string_view, platform::MessageIcon,
+                                 platform::MessageButtons) override {
+        ++shown;
+        return platform::MessageAnswer::Ok;
+    }
+    int shown = 0;
+};
+
+// A file in a folder of this process's own, rewritten for every input; both go when the
+// run ends. The strings are made before the exit handler is set, so they outlive it.
+inline const std::string& BookPath(const char* extension) {
+    static std::string folder;
+    static std::string path;
+    if (path.empty()) {
+        folder = "/tmp/quirel-fuzz-XXXXXX";
+        if (!mkdtemp(folder.data())) std::abort();
+        path = folder + "/book." + extension;
+        std::atexit([] {
+            std::remove(path.c_str());
+            rmdir(folder.c_str());
+        });
+    }
+    return path;
+}
+
+inline void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) std::abort();
+}
+
+// Loads the bytes as a book of `extension` with Encode set first; checks what any load
+// must leave behind and returns whether it loaded.
+inline bool LoadChecked(const char* extension, std::uint32_t encode, const std::uint8_t* data,
+                        std::size_t size, book::CBookDoc& doc, SilentMessageBox& messages) {
+    const std::string& path = BookPath(extension);
+    WriteFile(path, data, size);
+    settings::ReaderSettings::Instance().Encode = encode;
+    platform::CurrentServices().messageBox = &messages;
+    const bool loaded = doc.LoadDocument(path);
+    platform::CurrentServices().messageBox = nullptr;
+    REQUIRE(doc.isOpen == 0);
+    REQUIRE(messages.shown <= 1);
+    if (!loaded) {
+        REQUIRE(doc.BookText == nullptr);
+        return false;
+    }
+    REQUIRE(doc.BookText != nullptr);
+    REQUIRE(doc.textLength < doc.textCapacity);
+    REQUIRE(doc.BookText[doc.textLength] == 0);
+    REQUIRE(messages.shown == 0);
+    return true;
+}
+
+}  // namespace fuzz_book

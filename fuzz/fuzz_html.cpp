@@ -1,0 +1,25 @@
+// Arbitrary bytes as an HTML book, with every Encode. Besides the sanitizers' verdict on
+// reads and writes, it checks what must hold for any page: the load succeeds with a
+// bounded, terminated text, and no unit is made up: the text never has more units than
+// the file has code units.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "FuzzBook.h"
+#include "codec/Decoders.h"
+#include "settings/ReaderSettings.h"
+
+// The first byte, when there is one, picks Encode; the rest is the file.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::uint32_t encode = data[0] % 7;
+    ++data;
+    --size;
+    book::CBookDoc doc;
+    fuzz_book::SilentMessageBox messages;
+    REQUIRE(fuzz_book::LoadChecked("html", encode, data, size, doc, messages));
+    const bool utf16 = settings::ReaderSettings::Instance().Encode == codec::kUtf16;
+    REQUIRE(doc.textLength <= (utf16 ? size / 2 : size));
+    return 0;
+}

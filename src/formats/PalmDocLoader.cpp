@@ -1,0 +1,101 @@
+#include "formats/PalmDocLoader.h"
+
+#include <algorithm>
+
+#include "codec/Decoders.h"
+#include "formats/PalmDocReader.h"
+#include "platform/Services.h"
+#include "resources/StringTable.h"
+#include "settings/ReaderSettings.h"
+
+namespace formats {
+namespace {
+
+constexpr std::uint8_t kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
+
+std::uint32_t& Encode() { return settings::ReaderSettings::Instance().Encode; }
+
+// The first pass: whether the text is UTF-8, by the same rule as a text file's bytes.
+class Utf8Verdict : public ByteRunSink {
+public:
+    void Take(const std::uint8_t* bytes, std::size_t count) override {
+        for (std::size_t i = 0; i < count && seen_ < sizeof head_; ++i) head_[seen_++] = bytes[i];
+        validator_.Feed(bytes, count);
+    }
+    bool HasMark() const {
+        return seen_ == sizeof head_ && std::equal(head_, head_ + seen_, kUtf8Mark);
+    }
+    bool IsUtf8() const { return validator_.IsUtf8WithMultiByte(); }
+
+private:
+    codec::Utf8Validator validator_;
+    std::uint8_t head_[sizeof kUtf8Mark] = {};
+    std::size_t seen_ = 0;
+};
+
+// The second pass: the text into BookText, less a UTF-8 mark at its start.
+class TextDecoding : public ByteRunSink {
+public:
+    TextDecoding(book::CBookDoc& doc, std::uint32_t encode, std::size_t skip)
+        : doc_(doc), encode_(encode), skip_(skip), sink_{doc.BookText.get(), 0, doc.textCapacity} {}
+    void Take(const std::uint8_t* bytes, std::size_t count) override {
+        const std::size_t skipped = std::min(skip_, count);
+        skip_ -= skipped;
+        codec::DecodeBytes(encode_, bytes + skipped, count - skipped, doc_.decoderState, sink_);
+    }
+    std::size_t Length() const { return sink_.length; }
+
+private:
+    book::CBookDoc& doc_;
+    std::uint32_t encode_;
+    std::size_t skip_;
+    codec::TextSink sink_;
+};
+
+bool Refuse(book::CBookDoc& doc, int stringId, platform::MessageIcon icon) {
+    doc.FreeText();
+    platform::ShowMessage(stringId, icon);
+    return false;
+}
+
+// Twice the claimed length, as the format's own readers size it, but never more than
+// the file can yield: a decoder stores at most one unit for each byte.
+std::uint64_t Capacity(const PalmDocReader& reader) {
+    const std::uint64_t claimed = 2 * (std::uint64_t{reader.ClaimedTextLength()} + 1);
+    const std::uint64_t possible = 2 * (reader.MostTextBytes() + 1);
+    return std::max<std::uint64_t>(std::min(claimed, possible), book::kMinTextCapacity);
+}
+
+// Settles Encode for this book: never UTF-16; UTF-8 when the text says so; a text that
+// is not UTF-8 cannot be read as it. True when a UTF-8 mark starts the text.
+bool ChooseEncode(PalmDocReader& reader) {
+    Utf8Verdict verdict;
+    reader.ReadText(verdict);
+    if (verdict.HasMark() || verdict.IsUtf8()) {
+        Encode() = codec::kUtf8;
+        return verdict.HasMark();
+    }
+    if (Encode() == codec::kUtf16 || Encode() == codec::kUtf8) Encode() = codec::kBig5;
+    return false;
+}
+
+}  // namespace
+
+bool LoadPalmDoc(book::CBookDoc& doc, std::uint64_t size) {
+    PalmDocReader reader(doc);
+    if (!reader.Open(size))
+        return Refuse(doc, resources::kStrNotPalmFile, platform::MessageIcon::Error);
+    doc.FreeText();
+    if (!doc.AllocateText(Capacity(reader)))
+        return Refuse(doc, resources::kStrNotEnoughMemory, platform::MessageIcon::None);
+    const bool marked = ChooseEncode(reader);
+    doc.decoderState = codec::DecoderState{};
+    doc.decoderState.mapLoneLf = true;
+    TextDecoding decoding(doc, Encode(), marked ? sizeof kUtf8Mark : 0);
+    reader.ReadText(decoding);
+    doc.textLength = static_cast<std::uint32_t>(decoding.Length());
+    doc.BookText[doc.textLength] = 0;
+    return true;
+}
+
+}  // namespace formats
