@@ -14,6 +14,8 @@ bool IsAsciiAlnum(char16_t c) {
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
+bool IsVisibleNarrow(char16_t c) { return c > u' ' && c < 0x7F; }
+
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
@@ -115,7 +117,7 @@ public:
     }
 
     void OtherControl(char16_t c) {
-        s_.tokenWidth = c == kTab ? 2 * rules_.wideAdvance : 0;
+        s_.tokenWidth = c == kTab ? 2 * rules_.wideAdvance : c == JoinedLine ? JoinedLineWidth(s_.scanPos - 1) : 0;
         s_.tokenKind = TokenKind::Control;
     }
 
@@ -133,9 +135,20 @@ private:
         }
         if (smart_ && ShouldJoinLine(text_, cr, s_.commaSeen)) {
             text_[cr] = JoinedLine;
+            s_.tokenWidth = JoinedLineWidth(cr);
             return;
         }
         s_.breakAfter = true;
+    }
+
+    // A joined line end is invisible between ideographs, which need no space; between two
+    // words of Latin text it keeps the width of a space, so that the words do not run
+    // together ("Up" and "and" on two lines read "Up and", not "Upand").
+    std::int32_t JoinedLineWidth(std::size_t at) const {
+        if (at == 0 || !IsVisibleNarrow(text_[at - 1])) return 0;
+        std::size_t next = at + 1;
+        while (next < text_.size() && text_[next] == u'\n') ++next;
+        return next < text_.size() && IsVisibleNarrow(text_[next]) ? rules_.charWidths[u' '] : 0;
     }
 
     void Picture(char16_t entry) {

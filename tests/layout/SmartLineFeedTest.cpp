@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "layout/Tokenizer.h"
 
 #include "support/LayoutFixture.h"
 
@@ -52,6 +55,41 @@ TEST_F(SmartLineFeed, JoinsLineEndsInsideSentences) {
         SCOPED_TRACE(c.name);
         LayOut(c.text);
         EXPECT_EQ(Joined(), c.joined);
+    }
+}
+
+// The width each joined line end takes on the line, as every pass measures it.
+std::vector<std::int32_t> JoinWidths(LayoutFixture& f) {
+    std::vector<std::int32_t> widths;
+    layout::LayoutState state;
+    state.scanEnd = static_cast<std::uint32_t>(f.text.size());
+    layout::TokenRules rules = f.layout.Rules();
+    while (layout::NextToken(state, f.Text(), rules, false, false))
+        if (f.text[state.scanPos - 1] == layout::JoinedLine) widths.push_back(state.tokenWidth);
+    return widths;
+}
+
+TEST_F(SmartLineFeed, AJoinBetweenLatinWordsKeepsASpaceAndOneBetweenIdeographsNone) {
+    struct Case {
+        const char* name;
+        std::u16string text;
+        std::vector<std::int32_t> widths;  // of the joins, in text order
+    };
+    LayOut(u"x");
+    const std::int32_t space = layout.Rules().charWidths[u' '];
+    ASSERT_GT(space, 0);
+    const Case cases[] = {
+        {"two words", u"Intro.\rPress Up\rand Down, then", {space}},
+        {"after a comma", u"Intro.\rHello,\rworld", {space}},
+        {"over a CR LF line end", u"Intro.\r\nHello,\r\nworld", {space}},
+        {"ideographs", u"Intro.\r\x4E00\xFF0C\x4E00\r\x4E00", {0}},
+        {"ideograph then Latin", u"Intro.\r\x4E00\xFF0C\rabc", {0}},
+        {"a line end that starts the text", u"\rHello", {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayOut(c.text);
+        EXPECT_EQ(JoinWidths(*this), c.widths);
     }
 }
 
