@@ -1,0 +1,55 @@
+#include "search/UpperCase.h"
+
+#include <locale.h>
+#include <wctype.h>
+
+namespace search {
+namespace {
+
+// The C library's Unicode case table; the process locale may be plain "C", which knows
+// ASCII only, so the UTF-8 one is asked for by name.
+locale_t UnicodeLocale() {
+    static locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    return locale;
+}
+
+char32_t Capital(char32_t c) {
+    if (locale_t locale = UnicodeLocale())
+        return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), locale));
+    return c >= U'a' && c <= U'z' ? c - 0x20 : c;
+}
+
+bool IsHigh(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLow(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+void AppendUtf16(std::u16string& out, char32_t c) {
+    if (c < 0x10000) {
+        out.push_back(static_cast<char16_t>(c));
+        return;
+    }
+    c -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+}
+
+}  // namespace
+
+std::u16string UpperCase(std::u16string_view text) {
+    std::u16string upper;
+    upper.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (IsHigh(text[i]) && i + 1 < text.size() && IsLow(text[i + 1])) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        }
+        AppendUtf16(upper, Capital(c));
+    }
+    return upper;
+}
+
+bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
+    return UpperCase(a) == UpperCase(b);
+}
+
+}  // namespace search
