@@ -19,8 +19,17 @@ char32_t Capital(char32_t c) {
     return c >= U'a' && c <= U'z' ? c - 0x20 : c;
 }
 
-bool IsHigh(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLow(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+// The code point at `i` and, in `units`, how many units it takes; a lone surrogate stands
+// for itself and has no capital.
+char32_t CodePointAt(std::u16string_view text, std::size_t i, std::size_t& units) {
+    char32_t high = text[i];
+    units = 1;
+    if (high < 0xD800 || high > 0xDBFF || i + 1 >= text.size()) return high;
+    char32_t low = text[i + 1];
+    if (low < 0xDC00 || low > 0xDFFF) return high;
+    units = 2;
+    return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+}
 
 void AppendUtf16(std::u16string& out, char32_t c) {
     if (c < 0x10000) {
@@ -37,14 +46,9 @@ void AppendUtf16(std::u16string& out, char32_t c) {
 std::u16string UpperCase(std::u16string_view text) {
     std::u16string upper;
     upper.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (IsHigh(text[i]) && i + 1 < text.size() && IsLow(text[i + 1])) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        }
-        AppendUtf16(upper, Capital(c));
-    }
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size(); i += units)
+        AppendUtf16(upper, Capital(CodePointAt(text, i, units)));
     return upper;
 }
 
