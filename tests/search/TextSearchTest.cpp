@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "search/Barrier.h"
 #include "search/TextSearch.h"
 #include "search/UpperCase.h"
 #include "support/LayoutFixture.h"
@@ -120,6 +123,68 @@ TEST(TextSearch, AZeroUnitDoesNotEndTheText) {
         {"forwards", std::u16string(u"a\0b", 3), u"b", Forward, 0, 2},
         {"backwards", std::u16string(u"b\0b", 3), u"b", Backward, 3, 2},
     });
+}
+
+// The rules read literally, one offset at a time: which units are ordinary when the text
+// is read from `from`, and the first candidate whose units are all ordinary and equal.
+std::vector<bool> OrdinaryFrom(std::u16string_view text, std::size_t from) {
+    std::vector<bool> ordinary(text.size(), false);
+    for (std::size_t p = from; p < text.size();) {
+        std::size_t barrier = search::BarrierLength(text[p]);
+        if (barrier == 0) ordinary[p] = true;
+        p += barrier == 0 ? 1 : barrier;
+    }
+    return ordinary;
+}
+
+bool LiteralMatchAt(std::u16string_view text, const std::vector<bool>& ordinary, std::size_t c,
+                    std::u16string_view pattern) {
+    for (std::size_t k = 0; k < pattern.size(); ++k)
+        if (c + k >= text.size() || !ordinary[c + k] || search::FoldTextUnit(text[c + k]) != pattern[k])
+            return false;
+    return true;
+}
+
+std::optional<std::uint32_t> LiteralForward(std::u16string_view text, std::size_t from,
+                                            std::u16string_view pattern) {
+    std::vector<bool> ordinary = OrdinaryFrom(text, from);
+    for (std::size_t c = from; c < text.size(); ++c)
+        if (LiteralMatchAt(text, ordinary, c, pattern)) return static_cast<std::uint32_t>(c);
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> LiteralBackward(std::u16string_view text, std::size_t before,
+                                             std::u16string_view pattern) {
+    std::vector<bool> ordinary = OrdinaryFrom(text, 0);
+    for (std::size_t end = std::min(before, text.size()); end >= pattern.size(); --end)
+        if (LiteralMatchAt(text, ordinary, end - pattern.size(), pattern))
+            return static_cast<std::uint32_t>(end - pattern.size());
+    return std::nullopt;
+}
+
+// Texts dense with candidates, codes whose argument units look like letters or like code
+// starts, and joined lines, long enough for the scan's eight-unit blocks.
+TEST(TextSearch, AgreesWithTheRulesReadLiterallyOnDenseTexts) {
+    const std::u16string alphabet = u"aAbB\u0001\u0002\u0003\r\u00e9\u00c9 ";
+    const std::u16string letters = u"aAbB \u00e9";
+    std::mt19937 random(4006);
+    auto pick = [&](const std::u16string& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::u16string text(std::uniform_int_distribution<std::size_t>(0, 120)(random), u' ');
+        for (char16_t& unit : text) unit = pick(alphabet);
+        std::u16string pattern(std::uniform_int_distribution<std::size_t>(1, 4)(random), u' ');
+        for (char16_t& unit : pattern) unit = pick(letters);
+        pattern = search::UpperCase(pattern);
+        std::span<const char16_t> units(text.data(), text.size());
+        auto at = static_cast<std::uint32_t>(
+            std::uniform_int_distribution<std::size_t>(0, text.size() + 1)(random));
+        ASSERT_EQ(search::SearchForward(units, at, pattern), LiteralForward(text, at, pattern))
+            << "round " << round;
+        ASSERT_EQ(search::SearchBackward(units, at, pattern), LiteralBackward(text, at, pattern))
+            << "round " << round;
+    }
 }
 
 TEST(UpperCase, EachCodePointToItsSimpleCapital) {
