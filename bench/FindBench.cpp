@@ -70,15 +70,21 @@ const std::u16string& ChapterWithNeedles() {
 
 std::span<const char16_t> Units(const std::u16string& text) { return {text.data(), text.size()}; }
 
-// The first pattern unit stops both scans often (t and T); the second rarely (q and Q).
-void BM_SearchForward(benchmark::State& state, std::u16string_view typed) {
-    std::u16string pattern = search::UpperCase(typed);
+// Times `find` over the whole chapter, where it must find nothing.
+template <typename Find>
+void ScanChapter(benchmark::State& state, Find find) {
     for (auto _ : state) {
-        auto found = search::SearchForward(Units(Chapter()), 0, pattern);
+        bool found = find();
         if (found) state.SkipWithError("the pattern occurs");
         benchmark::DoNotOptimize(found);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kUnits));
+}
+
+// The first pattern unit stops both scans often (t and T); the second rarely (q and Q).
+void BM_SearchForward(benchmark::State& state, std::u16string_view typed) {
+    std::u16string pattern = search::UpperCase(typed);
+    ScanChapter(state, [&] { return search::SearchForward(Units(Chapter()), 0, pattern).has_value(); });
 }
 BENCHMARK_CAPTURE(BM_SearchForward, common_first, std::u16string_view(u"thermodynamics"))
     ->Unit(benchmark::kMillisecond);
@@ -87,12 +93,7 @@ BENCHMARK_CAPTURE(BM_SearchForward, rare_first, std::u16string_view(u"quixotic")
 
 void BM_StringViewFind(benchmark::State& state, std::u16string_view pattern) {
     std::u16string_view chapter = Chapter();
-    for (auto _ : state) {
-        std::size_t found = chapter.find(pattern);
-        if (found != std::u16string_view::npos) state.SkipWithError("the pattern occurs");
-        benchmark::DoNotOptimize(found);
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kUnits));
+    ScanChapter(state, [&] { return chapter.find(pattern) != std::u16string_view::npos; });
 }
 BENCHMARK_CAPTURE(BM_StringViewFind, common_first, std::u16string_view(u"thermodynamics"))
     ->Unit(benchmark::kMillisecond);
@@ -102,11 +103,7 @@ BENCHMARK_CAPTURE(BM_StringViewFind, rare_first, std::u16string_view(u"quixotic"
 // Upwards from the end of the chapter: the scan reads the chapter from its start.
 void BM_SearchBackward(benchmark::State& state) {
     std::u16string pattern = search::UpperCase(u"thermodynamics");
-    for (auto _ : state) {
-        auto found = search::SearchBackward(Units(Chapter()), kUnits, pattern);
-        benchmark::DoNotOptimize(found);
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kUnits));
+    ScanChapter(state, [&] { return search::SearchBackward(Units(Chapter()), kUnits, pattern).has_value(); });
 }
 BENCHMARK(BM_SearchBackward)->Unit(benchmark::kMillisecond);
 
