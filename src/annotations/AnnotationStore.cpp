@@ -15,9 +15,29 @@ CRecordFile::OpenResult AnnotationStore::Open(const std::string& path) {
     Close();
     CRecordFile::OpenResult result = file_.Open(path);
     if (result != CRecordFile::OpenResult::kOpened) return result;
-    if (file_.recordSize() == kRecordSize && file_.headerSize() == kUserHeaderSize) return result;
-    file_.Close();
-    return CRecordFile::OpenResult::kNotRecordFile;
+    if (file_.recordSize() != kRecordSize || file_.headerSize() != kUserHeaderSize) {
+        file_.Close();
+        return CRecordFile::OpenResult::kNotRecordFile;
+    }
+    KeepCutChunk();
+    return result;
+}
+
+// A file cut short (a copy or a write stopped half way) usually ends inside its last
+// chunk. When the chunk's header is there and the slot is in use, the chunk is kept with
+// the data bytes that are there; the change is in memory until the next save.
+void AnnotationStore::KeepCutChunk() {
+    const std::uint32_t cut = file_.partialSlotBytes();
+    if (cut < 1 + kChunkHeaderSize || file_.image()[file_.image().size() - cut] == 0) return;
+    const std::uint32_t record = file_.CompletePartialSlot();
+    ByteRecord<kChunkHeaderSize> header;
+    file_.ReadAt(header.bytes.data(), header.bytes.size(), record);
+    const std::uint32_t present = cut - 1 - kChunkHeaderSize;
+    const std::int32_t used = header.I32(8);
+    if (used < 0 || used > static_cast<std::int32_t>(kChunkDataSize) || static_cast<std::uint32_t>(used) <= present)
+        return;
+    header.SetU32(8, present);
+    file_.WriteAt(header.bytes.data(), header.bytes.size(), record);
 }
 
 bool AnnotationStore::Create(const std::string& path) {

@@ -10,7 +10,7 @@
 //
 // Chunks a damaged file gives impossible numbers (a negative chunk number, a used count
 // outside 0..512) belong to no stream but their own: reads skip them, DeleteStream frees
-// them.
+// them. A file cut inside its last chunk keeps the part of it that is there.
 
 #include <array>
 #include <cstddef>
@@ -72,6 +72,7 @@ private:
         bool open = false;
     };
 
+    void KeepCutChunk();
     StreamHandle* Handle(int slot);
     bool ReadChunk(std::uint32_t record, std::int32_t& id, Chunk& chunk) const;
     bool WriteChunkHeader(std::int32_t id, const Chunk& chunk);

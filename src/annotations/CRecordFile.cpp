@@ -111,6 +111,18 @@ std::uint32_t CRecordFile::AllocRecord() {
     return static_cast<std::uint32_t>(flag + 1);
 }
 
+std::uint32_t CRecordFile::partialSlotBytes() const {
+    return open_ ? static_cast<std::uint32_t>(image_.size() - SlotAt(slotCount_)) : 0;
+}
+
+std::uint32_t CRecordFile::CompletePartialSlot() {
+    if (partialSlotBytes() == 0) return 0;
+    const std::uint64_t flag = SlotAt(slotCount_);
+    image_.resize(flag + 1 + recordSize_, 0);
+    ++slotCount_;
+    return static_cast<std::uint32_t>(flag + 1);
+}
+
 bool CRecordFile::WriteAt(const void* data, std::size_t length, std::uint64_t offset) {
     if (!open_ || offset > image_.size() || length > image_.size() - offset) return false;
     if (length > 0) std::memcpy(image_.data() + offset, data, length);

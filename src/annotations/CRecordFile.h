@@ -9,7 +9,7 @@
 //   16+H   slots of one flag byte (0 free, any other value used) and R data bytes
 // A record is addressed by its record offset, the file offset of its first data byte, so a
 // record offset is never 0 and 0 stands for no record. A partial slot at the end of the
-// file is ignored.
+// file is not counted; its user may complete it (CompletePartialSlot).
 //
 // The whole file is held in memory while it is open and every operation works on that
 // copy; only Create and Commit write, and they replace the file in one step (a copy
@@ -57,6 +57,11 @@ public:
     // Both false, doing nothing, for a range outside the file (WriteAt never grows it).
     bool WriteAt(const void* data, std::size_t length, std::uint64_t offset);
     bool ReadAt(void* buffer, std::size_t length, std::uint64_t offset) const;
+    // The bytes of the partial slot at the end of the file (its flag included), 0 for none.
+    std::uint32_t partialSlotBytes() const;
+    // Pads the partial slot with zeros into a counted slot; its record offset, or 0 when
+    // there is none.
+    std::uint32_t CompletePartialSlot();
     // Marks the slot free; false for an offset that is not a record's.
     bool FreeRecord(std::uint32_t recordOffset);
     // The used records in file order: the first, then each following one; 0 at the end.
