@@ -4,8 +4,10 @@
 // every read and write, it checks what must hold for any side file: opening never writes
 // an existing file, the restored settings are values the reader knows, no list is longer
 // than its stream could hold, and the save keeps everything the open had read, so that a
-// damaged file is never made worse. The seeds in fuzz/seeds/qrm were written by the reader
-// (every list, multi-chunk streams, note contents) and cut or damaged by hand.
+// damaged file is never made worse. The seeds in fuzz/seeds/qrm were laid out byte by byte
+// after the store's format: a new store, one with every list and a two-chunk note, streams
+// out of file order, and damaged ones (huge counts, impossible chunks, a cut file, a note
+// naming list streams, a foreign file, a record file of other sizes).
 
 #include <sys/stat.h>
 #include <unistd.h>
