@@ -327,6 +327,7 @@ bool CReaderWnd::OpenZipMember() {
     settings::ReaderSettings& s = Settings();
     const QString archive = QString::fromStdString(s.LastFile);
     const int result = CZipChooser(this).Run();
+    activateWindow();  // the keyboard comes back to the main window, whatever the result
     if (result == kZipMemberOpened) {
         archivePath_ = archive;
         s.IsZip = 1;
