@@ -1,6 +1,7 @@
 #include "annotations/BookAnnotations.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -153,6 +154,11 @@ bool BookAnnotations::CloseBook(bool save, const settings::ReaderSettings& setti
     const bool saved = !save || Save(settings, state);
     Close();
     return saved;
+}
+
+void BookAnnotations::RemoveSideFiles() {
+    for (const std::string* path : {&besideBook_, &inDataFolder_})
+        if (!path->empty()) ::unlink(path->c_str());
 }
 
 bool BookAnnotations::Commit() {

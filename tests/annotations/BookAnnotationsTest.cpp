@@ -132,6 +132,24 @@ TEST_F(BookAnnotationsTest, AShrunkenBookmarkListHidesItsOldTail) {
     EXPECT_EQ(annotations.bookmarks[1].name(), u"C");
 }
 
+TEST_F(BookAnnotationsTest, AnotherBookStartsWithEmptyListsAndDeletingABookTakesItsSideFiles) {
+    annotations.Load(book, settings);
+    annotations.bookmarks.Add(u"A's", 0, 1);
+    annotations.hilights.Insert(u"A's", 0, 1, 2);
+    Close();
+    const std::string other = dir.Write("Books/other.txt", "text");
+    const auto saved = annotations.Load(other, settings);
+    EXPECT_FALSE(saved.restored);
+    EXPECT_TRUE(annotations.bookmarks.empty() && annotations.hilights.empty() && annotations.notes.empty());
+
+    annotations.Load(book, settings);
+    fs::create_directories(sideFile + ".tmp/blocker");
+    Close();  // this save went to the data folder
+    annotations.RemoveSideFiles();
+    EXPECT_FALSE(FileExists(sideFile));
+    EXPECT_FALSE(FileExists(DataFile()));
+}
+
 TEST_F(BookAnnotationsTest, WithLastPageOffSideFilesAreLeftAlone) {
     annotations.Load(book, settings);
     annotations.bookmarks.Add(u"Kept", 0, 1);
