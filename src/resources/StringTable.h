@@ -46,14 +46,4 @@ std::string_view LoadString(int id);
 // A comma-separated list string (40015, 40016, 40046) split at every ','.
 std::vector<std::string> LoadStringList(int id);
 
-// Dialog 147, Find, and dialog 149, Finding Collections.
-inline constexpr std::string_view kFindTitle = "Find";
-inline constexpr std::string_view kFindDownwards = "Downwards";
-inline constexpr std::string_view kFindUpwards = "Upwards";
-inline constexpr std::string_view kFindAccept = "Find";
-inline constexpr std::string_view kFindCancel = "Cancel";
-inline constexpr std::string_view kCollectionsTitle = "Finding Collections";
-inline constexpr std::string_view kCollectionsLabel = "Find";
-inline constexpr std::string_view kCollectionsFind = "Find";
-
 }  // namespace resources

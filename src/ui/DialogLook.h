@@ -1,14 +1,12 @@
 #pragma once
-// The colours every dialog of the reader shows: its background and static texts on one
-// grey, its buttons on a lighter one.
+// The look every full-screen dialog of the reader shares: it covers the main window, its
+// background and static texts are 0x00DED3C6, its buttons 0x00EFEFE7.
 
 class QDialog;
+class QWidget;
 
 namespace ui {
 
-inline constexpr unsigned kDialogBackground = 0x00DED3C6;  // COLORREF
-inline constexpr unsigned kDialogButton = 0x00EFEFE7;
-
-void ApplyDialogLook(QDialog& dialog);
+void ApplyDialogLook(QDialog& dialog, QWidget* owner);
 
 }  // namespace ui

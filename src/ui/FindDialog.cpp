@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/ModalRunner.h"
-#include "resources/StringTable.h"
+#include "resources/FindDialogTexts.h"
 #include "ui/DialogLook.h"
 #include "ui/QtText.h"
 
@@ -17,7 +17,7 @@ namespace ui {
 FindDialog::FindDialog(QWidget* owner, const search::FindRequest& request) : QDialog(owner) {
     setObjectName("findDialog");
     setWindowTitle(FromUtf8(resources::kFindTitle));
-    ApplyDialogLook(*this);
+    ApplyDialogLook(*this, nullptr);  // a small dialog over the page, not a full-screen one
 
     text_ = new QComboBox(this);
     text_->setObjectName("findText");

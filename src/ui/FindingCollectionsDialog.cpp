@@ -10,7 +10,7 @@
 
 #include "app/WaitCursor.h"
 #include "platform/qt/ModalRunner.h"
-#include "resources/StringTable.h"
+#include "resources/FindDialogTexts.h"
 #include "search/NotFoundMessage.h"
 #include "ui/DialogLook.h"
 #include "ui/QtText.h"
@@ -22,8 +22,7 @@ FindingCollectionsDialog::FindingCollectionsDialog(QWidget* owner, search::Colle
     : QDialog(owner), collection_(collection), text_(text) {
     setObjectName("findingCollectionsDialog");
     setWindowTitle(FromUtf8(resources::kCollectionsTitle));
-    ApplyDialogLook(*this);
-    if (owner) setGeometry(owner->geometry());
+    ApplyDialogLook(*this, owner);
 
     auto* label = new QLabel(FromUtf8(resources::kCollectionsLabel), this);
     edit_ = new QLineEdit(this);

@@ -9,6 +9,7 @@ int RunText(std::span<const std::string_view> args);
 int RunInfo(std::span<const std::string_view> args);
 int RunPages(std::span<const std::string_view> args);
 int RunRender(std::span<const std::string_view> args);
+int RunQrm(std::span<const std::string_view> args);
 
 // Subcommands are added here as the engine parts they reach are built.
 std::span<const Command> Commands() {
@@ -30,6 +31,11 @@ std::span<const Command> Commands() {
                 "page K (from 0) as the reader paints it, as a PNG image or, with --list, as "
                 "its drawing operations one per line (fill, text, line, image, marker)",
                 &RunRender},
+        Command{"qrm", "[--records] SIDEFILE",
+                "JSON of a side file as the reader reads it: its header, bookmarks, highlights, "
+                "notes (with the bytes of their content) and link history; --records adds every "
+                "used slot with its chunk header. A file that is not a side file exits with 1",
+                &RunQrm},
     };
     return commands;
 }
