@@ -16,7 +16,7 @@ struct PageHit {
     std::int32_t linkState = 0;  // the link state at the token, 0 outside a link
 };
 
-// The note marker counts only on a page that has a note, and wins over a token under it.
+// The note marker counts only on a page that has a note.
 PageHit HitTest(const layout::PageLayout& layout, std::span<char16_t> text, std::int32_t x,
                 std::int32_t y);
 
