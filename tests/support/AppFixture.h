@@ -46,6 +46,9 @@ protected:
     // Each popup menu shown so far, an item a line: its text, " (disabled)" after an item
     // that cannot be chosen, "-" for a separator.
     const std::vector<std::vector<std::string>>& Popups() const { return popups_; }
+    // What the modal seam does with a popup menu: records it (see Popups) and returns the
+    // next choice.
+    QAction* AnswerPopup(QMenu& menu);
 
     std::string WriteBook(const std::string& relativePath, const std::string& bytes);
     std::string RegistryText() const;
@@ -59,9 +62,6 @@ protected:
     std::vector<std::string> dialogs_;
     std::deque<int> popupChoices_;
     std::vector<std::vector<std::string>> popups_;
-
-private:
-    QAction* AnswerPopup(QMenu& menu);
 };
 
 }  // namespace testing_support
