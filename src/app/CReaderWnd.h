@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,10 +18,12 @@
 #include "platform/qt/QtFontMetrics.h"
 #include "settings/ReaderSettings.h"
 #include "view/PageImages.h"
+#include "view/PenInput.h"
 
 class QAction;
 class QLabel;
 class QMenu;
+class QScrollBar;
 class QStackedWidget;
 class QToolBar;
 
@@ -29,7 +32,7 @@ namespace app {
 class BookList;
 class PageView;
 
-class CReaderWnd : public QMainWindow {
+class CReaderWnd : public QMainWindow, private view::PenScreen {
     Q_OBJECT
 public:
     explicit CReaderWnd(const QString& documentsDir, QWidget* parent = nullptr);
@@ -58,6 +61,13 @@ public:
     const book::CBookDoc& document() const { return doc_; }
     const std::string& sideFilePath() const { return sideFilePath_; }
     const layout::PageLayout& pageLayout() const { return layout_; }
+    // The text the pages are laid out over: BookText while a book is loaded, else empty.
+    std::span<char16_t> Text();
+    const QString& selectedText() const { return selectedText_; }
+    const view::PenInput& pen() const { return pen_; }
+    bool autoScrollOn() const { return autoScrollOn_; }
+    const QTimer& autoScrollTimer() const { return autoScrollTimer_; }
+    QScrollBar* scrollBar() const { return scrollBar_; }
     bool firstPaintPending() const { return firstPaint_; }
     BookList* bookList() const { return bookList_; }
     PageView* pageView() const { return pageView_; }
@@ -75,6 +85,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The wheel turns a page a notch.
+    void OnWheel(int notches);
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -102,6 +114,32 @@ private:
     void OnCopy();
     void OnDeleteBook();
     void OnDeleteTempUnzip();
+    void OnPrevPage();
+    void OnNextPage();
+    void OnAutoScroll();
+    void OnScrollBar();
+    void OnPageBox();
+    void OnLookUp();
+
+    // Page turning.
+    void NextPage();
+    void PrevPage();
+    void SetAutoScroll(bool on);
+    void RestartAutoScroll();
+    void OnScroll(int position);
+    void PlaceScrollBar();
+
+    // The pen on the page.
+    void OnPenDown(int x, int y);
+    void OnPenMove(int x, int y);
+    void OnPenUp(int x, int y);
+    void OpenFloatMenu(int x, int y);
+    bool FloatCommandEnabled(int id) const;
+    void PostCommand(int id);
+    void FollowLink();
+    void OpenNoteAtPage();
+    view::PageHit HitTest(std::int32_t x, std::int32_t y) override;
+    void InvertRange(std::uint32_t a, std::uint32_t b) override;
 
     // The book in hand.
     void OpenBook();
@@ -110,8 +148,6 @@ private:
     // has ended the reader or led back to the Select Book screen.
     bool OpenZipMember();
     void CloseBook(bool saveAnnotations, bool removeTempCopy);
-    // The text the pages are laid out over: BookText while a book is loaded, else empty.
-    std::span<char16_t> Text();
     platform::Rect PageClientRect() const;
     // The fonts and geometry for the settings and the page area as they are now.
     void BuildLayout();
@@ -130,6 +166,7 @@ private:
     QMenu* bookListFileMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* pageBox_ = nullptr;
+    QScrollBar* scrollBar_ = nullptr;
     std::multimap<int, QAction*> actions_;
     QRect normalGeometry_;
 
@@ -140,10 +177,14 @@ private:
     bool firstOpen_ = true;
     bool bookLoaded_ = false;
     bool autoScrollOn_ = false;
+    QTimer autoScrollTimer_;
+    bool scrollBarVisible_ = false;
+    bool floatMenuOpen_ = false;  // keeps a pen lift inside the menu from opening another
     bool quitting_ = false;
     bool forwardingKey_ = false;
     QString archivePath_;
     QString selectedText_;  // the selected text, inline codes removed
+    view::PenInput pen_{*this};
     layout::PageLayout layout_{settings::ReaderSettings::Instance()};
     platform::qt::QtFontMetrics fontMetrics_;
     view::BasicPageImages pageImages_;

@@ -39,6 +39,11 @@ enum StringId : int {
 inline constexpr std::string_view kVersionLine = "Quirel V3.5(Build 5063)";
 inline constexpr std::string_view kErrorText = "Error";
 inline constexpr std::string_view kDocFilterName = "Doc File";
+// Dialog 177, Go To.
+inline constexpr std::string_view kGoToTitle = "Go To";
+inline constexpr std::string_view kGoToLabel = "% of page:";
+inline constexpr std::string_view kGoToAccept = "To";
+inline constexpr std::string_view kGoToCancel = "Cancel";
 
 // The text of `id`; empty for a number the table does not hold.
 std::string_view LoadString(int id);

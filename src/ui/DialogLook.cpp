@@ -1,9 +1,10 @@
 #include "ui/DialogLook.h"
 
-#include <QColor>
 #include <QDialog>
 #include <QPalette>
 #include <cstdint>
+
+#include "platform/qt/QtCanvas.h"
 
 namespace ui {
 namespace {
@@ -11,17 +12,12 @@ namespace {
 constexpr std::uint32_t kBackground = 0x00DED3C6;
 constexpr std::uint32_t kButtonFace = 0x00EFEFE7;
 
-QColor FromColorRef(std::uint32_t ref) {
-    return QColor(static_cast<int>(ref & 0xFF), static_cast<int>((ref >> 8) & 0xFF),
-                  static_cast<int>((ref >> 16) & 0xFF));
-}
-
 }  // namespace
 
 void ApplyDialogLook(QDialog& dialog, QWidget* owner) {
     QPalette palette = dialog.palette();
-    palette.setColor(QPalette::Window, FromColorRef(kBackground));
-    palette.setColor(QPalette::Button, FromColorRef(kButtonFace));
+    palette.setColor(QPalette::Window, platform::qt::ToQColor(kBackground));
+    palette.setColor(QPalette::Button, platform::qt::ToQColor(kButtonFace));
     dialog.setPalette(palette);
     dialog.setAutoFillBackground(true);
     if (owner) dialog.setGeometry(owner->geometry());

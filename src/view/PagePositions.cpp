@@ -34,6 +34,27 @@ platform::Rect PagePositions::HighlightBox(std::int32_t x, std::int32_t line,
     return {};
 }
 
+platform::Rect PagePositions::TokenBox(std::int32_t x, std::int32_t line,
+                                       std::int32_t width) const {
+    const std::int32_t b = g_.baseLineHeight;
+    switch (g_.orientation) {
+        case Orientation::Portrait: return {x, line, x + width, line + b};
+        case Orientation::Vertical: return {line, x, line + b, x + width};
+        case Orientation::Landscape: return {line - b, x, line, x + width};
+    }
+    return {};
+}
+
+platform::Rect PagePositions::NoteMarkerZone() const {
+    const std::int32_t b = g_.baseLineHeight;
+    switch (g_.orientation) {
+        case Orientation::Portrait: return {0, g_.textArea.top, 10, g_.textArea.top + b};
+        case Orientation::Vertical: return {g_.textArea.bottom - b, 0, g_.textArea.bottom, 10};
+        case Orientation::Landscape: return {g_.pageBottom - b, 0, g_.pageBottom, 10};
+    }
+    return {};
+}
+
 ScreenPoint PagePositions::TextOrigin(std::int32_t x, std::int32_t line, bool upright) const {
     switch (g_.orientation) {
         case Orientation::Portrait: return {x, line + g_.lineSpace};

@@ -80,7 +80,8 @@ TEST_F(MainWindowChromeTest, CommandsWithoutHandlersAreDisabledEverywhere) {
         {kCmdFullScreen, true},      {kCmdFirstPage, true},     {kCmdLastPage, true},
         {kCmdClickForPageFlip, true}, {kCmdLastLink, false},    {kCmdReturn, false},
         {kCmdFind, false},           {kCmdFindNext, false},     {kCmdSetting, false},
-        {kCmdBookmark, false},       {kCmdAutoScroll, false},   {kCmdScrollBar, false},
+        {kCmdBookmark, false},       {kCmdAutoScroll, true},    {kCmdScrollBar, true},
+        {kCmdPrevPage, true},        {kCmdNextPage, true},
     };
     for (const Case& c : cases) {
         std::vector<QAction*> actions = window_->ActionsFor(c.command);
