@@ -81,6 +81,13 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdExit, &CReaderWnd::OnExit},
         {kCmdCopy, &CReaderWnd::OnCopy},
         {kCmdDeleteThisBook, &CReaderWnd::OnDeleteBook},
+        {kCmdBookmark, &CReaderWnd::OnBookmark},
+        {kCmdAddBookmark, &CReaderWnd::OnBookmark},
+        {kCmdAddHilight, &CReaderWnd::OnAddHilight},
+        {kCmdHilightManagement, &CReaderWnd::OnHilightManagement},
+        {kCmdFind, &CReaderWnd::OnFind},
+        {kCmdFindNext, &CReaderWnd::OnFindNext},
+        {kCmdFindingCollections, &CReaderWnd::OnFindingCollections},
         {kCmdDeleteTempUnzip, &CReaderWnd::OnDeleteTempUnzip},
         {kCmdPrevPage, &CReaderWnd::OnPrevPage},
         {kCmdNextPage, &CReaderWnd::OnNextPage},
@@ -110,6 +117,9 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     BuildMenus();
     BuildToolBar();
     bookListFileMenu_->menuAction()->setVisible(false);
+    // The desktop's find keys, on the menu items so that the menu shows them.
+    ActionsFor(kCmdFind).front()->setShortcut(QKeySequence::Find);
+    ActionsFor(kCmdFindNext).front()->setShortcut(QKeySequence::FindNext);
 
     pageView_->SetPainter([this](platform::Canvas& canvas) { PaintPage(canvas); });
     connect(pageView_, &PageView::painted, this, &CReaderWnd::OnPagePainted, Qt::QueuedConnection);
@@ -311,15 +321,31 @@ void CReaderWnd::OpenBook() {
     WaitCursor wait;
     doc_.currentChapter = 0;
     bookLoaded_ = false;
+    annotations::SavedReading saved = annotations_.Load(s.LastFile, s);
     if (!doc_.LoadDocument(s.LastFile)) {
+        annotations_.Close();
         ShowBookList(true, true);
         return;
     }
     if (s.ShowTitle) SetCaption(QString::fromStdString(doc_.title));
+    find_.TextReplaced();
+    if (saved.display != s.Display) {
+        s.Display = saved.display;
+        BuildLayout();
+    }
     bookLoaded_ = true;
-    layout_.Relayout(Text(), {});
+    Relayout();
     readingOffset_ = 0;
+    if (saved.restored) {
+        layout_.GoToOffset(saved.position);
+        readingOffset_ = CurrentPageStart();
+    }
     ShowPage();
+}
+
+void CReaderWnd::Relayout() {
+    layout_.Relayout(Text(), {});
+    find_.Relaid();
 }
 
 std::span<char16_t> CReaderWnd::Text() {
@@ -340,13 +366,14 @@ void CReaderWnd::OnPageResized() {
     if (firstPaint_) return;  // the first open lays the page out for the size it finds
     layout_.ComputeGeometry(PageClientRect());
     if (!bookLoaded_) return;
-    layout_.Relayout(Text(), {});
+    Relayout();
     layout_.GoToOffset(readingOffset_);
     ShowPage();
 }
 
 void CReaderWnd::PaintPage(platform::Canvas& canvas) {
-    view::PaintPage(canvas, pageImages_, layout_, Text(), {});
+    const std::vector<view::HighlightRange> highlights = annotations_.hilights.RangesOf(doc_.currentChapter);
+    view::PaintPage(canvas, pageImages_, layout_, Text(), highlights);
     pen_.PageRepainted();
 }
 
@@ -385,9 +412,11 @@ bool CReaderWnd::OpenZipMember() {
 
 void CReaderWnd::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(); }
 
-void CReaderWnd::CloseBook(bool /*saveAnnotations*/, bool removeTempCopy) {
+void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
     doc_.Close();
-    if (removeTempCopy) book::DeleteTempCopy(sideFilePath_);
+    // Saved before the temporary copy goes, so that deleting its side file is the last word.
+    annotations_.CloseBook(saveAnnotations && bookLoaded_, Settings(), ReadingStateNow());
+    if (removeTempCopy) book::DeleteTempCopy(annotations_.SideFile());
     bookLoaded_ = false;
     doc_.FreeText();
     layout_.Paginate({});
@@ -400,6 +429,7 @@ void CReaderWnd::OnDeleteBook() {
     if (answer != platform::MessageAnswer::Yes) return;
     CloseBook(false, true);
     book::DeleteBookFiles(Settings().LastFile, sideFilePath_);
+    annotations_.RemoveSideFiles();
     ShowBookList(true, true);
 }
 
@@ -669,6 +699,7 @@ void CReaderWnd::OpenFloatMenu(int x, int y) {
         pageView_->EnsurePainted();
         pen_.HideSelection();
     }
+    if (command == kCmdFindingCollections) find_.CollectSelection(selectedText_.toStdU16String());
     if (command != 0) PostCommand(command);
 }
 

@@ -13,9 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "annotations/BookAnnotations.h"
+#include "annotations/Place.h"
 #include "book/CBookDoc.h"
 #include "layout/PageLayout.h"
 #include "platform/qt/QtFontMetrics.h"
+#include "search/FindController.h"
+#include "search/FindHost.h"
 #include "settings/ReaderSettings.h"
 #include "view/PageImages.h"
 #include "view/PenInput.h"
@@ -32,7 +36,7 @@ namespace app {
 class BookList;
 class PageView;
 
-class CReaderWnd : public QMainWindow, private view::PenScreen {
+class CReaderWnd : public QMainWindow, private view::PenScreen, private search::FindHost {
     Q_OBJECT
 public:
     explicit CReaderWnd(const QString& documentsDir, QWidget* parent = nullptr);
@@ -61,6 +65,8 @@ public:
     const book::CBookDoc& document() const { return doc_; }
     const std::string& sideFilePath() const { return sideFilePath_; }
     const layout::PageLayout& pageLayout() const { return layout_; }
+    const annotations::BookAnnotations& annotations() const { return annotations_; }
+    const search::FindController& finder() const { return find_; }
     // The text the pages are laid out over: BookText while a book is loaded, else empty.
     std::span<char16_t> Text();
     const QString& selectedText() const { return selectedText_; }
@@ -121,6 +127,32 @@ private:
     void OnPageBox();
     void OnLookUp();
 
+    // Bookmarks and highlights (CReaderWndAnnotations.cpp).
+    void OnBookmark();
+    void OnAddHilight();
+    void OnHilightManagement();
+    // With "Using QRM File" off: takes the selection off the screen, says why nothing can be
+    // added, and returns true.
+    bool RefuseWithoutSideFile();
+    void GoToPlace(const annotations::Place& place);
+    std::uint32_t CurrentPageStart() const;
+    annotations::ReadingState ReadingStateNow() const;
+
+    // Find, Find Next and Finding Collections (CReaderWndFind.cpp).
+    void OnFind();
+    void OnFindNext();
+    void OnFindingCollections();
+    std::span<const char16_t> ChapterText() override;
+    std::uint32_t PageTop() override;
+    std::u16string SelectedText() override;
+    void ShowOccurrence(std::uint32_t start, std::uint32_t end) override;
+    void ShowOffset(std::uint32_t offset) override;
+    bool RunFindDialog(search::FindRequest& request) override;
+    std::optional<std::uint32_t> RunFindingCollections(search::Collection& collection,
+                                                       std::span<const char16_t> text) override;
+    // Lays the text out anew for the page area as it is (the kept find results go).
+    void Relayout();
+
     // Page turning.
     void NextPage();
     void PrevPage();
@@ -158,6 +190,7 @@ private:
 
     QString documentsDir_;
     book::CBookDoc doc_;
+    annotations::BookAnnotations annotations_;
     std::string sideFilePath_;
     QStackedWidget* screens_ = nullptr;
     PageView* pageView_ = nullptr;
@@ -185,6 +218,7 @@ private:
     QString archivePath_;
     QString selectedText_;  // the selected text, inline codes removed
     view::PenInput pen_{*this};
+    search::FindController find_{*this};
     layout::PageLayout layout_{settings::ReaderSettings::Instance()};
     platform::qt::QtFontMetrics fontMetrics_;
     view::BasicPageImages pageImages_;
