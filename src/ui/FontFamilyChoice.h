@@ -12,9 +12,8 @@ QString DrawnFamily(const QString& fontName);
 
 // The index in `families` of the entry equal to `fontName` without regard to case; else
 // of the entry equal to `drawnFamily`; else 0. -1 when there are no families.
-// The substitute matters because the default name and any family removed since are drawn
-// with it: selecting it keeps the look, where the first entry would change the font of
-// every book as soon as the sheet closed.
+// The default name and any family removed since are drawn with the substitute, so the list
+// shows the font the text is in, not whichever family happens to be listed first.
 int PickFontFamily(const QStringList& families, const QString& fontName,
                    const QString& drawnFamily);
 

@@ -114,13 +114,20 @@ void GeneralPage::FillFontTypes() {
     fontType_->clear();
     fontType_->addItems(families);
     const QString name = QString::fromStdString(settings_.FontName);
-    fontType_->setCurrentIndex(PickFontFamily(families, name, DrawnFamily(name)));
+    const int picked = PickFontFamily(families, name, DrawnFamily(name));
+    fontType_->setCurrentIndex(picked);
+    const bool listed = picked >= 0 && families[picked].compare(name, Qt::CaseInsensitive) == 0;
+    standInFamily_ = listed ? -1 : picked;
 }
 
 void GeneralPage::ReadBack() {
     ReadIndex(*encode_, settings_.Encode);
     ReadIndex(*fontSize_, settings_.FontSize);
-    if (fontType_->currentIndex() >= 0) settings_.FontName = fontType_->currentText().toStdString();
+    // A name the system lacks (the default one among them) is drawn with the entry that
+    // stands in for it; only another choice of the user replaces it.
+    const int family = fontType_->currentIndex();
+    if (family >= 0 && family != standInFamily_)
+        settings_.FontName = fontType_->currentText().toStdString();
     if (orientation_[0]->isChecked()) {
         settings_.Display = 0;
     } else {

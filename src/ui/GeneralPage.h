@@ -49,6 +49,9 @@ private:
     ColorSwatch* fontColor_ = nullptr;
     ColorSwatch* background_ = nullptr;
     std::array<QRadioButton*, 3> orientation_{};
+    // The entry selected for a FontName the system does not list; while it stays selected
+    // the stored name is kept.
+    int standInFamily_ = -1;
 };
 
 }  // namespace ui
