@@ -33,6 +33,8 @@ ZipFilePage::ZipFilePage(settings::ReaderSettings& settings, QWidget* parent)
     folder_ = new QLabel(group);
     folder_->setObjectName("unzipFolder");
     folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A deep folder must not widen the sheet past the window; the tip shows all of it.
+    folder_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ApplyButtonLook(*folder_);
     browse_ = new QPushButton(UiText(kTextBrowse), group);
     browse_->setObjectName("browse");
@@ -57,7 +59,12 @@ void ZipFilePage::Fill() {
     autoDelete_->setChecked(settings_.AutoDel != 0);
     deleteQrm_->setChecked(settings_.DelQRM != 0);
     deleteQrm_->setEnabled(settings_.AutoDel != 0);
+    ShowFolder();
+}
+
+void ZipFilePage::ShowFolder() {
     folder_->setText(QString::fromStdString(settings_.UnzipPath));
+    folder_->setToolTip(folder_->text());
 }
 
 void ZipFilePage::ReadBack() {
@@ -73,7 +80,7 @@ void ZipFilePage::Browse() {
     // into whatever the working folder happens to be.
     if (browser.resultPath().empty()) return;
     settings_.UnzipPath = browser.resultPath();
-    folder_->setText(QString::fromStdString(settings_.UnzipPath));
+    ShowFolder();
 }
 
 }  // namespace ui

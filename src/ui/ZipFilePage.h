@@ -31,6 +31,7 @@ protected:
 
 private:
     void Browse();
+    void ShowFolder();
 
     settings::ReaderSettings& settings_;
     QComboBox* encode_ = nullptr;
