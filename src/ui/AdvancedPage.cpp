@@ -71,10 +71,10 @@ AdvancedPage::AdvancedPage(settings::ReaderSettings& settings, QWidget* parent)
     autoScroll_->setObjectName("autoScroll");
     grid->addWidget(Label(kTextAutoScroll), row, 0);
     grid->addWidget(autoScroll_, row++, 1);
-    for (const ControlSpec& spec : kColors) {
-        auto* swatch = new ColorSwatch(settings_.*spec.field, this);
-        swatch->setObjectName(spec.name);
-        grid->addWidget(Label(spec.text), row, 0);
+    for (const ControlSpec& color : kColors) {
+        auto* swatch = new ColorSwatch(settings_.*color.field, this);
+        swatch->setObjectName(color.name);
+        grid->addWidget(Label(color.text), row, 0);
         grid->addWidget(swatch, row++, 1);
     }
     grid->setRowStretch(row, 1);
