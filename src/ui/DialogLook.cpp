@@ -1,7 +1,7 @@
 #include "ui/DialogLook.h"
 
-#include <QDialog>
 #include <QPalette>
+#include <QWidget>
 #include <cstdint>
 
 #include "platform/qt/QtCanvas.h"
@@ -12,15 +12,24 @@ namespace {
 constexpr std::uint32_t kBackground = 0x00DED3C6;
 constexpr std::uint32_t kButtonFace = 0x00EFEFE7;
 
+void Paint(QWidget& widget, QPalette::ColorRole role, std::uint32_t color) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, platform::qt::ToQColor(color));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
 }  // namespace
 
-void ApplyDialogLook(QDialog& dialog, QWidget* owner) {
-    QPalette palette = dialog.palette();
-    palette.setColor(QPalette::Window, platform::qt::ToQColor(kBackground));
-    palette.setColor(QPalette::Button, platform::qt::ToQColor(kButtonFace));
-    dialog.setPalette(palette);
-    dialog.setAutoFillBackground(true);
-    if (owner) dialog.setGeometry(owner->geometry());
+void ApplyDialogLook(QWidget& widget, QWidget* owner) {
+    Paint(widget, QPalette::Window, kBackground);
+    Paint(widget, QPalette::Button, kButtonFace);
+    if (owner) widget.setGeometry(owner->geometry());
+}
+
+void ApplyButtonLook(QWidget& widget) {
+    Paint(widget, QPalette::Button, kButtonFace);
+    Paint(widget, QPalette::Window, kButtonFace);
 }
 
 }  // namespace ui

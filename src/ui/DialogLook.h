@@ -1,12 +1,15 @@
 #pragma once
-// The look every full-screen dialog of the reader shares: it covers the main window, its
-// background and static texts are 0x00DED3C6, its buttons 0x00EFEFE7.
+// The look every dialog of the reader shares: a grey-blue background (COLORREF 0x00DED3C6)
+// behind the dialog and its static texts, a lighter grey (0x00EFEFE7) for buttons.
 
-class QDialog;
 class QWidget;
 
 namespace ui {
 
-void ApplyDialogLook(QDialog& dialog, QWidget* owner);
+// The dialog background; with an `owner`, the dialog also covers the owner window, as the
+// handheld's full-screen dialogs did.
+void ApplyDialogLook(QWidget& widget, QWidget* owner = nullptr);
+// The button face.
+void ApplyButtonLook(QWidget& widget);
 
 }  // namespace ui
