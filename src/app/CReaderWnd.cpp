@@ -85,6 +85,7 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdAddBookmark, &CReaderWnd::OnBookmark},
         {kCmdAddHilight, &CReaderWnd::OnAddHilight},
         {kCmdHilightManagement, &CReaderWnd::OnHilightManagement},
+        {kCmdSetting, &CReaderWnd::OnSetting},
         {kCmdFind, &CReaderWnd::OnFind},
         {kCmdFindNext, &CReaderWnd::OnFindNext},
         {kCmdFindingCollections, &CReaderWnd::OnFindingCollections},

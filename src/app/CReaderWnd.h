@@ -153,6 +153,10 @@ private:
     // Lays the text out anew for the page area as it is (the kept find results go).
     void Relayout();
 
+    // "Setting..." and what closing the sheet changes (CReaderWndSettings.cpp).
+    void OnSetting();
+    void RelayoutAfterSettings(bool reload);
+
     // Page turning.
     void NextPage();
     void PrevPage();
