@@ -64,7 +64,6 @@ public:
     // The text the pages are laid out over: BookText while a book is loaded, else empty.
     std::span<char16_t> Text();
     const QString& selectedText() const { return selectedText_; }
-    const view::PenInput& pen() const { return pen_; }
     bool autoScrollOn() const { return autoScrollOn_; }
     const QTimer& autoScrollTimer() const { return autoScrollTimer_; }
     QScrollBar* scrollBar() const { return scrollBar_; }
