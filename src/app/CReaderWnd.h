@@ -84,8 +84,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // The wheel turns a page a notch.
-    void OnWheel(int notches);
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -127,6 +125,7 @@ private:
     void RestartAutoScroll();
     void OnScroll(int position);
     void PlaceScrollBar();
+    void OnWheel(int notches);  // a page a notch
 
     // The pen on the page.
     void OnPenDown(int x, int y);
