@@ -60,7 +60,7 @@ constexpr std::array<const char*, 10> kToolbarIcons = {
 };
 
 // Float menu commands that take the selection off the screen before they run; the others
-// leave it inverted until the page is painted again.
+// leave it shown until the next press or repaint takes it off.
 bool HidesSelection(int command) {
     return command == 0 || command == kCmdAddHilight || command == kCmdCopy ||
            command == kCmdLookUp;
@@ -687,7 +687,8 @@ void CReaderWnd::OnPenUp(int x, int y) {
 }
 
 void CReaderWnd::OpenFloatMenu(int x, int y) {
-    selectedText_ = QString::fromStdU16String(view::SelectedText(Text(), pen_.selStart(), pen_.selEnd()));
+    selectedText_ =
+        QString::fromStdU16String(view::SelectedText(Text(), pen_.selStart(), pen_.selEnd()));
     if (floatMenuOpen_) {
         floatMenuOpen_ = false;
         return;

@@ -70,7 +70,6 @@ public:
     // The text the pages are laid out over: BookText while a book is loaded, else empty.
     std::span<char16_t> Text();
     const QString& selectedText() const { return selectedText_; }
-    const view::PenInput& pen() const { return pen_; }
     bool autoScrollOn() const { return autoScrollOn_; }
     const QTimer& autoScrollTimer() const { return autoScrollTimer_; }
     QScrollBar* scrollBar() const { return scrollBar_; }
@@ -91,8 +90,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // The wheel turns a page a notch.
-    void OnWheel(int notches);
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -164,6 +161,7 @@ private:
     void RestartAutoScroll();
     void OnScroll(int position);
     void PlaceScrollBar();
+    void OnWheel(int notches);  // a page a notch
 
     // The pen on the page.
     void OnPenDown(int x, int y);

@@ -1,5 +1,7 @@
 #include "view/PenInput.h"
 
+#include <algorithm>
+
 #include "view/PageTurnRules.h"
 
 namespace view {
@@ -38,42 +40,35 @@ void PenInput::Move(std::int32_t x, std::int32_t y) {
     const PageHit hit = screen_.HitTest(x, y);
     noteMarkerHit_ = hit.kind == PageHit::NoteMarker;
     if (hit.kind != PageHit::Token) return;
-    if (hit.end > selAnchorEnd_)
-        MoveAfterAnchor(hit.end);
+    const bool after = hit.end > selAnchorEnd_;
+    if (after != selForward_) return CrossAnchor(after, after ? hit.end : hit.start);
+    if (after)
+        MoveEnd(selEnd_, hit.end, hit.end < selEnd_);
     else
-        MoveBeforeAnchor(hit.start);
+        MoveEnd(selStart_, hit.start, hit.start > selStart_);
 }
 
-void PenInput::MoveAfterAnchor(std::uint32_t e) {
-    if (!selForward_) {
+void PenInput::CrossAnchor(bool forward, std::uint32_t pen) {
+    if (forward) {
         screen_.InvertRange(selStart_, selAnchorStart_);
         selStart_ = selAnchorStart_;
-        selForward_ = true;
-        selEnd_ = e;
-        Invert(selAnchorEnd_, e);
-        return;
+        selEnd_ = pen;
+        Invert(selAnchorEnd_, pen);
+    } else {
+        screen_.InvertRange(selAnchorEnd_, selEnd_);
+        selStart_ = pen;
+        selEnd_ = selAnchorEnd_;
+        Invert(pen, selAnchorStart_);
     }
-    if (e < selEnd_)
-        screen_.InvertRange(e, selEnd_);
-    else
-        Invert(selEnd_, e);
-    selEnd_ = e;
+    selForward_ = forward;
 }
 
-void PenInput::MoveBeforeAnchor(std::uint32_t s) {
-    if (selForward_) {
-        screen_.InvertRange(selAnchorEnd_, selEnd_);
-        selForward_ = false;
-        selStart_ = s;
-        selEnd_ = selAnchorEnd_;
-        Invert(s, selAnchorStart_);
-        return;
-    }
-    if (s > selStart_)
-        screen_.InvertRange(selStart_, s);
+void PenInput::MoveEnd(std::uint32_t& end, std::uint32_t to, bool shrinking) {
+    if (shrinking)
+        screen_.InvertRange(std::min(end, to), std::max(end, to));
     else
-        Invert(s, selStart_);
-    selStart_ = s;
+        Invert(std::min(end, to), std::max(end, to));
+    end = to;
 }
 
 PenUp PenInput::Up(std::int32_t x, std::int32_t y, bool useClick,

@@ -54,8 +54,11 @@ public:
 
 private:
     void Invert(std::uint32_t a, std::uint32_t b);
-    void MoveAfterAnchor(std::uint32_t e);
-    void MoveBeforeAnchor(std::uint32_t s);
+    // The pen crossed the anchor: the side it left is taken off the screen, the side it
+    // reached up to the token at `pen` is shown.
+    void CrossAnchor(bool forward, std::uint32_t pen);
+    // The free end of the selection moves on its side of the anchor to `to`.
+    void MoveEnd(std::uint32_t& end, std::uint32_t to, bool shrinking);
 
     PenScreen& screen_;
     std::uint32_t selStart_ = 0;

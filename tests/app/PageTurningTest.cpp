@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -186,8 +187,14 @@ TEST_F(PageTurningTest, GoToTakesAPercentageOfTheBook) {
     }
 }
 
-TEST_F(PageTurningTest, TheGoToFieldTakesDigitsOnly) {
+TEST_F(PageTurningTest, TheGoToDialogAsksForDigitsOnly) {
     ui::GoToDialog dialog(nullptr, 40);
+    QStringList texts;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) texts << button->text();
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"% of page:", "Cancel", "To"}));
+    EXPECT_EQ(dialog.Field()->alignment(), Qt::AlignCenter);
     QTest::keyClicks(dialog.Field(), "-5x7");
     EXPECT_EQ(dialog.Field()->text().toStdString(), "57");
     EXPECT_EQ(dialog.Value(), 57);
