@@ -323,6 +323,7 @@ void CReaderWnd::OpenBook() {
     doc_.currentChapter = 0;
     bookLoaded_ = false;
     annotations::SavedReading saved = annotations_.Load(s.LastFile, s);
+    linkHistory_ = std::move(saved.links);
     if (!doc_.LoadDocument(s.LastFile)) {
         annotations_.Close();
         ShowBookList(true, true);

@@ -193,6 +193,9 @@ private:
     QString documentsDir_;
     book::CBookDoc doc_;
     annotations::BookAnnotations annotations_;
+    // The book's link history, most recent first, as its side file gave it; kept whole so
+    // that saving the side file never drops it.
+    std::vector<annotations::LinkRecord> linkHistory_;
     std::string sideFilePath_;
     QStackedWidget* screens_ = nullptr;
     PageView* pageView_ = nullptr;

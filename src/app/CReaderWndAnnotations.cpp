@@ -63,7 +63,7 @@ void CReaderWnd::GoToPlace(const annotations::Place& place) {
 }
 
 annotations::ReadingState CReaderWnd::ReadingStateNow() const {
-    return {readingOffset_, doc_.currentChapter, {}};
+    return {readingOffset_, doc_.currentChapter, linkHistory_};
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app/CReaderWnd.h"
+#include "annotations/BookAnnotations.h"
 #include "app/PageView.h"
 #include "book/BookPath.h"
 #include "resources/CommandIds.h"
@@ -57,6 +58,25 @@ TEST_F(BookStateTest, ABookReopensAtItsPageFromItsSideFile) {
     Reopen(book);
     EXPECT_EQ(PageStart(), start);
     EXPECT_TRUE(testing_support::FileExists(book::SideFilePath(book)));
+}
+
+TEST_F(BookStateTest, ALinkHistoryInTheSideFileSurvivesReading) {
+    std::string book = WriteBook("linked.txt", NumberedBook(50));
+    const std::vector<annotations::LinkRecord> links = {annotations::LinkRecord::Make(0, 120),
+                                                        annotations::LinkRecord::Make(0, 40)};
+    {
+        annotations::BookAnnotations writer;
+        writer.Load(book, Settings());
+        ASSERT_TRUE(writer.CloseBook(true, Settings(), {0, 0, links}));
+    }
+    Settings().LastFile = book;
+    StartWindow();
+    window_->OnCommand(kCmdOk);
+    annotations::BookAnnotations reader;
+    annotations::SavedReading saved = reader.Load(book, Settings());
+    ASSERT_EQ(saved.links.size(), 2u);
+    EXPECT_EQ(saved.links[0].position(), 120u);
+    EXPECT_EQ(saved.links[1].position(), 40u);
 }
 
 TEST_F(BookStateTest, WithoutTheSideFileNothingCanBeAdded) {
