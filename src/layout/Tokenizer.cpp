@@ -15,6 +15,7 @@ bool IsAsciiAlnum(char16_t c) {
 }
 
 bool IsVisibleNarrow(char16_t c) { return c > u' ' && c < 0x7F; }
+bool IsLineEndUnit(char16_t c) { return c == u'\n' || c == u'\r' || c == 0x0003; }
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
@@ -143,11 +144,12 @@ private:
 
     // A joined line end is invisible between ideographs, which need no space; between two
     // words of Latin text it keeps the width of a space, so that the words do not run
-    // together ("Up" and "and" on two lines read "Up and", not "Upand").
+    // together ("Up" and "and" on two lines read "Up and", not "Upand"). Of a run of line
+    // ends only the first, the one after the word, takes the space.
     std::int32_t JoinedLineWidth(std::size_t at) const {
         if (at == 0 || !IsVisibleNarrow(text_[at - 1])) return 0;
         std::size_t next = at + 1;
-        while (next < text_.size() && text_[next] == u'\n') ++next;
+        while (next < text_.size() && IsLineEndUnit(text_[next])) ++next;
         return next < text_.size() && IsVisibleNarrow(text_[next]) ? rules_.charWidths[u' '] : 0;
     }
 

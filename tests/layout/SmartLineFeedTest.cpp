@@ -82,6 +82,7 @@ TEST_F(SmartLineFeed, AJoinBetweenLatinWordsKeepsASpaceAndOneBetweenIdeographsNo
         {"two words", u"Intro.\rPress Up\rand Down, then", {space}},
         {"after a comma", u"Intro.\rHello,\rworld", {space}},
         {"over a CR LF line end", u"Intro.\r\nHello,\r\nworld", {space}},
+        {"a blank line joined after a comma", u"Intro.\rab,\r\rcd", {space, 0}},
         {"ideographs", u"Intro.\r\x4E00\xFF0C\x4E00\r\x4E00", {0}},
         {"ideograph then Latin", u"Intro.\r\x4E00\xFF0C\rabc", {0}},
         {"a line end that starts the text", u"\rHello", {0}},
