@@ -27,7 +27,7 @@ void Require(bool holds, const char* rule) {
 
 class Metrics : public platform::FontMetrics {
 public:
-    platform::Size TextExtent(const platform::FontSpec&, std::u16string_view text) override {
+    platform::Size TextExtent(const platform::FontChoice&, std::u16string_view text) override {
         std::int32_t width = 0;
         for (char16_t unit : text) width += unit <= 0xA0 ? 5 : 12;
         return {width, 13};
@@ -38,7 +38,7 @@ public:
 class CheckingCanvas : public platform::Canvas, public view::PageImages {
 public:
     explicit CheckingCanvas(std::u16string_view text) : text_(text) {}
-    void SelectFont(const platform::FontSpec&) override {}
+    void SelectFont(const platform::FontChoice&) override {}
     void SetTextColor(platform::ColorRef) override {}
     void DrawText(std::int32_t, std::int32_t, std::u16string_view units) override {
         REQUIRE(!units.empty());

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/FontMetrics.h"
-#include "platform/FontSpec.h"
+#include "platform/FontChoice.h"
 #include "settings/ReaderSettings.h"
 
 namespace layout {
@@ -14,8 +14,8 @@ inline constexpr std::size_t kNarrowCount = 0xA1;  // U+0000..U+00A0
 inline constexpr char16_t kReferenceIdeograph = u'國';
 
 struct LayoutFonts {
-    platform::FontSpec mainFont;     // rotated in landscape
-    platform::FontSpec rotatedFont;  // always rotated
+    platform::FontChoice mainFont;     // rotated in landscape
+    platform::FontChoice rotatedFont;  // always rotated
     std::array<std::int32_t, kNarrowCount> charWidths{};  // advances in mainFont
     platform::Size refGlyphSize;     // of the reference ideograph in mainFont
 };

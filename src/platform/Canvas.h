@@ -7,7 +7,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/ColorRef.h"
-#include "platform/FontSpec.h"
+#include "platform/FontChoice.h"
 #include "platform/Rect.h"
 
 namespace platform {
@@ -16,7 +16,7 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
-    virtual void SelectFont(const FontSpec& font) = 0;
+    virtual void SelectFont(const FontChoice& font) = 0;
     virtual void SetTextColor(ColorRef color) = 0;
     // Draws `text` in the selected font and text colour, without background. (x, y) is the
     // top-left corner of the character cell as the text reads: for a rotated font it is the

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/FontSpec.h"
+#include "platform/FontChoice.h"
 #include "platform/Rect.h"
 
 namespace platform {
@@ -14,7 +14,7 @@ public:
     // The advance of `text` in `font` (width) and the height of the font's character cell,
     // in logical pixels. Rotation does not change it: it is measured along and across the
     // text.
-    virtual Size TextExtent(const FontSpec& font, std::u16string_view text) = 0;
+    virtual Size TextExtent(const FontChoice& font, std::u16string_view text) = 0;
 };
 
 }  // namespace platform

@@ -26,8 +26,8 @@ TEST(BuildFonts, MeasuresTheNarrowUnitsAndTheReferenceIdeograph) {
         settings.Display = display;
         metrics.textsAsked.clear();
         layout::LayoutFonts fonts = layout::BuildFonts(settings, metrics);
-        EXPECT_EQ(fonts.mainFont, (platform::FontSpec{"Serif", -14, display == 2}));
-        EXPECT_EQ(fonts.rotatedFont, (platform::FontSpec{"Serif", -14, true}));
+        EXPECT_EQ(fonts.mainFont, (platform::FontChoice{"Serif", -14, display == 2}));
+        EXPECT_EQ(fonts.rotatedFont, (platform::FontChoice{"Serif", -14, true}));
         EXPECT_EQ(fonts.charWidths[u'a'], 7);
         EXPECT_EQ(fonts.charWidths[u'i'], 3);
         EXPECT_EQ(fonts.charWidths[0xA0], 7);

@@ -17,7 +17,7 @@ public:
 
     void SetWidth(char16_t unit, std::int32_t width) { widths_[unit] = width; }
 
-    platform::Size TextExtent(const platform::FontSpec& font, std::u16string_view text) override {
+    platform::Size TextExtent(const platform::FontChoice& font, std::u16string_view text) override {
         fontsAsked.push_back(font);
         textsAsked.emplace_back(text);
         std::int32_t width = 0;
@@ -28,7 +28,7 @@ public:
         return {width, wide_.height};
     }
 
-    std::vector<platform::FontSpec> fontsAsked;
+    std::vector<platform::FontChoice> fontsAsked;
     std::vector<std::u16string> textsAsked;
 
 private:

@@ -18,7 +18,7 @@ namespace testing_support {
 
 class RecordingCanvas : public platform::Canvas, public view::PageImages {
 public:
-    void SelectFont(const platform::FontSpec& font) override;
+    void SelectFont(const platform::FontChoice& font) override;
     void SetTextColor(platform::ColorRef color) override;
     void DrawText(std::int32_t x, std::int32_t y, std::u16string_view text) override;
     void FillRect(const platform::Rect& rect, platform::ColorRef color) override;
@@ -57,7 +57,7 @@ inline std::string ColorText(platform::ColorRef color) {
     return text;
 }
 
-inline void RecordingCanvas::SelectFont(const platform::FontSpec& font) {
+inline void RecordingCanvas::SelectFont(const platform::FontChoice& font) {
     calls_.push_back(font.rotated ? "font rotated" : "font main");
 }
 

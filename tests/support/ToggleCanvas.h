@@ -15,7 +15,7 @@ public:
         : width_(client.Width()), height_(client.Height()),
           flipped_(static_cast<std::size_t>(width_ * height_)) {}
 
-    void SelectFont(const platform::FontSpec&) override {}
+    void SelectFont(const platform::FontChoice&) override {}
     void SetTextColor(platform::ColorRef) override {}
     void DrawText(std::int32_t, std::int32_t, std::u16string_view) override {}
     void FillRect(const platform::Rect&, platform::ColorRef) override {}

@@ -11,7 +11,7 @@ public:
     FixedMetrics(std::int32_t narrowWidth, platform::Size ideograph)
         : narrow_(narrowWidth), ideograph_(ideograph) {}
 
-    platform::Size TextExtent(const platform::FontSpec& font, std::u16string_view text) override;
+    platform::Size TextExtent(const platform::FontChoice& font, std::u16string_view text) override;
 
 private:
     std::int32_t narrow_;

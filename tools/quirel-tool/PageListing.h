@@ -19,7 +19,7 @@ class PageListing : public platform::Canvas, public view::PageImages {
 public:
     const std::string& text() const { return out_; }
 
-    void SelectFont(const platform::FontSpec& font) override { rotated_ = font.rotated; }
+    void SelectFont(const platform::FontChoice& font) override { rotated_ = font.rotated; }
     void SetTextColor(platform::ColorRef color) override { color_ = color; }
     void DrawText(std::int32_t x, std::int32_t y, std::u16string_view text) override;
     void FillRect(const platform::Rect& rect, platform::ColorRef color) override;

@@ -26,8 +26,8 @@ bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
 }  // namespace
 
-std::size_t GlyphCache::FontFor(const FontSpec& spec, const QFont& font) {
-    FontSpec upright = spec;
+std::size_t GlyphCache::FontFor(const FontChoice& spec, const QFont& font) {
+    FontChoice upright = spec;
     upright.rotated = false;
     auto found = std::find_if(fonts_.begin(), fonts_.end(),
                               [&](const Font& f) { return f.spec == upright; });
@@ -74,7 +74,7 @@ QList<QGlyphRun> GlyphCache::Shape(Font& entry, const QFont& font, std::u16strin
     return runs;
 }
 
-const QList<QGlyphRun>& GlyphCache::Runs(const FontSpec& spec, const QFont& font,
+const QList<QGlyphRun>& GlyphCache::Runs(const FontChoice& spec, const QFont& font,
                                          std::u16string_view text) {
     const std::size_t index = FontFor(spec, font);
     std::u16string key;

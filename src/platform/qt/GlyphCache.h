@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/FontSpec.h"
+#include "platform/FontChoice.h"
 
 namespace platform::qt {
 
@@ -19,17 +19,17 @@ class GlyphCache {
 public:
     // The glyph runs of `text` in `font` (made for `spec`), placed from the start of the
     // text's baseline: one run per real font the text falls back to.
-    const QList<QGlyphRun>& Runs(const FontSpec& spec, const QFont& font,
+    const QList<QGlyphRun>& Runs(const FontChoice& spec, const QFont& font,
                                  std::u16string_view text);
 
 private:
     struct Font {
-        FontSpec spec;  // unrotated: turning the text does not change its glyphs
+        FontChoice spec;  // unrotated: turning the text does not change its glyphs
         QRawFont raw;
         std::vector<QRawFont> fallbacks;  // what text layouts fell back to, in order
     };
 
-    std::size_t FontFor(const FontSpec& spec, const QFont& font);
+    std::size_t FontFor(const FontChoice& spec, const QFont& font);
     // A single character straight from a font known to hold it, without a text layout;
     // empty when none of them does.
     static QList<QGlyphRun> ShapeOne(const Font& font, char16_t c);

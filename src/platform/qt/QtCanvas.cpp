@@ -27,7 +27,7 @@ QtCanvas::QtCanvas(QImage& image, GlyphCache& glyphs) : glyphs_(glyphs), painter
 
 QtCanvas::QtCanvas(QImage& image) : QtCanvas(image, ownGlyphs_) {}
 
-const QtCanvas::LoadedFont& QtCanvas::Load(const FontSpec& spec) {
+const QtCanvas::LoadedFont& QtCanvas::Load(const FontChoice& spec) {
     auto found = std::find_if(fonts_.begin(), fonts_.end(),
                               [&](const LoadedFont& f) { return f.spec == spec; });
     if (found != fonts_.end()) return *found;
@@ -36,7 +36,7 @@ const QtCanvas::LoadedFont& QtCanvas::Load(const FontSpec& spec) {
     return fonts_.back();
 }
 
-void QtCanvas::SelectFont(const FontSpec& spec) {
+void QtCanvas::SelectFont(const FontChoice& spec) {
     const LoadedFont& loaded = Load(spec);
     selected_ = static_cast<std::size_t>(&loaded - fonts_.data());
     ascent_ = loaded.ascent;

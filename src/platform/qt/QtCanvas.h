@@ -21,7 +21,7 @@ public:
     // With glyphs of its own, for a single paint.
     explicit QtCanvas(QImage& image);
 
-    void SelectFont(const FontSpec& font) override;
+    void SelectFont(const FontChoice& font) override;
     void SetTextColor(ColorRef color) override;
     void DrawText(std::int32_t x, std::int32_t y, std::u16string_view text) override;
     void FillRect(const Rect& rect, ColorRef color) override;
@@ -32,11 +32,11 @@ public:
 
 private:
     struct LoadedFont {
-        FontSpec spec;
+        FontChoice spec;
         QFont font;
         int ascent = 0;
     };
-    const LoadedFont& Load(const FontSpec& spec);
+    const LoadedFont& Load(const FontChoice& spec);
 
     GlyphCache ownGlyphs_;
     GlyphCache& glyphs_;

@@ -7,7 +7,7 @@
 
 namespace platform::qt {
 
-QFont MakeQFont(const FontSpec& spec) {
+QFont MakeQFont(const FontChoice& spec) {
     QFont font(QString::fromStdString(spec.name));
     font.setWeight(QFont::Normal);
     int height = spec.height < 0 ? -spec.height : spec.height;

@@ -3,12 +3,12 @@
 
 #include <QFont>
 
-#include "platform/FontSpec.h"
+#include "platform/FontChoice.h"
 
 namespace platform::qt {
 
 // A negative height is the character (em) height in pixels; a positive one the height of
 // the whole character cell, which the font's own ascent and descent then divide.
-QFont MakeQFont(const FontSpec& spec);
+QFont MakeQFont(const FontChoice& spec);
 
 }  // namespace platform::qt

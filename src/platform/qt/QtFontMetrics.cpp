@@ -6,7 +6,7 @@
 
 namespace platform::qt {
 
-Size QtFontMetrics::TextExtent(const FontSpec& font, std::u16string_view text) {
+Size QtFontMetrics::TextExtent(const FontChoice& font, std::u16string_view text) {
     if (!metrics_ || !(font == lastSpec_)) {
         metrics_.emplace(MakeQFont(font));
         lastSpec_ = font;

@@ -11,11 +11,11 @@ namespace platform::qt {
 
 class QtFontMetrics : public FontMetrics {
 public:
-    Size TextExtent(const FontSpec& font, std::u16string_view text) override;
+    Size TextExtent(const FontChoice& font, std::u16string_view text) override;
 
 private:
     // Layout measures hundreds of strings in one font in a row.
-    FontSpec lastSpec_;
+    FontChoice lastSpec_;
     std::optional<QFontMetrics> metrics_;
 };
 

@@ -6,14 +6,14 @@
 
 namespace platform {
 
-struct FontSpec {
+struct FontChoice {
     std::string name;
     // As the handheld's font records have it: a negative height asks for that many pixels
     // of character height, a positive one for that many pixels of character cell.
     std::int32_t height = 0;
     // Drawn turned 90 degrees clockwise, the text running down the screen.
     bool rotated = false;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontChoice&) const = default;
 };
 
 }  // namespace platform
