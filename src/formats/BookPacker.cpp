@@ -90,12 +90,16 @@ private:
 
     std::string PathOf(const PackManifest::Part& part) const { return (folder_ / part.file).string(); }
 
+    // The scanner reads a value up to the next mark unit, and keeps 999 units of it.
     bool InfoValues(BookInfoValues& info) {
         for (std::size_t field = 0; field < kBookInfoFields; ++field) {
             info[field] = platform::Utf8ToUtf16(manifest_.info[field]);
-            if (info[field].size() > kLongestInfoValue ||
-                info[field].find(kInfoMark) != std::u16string::npos || !platform::IsValidUtf8(manifest_.info[field]))
-                return Fail(manifestPath_, "an information field is not UTF-8 text of at most 999 units");
+            const bool plain = platform::IsValidUtf8(manifest_.info[field]) &&
+                               std::none_of(info[field].begin(), info[field].end(),
+                                            [](char16_t unit) { return unit < 0x20; });
+            if (!plain || info[field].size() > kLongestInfoValue)
+                return Fail(manifestPath_, "the " + std::string(kInfoKeys[field]) +
+                                               " is not one line of text of at most 999 units");
         }
         return true;
     }

@@ -7,10 +7,6 @@
 namespace formats {
 namespace {
 
-constexpr std::string_view kInfoKeys[kBookInfoFields] = {
-    "title", "author", "publisher", "date-published", "isbn",
-    "producer", "date-produced", "note", "price",
-};
 constexpr std::int64_t kLargestRoom = 0x7FFF;  // the table keeps 16-bit sizes
 
 std::string_view Trim(std::string_view text) {
@@ -39,8 +35,9 @@ public:
             if (!Line(Trim(text.substr(at, end - at)))) return false;
             at = end + 1;
         }
-        if (m_.chapters.empty()) return Fail("a book needs at least one chapter");
-        return true;
+        if (!m_.chapters.empty()) return true;
+        error_ = "a book needs at least one chapter";
+        return false;
     }
 
 private:

@@ -23,6 +23,12 @@
 
 namespace formats {
 
+// The keys of the information fields, by field number.
+inline constexpr std::string_view kInfoKeys[kBookInfoFields] = {
+    "title", "author", "publisher", "date-published", "isbn",
+    "producer", "date-produced", "note", "price",
+};
+
 struct PackManifest {
     struct Part {
         std::string file;
