@@ -18,6 +18,13 @@ constexpr char16_t kLinkEnd = 0x0000;  // any kind but a name tag's or a colour'
 
 enum Span { kLink, kTag, kColor, kSpanKinds };
 
+std::string Braced(std::string_view inside) {
+    std::string braced(1, '{');
+    braced.append(inside);
+    braced.push_back('}');
+    return braced;
+}
+
 class MarkupConverter {
 public:
     MarkupConverter(const MarkupNames& names, std::u16string& text, std::string& error)
@@ -85,11 +92,11 @@ private:
         if (word == "/link") return Close(kLink, {kSpanEnd, kLinkEnd, 0});
         if (word == "/tag") return Close(kTag, {kSpanEnd, kEndNameTag, 0});
         if (word == "/color") return Close(kColor, {kSpanEnd, kEndFontColor, 0});
-        if (!argument.empty() && word != "mark") return Fail("{" + std::string(word) + "} takes nothing");
+        if (!argument.empty() && word != "mark") return Fail(Braced(word) + " takes nothing");
         if (word == "rule") return Put({kCodeStart, kCodeMark, kMarkRule, 0, 0}), true;
         if (word == "tab") return Put({kCodeStart, kCodeMark, kMarkTabStop, 0}), true;
         if (word == "mark") return Mark(argument);
-        return Fail("unknown markup {" + std::string(inside) + "}");
+        return Fail("unknown markup " + Braced(inside));
     }
 
     bool Open(Span span, std::initializer_list<char16_t> units) {

@@ -263,12 +263,14 @@ public:
     std::vector<std::size_t> reads;
 };
 
-// A stream of literals only: a flag byte 0xFF before every eight bytes.
+std::uint8_t Letter(std::size_t i) { return static_cast<std::uint8_t>('a' + i % 26); }
+
+// A stream of literals only, Letter(0), Letter(1), ...: a flag byte 0xFF before every eight.
 QrkBytes Literals(std::size_t count) {
     QrkBytes stream;
     for (std::size_t i = 0; i < count; ++i) {
         if (i % 8 == 0) stream.push_back(0xFF);
-        stream.push_back(static_cast<std::uint8_t>('a' + i % 26));
+        stream.push_back(Letter(i));
     }
     return stream;
 }
@@ -297,8 +299,8 @@ TEST_F(PackagedBook, StreamsAreReadInBlocksOf12000Bytes) {
         ASSERT_TRUE(counting.LoadChapter(2));
         EXPECT_EQ(counting.reads, c.reads);
         ASSERT_EQ(counting.textLength, c.literals / 2);
-        EXPECT_EQ(counting.BookText[counting.textLength - 1],
-                  char16_t('a' + (c.literals / 2 * 2 - 2) % 26 | ('a' + (c.literals / 2 * 2 - 1) % 26) << 8));
+        const std::size_t lastLow = c.literals / 2 * 2 - 2;  // the low byte of the last unit
+        EXPECT_EQ(counting.BookText[counting.textLength - 1], Letter(lastLow) | Letter(lastLow + 1) << 8);
     }
 }
 
