@@ -21,7 +21,7 @@ constexpr std::size_t kUnits = 10'000'000;
 constexpr std::size_t kBlock = 12000;
 
 struct Sample {
-    std::vector<std::uint8_t> text;     // UTF-16LE
+    std::vector<std::uint8_t> text;  // UTF-16LE
     std::vector<std::uint8_t> lzss;
     std::vector<std::uint8_t> deflated;
 };
@@ -34,7 +34,8 @@ const Sample& TheSample() {
         s.lzss = formats::LzssCompressor().Compress(s.text);
         uLongf size = compressBound(s.text.size());
         s.deflated.resize(size);
-        if (compress2(s.deflated.data(), &size, s.text.data(), s.text.size(), Z_DEFAULT_COMPRESSION) != Z_OK) {
+        if (compress2(s.deflated.data(), &size, s.text.data(), s.text.size(),
+                      Z_DEFAULT_COMPRESSION) != Z_OK) {
             std::fprintf(stderr, "lzss_bench: zlib cannot compress the text\n");
             std::exit(1);
         }
@@ -45,7 +46,8 @@ const Sample& TheSample() {
 }
 
 void SetTextBytes(benchmark::State& state) {
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * TheSample().text.size()));
+    state.SetItemsProcessed(
+        static_cast<std::int64_t>(state.iterations() * TheSample().text.size()));
 }
 
 void BM_Expand(benchmark::State& state) {
@@ -80,7 +82,8 @@ BENCHMARK(BM_Inflate)->Unit(benchmark::kMillisecond);
 
 void BM_Compress(benchmark::State& state) {
     const Sample& s = TheSample();
-    for (auto _ : state) benchmark::DoNotOptimize(formats::LzssCompressor().Compress(s.text).data());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(formats::LzssCompressor().Compress(s.text).data());
     SetTextBytes(state);
 }
 BENCHMARK(BM_Compress)->Unit(benchmark::kMillisecond);

@@ -42,9 +42,11 @@ void CheckStream(const std::uint8_t* data, std::size_t size) {
 void CheckRoundTrip(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::uint8_t> stream = formats::LzssCompressor().Compress({data, size});
     std::uint64_t written = 0;
-    const std::vector<char16_t> units = Expand(stream.data(), stream.size(), stream.size() + 1, size, written);
+    const std::vector<char16_t> units =
+        Expand(stream.data(), stream.size(), stream.size() + 1, size, written);
     REQUIRE(written == size);
-    for (std::size_t i = 0; i < size; ++i) REQUIRE(static_cast<std::uint8_t>(units[i / 2] >> (i % 2 * 8)) == data[i]);
+    for (std::size_t i = 0; i < size; ++i)
+        REQUIRE(static_cast<std::uint8_t>(units[i / 2] >> (i % 2 * 8)) == data[i]);
 }
 
 void CheckValues(const formats::BookInfoValues& values) {
@@ -53,7 +55,8 @@ void CheckValues(const formats::BookInfoValues& values) {
 
 void CheckInfoScan(const std::uint8_t* data, std::size_t size) {
     std::vector<char16_t> units(size / 2);
-    for (std::size_t i = 0; i < units.size(); ++i) units[i] = static_cast<char16_t>(data[2 * i] | data[2 * i + 1] << 8);
+    for (std::size_t i = 0; i < units.size(); ++i)
+        units[i] = static_cast<char16_t>(data[2 * i] | data[2 * i + 1] << 8);
     formats::BookInfoScanner scanner;
     scanner.Feed(units.data(), units.size());
     CheckValues(scanner.values());
@@ -63,7 +66,8 @@ void CheckText(const book::CBookDoc& doc, std::size_t fileSize) {
     REQUIRE(doc.BookText != nullptr);
     REQUIRE(doc.textLength < doc.textCapacity);
     REQUIRE(doc.BookText[doc.textLength] == 0);
-    REQUIRE(doc.textCapacity <= std::max<std::uint64_t>(book::kMinTextCapacity, kLimitFactor * fileSize / 2 + 1));
+    REQUIRE(doc.textCapacity <=
+            std::max<std::uint64_t>(book::kMinTextCapacity, kLimitFactor * fileSize / 2 + 1));
 }
 
 // Each load takes a text of at least 320000 units, so a table of thousands of entries is
@@ -74,8 +78,9 @@ constexpr std::uint32_t kMostEntriesTried = 64;
 void CheckChapters(book::CBookDoc& doc, std::size_t fileSize) {
     const std::uint32_t count = std::min(doc.chapterTable.count(), kMostEntriesTried);
     for (std::uint64_t index = 0; index <= count + 1u; ++index) {
-        const auto asked = static_cast<std::uint32_t>(
-            index == count ? doc.chapterTable.count() : index == count + 1u ? 0xFFFFFFFFu : index);
+        const auto asked = static_cast<std::uint32_t>(index == count ? doc.chapterTable.count()
+                                                      : index == count + 1u ? 0xFFFFFFFFu
+                                                                            : index);
         const char16_t* before = doc.BookText.get();
         const std::uint32_t chapterBefore = doc.currentChapter;
         if (doc.LoadChapter(asked)) {

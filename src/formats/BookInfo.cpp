@@ -21,7 +21,8 @@ const ChapterEntry* InfoEntry(const book::CBookDoc& doc) {
 void ScanUnits(book::CFileStream& stream, std::uint64_t count, BookInfoScanner& scanner) {
     char16_t units[book::kReadBlockSize / 2];
     while (count > 0) {
-        const std::size_t asked = static_cast<std::size_t>(std::min<std::uint64_t>(count, std::size(units)));
+        const std::size_t asked =
+            static_cast<std::size_t>(std::min<std::uint64_t>(count, std::size(units)));
         const std::size_t got = stream.Read(book::readBlock.data(), 2 * asked) / 2;
         for (std::size_t i = 0; i < got; ++i)
             units[i] = static_cast<char16_t>(ReadLe16(&book::readBlock[2 * i]));

@@ -35,8 +35,9 @@ public:
 private:
     static std::optional<std::size_t> Find(const std::vector<PackManifest::Part>& parts,
                                            std::string_view name) {
-        auto found = std::find_if(parts.begin(), parts.end(),
-                                  [&](const PackManifest::Part& part) { return part.name == name; });
+        auto found = std::find_if(parts.begin(), parts.end(), [&](const PackManifest::Part& part) {
+            return part.name == name;
+        });
         if (found == parts.end()) return std::nullopt;
         return static_cast<std::size_t>(found - parts.begin());
     }
@@ -59,9 +60,11 @@ public:
 
     bool Run(std::vector<std::uint8_t>& book) {
         std::vector<std::uint8_t> manifestBytes;
-        if (!ReadWholeFile(manifestPath_, manifestBytes)) return Fail(manifestPath_, "cannot be read");
+        if (!ReadWholeFile(manifestPath_, manifestBytes))
+            return Fail(manifestPath_, "cannot be read");
         std::string why;
-        if (!ReadPackManifest(AsText(manifestBytes), manifest_, why)) return Fail(manifestPath_, why);
+        if (!ReadPackManifest(AsText(manifestBytes), manifest_, why))
+            return Fail(manifestPath_, why);
         BookInfoValues info;
         if (!InfoValues(info)) return false;
         ManifestNames names(manifest_);
@@ -71,7 +74,8 @@ public:
         QrkWriter writer;
         writer.AddChapter(chapters[0], manifest_.encoding);
         writer.AddBookInfo(info);
-        for (std::size_t i = 1; i < chapters.size(); ++i) writer.AddChapter(chapters[i], manifest_.encoding);
+        for (std::size_t i = 1; i < chapters.size(); ++i)
+            writer.AddChapter(chapters[i], manifest_.encoding);
         for (const PackManifest::Part& picture : manifest_.pictures)
             if (!Picture(picture, writer)) return false;
         if (!writer.Finish(book)) return Fail(manifestPath_, "makes a book larger than 4 GiB");
@@ -88,7 +92,9 @@ private:
         return false;
     }
 
-    std::string PathOf(const PackManifest::Part& part) const { return (folder_ / part.file).string(); }
+    std::string PathOf(const PackManifest::Part& part) const {
+        return (folder_ / part.file).string();
+    }
 
     // The scanner reads a value up to the next mark unit, and keeps 999 units of it.
     bool InfoValues(BookInfoValues& info) {
@@ -109,7 +115,8 @@ private:
         if (!ReadWholeFile(PathOf(part), source)) return Fail(PathOf(part), "cannot be read");
         std::string why;
         if (!ConvertChapterMarkup(AsText(source), names, text, why)) return Fail(PathOf(part), why);
-        if (text.size() > INT32_MAX / 2) return Fail(PathOf(part), "is longer than a chapter can be");
+        if (text.size() > INT32_MAX / 2)
+            return Fail(PathOf(part), "is longer than a chapter can be");
         return true;
     }
 
@@ -119,8 +126,10 @@ private:
         if (!pictures_.Load(PathOf(part), image, why)) return Fail(PathOf(part), why);
         std::optional<ImageSize> room = part.room ? part.room : ReadImageSize(image);
         if (!room || room->width > INT16_MAX || room->height > INT16_MAX)
-            return Fail(PathOf(part), "is larger than 32767 pixels a side; give its room in the manifest");
-        writer.AddPicture(image, static_cast<std::int16_t>(room->width), static_cast<std::int16_t>(room->height));
+            return Fail(PathOf(part),
+                        "is larger than 32767 pixels a side; give its room in the manifest");
+        writer.AddPicture(image, static_cast<std::int16_t>(room->width),
+                          static_cast<std::int16_t>(room->height));
         return true;
     }
 

@@ -18,7 +18,9 @@ struct ChapterHeader {
     // The Encode the book's text came from.
     std::uint32_t encoding() const { return ReadLe32(&bytes[4]); }
 
-    void SetByteLength(std::int32_t value) { WriteLe32(&bytes[0], static_cast<std::uint32_t>(value)); }
+    void SetByteLength(std::int32_t value) {
+        WriteLe32(&bytes[0], static_cast<std::uint32_t>(value));
+    }
     void SetEncoding(std::uint32_t value) { WriteLe32(&bytes[4], value); }
 
     std::array<std::uint8_t, kBytes> bytes{};

@@ -151,8 +151,10 @@ private:
         if (value.size() != 7 || value[0] != '#' ||
             std::from_chars(value.data() + 1, end, rgb, 16).ptr != end)
             return Fail("a colour is #RRGG00");
-        if ((rgb & 0xFF) != 0) return Fail("a colour's blue must be 00: the book keeps red and green");
-        return Open(kColor, {kCodeStart, kCodeFontColor, static_cast<char16_t>(rgb >> 16 | (rgb >> 8 & 0xFF) << 8), 0});
+        if ((rgb & 0xFF) != 0)
+            return Fail("a colour's blue must be 00: the book keeps red and green");
+        return Open(kColor, {kCodeStart, kCodeFontColor,
+                             static_cast<char16_t>(rgb >> 16 | (rgb >> 8 & 0xFF) << 8), 0});
     }
 
     bool PictureCode(std::string_view name) {
@@ -172,7 +174,8 @@ private:
     }
 
     bool Finish() {
-        if (open_[kLink] || open_[kTag] || open_[kColor]) return Fail("a span the chapter does not end");
+        if (open_[kLink] || open_[kTag] || open_[kColor])
+            return Fail("a span the chapter does not end");
         for (const auto& [name, line] : firstUse_) {
             if (placed_.count(name)) continue;
             line_ = line;

@@ -51,7 +51,8 @@ bool ChapterTable::HoldsData(const ChapterEntry& entry) const {
 
 bool ChapterTable::ReadHeader(book::CFileStream& file, std::uint64_t fileLength) {
     if (fileLength < kHeaderBytes + kTrailerBytes) return false;
-    if (file.Seek(0, book::kFromBegin) != 0 || file.Read(header_.data(), kHeaderBytes) != kHeaderBytes)
+    if (file.Seek(0, book::kFromBegin) != 0 ||
+        file.Read(header_.data(), kHeaderBytes) != kHeaderBytes)
         return false;
     return std::equal(std::begin(kSignature), std::end(kSignature), header_.begin() + kSignatureAt);
 }

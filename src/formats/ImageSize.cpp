@@ -51,7 +51,9 @@ bool IsStartOfFrame(std::uint8_t marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
-bool StandsAlone(std::uint8_t marker) { return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7); }
+bool StandsAlone(std::uint8_t marker) {
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+}
 
 std::optional<ImageSize> JpegSize(Bytes image) {
     constexpr std::uint8_t kStartOfScan = 0xDA;
@@ -68,8 +70,9 @@ std::optional<ImageSize> JpegSize(Bytes image) {
         if (marker == kStartOfScan || at + 2 > image.size()) return std::nullopt;
         const std::size_t length = ReadBe16(&image[at]);
         if (IsStartOfFrame(marker))
-            return at + 7 <= image.size() ? Sized(ReadBe16(&image[at + 5]), ReadBe16(&image[at + 3]))
-                                          : std::nullopt;
+            return at + 7 <= image.size()
+                       ? Sized(ReadBe16(&image[at + 5]), ReadBe16(&image[at + 3]))
+                       : std::nullopt;
         if (length < 2) return std::nullopt;
         at += length;
     }

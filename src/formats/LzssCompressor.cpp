@@ -87,7 +87,8 @@ void LzssCompressor::PutMatch(const Match& match) {
     ++items_;
     const std::size_t position = (lzss::kFirstPosition + match.from) & lzss::kWindowMask;
     out_.push_back(static_cast<std::uint8_t>(position));
-    out_.push_back(static_cast<std::uint8_t>((position >> 4 & 0xF0) | (match.length - lzss::kShortest)));
+    out_.push_back(
+        static_cast<std::uint8_t>((position >> 4 & 0xF0) | (match.length - lzss::kShortest)));
 }
 
 }  // namespace formats

@@ -29,11 +29,11 @@ private:
     void StartItem();
 
     std::span<const std::uint8_t> input_;
-    std::vector<std::int32_t> heads_;                 // by prefix hash: latest position, or −1
+    std::vector<std::int32_t> heads_;                  // by prefix hash: latest position, or −1
     std::array<std::int32_t, lzss::kWindow> older_{};  // by position: the one before it
     std::vector<std::uint8_t> out_;
     std::size_t flagsAt_ = 0;
-    std::size_t items_ = lzss::kItemsPerFlag;         // items under the current flag byte
+    std::size_t items_ = lzss::kItemsPerFlag;  // items under the current flag byte
 };
 
 }  // namespace formats

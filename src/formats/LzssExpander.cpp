@@ -10,7 +10,9 @@ constexpr std::uint32_t kFlagMarker = 0xFF00;  // eight bits above the flags cou
 constexpr std::ptrdiff_t kLongestGroup = 1 + 2 * lzss::kItemsPerFlag;
 constexpr std::uint64_t kMostGroupOutput = lzss::kItemsPerFlag * lzss::kLongest;
 
-std::size_t MatchFrom(std::uint8_t low, std::uint8_t high) { return low | std::size_t{high & 0xF0u} << 4; }
+std::size_t MatchFrom(std::uint8_t low, std::uint8_t high) {
+    return low | std::size_t{high & 0xF0u} << 4;
+}
 std::size_t MatchLength(std::uint8_t high) { return (high & 0x0Fu) + lzss::kShortest; }
 
 // Byte `at` of the output is the low (even) or high (odd) half of its unit. On a
@@ -86,18 +88,13 @@ void LzssExpander::Step(std::uint8_t byte) {
             flags_ = byte | kFlagMarker;
             stage_ = (flags_ & 1) ? Stage::kLiteral : Stage::kMatchLow;
             return;
-        case Stage::kLiteral:
-            Literal(byte);
-            break;
+        case Stage::kLiteral: Literal(byte); break;
         case Stage::kMatchLow:
             low_ = byte;
             stage_ = Stage::kMatchHigh;
             return;
-        case Stage::kMatchHigh:
-            Match(low_, byte);
-            break;
-        case Stage::kItem:
-            break;
+        case Stage::kMatchHigh: Match(low_, byte); break;
+        case Stage::kItem: break;
     }
     stage_ = Stage::kItem;
 }

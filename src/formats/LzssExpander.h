@@ -41,7 +41,7 @@ private:
     std::size_t position_ = lzss::kFirstPosition;
     std::uint32_t flags_ = 0;  // the flag bits left, over a marker bit that counts them
     Stage stage_ = Stage::kItem;
-    std::uint8_t low_ = 0;     // first byte of a match awaiting its second
+    std::uint8_t low_ = 0;  // first byte of a match awaiting its second
 };
 
 }  // namespace formats

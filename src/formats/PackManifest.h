@@ -25,15 +25,15 @@ namespace formats {
 
 // The keys of the information fields, by field number.
 inline constexpr std::string_view kInfoKeys[kBookInfoFields] = {
-    "title", "author", "publisher", "date-published", "isbn",
-    "producer", "date-produced", "note", "price",
+    "title",    "author",        "publisher", "date-published", "isbn",
+    "producer", "date-produced", "note",      "price",
 };
 
 struct PackManifest {
     struct Part {
         std::string file;
-        std::string name;  // the file name without folder and extension
-        int line = 0;      // where the manifest names it
+        std::string name;               // the file name without folder and extension
+        int line = 0;                   // where the manifest names it
         std::optional<ImageSize> room;  // pictures only
     };
 

@@ -7,7 +7,8 @@ namespace formats {
 layout::PictureSize PackagePictures::SizeOf(std::uint32_t entry) const {
     const ChapterEntry* picture = Picture(entry);
     if (!picture) return {};
-    return {std::max<std::int32_t>(picture->width(), 0), std::max<std::int32_t>(picture->height(), 0)};
+    return {std::max<std::int32_t>(picture->width(), 0),
+            std::max<std::int32_t>(picture->height(), 0)};
 }
 
 std::optional<PictureSpan> PackagePictures::SpanOf(std::uint32_t entry) const {

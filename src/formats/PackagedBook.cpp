@@ -59,12 +59,14 @@ ChapterLoad ExpandInto(book::CBookDoc& doc, const ChapterEntry& entry,
     const std::uint64_t compressed = entry.size() - ChapterHeader::kBytes;
     const std::uint32_t length = ClaimedTextBytes(header, compressed) / 2;
     doc.FreeText();
-    if (!doc.AllocateText(std::max<std::uint64_t>(std::uint64_t{length} + 1, book::kMinTextCapacity))) {
+    if (!doc.AllocateText(
+            std::max<std::uint64_t>(std::uint64_t{length} + 1, book::kMinTextCapacity))) {
         platform::ShowMessage(resources::kStrNotEnoughMemory, platform::MessageIcon::None);
         return ChapterLoad::kNoMemory;
     }
     char16_t* text = doc.BookText.get();
-    const std::uint64_t written = ChapterReader(doc).Decompress(text, 2 * std::uint64_t{length}, compressed);
+    const std::uint64_t written =
+        ChapterReader(doc).Decompress(text, 2 * std::uint64_t{length}, compressed);
     std::fill(text + (written + 1) / 2, text + length, u'\0');
     text[length] = 0;
     doc.textLength = length;
@@ -95,8 +97,7 @@ bool LoadPackage(book::CBookDoc& doc, std::uint64_t size) {
             return Refuse(doc, resources::kStrNotQuirelFile, platform::MessageIcon::Error);
         case TableRead::kNoMemory:
             return Refuse(doc, resources::kStrNotEnoughMemory, platform::MessageIcon::None);
-        case TableRead::kRead:
-            break;
+        case TableRead::kRead: break;
     }
     switch (LoadChapter(doc, doc.currentChapter)) {
         case ChapterLoad::kLoaded: return true;

@@ -60,11 +60,12 @@ std::uint32_t QrkWriter::AddEntry(ChapterEntry entry, std::span<const std::uint8
 }
 
 bool QrkWriter::Finish(std::vector<std::uint8_t>& book) const {
-    const std::uint64_t size = data_.size() + entries_.size() * ChapterEntry::kBytes +
-                               ChapterTable::kTrailerBytes;
+    const std::uint64_t size =
+        data_.size() + entries_.size() * ChapterEntry::kBytes + ChapterTable::kTrailerBytes;
     if (tooLarge_ || size > UINT32_MAX) return false;
     book = data_;
-    for (const ChapterEntry& entry : entries_) book.insert(book.end(), entry.bytes.begin(), entry.bytes.end());
+    for (const ChapterEntry& entry : entries_)
+        book.insert(book.end(), entry.bytes.begin(), entry.bytes.end());
     std::uint8_t trailer[ChapterTable::kTrailerBytes] = {};
     WriteLe32(trailer, static_cast<std::uint32_t>(entries_.size()));
     book.insert(book.end(), std::begin(trailer), std::end(trailer));

@@ -55,8 +55,10 @@ protected:
         formats::QrkWriter writer;
         writer.AddChapter(std::u16string{u'a', u'b', 1, 4, kPicture, 0, u'c', u'd'}, 2);
         writer.AddBookInfo({});
-        writer.AddPicture(image, static_cast<std::int16_t>(roomWidth), static_cast<std::int16_t>(roomHeight));
-        ASSERT_TRUE(doc.LoadDocument(dir.Write("pictures.qrk", testing_support::FinishBook(writer))));
+        writer.AddPicture(image, static_cast<std::int16_t>(roomWidth),
+                          static_cast<std::int16_t>(roomHeight));
+        ASSERT_TRUE(
+            doc.LoadDocument(dir.Write("pictures.qrk", testing_support::FinishBook(writer))));
     }
 
     QImage Paint(std::uint32_t display) {

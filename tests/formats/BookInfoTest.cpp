@@ -38,16 +38,21 @@ TEST(BookInfoScanner, ReadsTheFieldsWhateverTheBlockHolds) {
         std::u16string block;
         BookInfoValues values;
     } cases[] = {
-        {"fields in any order", {M, 1, u'A', u'n', M, M, 0, u'T', M}, Fields({{0, u"T"}, {1, u"An"}})},
+        {"fields in any order",
+         {M, 1, u'A', u'n', M, M, 0, u'T', M},
+         Fields({{0, u"T"}, {1, u"An"}})},
         {"units outside a field are skipped", {u'z', M, 8, u'9', M, u'q'}, Fields({{8, u"9"}})},
         {"an empty field 3", {M, 0, u'T', M, M, 3, M}, Fields({{0, u"T"}})},
         {"a field number above 8 is dropped", {M, 9, u'x', M, M, 2, u'P', M}, Fields({{2, u"P"}})},
         {"a value is cut to 999 units", std::u16string{M, 7} + longValue + M,
          Fields({{7, std::u16string(999, u'x')}})},
-        {"a field without its closing mark is dropped", {M, 0, u'T', M, M, 1, u'c', u'u', u't'},
+        {"a field without its closing mark is dropped",
+         {M, 0, u'T', M, M, 1, u'c', u'u', u't'},
          Fields({{0, u"T"}})},
         {"the mark as a field number", {M, M, u'p', M}, Fields({{5, u"p"}})},
-        {"a later field replaces an earlier one", {M, 4, u'1', M, M, 4, u'2', M}, Fields({{4, u"2"}})},
+        {"a later field replaces an earlier one",
+         {M, 4, u'1', M, M, 4, u'2', M},
+         Fields({{4, u"2"}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,11 +20,22 @@ using Bytes = std::vector<std::uint8_t>;
 // Image headers as the four formats begin, enough to give their size.
 Bytes PngHead(std::uint32_t w, std::uint32_t h) {
     Bytes b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    for (std::uint32_t v : {w, h}) b.insert(b.end(), {Bytes::value_type(v >> 24), Bytes::value_type(v >> 16), Bytes::value_type(v >> 8), Bytes::value_type(v)});
+    for (std::uint32_t v : {w, h})
+        b.insert(b.end(), {Bytes::value_type(v >> 24), Bytes::value_type(v >> 16),
+                           Bytes::value_type(v >> 8), Bytes::value_type(v)});
     return b;
 }
 Bytes GifHead(std::uint16_t w, std::uint16_t h) {
-    return {'G', 'I', 'F', '8', '9', 'a', Bytes::value_type(w), Bytes::value_type(w >> 8), Bytes::value_type(h), Bytes::value_type(h >> 8)};
+    return {'G',
+            'I',
+            'F',
+            '8',
+            '9',
+            'a',
+            Bytes::value_type(w),
+            Bytes::value_type(w >> 8),
+            Bytes::value_type(h),
+            Bytes::value_type(h >> 8)};
 }
 Bytes BmpHead(std::int32_t w, std::int32_t h) {
     Bytes b = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 0, 0, 0};
@@ -33,8 +44,25 @@ Bytes BmpHead(std::int32_t w, std::int32_t h) {
     return b;
 }
 Bytes JpegHead(std::uint16_t w, std::uint16_t h) {
-    return {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 'J', 'F', 0xFF, 0xFF, 0xC2, 0, 17, 8,
-            Bytes::value_type(h >> 8), Bytes::value_type(h), Bytes::value_type(w >> 8), Bytes::value_type(w), 3};
+    return {0xFF,
+            0xD8,
+            0xFF,
+            0xE0,
+            0,
+            4,
+            'J',
+            'F',
+            0xFF,
+            0xFF,
+            0xC2,
+            0,
+            17,
+            8,
+            Bytes::value_type(h >> 8),
+            Bytes::value_type(h),
+            Bytes::value_type(w >> 8),
+            Bytes::value_type(w),
+            3};
 }
 
 Bytes WithoutLastByte(Bytes bytes) {
@@ -52,11 +80,14 @@ TEST(ImageSize, ComesFromTheHeaderOfEachFormat) {
         {"GIF", GifHead(7, 300), formats::ImageSize{7, 300}},
         {"BMP", BmpHead(20, 10), formats::ImageSize{20, 10}},
         {"BMP stored top down", BmpHead(20, -10), formats::ImageSize{20, 10}},
-        {"JPEG after another segment and a fill byte", JpegHead(1024, 768), formats::ImageSize{1024, 768}},
+        {"JPEG after another segment and a fill byte", JpegHead(1024, 768),
+         formats::ImageSize{1024, 768}},
         {"PNG cut short", WithoutLastByte(PngHead(1, 1)), std::nullopt},
         {"a size of 0", GifHead(0, 5), std::nullopt},
         {"JPEG without a frame", {0xFF, 0xD8, 0xFF, 0xDA, 0, 2}, std::nullopt},
-        {"JPEG whose segment runs past the end", {0xFF, 0xD8, 0xFF, 0xE0, 0xFF, 0xF0}, std::nullopt},
+        {"JPEG whose segment runs past the end",
+         {0xFF, 0xD8, 0xFF, 0xE0, 0xFF, 0xF0},
+         std::nullopt},
         {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, std::nullopt},
         {"nothing", {}, std::nullopt},
     };
@@ -73,10 +104,11 @@ TEST(ImageSize, ComesFromTheHeaderOfEachFormat) {
 TEST(PackManifest, NamesTheFieldsChaptersAndPictures) {
     formats::PackManifest m;
     std::string error;
-    ASSERT_TRUE(formats::ReadPackManifest("# a book\n title : Quirel \nprice: free\n\nencoding: 0\n"
-                                          "chapter: text/one.txt\r\nchapter: two.txt\n"
-                                          "picture: art/lamp.png\npicture: map.gif 120  80\n",
-                                          m, error))
+    ASSERT_TRUE(
+        formats::ReadPackManifest("# a book\n title : Quirel \nprice: free\n\nencoding: 0\n"
+                                  "chapter: text/one.txt\r\nchapter: two.txt\n"
+                                  "picture: art/lamp.png\npicture: map.gif 120  80\n",
+                                  m, error))
         << error;
     EXPECT_EQ(m.info[0], "Quirel");
     EXPECT_EQ(m.info[8], "free");
@@ -135,8 +167,9 @@ TEST_F(PackBook, LaysOutChaptersAroundTheInformationBlockThenPictures) {
     dir.Write("src/two.txt", "Two {chapter one}back{/link}{picture lamp}");
     dir.Write("src/art/lamp.png", PngHead(64, 48));
     dir.Write("src/map.gif", GifHead(30, 20));
-    ASSERT_TRUE(Pack("title: Guide\nauthor: Q\nencoding: 3\nchapter: one.txt\nchapter: two.txt\n"
-                     "picture: art/lamp.png\npicture: map.gif 10 5\n"))
+    ASSERT_TRUE(
+        Pack("title: Guide\nauthor: Q\nencoding: 3\nchapter: one.txt\nchapter: two.txt\n"
+             "picture: art/lamp.png\npicture: map.gif 10 5\n"))
         << error;
     ASSERT_TRUE(doc.LoadDocument(bookPath));
     ASSERT_EQ(doc.chapterTable.count(), 5u);
@@ -168,8 +201,10 @@ TEST_F(PackBook, FaultsNameTheirFile) {
     } cases[] = {
         {"chapter: missing.txt", "src/missing.txt: cannot be read"},
         {"chapter: one.txt", "src/one.txt: line 1: no chapter named 'none'"},
-        {"chapter: ok.txt\npicture: text.png", "src/text.png: is not a PNG, GIF, JPEG or BMP image"},
-        {"title: \x01\nchapter: ok.txt", "src/book.manifest: the title is not one line of text of at most 999 units"},
+        {"chapter: ok.txt\npicture: text.png",
+         "src/text.png: is not a PNG, GIF, JPEG or BMP image"},
+        {"title: \x01\nchapter: ok.txt",
+         "src/book.manifest: the title is not one line of text of at most 999 units"},
         {"chapter ok.txt", "src/book.manifest: line 1: a line is \"key: value\""},
     };
     for (const auto& c : cases) {

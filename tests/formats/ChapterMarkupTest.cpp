@@ -12,15 +12,19 @@ namespace {
 
 class FixedNames : public formats::MarkupNames {
 public:
-    std::optional<std::uint16_t> Chapter(std::string_view name) const override { return Find(chapters, name); }
-    std::optional<std::uint16_t> Picture(std::string_view name) const override { return Find(pictures, name); }
+    std::optional<std::uint16_t> Chapter(std::string_view name) const override {
+        return Find(chapters, name);
+    }
+    std::optional<std::uint16_t> Picture(std::string_view name) const override {
+        return Find(pictures, name);
+    }
 
     std::map<std::string, std::uint16_t, std::less<>> chapters{{"intro", 0}, {"second", 2}};
     std::map<std::string, std::uint16_t, std::less<>> pictures{{"lamp", 5}};
 
 private:
-    static std::optional<std::uint16_t> Find(const std::map<std::string, std::uint16_t, std::less<>>& names,
-                                             std::string_view name) {
+    static std::optional<std::uint16_t> Find(
+        const std::map<std::string, std::uint16_t, std::less<>>& names, std::string_view name) {
         auto found = names.find(name);
         if (found == names.end()) return std::nullopt;
         return found->second;
@@ -38,15 +42,21 @@ TEST(ChapterMarkup, BecomesTheInlineCodes) {
         {"a UTF-8 mark is dropped", "\xEF\xBB\xBFx", u"x"},
         {"a doubled brace is a brace", "{{x} }", u"{x} }"},
         {"a chapter link", "{chapter second}go{/link}", {1, 0, 2, 0, u'g', u'o', 2, 0, 0}},
-        {"a tag and a link to it", "{jump end}j{/link}{tag end}t{/tag}",
+        {"a tag and a link to it",
+         "{jump end}j{/link}{tag end}t{/tag}",
          {1, 1, 0, 0, u'j', 2, 0, 0, 1, 3, 0, 1, u't', 2, 3, 0}},
-        {"tags numbered in the order first named", "{tag b}{/tag}{tag a}{/tag}{jump a}{/link}",
+        {"tags numbered in the order first named",
+         "{tag b}{/tag}{tag a}{/tag}{jump a}{/link}",
          {1, 3, 0, 1, 2, 3, 0, 1, 3, 1, 1, 2, 3, 0, 1, 1, 1, 0, 2, 0, 0}},
-        {"a colour keeps red and green", "{color #12AB00}c{/color}", {1, 7, 0xAB12, 0, u'c', 2, 7, 0}},
+        {"a colour keeps red and green",
+         "{color #12AB00}c{/color}",
+         {1, 7, 0xAB12, 0, u'c', 2, 7, 0}},
         {"a picture", "{picture lamp}", {1, 4, 5, 0}},
         {"a rule takes five units", "{rule}", {1, 6, u'r', 0, 0}},
         {"a tab stop takes four", "{tab}", {1, 6, u'd', 0}},
-        {"marks b and d take four, others five", "{mark b}{mark q}", {1, 6, u'b', 0, 1, 6, u'q', 0, 0}},
+        {"marks b and d take four, others five",
+         "{mark b}{mark q}",
+         {1, 6, u'b', 0, 1, 6, u'q', 0, 0}},
         {"a TAB stays", "a\tb", u"a\tb"},
     };
     const FixedNames names;

@@ -29,7 +29,8 @@ Bytes Expand(const Bytes& stream, std::size_t limit, std::size_t piece) {
 
 Bytes Repeat(std::string_view pattern, std::size_t count) {
     Bytes out;
-    while (out.size() < count) out.push_back(static_cast<std::uint8_t>(pattern[out.size() % pattern.size()]));
+    while (out.size() < count)
+        out.push_back(static_cast<std::uint8_t>(pattern[out.size() % pattern.size()]));
     return out;
 }
 
@@ -42,8 +43,8 @@ Bytes Noise(std::size_t count, unsigned seed) {
 
 // Chinese text as UTF-16LE bytes, with the repetition real prose has.
 Bytes Prose(std::size_t units) {
-    const std::u16string phrases[] = {u"第一章，打開一本書。", u"這是中文的閱讀器，", u"Quirel reads books. ",
-                                      u"他說：「好。」\r"};
+    const std::u16string phrases[] = {u"第一章，打開一本書。", u"這是中文的閱讀器，",
+                                      u"Quirel reads books. ", u"他說：「好。」\r"};
     std::mt19937 random(7);
     Bytes out;
     while (out.size() < 2 * units)
@@ -83,7 +84,8 @@ TEST(Lzss, CompressedTextExpandsToItselfInAnyPieces) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Bytes stream = formats::LzssCompressor().Compress(c.input);
-        for (std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{12000}, stream.size() + 1}) {
+        for (std::size_t piece :
+             {std::size_t{1}, std::size_t{7}, std::size_t{12000}, stream.size() + 1}) {
             SCOPED_TRACE(piece);
             EXPECT_EQ(Expand(stream, c.input.size(), piece), c.input);
         }
@@ -104,11 +106,21 @@ TEST(Lzss, HostileStreamsExpandWithinTheirBounds) {
         Bytes expected;
     } cases[] = {
         {"a first flag byte of 0 starts with a match, into the spaces before the text",
-         {0x00, 0x00, 0x00}, 100, Repeat(" ", 3)},
-        {"a match from the last space runs into its own output", {0x00, 0xED, 0xFF}, 100,
+         {0x00, 0x00, 0x00},
+         100,
+         Repeat(" ", 3)},
+        {"a match from the last space runs into its own output",
+         {0x00, 0xED, 0xFF},
+         100,
          Repeat(" ", 18)},
-        {"a match of the window's unwritten tail gives 0 bytes", {0x00, 0xFA, 0xF0}, 100, Bytes(3, 0)},
-        {"a literal, then a match that copies it forward", {0x01, 'x', 0xEE, 0xF2}, 100, Repeat("x", 6)},
+        {"a match of the window's unwritten tail gives 0 bytes",
+         {0x00, 0xFA, 0xF0},
+         100,
+         Bytes(3, 0)},
+        {"a literal, then a match that copies it forward",
+         {0x01, 'x', 0xEE, 0xF2},
+         100,
+         Repeat("x", 6)},
         {"a match cut short by the end of the stream", {0x01, 'x', 0xEE}, 100, Repeat("x", 1)},
         {"a flag byte with nothing after it", {0xFF}, 100, {}},
         {"the output stops at its limit", {0xFF, 'a', 'b', 'c', 'd'}, 3, Repeat("abc", 3)},

@@ -26,7 +26,8 @@ using testing_support::RawChapter;
 using namespace std::string_literals;
 
 // With a chapter link, whose codes hold 0 units.
-const std::u16string kChapterZero = u"Chapter zero\r第零章\u0001\u0000\u0002\u0000link\u0002\u0000\u0000"s;
+const std::u16string kChapterZero =
+    u"Chapter zero\r第零章\u0001\u0000\u0002\u0000link\u0002\u0000\u0000"s;
 const std::u16string kChapterTwo = u"Chapter two";
 const std::u16string kChapterThree = u"Chapter three";
 constexpr std::uint32_t kPictureEntry = 4;
@@ -46,7 +47,8 @@ QrkBytes ThreeChapters() {
 }
 
 // A book whose chapter 0 is `data`, written as the entry `entry` says.
-QrkBytes OneChapter(const QrkBytes& data, formats::ChapterEntry entry = EntryOfKind(formats::kKindChapter, true)) {
+QrkBytes OneChapter(const QrkBytes& data,
+                    formats::ChapterEntry entry = EntryOfKind(formats::kKindChapter, true)) {
     formats::QrkWriter writer;
     writer.AddEntry(entry, data);
     return FinishBook(writer);
@@ -91,7 +93,8 @@ TEST(QrkLayout, TheHeaderTableAndDataLieWhereReadersLookForThem) {
     EXPECT_EQ(infoAt, 12 + size) << "each block follows the one before";
     const std::u16string units = {5, 0, u'T', u'i', u't', u'l', u'e', 5};
     ASSERT_EQ(ReadLe32(&book[info + 4]), 2 * units.size());
-    for (std::size_t i = 0; i < units.size(); ++i) EXPECT_EQ(ReadLe16(&book[infoAt + 2 * i]), units[i]);
+    for (std::size_t i = 0; i < units.size(); ++i)
+        EXPECT_EQ(ReadLe16(&book[infoAt + 2 * i]), units[i]);
 
     const std::size_t picture = EntryAt(book, kPictureEntry);
     EXPECT_EQ(ReadLe16(&book[picture + 8]), 40) << "width";
@@ -202,13 +205,15 @@ TEST_F(PackagedBook, ABrokenTableOrStartingChapterIsNotAQuirelFile) {
         const char* name;
         QrkBytes book;
     } cases[] = {
-        {"shorter than a header and a trailer", QrkBytes{0, 0, 'Q', 'R', 'K', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"shorter than a header and a trailer",
+         QrkBytes{0, 0, 'Q', 'R', 'K', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"a count far past the file", patched(good.size() - 8, 0xFFFFFFFF)},
         {"a table that would reach into the header",
          patched(good.size() - 8, static_cast<std::uint32_t>((good.size() - 8 - 12) / 20 + 1))},
         {"no entries", patched(good.size() - 8, 0)},
         {"a chapter past the end of the file", patched(zero, 0xFFFFFF00)},
-        {"a chapter that runs into the table", patched(zero + 4, static_cast<std::uint32_t>(good.size() - tableBytes))},
+        {"a chapter that runs into the table",
+         patched(zero + 4, static_cast<std::uint32_t>(good.size() - tableBytes))},
         {"a chapter shorter than its header", patched(zero + 4, 11)},
     };
     for (const auto& c : cases) {
@@ -291,8 +296,9 @@ TEST_F(PackagedBook, StreamsAreReadInBlocksOf12000Bytes) {
         writer.AddChapter(u"zero", codec::kUtf16);
         writer.AddBookInfo({});
         const QrkBytes stream = Literals(c.literals);
-        writer.AddEntry(EntryOfKind(formats::kKindChapter, true),
-                        RawChapter(static_cast<std::int32_t>(c.literals & ~std::size_t{1}), 2, stream));
+        writer.AddEntry(
+            EntryOfKind(formats::kKindChapter, true),
+            RawChapter(static_cast<std::int32_t>(c.literals & ~std::size_t{1}), 2, stream));
         CountingDoc counting;
         ASSERT_TRUE(counting.LoadDocument(dir.Write("blocks.qrk", FinishBook(writer))));
         counting.reads.clear();
@@ -300,7 +306,8 @@ TEST_F(PackagedBook, StreamsAreReadInBlocksOf12000Bytes) {
         EXPECT_EQ(counting.reads, c.reads);
         ASSERT_EQ(counting.textLength, c.literals / 2);
         const std::size_t lastLow = c.literals / 2 * 2 - 2;  // the low byte of the last unit
-        EXPECT_EQ(counting.BookText[counting.textLength - 1], Letter(lastLow) | Letter(lastLow + 1) << 8);
+        EXPECT_EQ(counting.BookText[counting.textLength - 1], Letter(lastLow) | Letter(lastLow + 1)
+                                                                                    << 8);
     }
 }
 

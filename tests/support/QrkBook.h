@@ -18,7 +18,8 @@ using QrkBytes = std::vector<std::uint8_t>;
 
 inline QrkBytes Utf16LeBytes(std::u16string_view units) {
     QrkBytes bytes;
-    for (char16_t unit : units) bytes.insert(bytes.end(), {std::uint8_t(unit), std::uint8_t(unit >> 8)});
+    for (char16_t unit : units)
+        bytes.insert(bytes.end(), {std::uint8_t(unit), std::uint8_t(unit >> 8)});
     return bytes;
 }
 
@@ -30,7 +31,8 @@ inline QrkBytes FinishBook(const formats::QrkWriter& writer) {
 
 // A chapter entry's data: a header claiming `byteLength` bytes of text in `encoding`, then
 // `stream` as it is.
-inline QrkBytes RawChapter(std::int32_t byteLength, std::uint32_t encoding, const QrkBytes& stream) {
+inline QrkBytes RawChapter(std::int32_t byteLength, std::uint32_t encoding,
+                           const QrkBytes& stream) {
     formats::ChapterHeader header;
     header.SetByteLength(byteLength);
     header.SetEncoding(encoding);

@@ -22,10 +22,12 @@ const std::string kPngHead = std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\
 class PackTool : public ::testing::Test {
 protected:
     std::string PackSample() {
-        dir.Write("src/one.txt", "First {chapter two}next{/link}\n{picture dot}{tag t}tag{/tag}{jump t}up{/link}");
+        dir.Write("src/one.txt",
+                  "First {chapter two}next{/link}\n{picture dot}{tag t}tag{/tag}{jump t}up{/link}");
         dir.Write("src/two.txt", "Second\r\n");
         dir.Write("src/dot.png", kPngHead);
-        dir.Write("src/book.manifest", "title: Packed\nchapter: one.txt\nchapter: two.txt\npicture: dot.png\n");
+        dir.Write("src/book.manifest",
+                  "title: Packed\nchapter: one.txt\nchapter: two.txt\npicture: dot.png\n");
         const std::string book = dir.File("out/book.qrk");
         std::filesystem::create_directories(dir.File("out"));
         EXPECT_EQ(RunQuirelTool({"pack", dir.File("src/book.manifest"), "-o", book}).exitCode, 0);
@@ -43,8 +45,11 @@ TEST_F(PackTool, TheBookSubcommandsReadWhatItPacks) {
     EXPECT_NE(info.find("entries: 4\nchapter: 0\nTitle: Packed\n"), std::string::npos) << info;
     const std::string units = RunQuirelTool({"text", "--utf16", book}).out;
     EXPECT_EQ(units.substr(12, 8), std::string("\x01\0\0\0\x02\0\0\0", 8)) << "the link's code";
-    const std::string list = RunQuirelTool({"render", "--page", "0", "--list", "--metrics", "8:16:16", book}).out;
-    EXPECT_NE(list.find("image 10 "), std::string::npos) << "the picture, room reserved from its header\n" << list;
+    const std::string list =
+        RunQuirelTool({"render", "--page", "0", "--list", "--metrics", "8:16:16", book}).out;
+    EXPECT_NE(list.find("image 10 "), std::string::npos)
+        << "the picture, room reserved from its header\n"
+        << list;
     EXPECT_EQ(RunQuirelTool({"pages", "--metrics", "8:16:16", book}).exitCode, 0);
 }
 
@@ -76,12 +81,14 @@ TEST_F(PackTool, TheBundledGuideIsPackedFromItsSources) {
         GTEST_SKIP() << "this build cannot draw the guide's SVG pictures";
     for (const char* chapter : {"0", "2", "3"}) {
         SCOPED_TRACE(chapter);
-        const std::string text = RunQuirelTool({"text", "--utf16", "--chapter", chapter, fresh}).out;
+        const std::string text =
+            RunQuirelTool({"text", "--utf16", "--chapter", chapter, fresh}).out;
         EXPECT_GT(text.size(), 500u);
         EXPECT_EQ(RunQuirelTool({"text", "--utf16", "--chapter", chapter, kGuideBook}).out, text);
     }
     auto fields = [](const std::string& info) { return info.substr(info.find("encoding:")); };
-    EXPECT_EQ(fields(RunQuirelTool({"info", kGuideBook}).out), fields(RunQuirelTool({"info", fresh}).out));
+    EXPECT_EQ(fields(RunQuirelTool({"info", kGuideBook}).out),
+              fields(RunQuirelTool({"info", fresh}).out));
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ bool ParsePackArguments(std::span<const std::string_view> args, PackArguments& o
             out.manifest = std::string(args[i]);
         }
     }
-    if (out.manifest.empty() || out.output.empty()) return UsageError("pack needs MANIFEST -o BOOK.qrk");
+    if (out.manifest.empty() || out.output.empty())
+        return UsageError("pack needs MANIFEST -o BOOK.qrk");
     return true;
 }
 

@@ -37,7 +37,8 @@ void PackagePageImages::DrawPicture(Canvas& canvas, std::int32_t x, std::int32_t
 std::optional<Bitmap> PackagePageImages::Decode(std::uint32_t entry) const {
     const std::optional<formats::PictureSpan> span = pictures_.SpanOf(entry);
     if (!span || !doc_.isOpen) return std::nullopt;
-    FileWindow window(QString::fromStdString(doc_.filePath), qint64(span->offset), qint64(span->size));
+    FileWindow window(QString::fromStdString(doc_.filePath), qint64(span->offset),
+                      qint64(span->size));
     if (!window.open(QIODevice::ReadOnly)) return std::nullopt;
     QImageReader reader(&window);
     reader.setAllocationLimit(kAllocationLimitMiB);
