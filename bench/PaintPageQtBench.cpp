@@ -4,53 +4,22 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdint>
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "layout/PageLayout.h"
-#include "platform/qt/BackBuffer.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtFont.h"
-#include "platform/qt/QtFontMetrics.h"
+#include "support/ChinesePage.h"
 #include "support/ReferenceRatio.h"
 #include "view/PagePainter.h"
 #include "view/PageWalk.h"
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 1024;
-
-// Ideographs drawn from the whole common block, so that a page holds thousands of
-// different characters, as a real page of prose nearly does, with a comma now and then.
-std::u16string ChineseText() {
-    std::u16string text;
-    std::uint32_t seed = 5063;
-    while (text.size() < 20000) {
-        seed = seed * 1103515245u + 12345u;
-        std::uint32_t roll = (seed >> 8) % 20902;
-        text += roll % 13 == 0 ? u'，' : static_cast<char16_t>(0x4E00 + roll);
-    }
-    return text;
-}
-
-struct PageFixture {
-    PageFixture() : text(ChineseText()), layout(settings) {
-        platform::qt::QtFontMetrics metrics;
-        layout.BuildFonts(metrics);
-        layout.ComputeGeometry({0, 0, kWidth, kHeight});
-        layout.Relayout({text.data(), text.size()}, {});
-    }
-    std::span<char16_t> Text() { return {text.data(), text.size()}; }
-
-    settings::ReaderSettings settings;
-    std::u16string text;
-    layout::PageLayout layout;
-    platform::qt::BackBuffer buffer;
-    platform::qt::GlyphCache glyphs;
-};
+using bench::kPageHeight;
+using bench::kPageWidth;
+using PageFixture = bench::ChinesePage;
 
 PageFixture& Page() {
     static PageFixture page;
@@ -58,7 +27,7 @@ PageFixture& Page() {
 }
 
 void Paint(PageFixture& page, platform::qt::GlyphCache& glyphs) {
-    QImage& image = page.buffer.Prepare(QSize(kWidth, kHeight), 1);
+    QImage& image = page.buffer.Prepare(QSize(kPageWidth, kPageHeight), 1);
     platform::qt::QtCanvas canvas(image, glyphs);
     view::BasicPageImages images;
     view::PaintPage(canvas, images, page.layout, page.Text(), {});
@@ -97,7 +66,7 @@ void BM_DrawLines(benchmark::State& state) {
     }
     QFont font = platform::qt::MakeQFont(page.layout.fonts().mainFont);
     for (auto _ : state) {
-        QImage& image = page.buffer.Prepare(QSize(kWidth, kHeight), 1);
+        QImage& image = page.buffer.Prepare(QSize(kPageWidth, kPageHeight), 1);
         QPainter painter(&image);
         painter.fillRect(image.rect(), Qt::white);
         painter.setFont(font);

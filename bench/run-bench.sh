@@ -9,9 +9,10 @@ jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 echo "bench: configuring $build (Release)"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUIREL_BENCH=ON -DQUIREL_TESTS=OFF >/dev/null
 echo "bench: building"
-cmake --build "$build" -j"$jobs" --target decode_bench paginate_bench paint_page_qt_bench lzss_bench
+cmake --build "$build" -j"$jobs"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-for program in decode_bench paginate_bench paint_page_qt_bench lzss_bench; do
+for program in "$build"/bench/*_bench; do
+  program=$(basename "$program")
   echo "bench: running $program (single-threaded)"
   "$build/bench/$program" "$@"
 done

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -16,6 +18,8 @@
 
 #include "app/BookList.h"
 #include "app/CZipChooser.h"
+#include "app/FloatMenu.h"
+#include "app/PageBox.h"
 #include "app/WaitCursor.h"
 #include "archive/UnzipFolder.h"
 #include "book/BookFiles.h"
@@ -26,8 +30,13 @@
 #include "resources/MenuTable.h"
 #include "resources/StringTable.h"
 #include "settings/ReaderSettings.h"
+#include "settings/StartupRules.h"
 #include "ui/AboutDialog.h"
+#include "ui/GoToDialog.h"
+#include "view/InvertRange.h"
 #include "view/PagePainter.h"
+#include "view/PageTurnRules.h"
+#include "view/SelectedText.h"
 
 namespace app {
 namespace {
@@ -50,6 +59,13 @@ constexpr std::array<const char*, 10> kToolbarIcons = {
     ":/icons/scroll-bar.svg",
 };
 
+// Float menu commands that take the selection off the screen before they run; the others
+// leave it shown until the next press or repaint takes it off.
+bool HidesSelection(int command) {
+    return command == 0 || command == kCmdAddHilight || command == kCmdCopy ||
+           command == kCmdLookUp;
+}
+
 }  // namespace
 
 const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
@@ -65,7 +81,21 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdExit, &CReaderWnd::OnExit},
         {kCmdCopy, &CReaderWnd::OnCopy},
         {kCmdDeleteThisBook, &CReaderWnd::OnDeleteBook},
+        {kCmdBookmark, &CReaderWnd::OnBookmark},
+        {kCmdAddBookmark, &CReaderWnd::OnBookmark},
+        {kCmdAddHilight, &CReaderWnd::OnAddHilight},
+        {kCmdHilightManagement, &CReaderWnd::OnHilightManagement},
+        {kCmdSetting, &CReaderWnd::OnSetting},
+        {kCmdFind, &CReaderWnd::OnFind},
+        {kCmdFindNext, &CReaderWnd::OnFindNext},
+        {kCmdFindingCollections, &CReaderWnd::OnFindingCollections},
         {kCmdDeleteTempUnzip, &CReaderWnd::OnDeleteTempUnzip},
+        {kCmdPrevPage, &CReaderWnd::OnPrevPage},
+        {kCmdNextPage, &CReaderWnd::OnNextPage},
+        {kCmdAutoScroll, &CReaderWnd::OnAutoScroll},
+        {kCmdScrollBar, &CReaderWnd::OnScrollBar},
+        {kCmdPageBox, &CReaderWnd::OnPageBox},
+        {kCmdLookUp, &CReaderWnd::OnLookUp},
     };
     return handlers;
 }
@@ -88,10 +118,23 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     BuildMenus();
     BuildToolBar();
     bookListFileMenu_->menuAction()->setVisible(false);
+    // The desktop's find keys, on the menu items so that the menu shows them.
+    ActionsFor(kCmdFind).front()->setShortcut(QKeySequence::Find);
+    ActionsFor(kCmdFindNext).front()->setShortcut(QKeySequence::FindNext);
 
     pageView_->SetPainter([this](platform::Canvas& canvas) { PaintPage(canvas); });
     connect(pageView_, &PageView::painted, this, &CReaderWnd::OnPagePainted, Qt::QueuedConnection);
     connect(pageView_, &PageView::resized, this, &CReaderWnd::OnPageResized);
+    connect(pageView_, &PageView::penDown, this, &CReaderWnd::OnPenDown);
+    connect(pageView_, &PageView::penMove, this, &CReaderWnd::OnPenMove);
+    connect(pageView_, &PageView::penUp, this, &CReaderWnd::OnPenUp);
+    connect(pageView_, &PageView::wheelNotches, this, &CReaderWnd::OnWheel);
+    scrollBar_ = new QScrollBar(pageView_);
+    scrollBar_->setObjectName("pageScrollBar");
+    scrollBar_->setFocusPolicy(Qt::NoFocus);  // the keys stay with the page
+    scrollBar_->hide();
+    connect(scrollBar_, &QScrollBar::valueChanged, this, &CReaderWnd::OnScroll);
+    connect(&autoScrollTimer_, &QTimer::timeout, this, &CReaderWnd::NextPage);
     connect(bookList_, &BookList::itemChosen, this,
             [this](const QString& path) { OnBookListEvent(kEventItemChosen, path); });
     connect(bookList_, &BookList::itemDeleted, this,
@@ -161,11 +204,10 @@ void CReaderWnd::BuildToolBar() {
                           : QString();
         if (button.command == kCmdPages) {
             // The page-number box stands where the disabled "Pages" button is.
-            pageBox_ = new QLabel(toolBar_);
+            auto* box = new PageBox(toolBar_);
+            connect(box, &PageBox::clicked, this, [this] { OnCommand(kCmdPageBox); });
+            pageBox_ = box;
             pageBox_->setObjectName("pageBox");
-            pageBox_->setFrameShape(QFrame::Box);
-            pageBox_->setAlignment(Qt::AlignCenter);
-            pageBox_->setMinimumWidth(40);
             pageBox_->setToolTip(tip);
             pageBox_->setEnabled(HasHandler(kCmdPageBox));
             toolBar_->addWidget(pageBox_);
@@ -280,15 +322,32 @@ void CReaderWnd::OpenBook() {
     WaitCursor wait;
     doc_.currentChapter = 0;
     bookLoaded_ = false;
+    annotations::SavedReading saved = annotations_.Load(s.LastFile, s);
+    linkHistory_ = std::move(saved.links);
     if (!doc_.LoadDocument(s.LastFile)) {
+        annotations_.Close();
         ShowBookList(true, true);
         return;
     }
     if (s.ShowTitle) SetCaption(QString::fromStdString(doc_.title));
+    find_.TextReplaced();
+    if (saved.display != s.Display) {
+        s.Display = saved.display;
+        BuildLayout();
+    }
     bookLoaded_ = true;
-    layout_.Relayout(Text(), {});
+    Relayout();
     readingOffset_ = 0;
+    if (saved.restored) {
+        layout_.GoToOffset(saved.position);
+        readingOffset_ = CurrentPageStart();
+    }
     ShowPage();
+}
+
+void CReaderWnd::Relayout() {
+    layout_.Relayout(Text(), {});
+    find_.Relaid();
 }
 
 std::span<char16_t> CReaderWnd::Text() {
@@ -309,24 +368,29 @@ void CReaderWnd::OnPageResized() {
     if (firstPaint_) return;  // the first open lays the page out for the size it finds
     layout_.ComputeGeometry(PageClientRect());
     if (!bookLoaded_) return;
-    layout_.Relayout(Text(), {});
+    Relayout();
     layout_.GoToOffset(readingOffset_);
     ShowPage();
 }
 
 void CReaderWnd::PaintPage(platform::Canvas& canvas) {
-    view::PaintPage(canvas, pageImages_, layout_, Text(), {});
+    const std::vector<view::HighlightRange> highlights = annotations_.hilights.RangesOf(doc_.currentChapter);
+    view::PaintPage(canvas, pageImages_, layout_, Text(), highlights);
+    pen_.PageRepainted();
 }
 
 void CReaderWnd::ShowPage() {
+    pen_.PageChanged();
     pageBox_->setText(bookLoaded_ ? QString::number(layout_.Progress()) : QString());
-    pageView_->update();
+    PlaceScrollBar();
+    pageView_->Repaint();
 }
 
 bool CReaderWnd::OpenZipMember() {
     settings::ReaderSettings& s = Settings();
     const QString archive = QString::fromStdString(s.LastFile);
     const int result = CZipChooser(this).Run();
+    activateWindow();  // the keyboard comes back to the main window, whatever the result
     if (result == kZipMemberOpened) {
         archivePath_ = archive;
         s.IsZip = 1;
@@ -350,9 +414,11 @@ bool CReaderWnd::OpenZipMember() {
 
 void CReaderWnd::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(); }
 
-void CReaderWnd::CloseBook(bool /*saveAnnotations*/, bool removeTempCopy) {
+void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
     doc_.Close();
-    if (removeTempCopy) book::DeleteTempCopy(sideFilePath_);
+    // Saved before the temporary copy goes, so that deleting its side file is the last word.
+    annotations_.CloseBook(saveAnnotations && bookLoaded_, Settings(), ReadingStateNow());
+    if (removeTempCopy) book::DeleteTempCopy(annotations_.SideFile());
     bookLoaded_ = false;
     doc_.FreeText();
     layout_.Paginate({});
@@ -365,6 +431,7 @@ void CReaderWnd::OnDeleteBook() {
     if (answer != platform::MessageAnswer::Yes) return;
     CloseBook(false, true);
     book::DeleteBookFiles(Settings().LastFile, sideFilePath_);
+    annotations_.RemoveSideFiles();
     ShowBookList(true, true);
 }
 
@@ -458,8 +525,20 @@ void CReaderWnd::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter:
             if (Settings().ActionKey) OnCommand(kCmdLastLink);
             break;
-        case Qt::Key_Up: OnCommand(kCmdPrevPage); break;
-        case Qt::Key_Down: OnCommand(kCmdNextPage); break;
+        case Qt::Key_Up:
+        case Qt::Key_PageUp: OnCommand(kCmdPrevPage); break;
+        case Qt::Key_Down:
+        case Qt::Key_PageDown:
+        case Qt::Key_Space: OnCommand(kCmdNextPage); break;
+        case Qt::Key_Left:
+        case Qt::Key_Right: {
+            bool forward = view::ArrowTurnsForward(layout_.geometry().orientation,
+                                                   event->key() == Qt::Key_Right);
+            OnCommand(forward ? kCmdNextPage : kCmdPrevPage);
+            break;
+        }
+        case Qt::Key_Home: OnCommand(kCmdFirstPage); break;
+        case Qt::Key_End: OnCommand(kCmdLastPage); break;
         default: break;
     }
     event->accept();
@@ -472,7 +551,10 @@ void CReaderWnd::changeEvent(QEvent* event) {
 
 void CReaderWnd::OnActivate(bool active) {
     if (!active) {
-        if (bookLoaded_) autoScrollOn_ = false;
+        if (bookLoaded_) {
+            SetAutoScroll(false);
+            autoScrollOn_ = false;
+        }
         if (fullScreenMode_) ApplyFullScreen(false);
         return;
     }
@@ -484,5 +566,163 @@ void CReaderWnd::closeEvent(QCloseEvent* event) {
     event->accept();
     OnExit();
 }
+
+void CReaderWnd::OnWheel(int notches) {
+    for (; notches > 0; --notches) OnCommand(kCmdNextPage);
+    for (; notches < 0; ++notches) OnCommand(kCmdPrevPage);
+}
+
+void CReaderWnd::NextPage() {
+    if (layout_.currentPage() < layout_.pageCount() - 1) {
+        GoToPage(layout_.currentPage() + 1);
+        return;
+    }
+    if (!autoScrollOn_) return;
+    autoScrollOn_ = false;
+    SetAutoScroll(false);
+}
+
+void CReaderWnd::PrevPage() {
+    if (layout_.currentPage() > 0) GoToPage(layout_.currentPage() - 1);
+}
+
+void CReaderWnd::OnPrevPage() {
+    PrevPage();
+    RestartAutoScroll();
+}
+
+void CReaderWnd::OnNextPage() {
+    NextPage();
+    RestartAutoScroll();
+}
+
+void CReaderWnd::SetAutoScroll(bool on) {
+    if (on)
+        autoScrollTimer_.start(view::AutoScrollPeriodMs(Settings().AutoScroll));
+    else
+        autoScrollTimer_.stop();
+    for (QAction* action : ActionsFor(kCmdAutoScroll)) action->setChecked(on);
+}
+
+// A page turned by hand starts the wait for the next automatic turn afresh.
+void CReaderWnd::RestartAutoScroll() {
+    if (autoScrollOn_) SetAutoScroll(true);
+}
+
+void CReaderWnd::OnAutoScroll() {
+    autoScrollOn_ = !autoScrollOn_;
+    SetAutoScroll(autoScrollOn_);
+}
+
+void CReaderWnd::OnScrollBar() {
+    scrollBarVisible_ = !scrollBarVisible_;
+    PlaceScrollBar();
+}
+
+void CReaderWnd::PlaceScrollBar() {
+    const layout::PageGeometry& g = layout_.geometry();
+    const QSignalBlocker quiet(scrollBar_);
+    scrollBar_->setOrientation(g.scrollBarVertical ? Qt::Vertical : Qt::Horizontal);
+    // With the first page at the right end, the wheel reads on when turned towards the reader.
+    scrollBar_->setInvertedControls(!g.scrollBarVertical);
+    scrollBar_->setGeometry(g.scrollBar.left, g.scrollBar.top, g.scrollBar.Width(),
+                            g.scrollBar.Height());
+    scrollBar_->setRange(0, std::max(0, layout_.pageCount() - 1));
+    scrollBar_->setPageStep(1);
+    scrollBar_->setValue(layout_.ScrollPosition());
+    scrollBar_->setVisible(scrollBarVisible_ && bookLoaded_);
+}
+
+void CReaderWnd::OnScroll(int position) {
+    const std::int32_t page = view::PageAtScrollPosition(layout_, position);
+    if (page != layout_.currentPage()) GoToPage(page);
+}
+
+void CReaderWnd::OnPageBox() {
+    if (!bookLoaded_) return;
+    ui::GoToDialog dialog(this, layout_.Progress());
+    if (dialog.Run() != QDialog::Accepted) return;
+    if (auto page = view::GoToPercentPage(dialog.Value(), layout_.pageCount())) GoToPage(*page);
+}
+
+void CReaderWnd::OnLookUp() {
+    const std::string& program = settings::DictionaryInfo::Instance().dictionaryExePath;
+    if (selectedText_.isEmpty() || program.empty()) return;
+    QProcess::startDetached(QString::fromStdString(program), {selectedText_});
+}
+
+view::PageHit CReaderWnd::HitTest(std::int32_t x, std::int32_t y) {
+    return view::HitTest(layout_, Text(), x, y);
+}
+
+void CReaderWnd::InvertRange(std::uint32_t a, std::uint32_t b) {
+    pageView_->DrawOver(
+        [&](platform::Canvas& canvas) { view::InvertRange(canvas, layout_, Text(), a, b); });
+}
+
+// The pen works on the page as it is on screen, so a page still waiting to be painted is
+// painted before the pen inverts anything on it.
+void CReaderWnd::OnPenDown(int x, int y) {
+    if (!bookLoaded_) return;
+    pageView_->EnsurePainted();
+    pen_.Down(x, y, Settings().UseClick != 0);
+}
+
+void CReaderWnd::OnPenMove(int x, int y) {
+    if (!bookLoaded_) return;
+    pageView_->EnsurePainted();
+    pen_.Move(x, y);
+}
+
+void CReaderWnd::OnPenUp(int x, int y) {
+    if (!bookLoaded_) return;
+    pageView_->EnsurePainted();
+    switch (pen_.Up(x, y, Settings().UseClick != 0, layout_.geometry())) {
+        case view::PenUp::NextPage: NextPage(); break;
+        case view::PenUp::PrevPage: PrevPage(); break;
+        case view::PenUp::OpenNote: OpenNoteAtPage(); break;
+        case view::PenUp::FollowLink: FollowLink(); break;
+        case view::PenUp::ClearSelectedText: selectedText_.clear(); break;
+        case view::PenUp::FloatMenu: OpenFloatMenu(x, y); break;
+    }
+}
+
+void CReaderWnd::OpenFloatMenu(int x, int y) {
+    selectedText_ =
+        QString::fromStdU16String(view::SelectedText(Text(), pen_.selStart(), pen_.selEnd()));
+    if (floatMenuOpen_) {
+        floatMenuOpen_ = false;
+        return;
+    }
+    floatMenuOpen_ = true;
+    FloatMenu menu(this, [this](int id) { return FloatCommandEnabled(id); });
+    const int command = menu.Choose(pageView_->mapToGlobal(QPoint(x, y)));
+    floatMenuOpen_ = false;
+    if (HidesSelection(command)) {
+        pageView_->EnsurePainted();
+        pen_.HideSelection();
+    }
+    if (command == kCmdFindingCollections) find_.CollectSelection(selectedText_.toStdU16String());
+    if (command != 0) PostCommand(command);
+}
+
+bool CReaderWnd::FloatCommandEnabled(int id) const {
+    if (id == kCmdLookUp && !settings::DictionaryInfo::Instance().dictionaryAvailable) return false;
+    return HasHandler(id);
+}
+
+// The menu's command runs once the pen's lift is over, as a command from the menu bar does.
+void CReaderWnd::PostCommand(int id) {
+    QMetaObject::invokeMethod(this, [this, id] { OnCommand(id); }, Qt::QueuedConnection);
+}
+
+// A click on a link. Following it (a chapter link or a name-tag search, the link history,
+// "Link not found!") is the link navigation's to complete; until then the click only
+// leaves no selected text behind.
+void CReaderWnd::FollowLink() { selectedText_.clear(); }
+
+// A click on the page's note marker. Opening the page's ink note is the notes' to
+// complete; until then it does nothing.
+void CReaderWnd::OpenNoteAtPage() {}
 
 }  // namespace app

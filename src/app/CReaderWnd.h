@@ -8,19 +8,26 @@
 #include <QMainWindow>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "annotations/BookAnnotations.h"
+#include "annotations/Place.h"
 #include "book/CBookDoc.h"
 #include "layout/PageLayout.h"
 #include "platform/qt/QtFontMetrics.h"
+#include "search/FindController.h"
+#include "search/FindHost.h"
 #include "settings/ReaderSettings.h"
 #include "view/PageImages.h"
+#include "view/PenInput.h"
 
 class QAction;
 class QLabel;
 class QMenu;
+class QScrollBar;
 class QStackedWidget;
 class QToolBar;
 
@@ -29,7 +36,7 @@ namespace app {
 class BookList;
 class PageView;
 
-class CReaderWnd : public QMainWindow {
+class CReaderWnd : public QMainWindow, private view::PenScreen, private search::FindHost {
     Q_OBJECT
 public:
     explicit CReaderWnd(const QString& documentsDir, QWidget* parent = nullptr);
@@ -58,6 +65,14 @@ public:
     const book::CBookDoc& document() const { return doc_; }
     const std::string& sideFilePath() const { return sideFilePath_; }
     const layout::PageLayout& pageLayout() const { return layout_; }
+    const annotations::BookAnnotations& annotations() const { return annotations_; }
+    const search::FindController& finder() const { return find_; }
+    // The text the pages are laid out over: BookText while a book is loaded, else empty.
+    std::span<char16_t> Text();
+    const QString& selectedText() const { return selectedText_; }
+    bool autoScrollOn() const { return autoScrollOn_; }
+    const QTimer& autoScrollTimer() const { return autoScrollTimer_; }
+    QScrollBar* scrollBar() const { return scrollBar_; }
     bool firstPaintPending() const { return firstPaint_; }
     BookList* bookList() const { return bookList_; }
     PageView* pageView() const { return pageView_; }
@@ -102,6 +117,63 @@ private:
     void OnCopy();
     void OnDeleteBook();
     void OnDeleteTempUnzip();
+    void OnPrevPage();
+    void OnNextPage();
+    void OnAutoScroll();
+    void OnScrollBar();
+    void OnPageBox();
+    void OnLookUp();
+
+    // Bookmarks and highlights (CReaderWndAnnotations.cpp).
+    void OnBookmark();
+    void OnAddHilight();
+    void OnHilightManagement();
+    // With "Using QRM File" off: takes the selection off the screen, says why nothing can be
+    // added, and returns true.
+    bool RefuseWithoutSideFile();
+    void GoToPlace(const annotations::Place& place);
+    std::uint32_t CurrentPageStart() const;
+    annotations::ReadingState ReadingStateNow() const;
+
+    // Find, Find Next and Finding Collections (CReaderWndFind.cpp).
+    void OnFind();
+    void OnFindNext();
+    void OnFindingCollections();
+    std::span<const char16_t> ChapterText() override;
+    std::uint32_t PageTop() override;
+    std::u16string SelectedText() override;
+    void ShowOccurrence(std::uint32_t start, std::uint32_t end) override;
+    void ShowOffset(std::uint32_t offset) override;
+    bool RunFindDialog(search::FindRequest& request) override;
+    std::optional<std::uint32_t> RunFindingCollections(search::Collection& collection,
+                                                       std::span<const char16_t> text) override;
+    // Lays the text out anew for the page area as it is (the kept find results go).
+    void Relayout();
+
+    // "Setting..." and what closing the sheet changes (CReaderWndSettings.cpp).
+    void OnSetting();
+    void RelayoutAfterSettings(bool reload);
+
+    // Page turning.
+    void NextPage();
+    void PrevPage();
+    void SetAutoScroll(bool on);
+    void RestartAutoScroll();
+    void OnScroll(int position);
+    void PlaceScrollBar();
+    void OnWheel(int notches);  // a page a notch
+
+    // The pen on the page.
+    void OnPenDown(int x, int y);
+    void OnPenMove(int x, int y);
+    void OnPenUp(int x, int y);
+    void OpenFloatMenu(int x, int y);
+    bool FloatCommandEnabled(int id) const;
+    void PostCommand(int id);
+    void FollowLink();
+    void OpenNoteAtPage();
+    view::PageHit HitTest(std::int32_t x, std::int32_t y) override;
+    void InvertRange(std::uint32_t a, std::uint32_t b) override;
 
     // The book in hand.
     void OpenBook();
@@ -110,8 +182,6 @@ private:
     // has ended the reader or led back to the Select Book screen.
     bool OpenZipMember();
     void CloseBook(bool saveAnnotations, bool removeTempCopy);
-    // The text the pages are laid out over: BookText while a book is loaded, else empty.
-    std::span<char16_t> Text();
     platform::Rect PageClientRect() const;
     // The fonts and geometry for the settings and the page area as they are now.
     void BuildLayout();
@@ -122,6 +192,10 @@ private:
 
     QString documentsDir_;
     book::CBookDoc doc_;
+    annotations::BookAnnotations annotations_;
+    // The book's link history, most recent first, as its side file gave it; kept whole so
+    // that saving the side file never drops it.
+    std::vector<annotations::LinkRecord> linkHistory_;
     std::string sideFilePath_;
     QStackedWidget* screens_ = nullptr;
     PageView* pageView_ = nullptr;
@@ -130,6 +204,7 @@ private:
     QMenu* bookListFileMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* pageBox_ = nullptr;
+    QScrollBar* scrollBar_ = nullptr;
     std::multimap<int, QAction*> actions_;
     QRect normalGeometry_;
 
@@ -140,10 +215,15 @@ private:
     bool firstOpen_ = true;
     bool bookLoaded_ = false;
     bool autoScrollOn_ = false;
+    QTimer autoScrollTimer_;
+    bool scrollBarVisible_ = false;
+    bool floatMenuOpen_ = false;  // keeps a pen lift inside the menu from opening another
     bool quitting_ = false;
     bool forwardingKey_ = false;
     QString archivePath_;
     QString selectedText_;  // the selected text, inline codes removed
+    view::PenInput pen_{*this};
+    search::FindController find_{*this};
     layout::PageLayout layout_{settings::ReaderSettings::Instance()};
     platform::qt::QtFontMetrics fontMetrics_;
     view::BasicPageImages pageImages_;

@@ -1,10 +1,17 @@
 #include "app/PageView.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "platform/qt/QtCanvas.h"
 
 namespace app {
+namespace {
+
+constexpr int kNotch = 120;  // eighths of a degree in one notch of a common wheel
+
+}  // namespace
 
 PageView::PageView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -15,21 +22,76 @@ PageView::PageView(QWidget* parent) : QWidget(parent) {
     connect(&resizeSettle_, &QTimer::timeout, this, &PageView::resized);
 }
 
-void PageView::paintEvent(QPaintEvent*) {
+void PageView::Repaint() {
+    dirty_ = true;
+    update();
+}
+
+bool PageView::EnsurePainted() {
     QImage& image = buffer_.Prepare(size(), devicePixelRatioF());
-    if (painter_) {
-        platform::qt::QtCanvas canvas(image, glyphs_);
-        painter_(canvas);
-    } else {
+    if (!dirty_ && image.size() == paintedSize_ && image.devicePixelRatio() == paintedRatio_)
+        return false;
+    dirty_ = false;
+    paintedSize_ = image.size();
+    paintedRatio_ = image.devicePixelRatio();
+    if (!painter_) {
         image.fill(Qt::white);
+        return true;
     }
-    QPainter(this).drawImage(0, 0, image);
+    platform::qt::QtCanvas canvas(image, glyphs_);
+    painter_(canvas);
+    return true;
+}
+
+void PageView::DrawOver(const Painter& draw) {
+    EnsurePainted();
+    {
+        platform::qt::QtCanvas canvas(buffer_.image(), glyphs_);
+        draw(canvas);
+    }
+    update();
+}
+
+const QImage& PageView::Shown() {
+    EnsurePainted();
+    return buffer_.image();
+}
+
+void PageView::paintEvent(QPaintEvent*) {
+    QPainter(this).drawImage(0, 0, Shown());
     emit painted();
 }
 
 void PageView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     resizeSettle_.start();
+}
+
+void PageView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    const QPoint at = event->position().toPoint();
+    emit penDown(at.x(), at.y());
+}
+
+void PageView::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
+    const QPoint at = event->position().toPoint();
+    emit penMove(at.x(), at.y());
+}
+
+void PageView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    const QPoint at = event->position().toPoint();
+    emit penUp(at.x(), at.y());
+}
+
+void PageView::wheelEvent(QWheelEvent* event) {
+    // Fine-grained wheels and touchpads send parts of a notch; they add up to whole ones.
+    wheelRemainder_ += event->angleDelta().y();
+    const int notches = wheelRemainder_ / kNotch;
+    wheelRemainder_ -= notches * kNotch;
+    event->accept();
+    if (notches != 0) emit wheelNotches(-notches);
 }
 
 }  // namespace app

@@ -1,7 +1,8 @@
 #pragma once
 // The reading screen's page: a back buffer that follows the device pixel ratio, painted
 // through the platform canvas by whoever the window sets as the painter, then copied to
-// the screen.
+// the screen. The page is painted anew only when it changed; in between, what is drawn
+// over it (the inverted selection) stays on screen.
 
 #include <QTimer>
 #include <QWidget>
@@ -21,21 +22,44 @@ public:
     explicit PageView(QWidget* parent = nullptr);
     void SetPainter(Painter painter) { painter_ = std::move(painter); }
 
+    // The page changed: it is painted anew before it is next shown or drawn over.
+    void Repaint();
+    // Brings the back buffer up to date with the page; true when it had to be painted anew.
+    bool EnsurePainted();
+    // Draws over the page as it is on screen, then shows the result.
+    void DrawOver(const Painter& draw);
+    // The page as it is on screen, in device pixels.
+    const QImage& Shown();
+
 signals:
     // After every paint; the main window's deferred first open listens for the first one.
     void painted();
     // The page area's size settled after a change (resizes arriving together count once).
     void resized();
+    // The pen (the left mouse button) in logical pixels of the page.
+    void penDown(int x, int y);
+    void penMove(int x, int y);
+    void penUp(int x, int y);
+    // Whole notches of the wheel: positive turned towards the reader, to read on.
+    void wheelNotches(int notches);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     Painter painter_;
     platform::qt::BackBuffer buffer_;
     platform::qt::GlyphCache glyphs_;
     QTimer resizeSettle_;
+    bool dirty_ = true;
+    QSize paintedSize_;  // of the image painted last, in device pixels
+    qreal paintedRatio_ = 0;
+    int wheelRemainder_ = 0;  // eighths of a degree short of a notch
 };
 
 }  // namespace app

@@ -20,6 +20,9 @@ struct Rect {
     bool operator==(const Rect&) const = default;
     std::int32_t Width() const { return right - left; }
     std::int32_t Height() const { return bottom - top; }
+    bool Contains(std::int32_t x, std::int32_t y) const {
+        return left <= x && x < right && top <= y && y < bottom;
+    }
 };
 
 }  // namespace platform

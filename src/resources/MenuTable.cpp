@@ -61,6 +61,19 @@ constexpr std::array kZipChooserFileMenu = {
     MenuItem{1, K::Command, "E&xit", kCmdExit, false},
 };
 
+constexpr std::array kFloatMenu = {
+    MenuItem{1, K::Command, "Add Bookmark...", kCmdBookmark, false},
+    MenuItem{1, K::Command, "Add Hilight", kCmdAddHilight, false},
+    MenuItem{1, K::Command, "Add Note...", kCmdAddNote, false},
+    kSeparator1,
+    MenuItem{1, K::Command, "Copy", kCmdCopy, false},
+    kSeparator1,
+    MenuItem{1, K::Command, "Look up", kCmdLookUp, true},
+    kSeparator1,
+    MenuItem{1, K::Command, "Finding Collections...", kCmdFindingCollections, false},
+    MenuItem{1, K::Command, "Find...", kCmdFind, false},
+};
+
 constexpr std::array kReadingToolbar = {
     ToolbarButton{0, kCmdFindNext, true, 0},
     ToolbarButton{1, kCmdBookmark, true, 1},
@@ -79,6 +92,7 @@ constexpr std::array kReadingToolbar = {
 std::span<const MenuItem> ReadingFileMenu() { return kReadingFileMenu; }
 std::span<const MenuItem> BookListFileMenu() { return kBookListFileMenu; }
 std::span<const MenuItem> ZipChooserFileMenu() { return kZipChooserFileMenu; }
+std::span<const MenuItem> FloatMenu() { return kFloatMenu; }
 std::span<const ToolbarButton> ReadingToolbar() { return kReadingToolbar; }
 
 }  // namespace resources

@@ -29,6 +29,8 @@ std::span<const MenuItem> ReadingFileMenu();
 std::span<const MenuItem> BookListFileMenu();
 // Menu bar 104, the "File" menu of the zip member chooser.
 std::span<const MenuItem> ZipChooserFileMenu();
+// Menu 131, the float menu over a pen selection, all at level 1.
+std::span<const MenuItem> FloatMenu();
 // The ten toolbar buttons of the reading screen, in order.
 std::span<const ToolbarButton> ReadingToolbar();
 

@@ -49,6 +49,11 @@ enum StringId : int {
 inline constexpr std::string_view kVersionLine = "Quirel V3.5(Build 5063)";
 inline constexpr std::string_view kErrorText = "Error";
 inline constexpr std::string_view kDocFilterName = "Doc File";
+// Dialog 177, Go To.
+inline constexpr std::string_view kGoToTitle = "Go To";
+inline constexpr std::string_view kGoToLabel = "% of page:";
+inline constexpr std::string_view kGoToAccept = "To";
+inline constexpr std::string_view kGoToCancel = "Cancel";
 
 // The label string of each book-information field, by field number.
 inline constexpr int kBookInfoLabels[] = {

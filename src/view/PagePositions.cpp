@@ -24,12 +24,28 @@ ScreenPoint PagePositions::NoteMarker() const {
 
 platform::Rect PagePositions::HighlightBox(std::int32_t x, std::int32_t line,
                                            std::int32_t width) const {
+    // A landscape line's highlight lies LineSpace further right than the box the pen hits.
+    const std::int32_t shift = g_.orientation == Orientation::Landscape ? g_.lineSpace : 0;
+    return TokenBox(x, line + shift, width);
+}
+
+platform::Rect PagePositions::TokenBox(std::int32_t x, std::int32_t line,
+                                       std::int32_t width) const {
     const std::int32_t b = g_.baseLineHeight;
     switch (g_.orientation) {
         case Orientation::Portrait: return {x, line, x + width, line + b};
         case Orientation::Vertical: return {line, x, line + b, x + width};
-        case Orientation::Landscape:
-            return {line + g_.lineSpace - b, x, line + g_.lineSpace, x + width};
+        case Orientation::Landscape: return {line - b, x, line, x + width};
+    }
+    return {};
+}
+
+platform::Rect PagePositions::NoteMarkerZone() const {
+    const std::int32_t b = g_.baseLineHeight;
+    switch (g_.orientation) {
+        case Orientation::Portrait: return {0, g_.textArea.top, 10, g_.textArea.top + b};
+        case Orientation::Vertical: return {g_.textArea.bottom - b, 0, g_.textArea.bottom, 10};
+        case Orientation::Landscape: return {g_.pageBottom - b, 0, g_.pageBottom, 10};
     }
     return {};
 }

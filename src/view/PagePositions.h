@@ -29,6 +29,10 @@ public:
     std::int32_t Line(std::int32_t lineOffset) const;
     ScreenPoint NoteMarker() const;
     platform::Rect HighlightBox(std::int32_t x, std::int32_t line, std::int32_t width) const;
+    // What the pen hits and a selection inverts for a text token.
+    platform::Rect TokenBox(std::int32_t x, std::int32_t line, std::int32_t width) const;
+    // Where a click on a page with a note opens the note instead of selecting.
+    platform::Rect NoteMarkerZone() const;
     // `upright`: a wide character in vertical writing, drawn in the main font; every other
     // text in vertical writing is a rotated run.
     ScreenPoint TextOrigin(std::int32_t x, std::int32_t line, bool upright) const;

@@ -79,8 +79,10 @@ TEST_F(MainWindowChromeTest, CommandsWithoutHandlersAreDisabledEverywhere) {
         {kCmdSelectBook, true},      {kCmdAbout, true},         {kCmdExit, true},
         {kCmdFullScreen, true},      {kCmdFirstPage, true},     {kCmdLastPage, true},
         {kCmdClickForPageFlip, true}, {kCmdLastLink, false},    {kCmdReturn, false},
-        {kCmdFind, false},           {kCmdFindNext, false},     {kCmdSetting, false},
-        {kCmdBookmark, false},       {kCmdAutoScroll, false},   {kCmdScrollBar, false},
+        {kCmdFind, true},            {kCmdFindNext, true},      {kCmdBookmark, true},
+        {kCmdAutoScroll, true},      {kCmdScrollBar, true},     {kCmdNoteManagement, false},
+        {kCmdBookInformation, false}, {kCmdImportWord, false},
+        {kCmdPrevPage, true},        {kCmdNextPage, true},
     };
     for (const Case& c : cases) {
         std::vector<QAction*> actions = window_->ActionsFor(c.command);

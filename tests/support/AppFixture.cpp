@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <filesystem>
@@ -23,6 +24,22 @@ void AppFixture::SetUp() {
     services.executablePath = "/usr/bin/quirel";
     settings::ReaderSettings::Instance() = settings::ReaderSettings(documents_);
     platform::qt::SetModalHook([this](QDialog& dialog) { return AnswerDialog(dialog); });
+    platform::qt::SetPopupHook([this](QMenu& menu) { return AnswerPopup(menu); });
+}
+
+QAction* AppFixture::AnswerPopup(QMenu& menu) {
+    std::vector<std::string> lines;
+    for (QAction* action : menu.actions())
+        lines.push_back(action->isSeparator() ? "-"
+                                              : action->text().toStdString() +
+                                                    (action->isEnabled() ? "" : " (disabled)"));
+    popups_.push_back(lines);
+    if (popupChoices_.empty()) return nullptr;
+    const int command = popupChoices_.front();
+    popupChoices_.pop_front();
+    for (QAction* action : menu.actions())
+        if (command != 0 && action->data().toInt() == command) return action;
+    return nullptr;
 }
 
 int AppFixture::AnswerDialog(QDialog& dialog) {
@@ -39,6 +56,7 @@ int AppFixture::AnswerDialog(QDialog& dialog) {
 void AppFixture::TearDown() {
     window_.reset();
     platform::qt::SetModalHook({});
+    platform::qt::SetPopupHook({});
     platform::Services& services = platform::CurrentServices();
     services.registry = nullptr;
     services.messageBox = nullptr;

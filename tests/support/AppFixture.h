@@ -1,6 +1,6 @@
 #pragma once
 // A main window over a real registry file, a real documents folder and the real message
-// box, with every modal dialog answered by the test through the modal seam.
+// box, with every modal dialog and popup menu answered by the test through the modal seam.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,9 @@
 #include "platform/qt/ModalRunner.h"
 #include "platform/qt/QtMessageBox.h"
 #include "support/TempDir.h"
+
+class QAction;
+class QMenu;
 
 namespace testing_support {
 
@@ -37,6 +40,15 @@ protected:
     int AnswerDialog(QDialog& dialog);
     // The text of each message box shown so far, and the object name of each other dialog.
     const std::vector<std::string>& Dialogs() const { return dialogs_; }
+    // The next popup menus choose the items of these commands, in order (0 dismisses the
+    // menu); a menu with no choice left is dismissed.
+    void ChooseFromPopups(std::vector<int> commands) { popupChoices_.assign(commands.begin(), commands.end()); }
+    // Each popup menu shown so far, an item a line: its text, " (disabled)" after an item
+    // that cannot be chosen, "-" for a separator.
+    const std::vector<std::vector<std::string>>& Popups() const { return popups_; }
+    // What the modal seam does with a popup menu: records it (see Popups) and returns the
+    // next choice.
+    QAction* AnswerPopup(QMenu& menu);
 
     std::string WriteBook(const std::string& relativePath, const std::string& bytes);
     std::string RegistryText() const;
@@ -48,6 +60,8 @@ protected:
     std::unique_ptr<app::CReaderWnd> window_;
     std::deque<int> answers_;
     std::vector<std::string> dialogs_;
+    std::deque<int> popupChoices_;
+    std::vector<std::vector<std::string>> popups_;
 };
 
 }  // namespace testing_support

@@ -10,6 +10,7 @@ int RunInfo(std::span<const std::string_view> args);
 int RunPages(std::span<const std::string_view> args);
 int RunRender(std::span<const std::string_view> args);
 int RunPack(std::span<const std::string_view> args);
+int RunQrm(std::span<const std::string_view> args);
 
 // Subcommands are added here as the engine parts they reach are built.
 std::span<const Command> Commands() {
@@ -38,6 +39,11 @@ std::span<const Command> Commands() {
                 "a packaged book from a manifest, its chapter sources and its pictures (see "
                 "the README)",
                 &RunPack},
+        Command{"qrm", "[--records] SIDEFILE",
+                "JSON of a side file as the reader reads it: its header, bookmarks, highlights, "
+                "notes (with the bytes of their content) and link history; --records adds every "
+                "used slot with its chunk header. A file that is not a side file exits with 1",
+                &RunQrm},
     };
     return commands;
 }

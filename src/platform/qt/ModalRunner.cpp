@@ -1,12 +1,18 @@
 #include "platform/qt/ModalRunner.h"
 
 #include <QDialog>
+#include <QMenu>
 
 namespace platform::qt {
 namespace {
 
 ModalHook& Hook() {
     static ModalHook hook;
+    return hook;
+}
+
+PopupHook& Popup() {
+    static PopupHook hook;
     return hook;
 }
 
@@ -18,5 +24,12 @@ int RunModal(QDialog& dialog) {
 }
 
 void SetModalHook(ModalHook hook) { Hook() = std::move(hook); }
+
+QAction* RunPopup(QMenu& menu, const QPoint& globalPos) {
+    if (PopupHook& hook = Popup()) return hook(menu);
+    return menu.exec(globalPos);
+}
+
+void SetPopupHook(PopupHook hook) { Popup() = std::move(hook); }
 
 }  // namespace platform::qt

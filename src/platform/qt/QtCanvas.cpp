@@ -92,8 +92,10 @@ void QtCanvas::DrawBitmap(std::int32_t x, std::int32_t y, const Bitmap& bitmap) 
 }
 
 void QtCanvas::InvertRect(const Rect& rect) {
-    // The difference with white is 255 − value in each channel, which undoes itself.
-    painter_.setCompositionMode(QPainter::CompositionMode_Difference);
+    // Not-destination turns each colour channel into 255 − value and keeps the page opaque,
+    // which undoes itself; the raster engine does it in a plain loop, several times faster
+    // than a difference blend, which matters for a whole page of selection.
+    painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
     painter_.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), Qt::white);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }

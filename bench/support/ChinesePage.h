@@ -1,0 +1,48 @@
+#pragma once
+// A Chinese book laid out at 1280 x 1024 with this machine's fonts, for the benchmarks that
+// paint through the Qt canvas.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "layout/PageLayout.h"
+#include "platform/qt/BackBuffer.h"
+#include "platform/qt/GlyphCache.h"
+#include "platform/qt/QtFontMetrics.h"
+
+namespace bench {
+
+inline constexpr int kPageWidth = 1280;
+inline constexpr int kPageHeight = 1024;
+
+// Ideographs drawn from the whole common block, so that a page holds thousands of
+// different characters, as a real page of prose nearly does, with a comma now and then.
+inline std::u16string ChineseText(std::size_t units) {
+    std::u16string text;
+    std::uint32_t seed = 5063;
+    while (text.size() < units) {
+        seed = seed * 1103515245u + 12345u;
+        std::uint32_t roll = (seed >> 8) % 20902;
+        text += roll % 13 == 0 ? u'，' : static_cast<char16_t>(0x4E00 + roll);
+    }
+    return text;
+}
+
+struct ChinesePage {
+    explicit ChinesePage(std::size_t units = 20000) : text(ChineseText(units)), layout(settings) {
+        platform::qt::QtFontMetrics metrics;
+        layout.BuildFonts(metrics);
+        layout.ComputeGeometry({0, 0, kPageWidth, kPageHeight});
+        layout.Relayout(Text(), {});
+    }
+    std::span<char16_t> Text() { return {text.data(), text.size()}; }
+
+    settings::ReaderSettings settings;
+    std::u16string text;
+    layout::PageLayout layout;
+    platform::qt::BackBuffer buffer;
+    platform::qt::GlyphCache glyphs;
+};
+
+}  // namespace bench

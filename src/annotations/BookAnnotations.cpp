@@ -1,0 +1,173 @@
+#include "annotations/BookAnnotations.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include "annotations/ListStream.h"
+#include "annotations/StoreContents.h"
+#include "book/BookPath.h"
+#include "codec/Decoders.h"
+#include "layout/PageGeometry.h"
+#include "platform/AtomicWrite.h"
+
+namespace annotations {
+namespace {
+
+struct ExistingFile {
+    std::string path;
+    timespec modified{};
+};
+
+bool Newer(const ExistingFile& a, const ExistingFile& b) {
+    if (a.modified.tv_sec != b.modified.tv_sec) return a.modified.tv_sec > b.modified.tv_sec;
+    return a.modified.tv_nsec > b.modified.tv_nsec;
+}
+
+// The paths that hold a non-empty regular file, the most recently written first: when the
+// book's folder could not take a save, the data folder's copy is the later one.
+std::vector<ExistingFile> ExistingNewestFirst(std::initializer_list<const std::string*> paths) {
+    std::vector<ExistingFile> files;
+    for (const std::string* path : paths) {
+        struct stat st {};
+        if (::stat(path->c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+            files.push_back({*path, st.st_mtim});
+    }
+    std::stable_sort(files.begin(), files.end(), Newer);
+    return files;
+}
+
+// Nothing there, or an empty file: a new store may take the path without loss.
+bool IsFree(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode) && st.st_size == 0;
+}
+
+bool InRange(std::int32_t value, std::uint32_t last) {
+    return value >= 0 && static_cast<std::uint32_t>(value) <= last;
+}
+
+}  // namespace
+
+BookAnnotations::BookAnnotations(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+SavedReading BookAnnotations::Load(const std::string& bookPath, settings::ReaderSettings& settings) {
+    store_.Close();
+    bookmarks.Reset();
+    hilights.Reset();
+    hilights.cursor = 0;
+    notes.Reset();
+    notes.cursor = -1;
+    besideBook_ = book::SideFilePath(bookPath);
+    inDataFolder_ = DataFolderSideFile(dataFolder_, bookPath);
+    sideFile_ = besideBook_;
+    SavedReading saved;
+    saved.display = settings.Display;
+    if (!settings.LastPage) return saved;
+    if (!OpenExisting()) {
+        CreateNew();
+        return saved;
+    }
+    Restore(settings, saved);
+    return saved;
+}
+
+bool BookAnnotations::OpenStore() { return OpenExisting() || CreateNew(); }
+
+bool BookAnnotations::OpenExisting() {
+    for (const ExistingFile& file : ExistingNewestFirst({&besideBook_, &inDataFolder_})) {
+        if (store_.Open(file.path) != CRecordFile::OpenResult::kOpened) continue;
+        sideFile_ = file.path;
+        return true;
+    }
+    return false;
+}
+
+bool BookAnnotations::CreateNew() {
+    if (IsFree(besideBook_) && store_.Create(besideBook_)) {
+        sideFile_ = besideBook_;
+        return true;
+    }
+    if (platform::CreateFolders(dataFolder_) && store_.Create(inDataFolder_)) {
+        sideFile_ = inDataFolder_;
+        return true;
+    }
+    sideFile_ = besideBook_;
+    return false;
+}
+
+void BookAnnotations::Restore(settings::ReaderSettings& settings, SavedReading& saved) {
+    StoreContents contents = ReadStoreContents(store_);
+    headerImage_ = contents.header;
+    const StoreHeader& h = headerImage_;
+    if (h.version() != kStoreVersion) return;
+    saved.restored = true;
+    saved.position = h.U32(StoreHeader::kPositionAt);
+    saved.chapter = static_cast<std::uint32_t>(std::max(0, h.Get(StoreHeader::kChapterAt)));
+    if (const std::int32_t encode = h.Get(StoreHeader::kEncodeAt); InRange(encode, codec::kUtf8))
+        settings.Encode = static_cast<std::uint32_t>(encode);
+    if (const std::int32_t justify = h.Get(StoreHeader::kJustifyAt); InRange(justify, 1))
+        settings.Justify = static_cast<std::uint32_t>(justify);
+    const std::int32_t display = h.Get(StoreHeader::kDisplayAt);
+    if (InRange(display, static_cast<std::uint32_t>(layout::Orientation::Landscape)))
+        saved.display = static_cast<std::uint32_t>(display);
+    spareValue_ = h.Get(StoreHeader::kSpareAt);
+    saved.links = std::move(contents.links);
+    bookmarks.records = std::move(contents.bookmarks);
+    hilights.records = std::move(contents.hilights);
+    notes.records = std::move(contents.notes);
+}
+
+bool BookAnnotations::WriteState(const settings::ReaderSettings& settings, const ReadingState& state) {
+    StoreHeader& h = headerImage_;
+    h.SetVersion(kStoreVersion);
+    h.SetU32(StoreHeader::kPositionAt, state.position);
+    h.SetU32(StoreHeader::kEncodeAt, settings.Encode);
+    h.SetU32(StoreHeader::kJustifyAt, settings.Justify);
+    h.Set(StoreHeader::kSpareAt, spareValue_);
+    h.SetU32(StoreHeader::kDisplayAt, settings.Display);
+    h.SetU32(StoreHeader::kBookmarkCountAt, static_cast<std::uint32_t>(bookmarks.size()));
+    h.SetU32(StoreHeader::kHilightCountAt, static_cast<std::uint32_t>(hilights.size()));
+    h.SetU32(StoreHeader::kNoteCountAt, static_cast<std::uint32_t>(notes.size()));
+    h.SetU32(StoreHeader::kChapterAt, state.chapter);
+    h.SetU32(StoreHeader::kLinkCountAt, static_cast<std::uint32_t>(state.links.size()));
+    bool ok = store_.WriteHeader(h) && WriteRecords(store_, kLinkStream, state.links);
+    if (bookmarks.changed) ok = ok && WriteRecords<BookmarkRecord>(store_, kBookmarkStream, bookmarks.records);
+    if (hilights.changed) ok = ok && WriteRecords<HilightRecord>(store_, kHilightStream, hilights.records);
+    if (notes.changed) ok = ok && WriteRecords<NoteRecord>(store_, kNoteStream, notes.records);
+    return ok;
+}
+
+bool BookAnnotations::Save(const settings::ReaderSettings& settings, const ReadingState& state) {
+    if (!settings.LastPage) return true;
+    if (!store_.IsOpen()) return false;
+    // A write the store could not take is not committed: the file keeps its last save.
+    return WriteState(settings, state) && Commit();
+}
+
+bool BookAnnotations::CloseBook(bool save, const settings::ReaderSettings& settings,
+                                const ReadingState& state) {
+    const bool saved = !save || Save(settings, state);
+    Close();
+    return saved;
+}
+
+void BookAnnotations::RemoveSideFiles() {
+    for (const std::string* path : {&besideBook_, &inDataFolder_})
+        if (!path->empty()) ::unlink(path->c_str());
+}
+
+bool BookAnnotations::Commit() {
+    if (!store_.IsOpen()) return false;
+    if (store_.Commit()) return true;
+    if (store_.path() == inDataFolder_) return false;
+    if (!platform::CreateFolders(dataFolder_) || !store_.CommitAs(inDataFolder_)) return false;
+    sideFile_ = inDataFolder_;
+    return true;
+}
+
+}  // namespace annotations

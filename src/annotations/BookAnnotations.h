@@ -1,0 +1,103 @@
+#pragma once
+// The open book's annotations and its side file. One object for the whole run, owned by the
+// main window and reused for every book: Load when a book is opened (LoadAnnotations),
+// CloseBook when it is closed (SaveAnnotations, then the store is closed).
+//
+// Everything here follows the setting LastPage ("Using QRM File"): with it off nothing is
+// read or written.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "annotations/AnnotationStore.h"
+#include "annotations/BookmarkList.h"
+#include "annotations/HilightList.h"
+#include "annotations/LinkRecord.h"
+#include "annotations/NoteList.h"
+#include "annotations/SideFileLocation.h"
+#include "annotations/StoreHeader.h"
+#include "settings/ReaderSettings.h"
+
+namespace annotations {
+
+// What Load gives the open-book flow besides the lists.
+struct SavedReading {
+    bool restored = false;          // the side file held a saved state (store version 20)
+    std::uint32_t position = 0;     // the start of the page on screen at close (savedPosition)
+    std::uint32_t chapter = 0;      // the chapter to load (currentChapter)
+    std::uint32_t display = 0;      // the book's orientation (bookDisplay); Display when not restored
+    std::vector<LinkRecord> links;  // the link history, most recent first
+};
+
+// What Save writes besides the lists and the settings.
+struct ReadingState {
+    std::uint32_t position = 0;          // the start of the page on screen
+    std::uint32_t chapter = 0;           // currentChapter
+    std::span<const LinkRecord> links;   // the link history, most recent first
+};
+
+class BookAnnotations {
+public:
+    // `dataFolder` keeps the side files of books whose own folder cannot take one.
+    explicit BookAnnotations(std::string dataFolder = DefaultSideFileFolder());
+
+    // Empties the lists. With LastPage on, opens the book's side file, or creates an empty
+    // one when there is none, and restores from it: Encode and Justify go into `settings`
+    // at once (the book is decoded with them next), the rest is returned. Stored values the
+    // reader does not know (Encode, Justify or Display out of range) leave the setting in
+    // force. An existing file is never written here; one that is not a store is left as it
+    // is and the book's store is kept in the data folder instead.
+    SavedReading Load(const std::string& bookPath, settings::ReaderSettings& settings);
+
+    // For a book that was fully opened: with LastPage on, writes the header (version 20,
+    // `state`, Encode, Justify and Display from `settings`, the list counts), the link
+    // history, and each list whose `changed` flag is set, then replaces the side file with
+    // the result in one step. True when written or when LastPage is off. False when there is
+    // no store or no place on disk took it; the side file is then as it was before.
+    bool Save(const settings::ReaderSettings& settings, const ReadingState& state);
+    // The store's half of CloseBook: Save when `save` (pass save && bookLoaded), then Close.
+    // Returns what Save returned, or true.
+    bool CloseBook(bool save, const settings::ReaderSettings& settings, const ReadingState& state);
+    void Close() { store_.Close(); }
+
+    // Writes the store as it stands (a note's content goes to disk this way at once): to the
+    // side file, or, when that cannot be written, to the data folder, which is then used.
+    bool Commit();
+    // Opens the side file of the book last loaded, or creates one; false when neither can be
+    // done (annotations then live in memory only).
+    bool OpenStore();
+    bool StoreOpen() const { return store_.IsOpen(); }
+
+    // The side file of the book last loaded: the one in use, else the path beside the book.
+    // It stays after Close, for the removal of a temporary copy's side file.
+    const std::string& SideFile() const { return sideFile_; }
+    // Delete This Book: removes the last loaded book's side file beside it and its copy in
+    // the data folder, after CloseBook. Failures are ignored.
+    void RemoveSideFiles();
+    // For the note window's content streams; open between Load and CloseBook.
+    AnnotationStore& store() { return store_; }
+
+    BookmarkList bookmarks;
+    HilightList hilights;
+    NoteList notes;
+
+private:
+    bool OpenExisting();
+    bool CreateNew();
+    void Restore(settings::ReaderSettings& settings, SavedReading& saved);
+    bool WriteState(const settings::ReaderSettings& settings, const ReadingState& state);
+
+    std::string dataFolder_;
+    std::string besideBook_;
+    std::string inDataFolder_;
+    std::string sideFile_;
+    AnnotationStore store_;
+    // Kept from the last store read, for the two bytes after the version that are written
+    // back as they were.
+    StoreHeader headerImage_;
+    std::int32_t spareValue_ = 0;  // header offset 16: read and written back, never used
+};
+
+}  // namespace annotations

@@ -1,0 +1,37 @@
+// The main window's "Setting..." command: the sheet, then what its changes ask of the book
+// on screen.
+
+#include "app/CReaderWnd.h"
+#include "app/WaitCursor.h"
+#include "ui/RunSettings.h"
+
+namespace app {
+
+void CReaderWnd::OnSetting() {
+    const settings::OpenBookState book{bookLoaded_, bookLoaded_ && doc_.isPackaged != 0, doc_.title};
+    const std::optional<settings::SettingsChange> change = ui::RunSettings(this, book);
+    if (!change) return;  // a sheet is open already
+    if (change->title) SetCaption(QString::fromStdString(*change->title));
+    if (change->relayout) RelayoutAfterSettings(change->reload);
+    ShowPage();  // a new background or text colour shows at once
+}
+
+void CReaderWnd::RelayoutAfterSettings(bool reload) {
+    // A reload brings back the line ends smart line feed joined and the units vertical
+    // writing turned, or decodes the book again with a new encoding.
+    if (reload && bookLoaded_) {
+        WaitCursor wait;
+        if (!doc_.LoadDocument(settings::ReaderSettings::Instance().LastFile)) {
+            CloseBook(true, false);
+            ShowBookList(true, true);
+            return;
+        }
+        find_.TextReplaced();
+    }
+    BuildLayout();
+    if (!bookLoaded_) return;
+    Relayout();
+    layout_.GoToOffset(readingOffset_);
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// The units the search steps over as wholes and never matches: a code start with the
+// three units after it, a span end with the two after it, and a joined line. These fixed
+// widths are the search's own; the tokenizer reads some codes as five units.
+
+#include <cstddef>
+
+#include "layout/InlineCodes.h"
+
+namespace search {
+
+// The units of the barrier that begins with `unit`; 0 for an ordinary unit.
+inline constexpr std::size_t BarrierLength(char16_t unit) {
+    switch (unit) {
+        case layout::kCodeStart: return 4;
+        case layout::kSpanEnd: return 3;
+        case layout::JoinedLine: return 1;
+        default: return 0;
+    }
+}
+
+}  // namespace search

@@ -1,0 +1,32 @@
+#include "search/ContextLine.h"
+
+#include "layout/InlineCodes.h"
+#include "search/Barrier.h"
+
+namespace search {
+namespace {
+
+constexpr int kLineWidth = 30;
+
+int WidthOf(char16_t unit) { return unit > 0x00A0 ? 2 : 1; }
+
+}  // namespace
+
+std::u16string ContextLine(std::span<const char16_t> text, std::uint32_t hit) {
+    std::u16string line;
+    int width = 0;
+    std::size_t barrierLeft = 0;  // units of the current barrier still to pass
+    for (std::size_t i = hit; i < text.size() && width < kLineWidth; ++i) {
+        char16_t unit = text[i];
+        width += WidthOf(unit);
+        if (barrierLeft == 0) barrierLeft = BarrierLength(unit);
+        if (barrierLeft > 0) {
+            --barrierLeft;
+            continue;
+        }
+        if (unit > layout::kCarriageReturn) line.push_back(unit);
+    }
+    return line;
+}
+
+}  // namespace search

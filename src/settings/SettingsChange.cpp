@@ -1,0 +1,83 @@
+#include "settings/SettingsChange.h"
+
+#include <array>
+
+#include "platform/AsciiCase.h"
+#include "resources/StringTable.h"
+
+namespace settings {
+namespace {
+
+using Dword = std::uint32_t ReaderSettings::*;
+
+// The settings the pages are laid out with (FontName is compared apart, as a string).
+constexpr std::array<Dword, 12> kLayoutFields = {
+    &ReaderSettings::SmartCR,   &ReaderSettings::HilightCRef, &ReaderSettings::HyperCRef,
+    &ReaderSettings::NameCRef,  &ReaderSettings::FontCRef,    &ReaderSettings::LineSpace,
+    &ReaderSettings::CharSpace, &ReaderSettings::Encode,      &ReaderSettings::FontSize,
+    &ReaderSettings::Justify,   &ReaderSettings::Display,     &ReaderSettings::UseFontColor,
+};
+
+// The other settings the sheet edits (UnzipPath is compared apart, as a string).
+constexpr std::array<Dword, 10> kStoredOnlyFields = {
+    &ReaderSettings::BGCRef,      &ReaderSettings::FullScreen, &ReaderSettings::ShowTitle,
+    &ReaderSettings::LastPage,    &ReaderSettings::UseHTML,    &ReaderSettings::AutoScroll,
+    &ReaderSettings::UnzipEncode, &ReaderSettings::AutoDel,    &ReaderSettings::DelQRM,
+    &ReaderSettings::ActionKey,
+};
+
+template <std::size_t N>
+bool AnyChanged(const std::array<Dword, N>& fields, const ReaderSettings& a,
+                const ReaderSettings& b) {
+    for (Dword field : fields) {
+        if (a.*field != b.*field) return true;
+    }
+    return false;
+}
+
+constexpr std::uint32_t kVerticalDisplay = 1;
+
+bool NeedsReload(const ReaderSettings& a, const ReaderSettings& b, const OpenBookState& book) {
+    if (!book.loaded) return false;
+    // Smart line feed joined line ends in the text itself.
+    if (a.SmartCR != b.SmartCR) return true;
+    // The text in memory is the old decoding; a packaged book's chapters keep their own.
+    if (a.Encode != b.Encode && !book.packaged) return true;
+    // Vertical writing turned box lines in the text itself, and nothing turns them back.
+    return a.Display == kVerticalDisplay && b.Display != kVerticalDisplay;
+}
+
+std::string CaptionFor(const ReaderSettings& settings, const OpenBookState& book) {
+    if (settings.ShowTitle && book.loaded) return book.title;
+    return std::string(resources::LoadString(resources::kStrAppName));
+}
+
+}  // namespace
+
+SettingsChange CompareSettings(const SettingsSnapshot& before, const SettingsSnapshot& after,
+                               const OpenBookState& book) {
+    const ReaderSettings& a = before.settings;
+    const ReaderSettings& b = after.settings;
+    SettingsChange change;
+    change.applyTxt = before.associations.txtOwned != after.associations.txtOwned;
+    change.applyPalm = before.associations.palmOwned != after.associations.palmOwned;
+    change.applyHtml = before.associations.htmlOwned != after.associations.htmlOwned;
+    // Font families match without regard to case; folders here do not.
+    change.relayout = AnyChanged(kLayoutFields, a, b) ||
+                      !platform::EqualsIgnoringAsciiCase(a.FontName, b.FontName);
+    change.save = change.relayout || AnyChanged(kStoredOnlyFields, a, b) ||
+                  a.UnzipPath != b.UnzipPath;
+    if (a.ShowTitle != b.ShowTitle) change.title = CaptionFor(b, book);
+    change.reload = change.relayout && NeedsReload(a, b, book);
+    return change;
+}
+
+void ApplyStoredChanges(const SettingsChange& change, const ReaderSettings& settings,
+                        const FileAssociations& associations, platform::Registry& registry) {
+    if (change.applyTxt) associations.ApplyTxt(registry);
+    if (change.applyPalm) associations.ApplyPalm(registry);
+    if (change.applyHtml) associations.ApplyHtml(registry);
+    if (change.save) settings.SaveAll(registry);
+}
+
+}  // namespace settings

@@ -1,0 +1,140 @@
+#include "ui/AnnotationListDialog.h"
+
+#include <QDialogButtonBox>
+#include <QIcon>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "platform/Services.h"
+#include "platform/qt/ModalRunner.h"
+#include "ui/DialogLook.h"
+
+namespace ui {
+namespace {
+
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+}  // namespace
+
+AnnotationListDialog::AnnotationListDialog(QWidget* owner, const char* objectName,
+                                           std::string_view caption, const char* iconPath,
+                                           annotations::Place preset)
+    : QDialog(owner), iconPath_(iconPath), chosen_(preset) {
+    setObjectName(objectName);
+    setWindowTitle(Text(caption));
+    layout_ = new QVBoxLayout(this);
+    list_ = new QListWidget(this);
+    list_->setObjectName("list");
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setIconSize(QSize(16, 16));
+    layout_->addWidget(list_);
+    buttons_ = new QHBoxLayout;
+    layout_->addLayout(buttons_);
+    // The title bar's OK of the handheld: it leaves without moving.
+    auto* done = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    done->setObjectName("done");
+    done->button(QDialogButtonBox::Ok)->setAutoDefault(false);
+    connect(done, &QDialogButtonBox::accepted, this, &QDialog::reject);
+    layout_->addWidget(done);
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] { OnSelectionChanged(); });
+    connect(list_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { Choose(list_->row(item)); });
+    ApplyDialogLook(*this, owner);
+}
+
+int AnnotationListDialog::Run() { return platform::qt::RunModal(*this); }
+
+void AnnotationListDialog::AddItem(std::u16string_view name) {
+    auto* item = new QListWidgetItem(QIcon(QString::fromStdString(iconPath_)),
+                                     QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())));
+    list_->addItem(item);
+}
+
+QPushButton* AnnotationListDialog::AddButton(const char* objectName, std::string_view text) {
+    auto* button = new QPushButton(Text(text), this);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    buttons_->addWidget(button);
+    return button;
+}
+
+QPushButton* AnnotationListDialog::AddGoToButton(std::string_view text) {
+    QPushButton* button = AddButton("goTo", text);
+    connect(button, &QPushButton::clicked, this, [this] { OnGoTo(); });
+    return button;
+}
+
+QPushButton* AnnotationListDialog::AddDeleteButton(std::string_view text, int question) {
+    delete_ = AddButton("delete", text);
+    delete_->setEnabled(false);
+    deleteQuestion_ = question;
+    connect(delete_, &QPushButton::clicked, this, [this] { OnDelete(); });
+    return delete_;
+}
+
+QPushButton* AnnotationListDialog::AddLeaveButton(std::string_view text) {
+    QPushButton* button = AddButton("leave", text);
+    connect(button, &QPushButton::clicked, this, &QDialog::reject);
+    return button;
+}
+
+// Only a tap on an item changes the selection: one beside the items, which clears it in
+// the list view, gives it back.
+void AnnotationListDialog::OnSelectionChanged() {
+    const QList<QListWidgetItem*> items = list_->selectedItems();
+    if (!items.isEmpty()) {
+        selected_ = list_->row(items.front());
+        if (delete_) delete_->setEnabled(true);
+        return;
+    }
+    if (selected_ < 0 || selected_ >= list_->count()) return;
+    QSignalBlocker blocker(list_);
+    list_->item(selected_)->setSelected(true);
+}
+
+void AnnotationListDialog::OnGoTo() {
+    if (selected_ < 0) {
+        reject();
+        return;
+    }
+    Choose(selected_);
+}
+
+void AnnotationListDialog::Choose(int row) {
+    if (row < 0 || row >= list_->count()) return;
+    chosen_ = PlaceOf(row);
+    accept();
+}
+
+void AnnotationListDialog::OnDelete() {
+    const int row = selected_;
+    if (row < 0 || row >= list_->count()) return;
+    auto answer = platform::ShowMessage(deleteQuestion_, platform::MessageIcon::Question,
+                                        platform::MessageButtons::YesNo);
+    if (answer != platform::MessageAnswer::Yes) return;
+    Deselect();
+    {
+        QSignalBlocker blocker(list_);
+        delete list_->takeItem(row);
+        list_->clearSelection();
+    }
+    RemoveRecord(row);
+    AfterRemoval();
+}
+
+void AnnotationListDialog::ClearItems() {
+    Deselect();
+    QSignalBlocker blocker(list_);
+    list_->clear();
+}
+
+void AnnotationListDialog::Deselect() {
+    selected_ = -1;
+    if (delete_) delete_->setEnabled(false);
+}
+
+}  // namespace ui

@@ -1,0 +1,71 @@
+#include "ui/FindDialog.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/ModalRunner.h"
+#include "resources/FindDialogTexts.h"
+#include "ui/DialogLook.h"
+#include "ui/QtText.h"
+
+namespace ui {
+
+FindDialog::FindDialog(QWidget* owner, const search::FindRequest& request) : QDialog(owner) {
+    setObjectName("findDialog");
+    setWindowTitle(FromUtf8(resources::kFindTitle));
+    ApplyDialogLook(*this, nullptr);  // a small dialog over the page, not a full-screen one
+
+    text_ = new QComboBox(this);
+    text_->setObjectName("findText");
+    text_->setEditable(true);
+    text_->setInsertPolicy(QComboBox::NoInsert);
+    text_->lineEdit()->setMaxLength(kMaxText);
+    for (const std::u16string& entry : request.history) text_->addItem(FromUtf16(entry));
+    text_->setEditText(FromUtf16(request.text));
+    text_->lineEdit()->selectAll();
+
+    downwards_ = new QRadioButton(FromUtf8(resources::kFindDownwards), this);
+    downwards_->setObjectName("downwards");
+    upwards_ = new QRadioButton(FromUtf8(resources::kFindUpwards), this);
+    upwards_->setObjectName("upwards");
+    (request.downwards ? downwards_ : upwards_)->setChecked(true);
+
+    auto* find = new QPushButton(FromUtf8(resources::kFindAccept), this);
+    find->setObjectName("findButton");
+    find->setDefault(true);
+    auto* cancel = new QPushButton(FromUtf8(resources::kFindCancel), this);
+    cancel->setObjectName("cancelButton");
+    connect(find, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* directions = new QHBoxLayout;
+    directions->addWidget(downwards_);
+    directions->addWidget(upwards_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(find);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_);
+    layout->addLayout(directions);
+    layout->addLayout(buttons);
+    text_->setFocus();
+}
+
+bool FindDialog::Run(search::FindRequest& request) {
+    if (platform::qt::RunModal(*this) != QDialog::Accepted) return false;
+    request.text = text_->currentText().left(kMaxText).toStdU16String();
+    request.downwards = downwards_->isChecked();
+    return true;
+}
+
+bool RunFindDialog(QWidget* owner, search::FindRequest& request) {
+    FindDialog dialog(owner, request);
+    return dialog.Run(request);
+}
+
+}  // namespace ui

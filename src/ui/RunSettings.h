@@ -1,0 +1,19 @@
+#pragma once
+// The "Setting..." command up to the steps that belong to the main window: the snapshot,
+// the sheet, the comparison, the association switches and the save. The window then sets
+// its title and reloads or lays out the book as the returned change says.
+
+#include <QWidget>
+#include <optional>
+
+#include "settings/SettingsChange.h"
+
+namespace ui {
+
+// Over the process-wide settings and association flags and the installed registry (the
+// registry steps are skipped without one). Nothing is returned when a sheet is already
+// open: that sheet is brought to the front instead.
+std::optional<settings::SettingsChange> RunSettings(QWidget* owner,
+                                                    const settings::OpenBookState& book);
+
+}  // namespace ui

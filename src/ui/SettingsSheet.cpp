@@ -1,0 +1,73 @@
+#include "ui/SettingsSheet.h"
+
+#include <QDialogButtonBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "platform/qt/ModalRunner.h"
+#include "resources/DialogTexts.h"
+#include "resources/StringTable.h"
+#include "ui/AdvancedPage.h"
+#include "ui/AssociationPage.h"
+#include "ui/DialogLook.h"
+#include "ui/GeneralPage.h"
+#include "ui/UiText.h"
+#include "ui/ZipFilePage.h"
+
+namespace ui {
+namespace {
+
+SettingsSheet*& RunningSheet() {
+    static SettingsSheet* running = nullptr;
+    return running;
+}
+
+}  // namespace
+
+SettingsSheet::SettingsSheet(settings::ReaderSettings& settings,
+                             settings::FileAssociations& associations, QWidget* owner)
+    : QDialog(owner) {
+    setObjectName("settingsSheet");
+    setWindowTitle(UiText(resources::LoadString(resources::kStrAppName)));
+    ApplyDialogLook(*this);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("settingsPages");
+    general_ = new GeneralPage(settings, tabs_);
+    advanced_ = new AdvancedPage(settings, tabs_);
+    zipFile_ = new ZipFilePage(settings, tabs_);
+    association_ = new AssociationPage(associations, tabs_);
+    pages_ = {general_, advanced_, zipFile_, association_};
+    tabs_->addTab(general_, UiText(resources::kTextGeneralPage));
+    tabs_->addTab(advanced_, UiText(resources::kTextAdvancedPage));
+    tabs_->addTab(zipFile_, UiText(resources::kTextZipFilePage));
+    tabs_->addTab(association_, UiText(resources::kTextAssociationPage));
+    for (SettingsPage* page : pages_) ApplyDialogLook(*page);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0 && index < static_cast<int>(pages_.size())) pages_[index]->Activate();
+    });
+    general_->Activate();
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_, 1);
+    layout->addWidget(buttons);
+    if (owner) setGeometry(owner->window()->geometry());
+}
+
+SettingsSheet::~SettingsSheet() {
+    if (RunningSheet() == this) RunningSheet() = nullptr;
+}
+
+SettingsSheet* SettingsSheet::Running() { return RunningSheet(); }
+
+int SettingsSheet::Run() {
+    RunningSheet() = this;
+    const int result = platform::qt::RunModal(*this);
+    RunningSheet() = nullptr;
+    for (SettingsPage* page : pages_) page->ReadBackIfShown();
+    return result;
+}
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+#pragma once
+// The settings sheet: the pages General, Advanced, Zip File and File Association over the
+// main window, with OK to close it. Colours, spacing steps and the unzip folder change the
+// settings while the sheet is open; the rest is read back from each page that was shown
+// once the sheet has closed, whichever way it was closed.
+
+#include <QDialog>
+#include <array>
+
+#include "settings/FileAssociations.h"
+#include "settings/ReaderSettings.h"
+
+class QTabWidget;
+
+namespace ui {
+
+class AdvancedPage;
+class AssociationPage;
+class GeneralPage;
+class SettingsPage;
+class ZipFilePage;
+
+class SettingsSheet : public QDialog {
+    Q_OBJECT
+public:
+    // `settings` and `associations` are borrowed for the sheet's life.
+    SettingsSheet(settings::ReaderSettings& settings, settings::FileAssociations& associations,
+                  QWidget* owner);
+    ~SettingsSheet() override;
+
+    // Runs the sheet through the modal seam, then reads the shown pages back.
+    int Run();
+    // The sheet that is running, or null.
+    static SettingsSheet* Running();
+
+    QTabWidget* Tabs() const { return tabs_; }
+    GeneralPage* General() const { return general_; }
+    AdvancedPage* Advanced() const { return advanced_; }
+    ZipFilePage* ZipFile() const { return zipFile_; }
+    AssociationPage* Association() const { return association_; }
+
+private:
+    QTabWidget* tabs_ = nullptr;
+    GeneralPage* general_ = nullptr;
+    AdvancedPage* advanced_ = nullptr;
+    ZipFilePage* zipFile_ = nullptr;
+    AssociationPage* association_ = nullptr;
+    std::array<SettingsPage*, 4> pages_{};
+};
+
+}  // namespace ui

@@ -1,0 +1,61 @@
+#include "view/InvertRange.h"
+
+#include <optional>
+
+#include "view/TokenBoxes.h"
+
+namespace view {
+namespace {
+
+// The boxes of one line touch without overlapping, so a run of them is inverted as one
+// rectangle: the same pixels, a line at a time instead of a character at a time.
+class InvertedRun {
+public:
+    explicit InvertedRun(platform::Canvas& canvas) : canvas_(canvas) {}
+    ~InvertedRun() { Flush(); }
+
+    void Add(const platform::Rect& box) {
+        if (run_ && Extend(box)) return;
+        Flush();
+        run_ = box;
+    }
+
+private:
+    bool Extend(const platform::Rect& box) {
+        platform::Rect& r = *run_;
+        if (r.top == box.top && r.bottom == box.bottom && r.right == box.left) {
+            r.right = box.right;
+            return true;
+        }
+        if (r.left == box.left && r.right == box.right && r.bottom == box.top) {
+            r.bottom = box.bottom;
+            return true;
+        }
+        return false;
+    }
+
+    void Flush() {
+        if (run_) canvas_.InvertRect(*run_);
+        run_.reset();
+    }
+
+    platform::Canvas& canvas_;
+    std::optional<platform::Rect> run_;
+};
+
+}  // namespace
+
+void InvertRange(platform::Canvas& canvas, const layout::PageLayout& layout,
+                 std::span<char16_t> text, std::uint32_t a, std::uint32_t b) {
+    if (a >= b || layout.pageCount() == 0) return;
+    InvertedRun run(canvas);
+    TokenBoxes tokens(layout, text);
+    TokenBox token;
+    // Tokens come in text order: once one starts at b, none after it ends at or before b.
+    while (tokens.Next(token) && token.start < b) {
+        if (token.end <= a || token.lineStartSpace) continue;
+        run.Add(token.box);
+    }
+}
+
+}  // namespace view

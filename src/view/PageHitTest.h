@@ -1,0 +1,23 @@
+#pragma once
+// What lies under a point of the page on screen: a text token, the note marker, or nothing.
+
+#include <cstdint>
+#include <span>
+
+#include "layout/PageLayout.h"
+
+namespace view {
+
+struct PageHit {
+    enum Kind { None, Token, NoteMarker };
+    Kind kind = None;
+    std::uint32_t start = 0;  // the token's offsets, for a Token
+    std::uint32_t end = 0;
+    std::int32_t linkState = 0;  // the link state at the token, 0 outside a link
+};
+
+// The note marker counts only on a page that has a note.
+PageHit HitTest(const layout::PageLayout& layout, std::span<char16_t> text, std::int32_t x,
+                std::int32_t y);
+
+}  // namespace view

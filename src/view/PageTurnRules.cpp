@@ -1,0 +1,36 @@
+#include "view/PageTurnRules.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace view {
+
+using layout::Orientation;
+
+bool TapTurnsForward(const layout::PageGeometry& geometry, std::int32_t x, std::int32_t y) {
+    if (geometry.orientation == Orientation::Portrait) return y > geometry.clientRect.bottom / 2;
+    return x < geometry.clientRect.right / 2;
+}
+
+bool ArrowTurnsForward(Orientation orientation, bool rightArrow) {
+    return rightArrow == (orientation == Orientation::Portrait);
+}
+
+std::int32_t PageAtScrollPosition(const layout::PageLayout& layout, std::int32_t position) {
+    const std::int32_t last = std::max(0, layout.pageCount() - 1);
+    const std::int32_t page =
+        layout.geometry().orientation == Orientation::Portrait ? position : last - position;
+    return std::clamp(page, 0, last);
+}
+
+std::optional<std::int32_t> GoToPercentPage(std::int64_t percent, std::int32_t pageCount) {
+    if (percent < 0 || percent > 100 || pageCount < 1) return std::nullopt;
+    return static_cast<std::int32_t>((percent * (pageCount - 1) + 99) / 100);
+}
+
+int AutoScrollPeriodMs(std::uint32_t autoScroll) {
+    constexpr std::uint32_t kLongest = std::numeric_limits<int>::max() / 100;
+    return static_cast<int>(std::clamp<std::uint32_t>(autoScroll, 1, kLongest) * 100);
+}
+
+}  // namespace view

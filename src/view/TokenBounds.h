@@ -1,0 +1,17 @@
+#pragma once
+// Where the token that holds a given unit ends, for inverting a range that starts or ends
+// inside a word (a find match in the middle of a longer word).
+
+#include <cstdint>
+#include <span>
+
+#include "layout/PageLayout.h"
+
+namespace view {
+
+// The end offset of the token holding unit `unit`, reading tokens from `from` (a token
+// boundary at or before `unit`, such as the page's start). `unit` + 1 when the walk ends.
+std::uint32_t TokenEndCovering(const layout::PageLayout& layout, std::span<char16_t> text,
+                               std::uint32_t from, std::uint32_t unit);
+
+}  // namespace view

@@ -1,0 +1,28 @@
+#include "view/TokenBoxes.h"
+
+namespace view {
+
+TokenBoxes::TokenBoxes(const layout::PageLayout& layout, std::span<char16_t> text)
+    : at_(layout.geometry()), walk_(layout, text, layout.currentPage()) {}
+
+bool TokenBoxes::Next(TokenBox& token) {
+    if (tokenOpen_) walk_.EndToken();
+    tokenOpen_ = false;
+    while (walk_.Next()) {
+        const layout::LayoutState& s = walk_.state();
+        if (!layout::IsTextToken(s.tokenKind)) {
+            walk_.EndToken();
+            continue;
+        }
+        token.box = at_.TokenBox(walk_.x(), at_.Line(walk_.lineOffset()), s.tokenWidth);
+        token.start = s.tokenStart;
+        token.end = s.tokenEnd;
+        token.linkState = s.linkState;
+        token.lineStartSpace = s.tokenKind == layout::TokenKind::Space && walk_.AtLineStart();
+        tokenOpen_ = true;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace view

@@ -1,0 +1,37 @@
+#pragma once
+// The screen boxes of the current page's text tokens, in text order, placed by the same
+// walk as the painters: what the pen hits is what it sees, and a selection inverts it.
+
+#include <cstdint>
+#include <span>
+
+#include "layout/PageLayout.h"
+#include "platform/Rect.h"
+#include "view/PagePositions.h"
+#include "view/PageWalk.h"
+
+namespace view {
+
+struct TokenBox {
+    platform::Rect box;
+    std::uint32_t start = 0;
+    std::uint32_t end = 0;
+    std::int32_t linkState = 0;   // the link state at the token, 0 outside a link
+    bool lineStartSpace = false;  // a space at the start of a line, which takes no room
+};
+
+class TokenBoxes {
+public:
+    // Over the current page of `layout`, which must outlive the object.
+    TokenBoxes(const layout::PageLayout& layout, std::span<char16_t> text);
+
+    // The next text token; false at the end of the page.
+    bool Next(TokenBox& token);
+
+private:
+    PagePositions at_;
+    PageWalk walk_;
+    bool tokenOpen_ = false;  // the walk still has to end the token last returned
+};
+
+}  // namespace view
