@@ -62,12 +62,13 @@ inline bool LoadChecked(const char* extension, std::uint32_t encode, const std::
     platform::CurrentServices().messageBox = &messages;
     const bool loaded = doc.LoadDocument(path);
     platform::CurrentServices().messageBox = nullptr;
-    REQUIRE(doc.isOpen == 0);
     REQUIRE(messages.shown <= 1);
     if (!loaded) {
+        REQUIRE(doc.isOpen == 0);
         REQUIRE(doc.BookText == nullptr);
         return false;
     }
+    REQUIRE(doc.isOpen == doc.isPackaged);  // only a packaged book keeps its file open
     REQUIRE(doc.BookText != nullptr);
     REQUIRE(doc.textLength < doc.textCapacity);
     REQUIRE(doc.BookText[doc.textLength] == 0);

@@ -2,6 +2,7 @@
 
 #include "book/BookPath.h"
 #include "book/FormatLoaders.h"
+#include "formats/PackagedBook.h"
 
 namespace book {
 
@@ -19,6 +20,10 @@ bool CBookDoc::LoadDocument(const std::string& path) {
     Close();
     currentChapter = 0;
     return true;
+}
+
+bool CBookDoc::LoadChapter(std::uint32_t index) {
+    return isPackaged && formats::LoadChapter(*this, index) == formats::ChapterLoad::kLoaded;
 }
 
 const std::string& CBookDoc::GetExtension() { return resultText = ExtensionOf(filePath); }

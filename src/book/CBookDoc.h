@@ -8,6 +8,7 @@
 
 #include "book/CFileStream.h"
 #include "codec/Decoders.h"
+#include "formats/ChapterTable.h"
 
 namespace book {
 
@@ -24,6 +25,12 @@ public:
     // wrong header). BookText is then either as before (the file could not be opened or
     // no loader takes its extension) or freed (the loader had started).
     bool LoadDocument(const std::string& path);
+
+    // Switches the open packaged book to entry `index` (an entry that is not a chapter, or
+    // one past the table, means chapter 0); the caller paginates again after success.
+    // False, with the previous chapter's text kept, for any other book, an entry that is
+    // not openable or a broken one; false after "Not Enough Memory!" with BookText freed.
+    bool LoadChapter(std::uint32_t index);
 
     // The path operations over filePath; each leaves its result in resultText too.
     const std::string& GetExtension();
@@ -53,6 +60,8 @@ public:
     std::uint32_t blocksRead = 0;
     std::int32_t blockPos = 0;
     int isPackaged = 0;
+    // The open packaged book's table; kept until the next packaged book replaces it.
+    formats::ChapterTable chapterTable;
     std::uint32_t currentChapter = 0;
     codec::DecoderState decoderState;
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "book/CBookDoc.h"
+#include "formats/PackagedBook.h"
 #include "formats/PalmDocLoader.h"
 #include "platform/AsciiCase.h"
 
@@ -12,14 +13,15 @@ namespace {
 bool LoadPlainText(CBookDoc& doc, std::uint64_t size) { return doc.LoadText(size, false); }
 bool LoadHtml(CBookDoc& doc, std::uint64_t size) { return doc.LoadText(size, true); }
 
-// Packaged books (qrk) and Pocket Word (pwi, psw) join this table as their loaders are
-// written; until then they are refused like any unknown extension.
+// Pocket Word (pwi, psw) joins this table once its loader is written; until then it is
+// refused like any unknown extension.
 constexpr std::array kLoaders{
     FormatLoader{"txt", "text", &LoadPlainText, false},
     FormatLoader{"prc", "Palm DOC", &formats::LoadPalmDoc, false},
     FormatLoader{"pdb", "Palm DOC", &formats::LoadPalmDoc, false},
     FormatLoader{"htm", "HTML", &LoadHtml, false},
     FormatLoader{"html", "HTML", &LoadHtml, false},
+    FormatLoader{"qrk", "packaged book", &formats::LoadPackage, true},
 };
 
 }  // namespace

@@ -33,6 +33,16 @@ enum StringId : int {
     kStrDeleteThisNote = 65024,
     kStrAllFoldersChinese = 65022,
     kStrNeedQrmFile = 65030,
+    // The labels of the book-information fields (kBookInfoLabels puts them in order).
+    kStrInfoPublisher = 61448,
+    kStrInfoAuthor = 61449,
+    kStrInfoIsbn = 61450,
+    kStrInfoTitle = 61451,
+    kStrInfoDatePublished = 61452,
+    kStrInfoProducer = 61453,
+    kStrInfoDateProduced = 61454,
+    kStrInfoNote = 61455,
+    kStrInfoPrice = 61456,
 };
 
 // Texts of the dialogs and controls that carry no string number.
@@ -44,6 +54,13 @@ inline constexpr std::string_view kGoToTitle = "Go To";
 inline constexpr std::string_view kGoToLabel = "% of page:";
 inline constexpr std::string_view kGoToAccept = "To";
 inline constexpr std::string_view kGoToCancel = "Cancel";
+
+// The label string of each book-information field, by field number.
+inline constexpr int kBookInfoLabels[] = {
+    kStrInfoTitle,        kStrInfoAuthor,   kStrInfoPublisher,
+    kStrInfoDatePublished, kStrInfoIsbn,    kStrInfoProducer,
+    kStrInfoDateProduced, kStrInfoNote,     kStrInfoPrice,
+};
 
 // The text of `id`; empty for a number the table does not hold.
 std::string_view LoadString(int id);

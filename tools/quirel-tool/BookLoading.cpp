@@ -33,10 +33,14 @@ bool UsageError(const char* what, std::string_view detail = {}) {
     return false;
 }
 
-bool ParseEncode(std::string_view text, std::uint32_t& encode) {
+bool ParseWhole(std::string_view text, std::uint32_t& value) {
     const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, encode);
-    return error == std::errc{} && at == end && encode <= kLastEncode;
+    auto [at, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc{} && at == end;
+}
+
+bool ParseEncode(std::string_view text, std::uint32_t& encode) {
+    return ParseWhole(text, encode) && encode <= kLastEncode;
 }
 
 void Refuse(const std::string& path, const char* why) {
@@ -52,6 +56,9 @@ bool ParseBookArguments(std::span<const std::string_view> args, bool allowUtf16,
         if (arg == "--encode") {
             if (++i == args.size() || !ParseEncode(args[i], out.encode))
                 return UsageError("--encode needs a number from 0 to 5");
+        } else if (arg == "--chapter") {
+            if (++i == args.size() || !ParseWhole(args[i], out.chapter))
+                return UsageError("--chapter needs an entry number");
         } else if (arg == "--utf16" && allowUtf16) {
             out.utf16 = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -67,6 +74,7 @@ bool ParseBookArguments(std::span<const std::string_view> args, bool allowUtf16,
 
 bool LoadBook(const BookArguments& args, book::CBookDoc& doc) {
     settings::ReaderSettings::Instance().Encode = args.encode;
+    doc.currentChapter = args.chapter;
     StderrMessageBox messages;
     platform::MessageBox* previous = platform::CurrentServices().messageBox;
     platform::CurrentServices().messageBox = &messages;

@@ -9,17 +9,21 @@ int RunText(std::span<const std::string_view> args);
 int RunInfo(std::span<const std::string_view> args);
 int RunPages(std::span<const std::string_view> args);
 int RunRender(std::span<const std::string_view> args);
+int RunPack(std::span<const std::string_view> args);
 int RunQrm(std::span<const std::string_view> args);
 
 // Subcommands are added here as the engine parts they reach are built.
 std::span<const Command> Commands() {
     static const std::array commands{
-        Command{"text", "[--encode N] [--utf16] BOOK",
-                "the book's text as the reader loads it: UTF-8 with LF line ends, or with "
-                "--utf16 its units unchanged; --encode sets Encode before loading (default 1)",
+        Command{"text", "[--encode N] [--chapter N] [--utf16] BOOK",
+                "the book's text as the reader loads it: UTF-8 with LF line ends and no inline "
+                "codes, or with --utf16 its units unchanged; --encode sets Encode before "
+                "loading (default 1), --chapter the packaged book's chapter to open (default 0)",
                 &RunText},
-        Command{"info", "[--encode N] BOOK",
-                "the book's format, title, encoding in force and number of text units",
+        Command{"info", "[--encode N] [--chapter N] BOOK",
+                "the book's format, title, encoding in force and number of text units; for a "
+                "packaged book also its number of entries, the chapter loaded and its "
+                "information fields",
                 &RunInfo},
         Command{"pages", kLayoutUsage,
                 "JSON {\"pages\": N, \"starts\": [...]}: where each page begins (the last "
@@ -31,6 +35,10 @@ std::span<const Command> Commands() {
                 "page K (from 0) as the reader paints it, as a PNG image or, with --list, as "
                 "its drawing operations one per line (fill, text, line, image, marker)",
                 &RunRender},
+        Command{"pack", "MANIFEST -o BOOK.qrk",
+                "a packaged book from a manifest, its chapter sources and its pictures (see "
+                "the README)",
+                &RunPack},
         Command{"qrm", "[--records] SIDEFILE",
                 "JSON of a side file as the reader reads it: its header, bookmarks, highlights, "
                 "notes (with the bytes of their content) and link history; --records adds every "

@@ -8,6 +8,8 @@
 #include "ToolCommand.h"
 #include "book/BookPath.h"
 #include "book/FormatLoaders.h"
+#include "formats/BookInfo.h"
+#include "platform/Utf.h"
 #include "resources/StringTable.h"
 #include "settings/ReaderSettings.h"
 
@@ -20,6 +22,18 @@ std::string EncodingName(std::uint32_t encode) {
     return "Encode " + std::to_string(encode);
 }
 
+// The table's size, the chapter in BookText and the information fields that are set.
+void PrintPackage(book::CBookDoc& doc) {
+    std::printf("entries: %u\nchapter: %u\n", doc.chapterTable.count(), doc.currentChapter);
+    const formats::BookInfoValues values = formats::LoadBookInfo(doc);
+    for (std::size_t field = 0; field < values.size(); ++field) {
+        if (values[field].empty()) continue;
+        const std::string_view label = resources::LoadString(resources::kBookInfoLabels[field]);
+        std::printf("%.*s: %s\n", static_cast<int>(label.size()), label.data(),
+                    platform::Utf16ToUtf8(values[field]).c_str());
+    }
+}
+
 }  // namespace
 
 int RunInfo(std::span<const std::string_view> args) {
@@ -30,6 +44,7 @@ int RunInfo(std::span<const std::string_view> args) {
     std::printf("format: %.*s\ntitle: %s\nencoding: %s\nunits: %u\n",
                 static_cast<int>(loader->format.size()), loader->format.data(), doc.title.c_str(),
                 EncodingName(settings::ReaderSettings::Instance().Encode).c_str(), doc.textLength);
+    if (doc.isPackaged) PrintPackage(doc);
     return kExitOk;
 }
 

@@ -116,7 +116,7 @@ std::span<char16_t> BookTextOf(book::CBookDoc& doc) {
 }
 
 int LoadAndLayOut(const LayoutArguments& args, QtSession& qt, book::CBookDoc& doc,
-                  layout::PageLayout& layout) {
+                  const formats::PackagePictures& pictures, layout::PageLayout& layout) {
     std::unique_ptr<platform::FontMetrics> metrics =
         args.metrics ? std::make_unique<FixedMetrics>(args.metrics->narrow, args.metrics->ideograph)
                      : qt.MakeMetrics();
@@ -124,6 +124,7 @@ int LoadAndLayOut(const LayoutArguments& args, QtSession& qt, book::CBookDoc& do
     if (!LoadBook(args.book, doc)) return kExitRefused;
     layout.BuildFonts(*metrics);
     layout.ComputeGeometry({0, 0, args.width, args.height});
+    layout.SetPictures(&pictures);
     layout.Relayout(BookTextOf(doc), {});
     return kExitOk;
 }

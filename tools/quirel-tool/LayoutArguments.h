@@ -12,6 +12,7 @@
 #include "BookLoading.h"
 #include "QtSession.h"
 #include "book/CBookDoc.h"
+#include "formats/PackagePictures.h"
 #include "layout/PageLayout.h"
 #include "platform/FontMetrics.h"
 #include "settings/ReaderSettings.h"
@@ -35,7 +36,7 @@ struct LayoutArguments {
 inline constexpr std::string_view kLayoutUsage =
     "[--width W] [--height H] [--display 0|1|2] [--font NAME] [--font-size N] "
     "[--char-space N] [--line-space N] [--smart-cr 0|1] [--no-line-feed 0|1] "
-    "[--metrics N:W:H] [--encode N] BOOK";
+    "[--metrics N:W:H] [--encode N] [--chapter N] BOOK";
 
 // Takes the layout options out of `args` and gives the rest to ParseBookArguments. Prints
 // the fault on stderr and returns false on a usage error.
@@ -45,9 +46,10 @@ bool ParseLayoutArguments(std::span<const std::string_view> args, LayoutArgument
 bool ParseNumber(std::string_view text, std::int64_t low, std::int64_t high, std::int64_t& out);
 
 // Loads the book and lays it out in `layout` (made over args.settings), measuring with the
-// fixed metrics asked for or else with `qt`'s fonts: kExitOk, or the code to exit with.
+// fixed metrics asked for or else with `qt`'s fonts, with the room `pictures` (over `doc`)
+// reserves: kExitOk, or the code to exit with.
 int LoadAndLayOut(const LayoutArguments& args, QtSession& qt, book::CBookDoc& doc,
-                  layout::PageLayout& layout);
+                  const formats::PackagePictures& pictures, layout::PageLayout& layout);
 
 // The loaded text as the layout reads it.
 std::span<char16_t> BookTextOf(book::CBookDoc& doc);

@@ -13,8 +13,9 @@ int RunPages(std::span<const std::string_view> args) {
     if (!ParseLayoutArguments(args, parsed)) return kExitUsage;
     QtSession qt(!parsed.metrics);
     book::CBookDoc doc;
+    formats::PackagePictures pictures(doc);
     layout::PageLayout layout(parsed.settings);
-    if (int code = LoadAndLayOut(parsed, qt, doc, layout); code != kExitOk) return code;
+    if (int code = LoadAndLayOut(parsed, qt, doc, pictures, layout); code != kExitOk) return code;
     std::string out = "{\"pages\": " + std::to_string(layout.pageCount()) + ", \"starts\": [";
     for (const layout::PageEntry& row : layout.pages().rows()) {
         if (&row != layout.pages().rows().data()) out += ", ";

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include "platform/qt/PackagePageImages.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtFontMetrics.h"
 #include "view/PagePainter.h"
@@ -38,14 +39,14 @@ std::unique_ptr<platform::FontMetrics> QtSession::MakeMetrics() {
     return std::make_unique<platform::qt::QtFontMetrics>();
 }
 
-bool QtSession::WritePagePng(const layout::PageLayout& layout, std::span<char16_t> text,
-                             const std::string& path) {
+bool QtSession::WritePagePng(const layout::PageLayout& layout, const book::CBookDoc& doc,
+                             std::span<char16_t> text, const std::string& path) {
     if (!running_) return false;
     const platform::Rect& client = layout.geometry().clientRect;
     QImage image(client.Width(), client.Height(), QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull()) {
         platform::qt::QtCanvas canvas(image);
-        view::BasicPageImages images;
+        platform::qt::PackagePageImages images(doc);
         view::PaintPage(canvas, images, layout, text, {});
     }
     if (!image.isNull() && image.save(QString::fromStdString(path), "PNG")) return true;
@@ -65,7 +66,8 @@ std::unique_ptr<platform::FontMetrics> QtSession::MakeMetrics() {
     return nullptr;
 }
 
-bool QtSession::WritePagePng(const layout::PageLayout&, std::span<char16_t>, const std::string&) {
+bool QtSession::WritePagePng(const layout::PageLayout&, const book::CBookDoc&, std::span<char16_t>,
+                             const std::string&) {
     std::fprintf(stderr, "quirel-tool: this build cannot write images; use --list\n");
     return false;
 }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "book/CBookDoc.h"
 #include "layout/PageLayout.h"
 #include "platform/FontMetrics.h"
 
@@ -23,10 +24,11 @@ public:
 
     // Null, with the reason on stderr, when Qt is not running.
     std::unique_ptr<platform::FontMetrics> MakeMetrics();
-    // Paints the current page of `layout` as the reader does and writes it as a PNG file;
-    // false, with the reason on stderr, when that fails.
-    bool WritePagePng(const layout::PageLayout& layout, std::span<char16_t> text,
-                      const std::string& path);
+    // Paints the current page of `layout` over the text of `doc` as the reader does, with
+    // the book's pictures, and writes it as a PNG file; false, with the reason on stderr,
+    // when that fails.
+    bool WritePagePng(const layout::PageLayout& layout, const book::CBookDoc& doc,
+                      std::span<char16_t> text, const std::string& path);
 
 private:
     struct Running;  // Qt's application object, while Qt runs

@@ -55,8 +55,9 @@ int RunRender(std::span<const std::string_view> args) {
     if (!ParseRenderArguments(args, render, parsed)) return kExitUsage;
     QtSession qt(!parsed.metrics || !render.list);
     book::CBookDoc doc;
+    formats::PackagePictures pictures(doc);
     layout::PageLayout layout(parsed.settings);
-    if (int code = LoadAndLayOut(parsed, qt, doc, layout); code != kExitOk) return code;
+    if (int code = LoadAndLayOut(parsed, qt, doc, pictures, layout); code != kExitOk) return code;
     if (render.page >= layout.pageCount()) {
         std::fprintf(stderr, "quirel-tool: --page %lld is past the last page (%d pages)\n",
                      static_cast<long long>(render.page), layout.pageCount());
@@ -64,7 +65,7 @@ int RunRender(std::span<const std::string_view> args) {
     }
     layout.GoToPage(static_cast<std::int32_t>(render.page));
     if (!render.list)
-        return qt.WritePagePng(layout, BookTextOf(doc), render.output) ? kExitOk : kExitRefused;
+        return qt.WritePagePng(layout, doc, BookTextOf(doc), render.output) ? kExitOk : kExitRefused;
     PageListing listing;
     view::PaintPage(listing, listing, layout, BookTextOf(doc), {});
     std::fwrite(listing.text().data(), 1, listing.text().size(), stdout);

@@ -1,0 +1,23 @@
+#include "formats/ChapterReader.h"
+
+#include <algorithm>
+
+#include "book/ReadBlock.h"
+#include "formats/LzssExpander.h"
+
+namespace formats {
+
+std::uint64_t ChapterReader::Decompress(char16_t* units, std::uint64_t byteLimit,
+                                        std::uint64_t compressedBytes) {
+    LzssExpander expander(units, byteLimit);
+    for (std::uint64_t left = compressedBytes; left > 0;) {
+        const std::size_t asked =
+            static_cast<std::size_t>(std::min<std::uint64_t>(left, book::kReadBlockSize));
+        const std::size_t got = stream_.Read(book::readBlock.data(), asked);
+        if (!expander.Feed(book::readBlock.data(), got) || got < asked) break;
+        left -= got;
+    }
+    return expander.written();
+}
+
+}  // namespace formats

@@ -1,0 +1,26 @@
+#pragma once
+// Reads a chapter's compressed text from the open book, block by block through the shared
+// read block, and expands it into the chapter's text.
+
+#include <cstdint>
+
+#include "book/CFileStream.h"
+
+namespace formats {
+
+class ChapterReader {
+public:
+    // `stream` is borrowed for the reader's life.
+    explicit ChapterReader(book::CFileStream& stream) : stream_(stream) {}
+
+    // Expands the `compressedBytes` that follow the stream's position into `units`, at most
+    // `byteLimit` bytes of output, and returns the bytes written. Reading stops early once
+    // the output is full or the file ends.
+    std::uint64_t Decompress(char16_t* units, std::uint64_t byteLimit,
+                             std::uint64_t compressedBytes);
+
+private:
+    book::CFileStream& stream_;
+};
+
+}  // namespace formats
