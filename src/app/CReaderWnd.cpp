@@ -122,6 +122,7 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     ActionsFor(kCmdFind).front()->setShortcut(QKeySequence::Find);
     ActionsFor(kCmdFindNext).front()->setShortcut(QKeySequence::FindNext);
 
+    layout_.SetPictures(&pictures_);
     pageView_->SetPainter([this](platform::Canvas& canvas) { PaintPage(canvas); });
     connect(pageView_, &PageView::painted, this, &CReaderWnd::OnPagePainted, Qt::QueuedConnection);
     connect(pageView_, &PageView::resized, this, &CReaderWnd::OnPageResized);
@@ -324,6 +325,7 @@ void CReaderWnd::OpenBook() {
     bookLoaded_ = false;
     annotations::SavedReading saved = annotations_.Load(s.LastFile, s);
     linkHistory_ = std::move(saved.links);
+    doc_.currentChapter = saved.chapter;  // a packaged book opens at this chapter, else at 0
     if (!doc_.LoadDocument(s.LastFile)) {
         annotations_.Close();
         ShowBookList(true, true);
@@ -478,7 +480,16 @@ void CReaderWnd::OnSelectBook() {
     ShowBookList(true, true);
 }
 
-void CReaderWnd::OnHome() { GoToPage(0); }
+void CReaderWnd::OnHome() {
+    if (!bookLoaded_ || !doc_.isPackaged || doc_.currentChapter == 0 || !doc_.LoadChapter(0)) {
+        GoToPage(0);
+        return;
+    }
+    find_.TextReplaced();
+    Relayout();
+    readingOffset_ = 0;
+    ShowPage();
+}
 void CReaderWnd::OnFirstPage() { GoToPage(0); }
 void CReaderWnd::OnLastPage() { GoToPage(layout_.pageCount() - 1); }
 

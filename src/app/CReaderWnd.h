@@ -16,6 +16,8 @@
 #include "annotations/BookAnnotations.h"
 #include "annotations/Place.h"
 #include "book/CBookDoc.h"
+#include "formats/PackagePictures.h"
+#include "platform/qt/PackagePageImages.h"
 #include "layout/PageLayout.h"
 #include "platform/qt/QtFontMetrics.h"
 #include "search/FindController.h"
@@ -226,7 +228,9 @@ private:
     search::FindController find_{*this};
     layout::PageLayout layout_{settings::ReaderSettings::Instance()};
     platform::qt::QtFontMetrics fontMetrics_;
-    view::BasicPageImages pageImages_;
+    // Both answer for the open packaged book only; other books have no pictures.
+    platform::qt::PackagePageImages pageImages_{doc_};
+    formats::PackagePictures pictures_{doc_};
     // Where the reader is: the start of the page last turned to. Relayouts go back to it
     // without moving it, so a change of page size and back returns to the same page.
     std::uint32_t readingOffset_ = 0;

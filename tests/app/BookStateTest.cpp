@@ -79,6 +79,24 @@ TEST_F(BookStateTest, ALinkHistoryInTheSideFileSurvivesReading) {
     EXPECT_EQ(saved.links[1].position(), 40u);
 }
 
+TEST_F(BookStateTest, APackagedBookOpensAtItsSavedChapterAndHomeGoesBackToTheFirst) {
+    std::string book = dir_.Write("Documents/guide.qrk",
+                                  testing_support::ReadFile(QUIREL_SOURCE_DIR "/src/resources/samples/quirel-guide.qrk"));
+    {
+        annotations::BookAnnotations writer;
+        writer.Load(book, Settings());
+        ASSERT_TRUE(writer.CloseBook(true, Settings(), {0, 2, {}}));  // entry 1 is the book information
+    }
+    Settings().LastFile = book;
+    StartWindow();
+    ASSERT_TRUE(window_->bookLoaded());
+    EXPECT_EQ(window_->document().isPackaged, 1);
+    EXPECT_EQ(window_->document().currentChapter, 2u);
+    window_->OnCommand(kCmdHome);
+    EXPECT_EQ(window_->document().currentChapter, 0u);
+    EXPECT_EQ(window_->pageLayout().currentPage(), 0);
+}
+
 TEST_F(BookStateTest, WithoutTheSideFileNothingCanBeAdded) {
     Settings().LastFile = WriteBook("plain.txt", NumberedBook(20));
     Settings().LastPage = 0;
