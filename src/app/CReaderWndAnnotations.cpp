@@ -56,7 +56,12 @@ void CReaderWnd::OnHilightManagement() {
 }
 
 void CReaderWnd::GoToPlace(const annotations::Place& place) {
-    // Only packaged books have chapters; every other book is chapter 0.
+    // A place in another chapter of a packaged book loads that chapter first; when it
+    // cannot be loaded the offset is taken in the chapter on screen.
+    if (doc_.isPackaged && place.chapter != doc_.currentChapter && doc_.LoadChapter(place.chapter)) {
+        find_.TextReplaced();
+        Relayout();
+    }
     layout_.GoToOffset(place.position);
     readingOffset_ = CurrentPageStart();
     ShowPage();
