@@ -96,6 +96,8 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdScrollBar, &CReaderWnd::OnScrollBar},
         {kCmdPageBox, &CReaderWnd::OnPageBox},
         {kCmdLookUp, &CReaderWnd::OnLookUp},
+        {kCmdLastLink, &CReaderWnd::OnLastLink},
+        {kCmdReturn, &CReaderWnd::OnReturn},
     };
     return handlers;
 }
@@ -117,6 +119,7 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
 
     BuildMenus();
     BuildToolBar();
+    UpdateLinkCommands();
     bookListFileMenu_->menuAction()->setVisible(false);
     // The desktop's find keys, on the menu items so that the menu shows them.
     ActionsFor(kCmdFind).front()->setShortcut(QKeySequence::Find);
@@ -324,7 +327,7 @@ void CReaderWnd::OpenBook() {
     doc_.currentChapter = 0;
     bookLoaded_ = false;
     annotations::SavedReading saved = annotations_.Load(s.LastFile, s);
-    linkHistory_ = std::move(saved.links);
+    LoadLinkHistory(saved.links);
     doc_.currentChapter = saved.chapter;  // a packaged book opens at this chapter, else at 0
     if (!doc_.LoadDocument(s.LastFile)) {
         annotations_.Close();
@@ -481,14 +484,7 @@ void CReaderWnd::OnSelectBook() {
 }
 
 void CReaderWnd::OnHome() {
-    if (!bookLoaded_ || !doc_.isPackaged || doc_.currentChapter == 0 || !doc_.LoadChapter(0)) {
-        GoToPage(0);
-        return;
-    }
-    find_.TextReplaced();
-    Relayout();
-    readingOffset_ = 0;
-    ShowPage();
+    if (!bookLoaded_ || doc_.currentChapter == 0 || !ShowChapter(0)) GoToPage(0);
 }
 void CReaderWnd::OnFirstPage() { GoToPage(0); }
 void CReaderWnd::OnLastPage() { GoToPage(layout_.pageCount() - 1); }
@@ -726,11 +722,6 @@ bool CReaderWnd::FloatCommandEnabled(int id) const {
 void CReaderWnd::PostCommand(int id) {
     QMetaObject::invokeMethod(this, [this, id] { OnCommand(id); }, Qt::QueuedConnection);
 }
-
-// A click on a link. Following it (a chapter link or a name-tag search, the link history,
-// "Link not found!") is the link navigation's to complete; until then the click only
-// leaves no selected text behind.
-void CReaderWnd::FollowLink() { selectedText_.clear(); }
 
 // A click on the page's note marker. Opening the page's ink note is the notes' to
 // complete; until then it does nothing.

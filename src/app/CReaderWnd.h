@@ -19,6 +19,7 @@
 #include "formats/PackagePictures.h"
 #include "platform/qt/PackagePageImages.h"
 #include "layout/PageLayout.h"
+#include "navigation/LinkHistory.h"
 #include "platform/qt/QtFontMetrics.h"
 #include "search/FindController.h"
 #include "search/FindHost.h"
@@ -173,6 +174,13 @@ private:
     bool FloatCommandEnabled(int id) const;
     void PostCommand(int id);
     void FollowLink();
+    // Link navigation (CReaderWndLinks.cpp).
+    void OnLastLink();
+    void OnReturn();
+    bool ShowChapter(std::uint32_t chapter);
+    bool GoToNameTag(char16_t tag);
+    void LoadLinkHistory(const std::vector<annotations::LinkRecord>& saved);
+    void UpdateLinkCommands();
     void OpenNoteAtPage();
     view::PageHit HitTest(std::int32_t x, std::int32_t y) override;
     void InvertRange(std::uint32_t a, std::uint32_t b) override;
@@ -195,9 +203,12 @@ private:
     QString documentsDir_;
     book::CBookDoc doc_;
     annotations::BookAnnotations annotations_;
-    // The book's link history, most recent first, as its side file gave it; kept whole so
-    // that saving the side file never drops it.
-    std::vector<annotations::LinkRecord> linkHistory_;
+    // Where followed links came from, loaded from and saved to the side file.
+    navigation::LinkHistory linkHistory_;
+    // Where Return goes: the page Last Link left. Return is open only between a Last Link
+    // and the next Return or book change.
+    annotations::Place returnPoint_;
+    bool returnOpen_ = false;
     std::string sideFilePath_;
     QStackedWidget* screens_ = nullptr;
     PageView* pageView_ = nullptr;

@@ -68,7 +68,7 @@ void CReaderWnd::GoToPlace(const annotations::Place& place) {
 }
 
 annotations::ReadingState CReaderWnd::ReadingStateNow() const {
-    return {readingOffset_, doc_.currentChapter, linkHistory_};
+    return {readingOffset_, doc_.currentChapter, linkHistory_.entries()};
 }
 
 }  // namespace app

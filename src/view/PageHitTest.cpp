@@ -15,7 +15,7 @@ PageHit HitTest(const layout::PageLayout& layout, std::span<char16_t> text, std:
     TokenBox token;
     while (tokens.Next(token))
         if (token.box.Contains(x, y))
-            return {PageHit::Token, token.start, token.end, token.linkState};
+            return {PageHit::Token, token.start, token.end, token.linkState, token.linkToChapter};
     return {};
 }
 

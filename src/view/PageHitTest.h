@@ -14,6 +14,7 @@ struct PageHit {
     std::uint32_t start = 0;  // the token's offsets, for a Token
     std::uint32_t end = 0;
     std::int32_t linkState = 0;  // the link state at the token, 0 outside a link
+    bool linkToChapter = false;  // with a link state: a chapter link, else a name-tag link
 };
 
 // The note marker counts only on a page that has a note.

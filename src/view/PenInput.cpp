@@ -27,6 +27,7 @@ void PenInput::Down(std::int32_t x, std::int32_t y, bool useClick) {
     noteMarkerHit_ = hit.kind == PageHit::NoteMarker;
     downHit_ = hit.kind == PageHit::Token;
     downLinkState_ = hit.linkState;
+    downLinkToChapter_ = hit.linkToChapter;
     if (!downHit_) return;
     selAnchorStart_ = selStart_ = hit.start;
     selAnchorEnd_ = selEnd_ = hit.end;

@@ -51,6 +51,9 @@ public:
     std::uint32_t selEnd() const { return selEnd_; }
     bool selShown() const { return selShown_; }
     bool captured() const { return captured_; }
+    // The link under the last pen-down: its argument + 1 (0 for none), and its kind.
+    std::int32_t downLinkState() const { return downLinkState_; }
+    bool downLinkToChapter() const { return downLinkToChapter_; }
 
 private:
     void Invert(std::uint32_t a, std::uint32_t b);
@@ -70,6 +73,7 @@ private:
     bool captured_ = false;
     bool downHit_ = false;
     std::int32_t downLinkState_ = 0;
+    bool downLinkToChapter_ = false;
     bool noteMarkerHit_ = false;
     platform::Rect tapBox_;
 };

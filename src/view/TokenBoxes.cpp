@@ -18,6 +18,7 @@ bool TokenBoxes::Next(TokenBox& token) {
         token.start = s.tokenStart;
         token.end = s.tokenEnd;
         token.linkState = s.linkState;
+        token.linkToChapter = s.linkToChapter;
         token.lineStartSpace = s.tokenKind == layout::TokenKind::Space && walk_.AtLineStart();
         tokenOpen_ = true;
         return true;

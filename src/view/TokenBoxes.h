@@ -17,6 +17,7 @@ struct TokenBox {
     std::uint32_t start = 0;
     std::uint32_t end = 0;
     std::int32_t linkState = 0;   // the link state at the token, 0 outside a link
+    bool linkToChapter = false;   // the token's link goes to a chapter, not a name tag
     bool lineStartSpace = false;  // a space at the start of a line, which takes no room
 };
 
