@@ -12,7 +12,6 @@
 #include "settings/ReaderSettings.h"
 #include "support/AppFixture.h"
 #include "support/LayoutFixture.h"
-#include "view/TokenBoxes.h"
 
 namespace {
 
@@ -30,25 +29,7 @@ protected:
         ASSERT_TRUE(window_->bookLoaded());
     }
 
-    std::uint32_t Offset(std::u16string_view word, std::size_t from = 0) {
-        std::span<char16_t> text = window_->Text();
-        std::size_t at = std::u16string_view(text.data(), text.size()).find(word, from);
-        EXPECT_NE(at, std::u16string_view::npos);
-        return static_cast<std::uint32_t>(at);
-    }
-
-    void Tap(std::u16string_view word) {
-        const std::uint32_t start = Offset(word);
-        view::TokenBoxes tokens(window_->pageLayout(), window_->Text());
-        view::TokenBox token;
-        while (tokens.Next(token)) {
-            if (token.start != start) continue;
-            QTest::mouseClick(window_->pageView(), Qt::LeftButton, {},
-                              {(token.box.left + token.box.right) / 2, (token.box.top + token.box.bottom) / 2});
-            return;
-        }
-        ADD_FAILURE() << "no token at " << start;
-    }
+    void Tap(std::u16string_view word) { QTest::mouseClick(window_->pageView(), Qt::LeftButton, {}, Centre(word)); }
 
     std::uint32_t PageStart() const {
         return window_->pageLayout().pages().PageStart(window_->pageLayout().currentPage());

@@ -43,26 +43,6 @@ protected:
         clean_ = window_->pageView()->Shown().copy();
     }
 
-    // The offset of the first token that starts with `word` in the window's text.
-    std::uint32_t Offset(std::u16string_view word) {
-        std::span<char16_t> text = window_->Text();
-        std::u16string_view all(text.data(), text.size());
-        std::size_t at = all.find(word);
-        EXPECT_NE(at, std::u16string_view::npos);
-        return static_cast<std::uint32_t>(at);
-    }
-
-    QPoint Centre(std::u16string_view word) {
-        const std::uint32_t start = Offset(word);
-        view::TokenBoxes tokens(window_->pageLayout(), window_->Text());
-        view::TokenBox token;
-        while (tokens.Next(token))
-            if (token.start == start)
-                return {(token.box.left + token.box.right) / 2, (token.box.top + token.box.bottom) / 2};
-        ADD_FAILURE() << "no token at " << start;
-        return {};
-    }
-
     // The page as it was first painted, with the tokens ending in (a, b] inverted.
     QImage Inverted(std::uint32_t a, std::uint32_t b) {
         QImage expected = clean_.copy();

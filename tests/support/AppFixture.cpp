@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "platform/qt/ModalRunner.h"
 #include "settings/ReaderSettings.h"
+#include "view/TokenBoxes.h"
 
 namespace testing_support {
 
@@ -82,6 +83,24 @@ void AppFixture::Pump(int ms) {
 
 std::string AppFixture::WriteBook(const std::string& relativePath, const std::string& bytes) {
     return dir_.Write("Documents/" + relativePath, bytes);
+}
+
+std::uint32_t AppFixture::Offset(std::u16string_view word, std::size_t from) {
+    std::span<char16_t> text = window_->Text();
+    std::size_t at = std::u16string_view(text.data(), text.size()).find(word, from);
+    EXPECT_NE(at, std::u16string_view::npos);
+    return static_cast<std::uint32_t>(at);
+}
+
+QPoint AppFixture::Centre(std::u16string_view word) {
+    const std::uint32_t start = Offset(word);
+    view::TokenBoxes tokens(window_->pageLayout(), window_->Text());
+    view::TokenBox token;
+    while (tokens.Next(token))
+        if (token.start == start)
+            return {(token.box.left + token.box.right) / 2, (token.box.top + token.box.bottom) / 2};
+    ADD_FAILURE() << "no token at " << start;
+    return {};
 }
 
 std::string AppFixture::RegistryText() const { return ReadFile(registry_->FilePath()); }

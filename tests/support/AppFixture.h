@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QPoint>
 #include <QString>
 #include <deque>
 #include <memory>
@@ -51,6 +52,10 @@ protected:
     QAction* AnswerPopup(QMenu& menu);
 
     std::string WriteBook(const std::string& relativePath, const std::string& bytes);
+    // The offset of the first token at or after `from` that starts with `word` in the
+    // window's text, and the centre of that token on screen.
+    std::uint32_t Offset(std::u16string_view word, std::size_t from = 0);
+    QPoint Centre(std::u16string_view word);
     std::string RegistryText() const;
 
     TempDir dir_;
