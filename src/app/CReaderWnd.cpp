@@ -98,6 +98,7 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdLookUp, &CReaderWnd::OnLookUp},
         {kCmdLastLink, &CReaderWnd::OnLastLink},
         {kCmdReturn, &CReaderWnd::OnReturn},
+        {kCmdBookInformation, &CReaderWnd::OnBookInformation},
     };
     return handlers;
 }
@@ -120,6 +121,7 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     BuildMenus();
     BuildToolBar();
     UpdateLinkCommands();
+    UpdateBookInfoCommand();
     bookListFileMenu_->menuAction()->setVisible(false);
     // The desktop's find keys, on the menu items so that the menu shows them.
     ActionsFor(kCmdFind).front()->setShortcut(QKeySequence::Find);
@@ -347,6 +349,7 @@ void CReaderWnd::OpenBook() {
         layout_.GoToOffset(saved.position);
         readingOffset_ = CurrentPageStart();
     }
+    UpdateBookInfoCommand();
     ShowPage();
 }
 
@@ -425,6 +428,7 @@ void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
     annotations_.CloseBook(saveAnnotations && bookLoaded_, Settings(), ReadingStateNow());
     if (removeTempCopy) book::DeleteTempCopy(annotations_.SideFile());
     bookLoaded_ = false;
+    UpdateBookInfoCommand();
     doc_.FreeText();
     layout_.Paginate({});
     ShowPage();

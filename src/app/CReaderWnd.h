@@ -181,6 +181,9 @@ private:
     bool GoToNameTag(char16_t tag);
     void LoadLinkHistory(const std::vector<annotations::LinkRecord>& saved);
     void UpdateLinkCommands();
+    // Book Information (CReaderWndBookInfo.cpp).
+    void OnBookInformation();
+    void UpdateBookInfoCommand();
     void OpenNoteAtPage();
     view::PageHit HitTest(std::int32_t x, std::int32_t y) override;
     void InvertRange(std::uint32_t a, std::uint32_t b) override;
