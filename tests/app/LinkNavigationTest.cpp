@@ -95,10 +95,13 @@ TEST_F(LinkNavigationTest, AMissingTagSaysLinkNotFoundAndKeepsThePageAndTheHisto
     ExpectEnabled(kCmdLastLink, false);
 }
 
-TEST_F(LinkNavigationTest, AReopenedBookGoesBackThroughItsSavedHistoryWithEnter) {
+TEST_F(LinkNavigationTest, AReopenedBookHasItsSavedHistoryWithReturnClosedAndEnterGoesBack) {
     OpenGuide();
     Tap(u"中文說明");
     Tap(u"日本語");  // from the Chinese chapter into the Japanese one
+    ASSERT_EQ(window_->document().currentChapter, 3u);
+    Tap(u"English");  // and back into the first
+    window_->OnCommand(kCmdLastLink);  // Return is open, and is to close with the book
     ASSERT_EQ(window_->document().currentChapter, 3u);
     window_->OnCommand(kCmdOk);
     window_->OnBookListEvent(11000, QString::fromStdString(dir_.File("Documents/guide.qrk")));
