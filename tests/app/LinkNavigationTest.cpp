@@ -72,8 +72,9 @@ TEST_F(LinkNavigationTest, ANameTagLinkShowsThePageOfItsTag) {
     EXPECT_EQ(window_->document().currentChapter, 0u);
     EXPECT_LE(PageStart(), tag);
     const auto& layout = window_->pageLayout();
-    if (layout.currentPage() + 1 < layout.pageCount())
+    if (layout.currentPage() + 1 < layout.pageCount()) {
         EXPECT_GT(layout.pages().PageStart(layout.currentPage() + 1), tag);
+    }
     ExpectEnabled(kCmdLastLink, true);
 }
 
