@@ -1,9 +1,5 @@
 #include "platform/FileRegistry.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <optional>
 
 #include "platform/AsciiCase.h"
@@ -11,6 +7,7 @@
 #include "platform/FileLock.h"
 #include "platform/FileSnapshot.h"
 #include "platform/RegistryText.h"
+#include "platform/XdgFolders.h"
 
 namespace platform {
 namespace {
@@ -37,13 +34,6 @@ struct PendingChange {
 RegistryTree TreeOf(const FileSnapshot& snapshot) {
     if (snapshot.state != FileState::Read) return RegistryTree();
     return RegistryText::Parse(snapshot.bytes).tree;
-}
-
-std::string HomeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home && *home) return home;
-    const passwd* entry = getpwuid(getuid());
-    return entry && entry->pw_dir ? entry->pw_dir : "";
 }
 
 }  // namespace
@@ -89,10 +79,7 @@ FileRegistry::FileRegistry(std::string filePath)
     : filePath_(std::move(filePath)), impl_(std::make_shared<Impl>()) {}
 
 std::string FileRegistry::DefaultPath() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    // Relative values are to be ignored, as the base directory rules say.
-    std::string base = config && config[0] == '/' ? config : HomeFolder() + "/.config";
-    return base + "/quirel/registry.reg";
+    return ConfigHome() + "/quirel/registry.reg";
 }
 
 bool FileRegistry::KeyExists(RegRoot root, std::string_view key) {

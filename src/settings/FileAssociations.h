@@ -2,11 +2,21 @@
 // Which book file types open with the reader, and the registration of the reader's own
 // file type "Quirel". The entries live in the registry store under HKEY_CLASSES_ROOT.
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/Registry.h"
 
 namespace settings {
+
+// The MIME types this desktop gives the files each switch covers. A Palm DOC database is
+// "x-aportisdoc" by its contents; the installed MIME package makes that hold for ".prc"
+// too, which the desktop would otherwise take for a Mobipocket book.
+inline constexpr std::array<std::string_view, 1> kTxtMimeTypes = {"text/plain"};
+inline constexpr std::array<std::string_view, 2> kPalmMimeTypes = {"application/vnd.palm",
+                                                                   "application/x-aportisdoc"};
+inline constexpr std::array<std::string_view, 1> kHtmlMimeTypes = {"text/html"};
 
 struct FileAssociations {
     bool txtOwned = false;   // ".txt"

@@ -1,6 +1,7 @@
 #include "settings/SettingsChange.h"
 
 #include <array>
+#include <span>
 
 #include "platform/AsciiCase.h"
 #include "resources/StringTable.h"
@@ -52,6 +53,23 @@ std::string CaptionFor(const ReaderSettings& settings, const OpenBookState& book
     return std::string(resources::LoadString(resources::kStrAppName));
 }
 
+// The three switches of the File Association page, in the order they are applied.
+struct AssociationSwitch {
+    bool SettingsChange::*changed;
+    bool FileAssociations::*flag;
+    void (FileAssociations::*apply)(platform::Registry&) const;
+    std::span<const std::string_view> mimeTypes;
+};
+
+const std::array<AssociationSwitch, 3> kSwitches = {{
+    {&SettingsChange::applyTxt, &FileAssociations::txtOwned, &FileAssociations::ApplyTxt,
+     kTxtMimeTypes},
+    {&SettingsChange::applyPalm, &FileAssociations::palmOwned, &FileAssociations::ApplyPalm,
+     kPalmMimeTypes},
+    {&SettingsChange::applyHtml, &FileAssociations::htmlOwned, &FileAssociations::ApplyHtml,
+     kHtmlMimeTypes},
+}};
+
 }  // namespace
 
 SettingsChange CompareSettings(const SettingsSnapshot& before, const SettingsSnapshot& after,
@@ -73,10 +91,13 @@ SettingsChange CompareSettings(const SettingsSnapshot& before, const SettingsSna
 }
 
 void ApplyStoredChanges(const SettingsChange& change, const ReaderSettings& settings,
-                        const FileAssociations& associations, platform::Registry& registry) {
-    if (change.applyTxt) associations.ApplyTxt(registry);
-    if (change.applyPalm) associations.ApplyPalm(registry);
-    if (change.applyHtml) associations.ApplyHtml(registry);
+                        const FileAssociations& associations, platform::Registry& registry,
+                        DesktopDefaults* desktop) {
+    for (const AssociationSwitch& each : kSwitches) {
+        if (!(change.*each.changed)) continue;
+        (associations.*each.apply)(registry);
+        if (desktop) desktop->Apply(each.mimeTypes, associations.*each.flag);
+    }
     if (change.save) settings.SaveAll(registry);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Registry.h"
+#include "settings/DesktopDefaults.h"
 #include "settings/FileAssociations.h"
 #include "settings/ReaderSettings.h"
 
@@ -44,8 +45,10 @@ struct SettingsChange {
 SettingsChange CompareSettings(const SettingsSnapshot& before, const SettingsSnapshot& after,
                                const OpenBookState& book);
 
-// Runs the association switches the change asks for, then SaveAll when it asks for it.
+// Runs the association switches the change asks for, in the registry and, with `desktop`,
+// in the desktop's default applications; then SaveAll when it asks for it.
 void ApplyStoredChanges(const SettingsChange& change, const ReaderSettings& settings,
-                        const FileAssociations& associations, platform::Registry& registry);
+                        const FileAssociations& associations, platform::Registry& registry,
+                        DesktopDefaults* desktop = nullptr);
 
 }  // namespace settings

@@ -1,6 +1,7 @@
 #include "ui/RunSettings.h"
 
 #include "platform/Services.h"
+#include "settings/MimeAppsList.h"
 #include "ui/SettingsSheet.h"
 
 namespace ui {
@@ -21,8 +22,10 @@ std::optional<settings::SettingsChange> RunSettings(QWidget* owner,
     }
     const settings::SettingsChange change =
         settings::CompareSettings(before, {current, associations}, book);
-    if (platform::Registry* registry = platform::CurrentServices().registry)
-        settings::ApplyStoredChanges(change, current, associations, *registry);
+    if (platform::Registry* registry = platform::CurrentServices().registry) {
+        settings::DesktopDefaults desktop(*registry, settings::MimeAppsList::DefaultPath());
+        settings::ApplyStoredChanges(change, current, associations, *registry, &desktop);
+    }
     return change;
 }
 

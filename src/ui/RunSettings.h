@@ -10,8 +10,8 @@
 
 namespace ui {
 
-// Over the process-wide settings and association flags and the installed registry (the
-// registry steps are skipped without one). Nothing is returned when a sheet is already
+// Over the process-wide settings and association flags, the installed registry and the
+// user's mimeapps.list (the registry and desktop steps are skipped without a registry). Nothing is returned when a sheet is already
 // open: that sheet is brought to the front instead.
 std::optional<settings::SettingsChange> RunSettings(QWidget* owner,
                                                     const settings::OpenBookState& book);

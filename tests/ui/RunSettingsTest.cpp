@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <cstdlib>
 
 #include "SheetFixture.h"
 #include "settings/RegPath.h"
@@ -84,6 +85,24 @@ TEST_F(RunSettingsTest, AssociationSwitchesReachTheRegistryWithoutSavingSettings
 
     change = RunSheet([this](SettingsSheet& s) { ClickBox(s, kAssociation, "txtFiles"); });
     EXPECT_EQ(Stored("HKCR\\.txt\\Default"), "txtfile");
+}
+
+TEST_F(RunSettingsTest, AssociationSwitchesMakeTheReaderTheDesktopDefaultAndBack) {
+    const std::string config = dir_.File("config");
+    const std::string saved = std::getenv("XDG_CONFIG_HOME");
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const std::string before = "[Default Applications]\ntext/html=firefox.desktop;\n";
+    dir_.Write("config/mimeapps.list", before);
+    Associations() = {false, false, false};
+
+    RunSheet([this](SettingsSheet& s) { ClickBox(s, kAssociation, "htmlFiles"); });
+    EXPECT_EQ(testing_support::ReadFile(config + "/mimeapps.list"),
+              "[Default Applications]\ntext/html=quirel.desktop;firefox.desktop;\n");
+    EXPECT_EQ(Stored("HKCR\\.html\\Default"), "Quirel");
+    RunSheet([this](SettingsSheet& s) { ClickBox(s, kAssociation, "htmlFiles"); });
+    EXPECT_EQ(testing_support::ReadFile(config + "/mimeapps.list"), before);
+    EXPECT_EQ(Stored("HKCR\\.html\\Default"), "htmlfile");
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
 }
 
 TEST_F(RunSettingsTest, TheCommandWhileASheetIsOpenStartsNoOther) {
