@@ -159,6 +159,8 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     normalGeometry_ = QRect(screen.topLeft() + QPoint(screen.width() / 8, screen.height() / 8),
                             size());
     setGeometry(normalGeometry_);
+    RestorePlacement();
+    setAcceptDrops(true);
 }
 
 CReaderWnd::~CReaderWnd() = default;
@@ -267,8 +269,11 @@ void CReaderWnd::ShowBookList(bool show, bool adjustFullScreen) {
 void CReaderWnd::ApplyFullScreen(bool on) {
     if (on == appliedFullScreen_) return;
     if (on) {
-        normalGeometry_ = geometry();
+        maximizedBeforeFullScreen_ = isMaximized();
+        normalGeometry_ = maximizedBeforeFullScreen_ ? normalGeometry() : geometry();
         showFullScreen();
+    } else if (maximizedBeforeFullScreen_) {
+        showMaximized();
     } else {
         showNormal();
         setGeometry(normalGeometry_);
@@ -457,6 +462,7 @@ void CReaderWnd::Shutdown() {
     if (!registry) return;
     Settings().SaveLastFile(*registry);
     Settings().SaveLastFolder(*registry);
+    SavePlacement(*registry);
 }
 
 void CReaderWnd::OnOkClose() {

@@ -95,6 +95,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Book files dropped on the window (CReaderWndDrop.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     using Handler = void (CReaderWnd::*)();
@@ -188,6 +191,12 @@ private:
     view::PageHit HitTest(std::int32_t x, std::int32_t y) override;
     void InvertRange(std::uint32_t a, std::uint32_t b) override;
 
+    // The window's size, place and maximised state between runs (CReaderWndPlacement.cpp).
+    void RestorePlacement();
+    void SavePlacement(platform::Registry& registry) const;
+    // A dropped book replaces the one in hand, as one chosen on the Select Book screen does.
+    void OpenDroppedBook(const QString& path);
+
     // The book in hand.
     void OpenBook();
     // The zip step of OpenBook: runs the member chooser over the archive LastFile names.
@@ -223,6 +232,7 @@ private:
     QScrollBar* scrollBar_ = nullptr;
     std::multimap<int, QAction*> actions_;
     QRect normalGeometry_;
+    bool maximizedBeforeFullScreen_ = false;
 
     bool bookListShown_ = false;
     bool fullScreenMode_ = false;
