@@ -11,6 +11,7 @@ packages=(
   zip
   fonts-wqy-microhei fonts-dejavu-core locales xauth xvfb
   txt2pdbdoc
+  desktop-file-utils libxml2-utils shared-mime-info
 )
 
 missing=()

@@ -4,9 +4,8 @@
 
 #ifdef QUIREL_TOOL_QT
 #include <QBuffer>
-#include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
+
+#include "platform/qt/SvgImage.h"
 #endif
 
 namespace tool {
@@ -17,17 +16,10 @@ bool IsSvg(const std::string& path) { return std::filesystem::path(path).extensi
 #ifdef QUIREL_TOOL_QT
 
 bool RenderSvg(const std::string& path, std::vector<std::uint8_t>& image, std::string& error) {
-    QSvgRenderer renderer(QString::fromStdString(path));
-    const QSize size = renderer.defaultSize();
-    if (!renderer.isValid() || size.isEmpty()) {
+    const QImage raster = platform::qt::RenderSvgImage(QString::fromStdString(path));
+    if (raster.isNull()) {
         error = "is not an SVG drawing with a size";
         return false;
-    }
-    QImage raster(size, QImage::Format_ARGB32);
-    raster.fill(Qt::transparent);
-    {
-        QPainter painter(&raster);
-        renderer.render(&painter);
     }
     QByteArray png;
     QBuffer buffer(&png);
