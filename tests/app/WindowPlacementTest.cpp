@@ -63,6 +63,19 @@ TEST_F(WindowPlacementTest, AMaximisedWindowComesBackMaximisedWithItsNormalPlace
     EXPECT_EQ(Stored(), "70,50,420,260,1");
 }
 
+TEST_F(WindowPlacementTest, FullScreenLeftGoesBackToMaximised) {
+    Store("70,50,420,260,1");
+    StartWindow();
+    window_->ApplyFullScreen(true);
+    ASSERT_TRUE(window_->isFullScreen());
+    window_->Shutdown();
+    EXPECT_EQ(Stored(), "70,50,420,260,1") << "saved while full screen";
+    window_->ApplyFullScreen(false);
+    Pump();
+    EXPECT_TRUE(window_->isMaximized());
+    EXPECT_FALSE(window_->isFullScreen());
+}
+
 TEST_F(WindowPlacementTest, ShutdownKeepsThePlaceBeforeFullScreen) {
     StartWindow();
     window_->setGeometry(QRect(30, 20, 480, 320));
