@@ -1,0 +1,52 @@
+// Import Word and Note Files: a Pocket Word document or ink note, chosen in the file-open
+// dialog, becomes the book.
+
+#include <QFileDialog>
+
+#include "app/CReaderWnd.h"
+#include "platform/qt/ModalRunner.h"
+#include "resources/ImportDialogTexts.h"
+#include "settings/ReaderSettings.h"
+
+namespace app {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The chosen file, or empty when the dialog was cancelled.
+QString ChooseWordOrNoteFile(QWidget* owner) {
+    QFileDialog dialog(owner);
+    dialog.setObjectName("importDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({FromUtf8(resources::kTextWordFiles), FromUtf8(resources::kTextNotesFiles)});
+    dialog.setDefaultSuffix(FromUtf8(resources::kImportDefaultExtension));
+    if (platform::qt::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+void CReaderWnd::ImportWordAndNotes() {
+    settings::ReaderSettings& s = settings::ReaderSettings::Instance();
+    CloseBook(true, true);
+    // The imported file is no member of the archive read before, so OK and Select Book
+    // must not lead back to that archive's list.
+    archivePath_.clear();
+    bookListShown_ = false;
+    if (fullScreenMode_) ApplyFullScreen(true);
+    ShowBookList(false, false);
+    const QString path = ChooseWordOrNoteFile(this);
+    if (path.isEmpty()) {
+        s.LastFile.clear();
+        ShowBookList(true, true);
+        return;
+    }
+    s.LastFile = path.toStdString();
+    OpenBook();
+}
+
+}  // namespace app
