@@ -7,13 +7,10 @@
 #include "platform/qt/ModalRunner.h"
 #include "resources/ImportDialogTexts.h"
 #include "settings/ReaderSettings.h"
+#include "ui/QtText.h"
 
 namespace app {
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The chosen file, or empty when the dialog was cancelled.
 QString ChooseWordOrNoteFile(QWidget* owner) {
@@ -21,8 +18,8 @@ QString ChooseWordOrNoteFile(QWidget* owner) {
     dialog.setObjectName("importDialog");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({FromUtf8(resources::kTextWordFiles), FromUtf8(resources::kTextNotesFiles)});
-    dialog.setDefaultSuffix(FromUtf8(resources::kImportDefaultExtension));
+    dialog.setNameFilters({ui::FromUtf8(resources::kTextWordFiles), ui::FromUtf8(resources::kTextNotesFiles)});
+    dialog.setDefaultSuffix(ui::FromUtf8(resources::kImportDefaultExtension));
     if (platform::qt::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
