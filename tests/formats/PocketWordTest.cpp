@@ -193,4 +193,17 @@ TEST_F(PocketWordLoad, BothExtensionsLoadByContent) {
     }
 }
 
+// Past the least capacity BookText is sized by the text itself, so its last unit must
+// still arrive.
+TEST_F(PocketWordLoad, ATextLongerThanTheLeastCapacityArrivesWhole) {
+    PocketWordWriter writer;
+    const std::string line(199, 'x');
+    for (int i = 0; i < 2000; ++i) writer.Paragraph(0x23, line);
+    writer.Paragraph(0x23, "the end");
+    ASSERT_TRUE(Load(writer.Bytes(), 1, "long.psw"));
+    EXPECT_EQ(doc.textLength, 2000u * 200 + 8);
+    EXPECT_GT(doc.textLength, book::kMinTextCapacity);
+    EXPECT_EQ(Text().substr(Text().size() - 9), u"\rthe end\r");
+}
+
 }  // namespace
