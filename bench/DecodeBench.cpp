@@ -15,6 +15,7 @@
 
 #include "codec/Decoders.h"
 #include "codec/EncodedText.h"
+#include "support/IconvReference.h"
 
 namespace {
 
@@ -88,26 +89,7 @@ void BM_CountAndDecode(benchmark::State& state, const Sample* sample) {
 }
 
 void BM_Iconv(benchmark::State& state, const Sample* sample) {
-    iconv_t converter = iconv_open("UTF-16LE", codec_fixture::IconvCharset(sample->encoding));
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        state.SkipWithError("iconv_open failed");
-        return;
-    }
-    std::vector<char> buffer(sample->bytes.size() * 2 + 16);
-    for (auto _ : state) {
-        iconv(converter, nullptr, nullptr, nullptr, nullptr);
-        char* in = reinterpret_cast<char*>(const_cast<std::uint8_t*>(sample->bytes.data()));
-        std::size_t inLeft = sample->bytes.size();
-        char* out = buffer.data();
-        std::size_t outLeft = buffer.size();
-        if (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
-            state.SkipWithError("iconv failed");
-            break;
-        }
-        benchmark::DoNotOptimize(buffer.data());
-        benchmark::ClobberMemory();
-    }
-    iconv_close(converter);
+    bench::ConvertWithIconv(state, codec_fixture::IconvCharset(sample->encoding), sample->bytes);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sample->bytes.size()));
 }
 

@@ -99,6 +99,7 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdLastLink, &CReaderWnd::OnLastLink},
         {kCmdReturn, &CReaderWnd::OnReturn},
         {kCmdBookInformation, &CReaderWnd::OnBookInformation},
+        {kCmdImportWord, &CReaderWnd::ImportWordAndNotes},
     };
     return handlers;
 }

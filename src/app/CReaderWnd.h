@@ -184,6 +184,8 @@ private:
     bool GoToNameTag(char16_t tag);
     void LoadLinkHistory(const std::vector<annotations::LinkRecord>& saved);
     void UpdateLinkCommands();
+    // Import Word and Note Files (CReaderWndImport.cpp).
+    void ImportWordAndNotes();
     // Book Information (CReaderWndBookInfo.cpp).
     void OnBookInformation();
     void UpdateBookInfoCommand();

@@ -27,9 +27,9 @@ bool HandleInfoOptions(int argc, char** argv, int& exitCode) {
     if (argc < 2) return false;
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         std::printf("usage: quirel [BOOK]\n\n"
-                    "Opens BOOK (.txt, .htm, .html, .prc, .pdb, .qrk, .zip), or the book of the\n"
-                    "last run, or the Select Book screen. A copy of the reader that is already\n"
-                    "running saves its place and closes.\n\n"
+                    "Opens BOOK (.txt, .htm, .html, .prc, .pdb, .qrk, .zip, .psw, .pwi), or the\n"
+                    "book of the last run, or the Select Book screen. A copy of the reader that\n"
+                    "is already running saves its place and closes.\n\n"
                     "  --help     this text\n"
                     "  --version  the version\n");
         exitCode = 0;

@@ -5,6 +5,7 @@
 #include "book/CBookDoc.h"
 #include "formats/PackagedBook.h"
 #include "formats/PalmDocLoader.h"
+#include "formats/PocketWordLoader.h"
 #include "platform/AsciiCase.h"
 
 namespace book {
@@ -13,8 +14,6 @@ namespace {
 bool LoadPlainText(CBookDoc& doc, std::uint64_t size) { return doc.LoadText(size, false); }
 bool LoadHtml(CBookDoc& doc, std::uint64_t size) { return doc.LoadText(size, true); }
 
-// Pocket Word (pwi, psw) joins this table once its loader is written; until then it is
-// refused like any unknown extension.
 constexpr std::array kLoaders{
     FormatLoader{"txt", "text", &LoadPlainText, false},
     FormatLoader{"prc", "Palm DOC", &formats::LoadPalmDoc, false},
@@ -22,6 +21,8 @@ constexpr std::array kLoaders{
     FormatLoader{"htm", "HTML", &LoadHtml, false},
     FormatLoader{"html", "HTML", &LoadHtml, false},
     FormatLoader{"qrk", "packaged book", &formats::LoadPackage, true},
+    FormatLoader{"pwi", "Pocket Word", &formats::LoadPocketWord, false},
+    FormatLoader{"psw", "Pocket Word", &formats::LoadPocketWord, false},
 };
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(MainWindowChromeTest, CommandsWithoutHandlersAreDisabledEverywhere) {
         {kCmdClickForPageFlip, true}, {kCmdLastLink, false},    {kCmdReturn, false},
         {kCmdFind, true},            {kCmdFindNext, true},      {kCmdBookmark, true},
         {kCmdAutoScroll, true},      {kCmdScrollBar, true},     {kCmdNoteManagement, false},
-        {kCmdBookInformation, false}, {kCmdImportWord, false},
+        {kCmdBookInformation, false}, {kCmdImportWord, true},
         {kCmdPrevPage, true},        {kCmdNextPage, true},
     };
     for (const Case& c : cases) {

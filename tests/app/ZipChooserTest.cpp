@@ -253,6 +253,25 @@ TEST_F(ZipChooserTest, QuittingWhileReadingAMemberReopensTheCopyDirectlyNextTime
     EXPECT_FALSE(FileExists(copy));
 }
 
+// An imported file is no member of the archive: leaving it leads to the Select Book
+// screen, not back to the archive's list.
+TEST_F(ZipChooserTest, ImportingWhileReadingAMemberLeavesTheArchive) {
+    StartWindow();
+    Then([](app::CZipChooser& c) { ClickRow(c, 0); });
+    OpenFromList(WriteArchive(ShelfMembers()));
+    ASSERT_TRUE(window_->bookLoaded());
+    const std::string note = WriteBook("note.pwi", "{\\rtf1 a note}");
+    ChooseFiles({note});
+    window_->OnCommand(kCmdImportWord);
+    ASSERT_TRUE(window_->bookLoaded());
+    EXPECT_EQ(Settings().LastFile, note);
+    EXPECT_FALSE(FileExists(unzipPath_ + "Book.TXT"));
+
+    window_->OnCommand(kCmdOk);
+    EXPECT_EQ(views_.size(), 1u);
+    EXPECT_TRUE(window_->bookListShown());
+}
+
 TEST_F(ZipChooserTest, DeleteThisBookAsksThenDeletesTheArchive) {
     StartWindow();
     const std::string archive = WriteArchive(ShelfMembers());

@@ -25,10 +25,9 @@ TEST_F(LoadDocument, TextLoadsWhateverTheCaseOfItsExtension) {
     EXPECT_EQ(doc.isPackaged, 0);
 }
 
-// Until their loaders exist, the other formats are refused like any unknown extension:
-// no stale text may pass for the new book.
+// No stale text may pass for the new book.
 TEST_F(LoadDocument, ExtensionsWithoutALoaderAreRefused) {
-    for (const char* name : {"book.doc", "book.pwi", "book.psw", "book", "a.txt/book"}) {
+    for (const char* name : {"book.doc", "book.pw", "book", "a.txt/book"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(Load("previous", 1, "previous.txt"));
         const char16_t* previousText = doc.BookText.get();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -46,6 +47,13 @@ QAction* AppFixture::AnswerPopup(QMenu& menu) {
 int AppFixture::AnswerDialog(QDialog& dialog) {
     auto* box = qobject_cast<QMessageBox*>(&dialog);
     dialogs_.push_back(box ? box->text().toStdString() : dialog.objectName().toStdString());
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !fileChoices_.empty()) {
+        const std::string path = fileChoices_.front();
+        fileChoices_.pop_front();
+        if (path.empty()) return QDialog::Rejected;
+        files->selectFile(QString::fromStdString(path));
+        return QDialog::Accepted;
+    }
     int result = QDialog::Rejected;
     if (!answers_.empty()) {
         result = answers_.front();

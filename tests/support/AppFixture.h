@@ -36,6 +36,9 @@ protected:
     // The next dialogs are answered with these results, in order (QMessageBox::Yes, ...);
     // a dialog with no answer left is rejected.
     void Answer(std::vector<int> results) { answers_.assign(results.begin(), results.end()); }
+    // The next file dialogs choose these paths, in order (an empty path cancels); a file
+    // dialog with none left is answered as any other dialog.
+    void ChooseFiles(std::vector<std::string> paths) { fileChoices_.assign(paths.begin(), paths.end()); }
     // What the modal seam does with a dialog: records it (see Dialogs) and returns the next
     // answer. A fixture that drives some dialogs itself hands the others to this.
     int AnswerDialog(QDialog& dialog);
@@ -64,6 +67,7 @@ protected:
     platform::qt::QtMessageBox messageBox_;
     std::unique_ptr<app::CReaderWnd> window_;
     std::deque<int> answers_;
+    std::deque<std::string> fileChoices_;
     std::vector<std::string> dialogs_;
     std::deque<int> popupChoices_;
     std::vector<std::vector<std::string>> popups_;

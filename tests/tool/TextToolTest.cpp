@@ -128,4 +128,18 @@ TEST_F(QuirelTool, PalmDocAndHtmlBooksReadAsTheReaderLoadsThem) {
     EXPECT_EQ(run.err, "quirel-tool: This is not a Palm document file!\n");
 }
 
+TEST_F(QuirelTool, PocketWordBooksReadAsTheReaderLoadsThem) {
+    const std::string sample = std::string(QUIREL_TEST_DATA_DIR) + "/ffc.psw";
+    ToolRun run = RunTool(dir, {"info", sample});
+    EXPECT_EQ(run.out, "format: Pocket Word\ntitle: ffc\nencoding: Chinese (GB)\nunits: 190\n");
+    run = RunTool(dir, {"text", sample});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.substr(0, 37), "file format commons psw Pocket Word\n0");
+    EXPECT_EQ(run.out.size(), 190u);
+
+    std::string rtf = dir.Write("note.PWI", "{\\rtf1 caf\\'e9\\par}");
+    run = RunTool(dir, {"text", rtf});
+    EXPECT_EQ(run.out, "caf\xC3\xA9\n");
+}
+
 }  // namespace
