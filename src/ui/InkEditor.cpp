@@ -1,12 +1,14 @@
 #include "ui/InkEditor.h"
 
 #include <QAbstractUndoItem>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTabletEvent>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 #include "annotations/InkTextForm.h"
@@ -41,10 +43,38 @@ private:
     bool added_;
 };
 
-bool Touches(const annotations::InkStroke& stroke, QPointF at) {
+qreal Cross(QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); }
+
+qreal PointToSegment(QPointF p, QPointF a, QPointF b) {
+    const QPointF ab = b - a;
+    const qreal length2 = QPointF::dotProduct(ab, ab);
+    const qreal t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF nearest = a + ab * t;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+bool Cross(QPointF a, QPointF b, QPointF c, QPointF d) {
+    const qreal d1 = Cross(b - a, c - a), d2 = Cross(b - a, d - a);
+    const qreal d3 = Cross(d - c, a - c), d4 = Cross(d - c, b - c);
+    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
+}
+
+qreal SegmentToSegment(QPointF a, QPointF b, QPointF c, QPointF d) {
+    if (Cross(a, b, c, d)) return 0;
+    return std::min({PointToSegment(a, c, d), PointToSegment(b, c, d), PointToSegment(c, a, b),
+                     PointToSegment(d, a, b)});
+}
+
+// Whether the eraser's way from `from` to `to` comes within reach of the stroke's line, so
+// that a quick swipe across a stroke wipes it even when no sample falls on it.
+bool Touches(const annotations::InkStroke& stroke, QPointF from, QPointF to) {
     const qreal reach = stroke.width / 2 + kEraserReach;
-    for (const annotations::InkPoint& p : stroke.points)
-        if (std::hypot(p.x - at.x(), p.y - at.y()) <= reach) return true;
+    const auto& pts = stroke.points;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const QPointF a(pts[i].x, pts[i].y);
+        const QPointF b = i + 1 < pts.size() ? QPointF(pts[i + 1].x, pts[i + 1].y) : a;
+        if (SegmentToSegment(from, to, a, b) <= reach) return true;
+    }
     return false;
 }
 
@@ -111,8 +141,11 @@ void InkEditor::EndStroke() {
 
 void InkEditor::EraseAt(QPointF at) {
     const QPointF p = ToPage(at);
+    const QPointF from = erasing_ ? eraseFrom_ : p;
+    erasing_ = true;
+    eraseFrom_ = p;
     for (std::size_t i = strokes_.size(); i-- > 0;) {
-        if (!Touches(strokes_[i], p)) continue;
+        if (!Touches(strokes_[i], from, p)) continue;
         document()->appendUndoItem(new StrokeStep(this, i, strokes_[i], false));
         RemoveStroke(i);
     }
@@ -139,6 +172,7 @@ void InkEditor::mousePressEvent(QMouseEvent* event) {
     }
     if (event->button() == Qt::RightButton) {
         drag_ = Drag::Erasing;
+        EndErase();
         EraseAt(event->position());
     } else if (event->button() == Qt::LeftButton) {
         drag_ = Drag::Pending;
@@ -165,7 +199,10 @@ void InkEditor::mouseMoveEvent(QMouseEvent* event) {
 void InkEditor::mouseReleaseEvent(QMouseEvent* event) {
     switch (drag_) {
         case Drag::Writing: EndStroke(); break;
-        case Drag::Erasing: drag_ = Drag::None; break;
+        case Drag::Erasing:
+            drag_ = Drag::None;
+            EndErase();
+            break;
         case Drag::Pending: {
             // A click: the text gets the press it was kept from, and places its caret.
             drag_ = Drag::None;
@@ -179,6 +216,9 @@ void InkEditor::mouseReleaseEvent(QMouseEvent* event) {
     }
     event->accept();
 }
+
+// The right button wipes ink; the note window's "Edit" menu has what a context menu would.
+void InkEditor::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
 
 bool InkEditor::viewportEvent(QEvent* event) {
     switch (event->type()) {
@@ -199,6 +239,7 @@ void InkEditor::OnTablet(QTabletEvent* event) {
         case QEvent::TabletPress:
             if (eraser) {
                 drag_ = Drag::Erasing;
+                EndErase();
                 EraseAt(event->position());
             } else {
                 BeginStroke(event->position(), pressure);
@@ -210,6 +251,7 @@ void InkEditor::OnTablet(QTabletEvent* event) {
             break;
         default:
             if (drag_ == Drag::Erasing) drag_ = Drag::None;
+            EndErase();
             EndStroke();
             break;
     }

@@ -36,7 +36,9 @@ public:
     void BeginStroke(QPointF at, float pressure);
     void ExtendStroke(QPointF at, float pressure);
     void EndStroke();
+    // Wipes what the eraser's way from its last point to `at` touches; EndErase ends a wipe.
     void EraseAt(QPointF at);
+    void EndErase() { erasing_ = false; }
 
     // For the undo history of the text document, which holds the ink's steps too.
     void InsertStroke(std::size_t index, const annotations::InkStroke& stroke);
@@ -47,6 +49,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -61,6 +64,8 @@ private:
     annotations::InkStroke current_;
     Drag drag_ = Drag::None;
     QPointF pressAt_;
+    QPointF eraseFrom_;
+    bool erasing_ = false;
     bool inkModified_ = false;
 };
 

@@ -35,9 +35,10 @@ protected:
         QTest::mouseMove(Page(), to);
         QTest::mouseRelease(Page(), Qt::LeftButton, {}, to);
     }
-    void Wipe(QPoint from, QPoint to) {
+    // A right-button drag in `steps` moves.
+    void Wipe(QPoint from, QPoint to, int steps) {
         QTest::mousePress(Page(), Qt::RightButton, {}, from);
-        for (int step = 1; step <= 10; ++step) QTest::mouseMove(Page(), from + (to - from) * step / 10);
+        for (int step = 1; step <= steps; ++step) QTest::mouseMove(Page(), from + (to - from) * step / steps);
         QTest::mouseRelease(Page(), Qt::RightButton, {}, to);
     }
     InkDocument Form() { return DecodeInkText(editor->TextForm().toStdU16String()); }
@@ -83,7 +84,10 @@ TEST_F(InkEditorTest, AStrokeAloneIsAModifiedNoteAndWipingItIsTooUntilUndone) {
 
     editor->SetTextForm(editor->TextForm());
     EXPECT_FALSE(editor->IsModified());
-    Wipe({120, 20}, {120, 90});
+    Wipe({80, 0}, {80, 30}, 10);  // passes above the stroke
+    EXPECT_EQ(Strokes(), 1u);
+    EXPECT_FALSE(editor->IsModified());
+    Wipe({80, 10}, {80, 90}, 1);  // one quick swipe across it, between its points
     EXPECT_EQ(Strokes(), 0u);
     EXPECT_TRUE(editor->IsModified());
     editor->undo();
