@@ -2,6 +2,7 @@
 // which keeps the main window disabled until it ends; Note Management lists the notes.
 
 #include <QDialog>
+#include <QPointer>
 
 #include "annotations/MakeExcerpt.h"
 #include "app/CReaderWnd.h"
@@ -29,8 +30,12 @@ void CReaderWnd::OpenNoteAtPage() {
 
 void CReaderWnd::OpenNoteWindow(annotations::NoteSession session) {
     noteWindow_ = new ui::CNoteDlg(this, std::move(session));
-    connect(noteWindow_, &ui::CNoteDlg::ended, this, &CReaderWnd::OnNoteWindowEnded,
-            Qt::QueuedConnection);
+    // The end arrives queued; by then the window may have been ended already (a book closed
+    // under it) and another opened.
+    const QPointer<ui::CNoteDlg> window = noteWindow_;
+    connect(noteWindow_, &ui::CNoteDlg::ended, this, [this, window] {
+        if (window && window == noteWindow_) OnNoteWindowEnded();
+    }, Qt::QueuedConnection);
     setEnabled(false);
     // Disabling a window disables the windows it owns; the note window is the one left open.
     noteWindow_->setEnabled(true);

@@ -32,7 +32,7 @@ QString Text(std::string_view utf8) {
 CNoteDlg::CNoteDlg(QWidget* owner, annotations::NoteSession session)
     : QDialog(owner), session_(std::move(session)) {
     setObjectName("noteWindow");
-    setWindowTitle(Text(LoadString(kStrAppName)));
+    setWindowTitle(QStringLiteral("Dialog"));  // dialog 135's caption
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

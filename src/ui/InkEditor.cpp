@@ -85,8 +85,12 @@ InkEditor::InkEditor(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
 }
 
+// The raw text keeps what toPlainText would change (no-break spaces); only the document's
+// own line separators become line ends.
 QString InkEditor::TextForm() const {
-    const annotations::InkDocument document{toPlainText().toStdU16String(), strokes_};
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    const annotations::InkDocument document{text.toStdU16String(), strokes_};
     return QString::fromStdU16String(annotations::EncodeInkText(document));
 }
 

@@ -237,8 +237,12 @@ TEST_F(NoteWindowTest, NoteManagementListsDeletesAndGoesToANote) {
         auto* list = dialog.findChild<QListWidget*>("list");
         if (!qobject_cast<ui::CNoteListDlg*>(&dialog)) return AnswerDialog(dialog);
         for (int row = 0; row < list->count(); ++row) titles.push_back(list->item(row)->text().toStdU16String());
+        EXPECT_FALSE(dialog.findChild<QPushButton*>("delete")->isEnabled());
+        bool ended = false;
+        QObject::connect(&dialog, &QDialog::finished, [&] { ended = true; });
+        emit list->itemActivated(list->item(1));
+        EXPECT_FALSE(ended);  // a double click does nothing of its own
         auto* remove = dialog.findChild<QPushButton*>("delete");
-        EXPECT_FALSE(remove->isEnabled());
         list->item(0)->setSelected(true);
         EXPECT_TRUE(remove->isEnabled());
         remove->click();

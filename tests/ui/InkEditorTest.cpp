@@ -144,11 +144,12 @@ TEST_F(InkEditorTest, CutCopyAndPasteGoThroughTheClipboardAndKeepTheInk) {
     EXPECT_EQ(Strokes(), 1u);
 }
 
-TEST_F(InkEditorTest, AFormWithoutInkOpensAsPlainText) {
-    editor->SetTextForm("typed elsewhere\nsecond line");
-    EXPECT_EQ(editor->toPlainText(), "typed elsewhere\nsecond line");
+TEST_F(InkEditorTest, AFormWithoutInkOpensAsPlainTextAndComesBackAsItWas) {
+    const QString typed = QString::fromUtf16(u"typed\u00A0elsewhere\nsecond line\n");
+    editor->SetTextForm(typed);
+    EXPECT_EQ(editor->toPlainText(), "typed elsewhere\nsecond line\n");
     EXPECT_TRUE(editor->strokes().empty());
-    EXPECT_EQ(editor->TextForm(), "typed elsewhere\nsecond line");
+    EXPECT_EQ(editor->TextForm(), typed);
     EXPECT_FALSE(editor->IsModified());
 }
 
