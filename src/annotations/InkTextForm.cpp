@@ -1,6 +1,7 @@
 #include "annotations/InkTextForm.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -18,9 +19,9 @@ constexpr std::int64_t kFullPressure = 1000;
 // ---- writing
 
 void PutNumber(std::u16string& out, std::int64_t value) {
-    if (value < 0) out += u'-';
-    const std::string digits = std::to_string(value < 0 ? -value : value);
-    out.append(digits.begin(), digits.end());
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, written);
 }
 
 void PutColour(std::u16string& out, platform::ColorRef color) {
@@ -188,6 +189,9 @@ std::u16string EncodeInkText(const InkDocument& document) {
     std::u16string out = document.text;
     std::replace(out.begin(), out.end(), kInkMarker, u'\uFFFD');
     if (document.strokes.empty()) return out;
+    std::size_t points = 0;
+    for (const InkStroke& stroke : document.strokes) points += stroke.points.size();
+    out.reserve(out.size() + 16 * document.strokes.size() + 12 * points);
     out += kInkMarker;
     out += kInkWord;
     out += u'1';
