@@ -262,6 +262,19 @@ TEST_F(NoteWindowTest, NoteManagementListsDeletesAndGoesToANote) {
     EXPECT_EQ(Dialogs(), std::vector<std::string>{"Delete This Note?"});
 }
 
+TEST_F(NoteWindowTest, ClosingTheBookUnderAnOpenNoteStoresItAsDoneWould) {
+    Open();
+    AddNoteOnPage(3);
+    Type("written when the reader was told to quit");
+    window_->Shutdown();
+    EXPECT_FALSE(Note());
+    annotations::BookAnnotations reader;
+    reader.Load(book_, Settings());
+    ASSERT_EQ(reader.notes.size(), 1u);
+    EXPECT_EQ(annotations::LoadNoteContent(reader.store(), reader.notes[0].streamId()),
+              u"written when the reader was told to quit");
+}
+
 TEST_F(NoteWindowTest, WithoutTheSideFileAddNoteRefuses) {
     Settings().LastPage = 0;
     Open();
