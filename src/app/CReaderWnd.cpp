@@ -85,6 +85,8 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdAddBookmark, &CReaderWnd::OnBookmark},
         {kCmdAddHilight, &CReaderWnd::OnAddHilight},
         {kCmdHilightManagement, &CReaderWnd::OnHilightManagement},
+        {kCmdAddNote, &CReaderWnd::OnAddNote},
+        {kCmdNoteManagement, &CReaderWnd::OnNoteManagement},
         {kCmdSetting, &CReaderWnd::OnSetting},
         {kCmdFind, &CReaderWnd::OnFind},
         {kCmdFindNext, &CReaderWnd::OnFindNext},
@@ -99,8 +101,6 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdLastLink, &CReaderWnd::OnLastLink},
         {kCmdReturn, &CReaderWnd::OnReturn},
         {kCmdBookInformation, &CReaderWnd::OnBookInformation},
-        {kCmdAddNote, &CReaderWnd::OnAddNote},
-        {kCmdNoteManagement, &CReaderWnd::OnNoteManagement},
     };
     return handlers;
 }
