@@ -85,6 +85,8 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdAddBookmark, &CReaderWnd::OnBookmark},
         {kCmdAddHilight, &CReaderWnd::OnAddHilight},
         {kCmdHilightManagement, &CReaderWnd::OnHilightManagement},
+        {kCmdAddNote, &CReaderWnd::OnAddNote},
+        {kCmdNoteManagement, &CReaderWnd::OnNoteManagement},
         {kCmdSetting, &CReaderWnd::OnSetting},
         {kCmdFind, &CReaderWnd::OnFind},
         {kCmdFindNext, &CReaderWnd::OnFindNext},
@@ -360,7 +362,7 @@ void CReaderWnd::OpenBook() {
 }
 
 void CReaderWnd::Relayout() {
-    layout_.Relayout(Text(), {});
+    layout_.Relayout(Text(), annotations_.notes.OffsetsOf(doc_.currentChapter));
     find_.Relaid();
 }
 
@@ -429,6 +431,7 @@ bool CReaderWnd::OpenZipMember() {
 void CReaderWnd::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(); }
 
 void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
+    FinishNoteWindow();
     doc_.Close();
     // Saved before the temporary copy goes, so that deleting its side file is the last word.
     annotations_.CloseBook(saveAnnotations && bookLoaded_, Settings(), ReadingStateNow());
@@ -733,9 +736,5 @@ bool CReaderWnd::FloatCommandEnabled(int id) const {
 void CReaderWnd::PostCommand(int id) {
     QMetaObject::invokeMethod(this, [this, id] { OnCommand(id); }, Qt::QueuedConnection);
 }
-
-// A click on the page's note marker. Opening the page's ink note is the notes' to
-// complete; until then it does nothing.
-void CReaderWnd::OpenNoteAtPage() {}
 
 }  // namespace app

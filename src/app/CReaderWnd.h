@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "annotations/BookAnnotations.h"
+#include "annotations/BookNotes.h"
+#include "annotations/NoteSession.h"
 #include "annotations/Place.h"
 #include "book/CBookDoc.h"
 #include "formats/PackagePictures.h"
@@ -33,6 +35,10 @@ class QMenu;
 class QScrollBar;
 class QStackedWidget;
 class QToolBar;
+
+namespace ui {
+class CNoteDlg;
+}
 
 namespace app {
 
@@ -82,6 +88,8 @@ public:
     QMenu* readingFileMenu() const { return readingFileMenu_; }
     QMenu* bookListFileMenu() const { return bookListFileMenu_; }
     QToolBar* toolBar() const { return toolBar_; }
+    // The open note window, null when none is open.
+    ui::CNoteDlg* noteWindow() const { return noteWindow_; }
     QLabel* pageBox() const { return pageBox_; }
     // Every action that carries command `id` (menu items and toolbar buttons).
     std::vector<QAction*> ActionsFor(int id) const;
@@ -190,6 +198,13 @@ private:
     void OnBookInformation();
     void UpdateBookInfoCommand();
     void OpenNoteAtPage();
+    // Notes (CReaderWndNotes.cpp).
+    void OnAddNote();
+    void OnNoteManagement();
+    void OpenNoteWindow(annotations::NoteSession session);
+    void OnNoteWindowEnded();
+    // Ends an open note window as Done does, before its book goes.
+    void FinishNoteWindow();
     view::PageHit HitTest(std::int32_t x, std::int32_t y) override;
     void InvertRange(std::uint32_t a, std::uint32_t b) override;
 
@@ -260,6 +275,8 @@ private:
     // Where the reader is: the start of the page last turned to. Relayouts go back to it
     // without moving it, so a change of page size and back returns to the same page.
     std::uint32_t readingOffset_ = 0;
+    annotations::BookNotes notes_{annotations_, layout_};
+    ui::CNoteDlg* noteWindow_ = nullptr;
 };
 
 }  // namespace app

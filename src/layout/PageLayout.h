@@ -33,6 +33,8 @@ public:
     // Paginate, then flag the pages of the current chapter's notes (offsets in list order).
     void Relayout(std::span<char16_t> text, std::span<const std::uint32_t> noteOffsets);
 
+    // A note's marker on `page`, between relayouts.
+    void SetNoteFlag(std::int32_t page, bool on) { pages_.SetHasNote(page, on); }
     void GoToPage(std::int32_t page) { pages_.GoToPage(page); }
     void GoToOffset(std::uint32_t offset) { pages_.GoToOffset(offset); }
     std::int32_t Progress() const { return pages_.Progress(); }

@@ -57,6 +57,17 @@ void PageTable::MarkNotes(std::span<const std::uint32_t> noteOffsets) {
     }
 }
 
+std::int32_t PageTable::FirstPageFrom(std::uint32_t offset) const {
+    for (std::int32_t page = 0; page < pageCount(); ++page)
+        if (rows_[static_cast<std::size_t>(page)].start >= offset) return page;
+    return -1;
+}
+
+void PageTable::SetHasNote(std::int32_t page, bool on) {
+    if (page < 0 || page >= pageCount()) return;
+    rows_[static_cast<std::size_t>(page)].hasNote = on;
+}
+
 void PageTable::Restart(const PageEntry& first) {
     rows_.clear();
     rows_.push_back(first);

@@ -43,6 +43,10 @@ public:
     // each note flags the first page from the one after the last flagged whose start is at
     // or after the note's offset.
     void MarkNotes(std::span<const std::uint32_t> noteOffsets);
+    // The first page whose start is at or after `offset` (unsigned), -1 when none is.
+    std::int32_t FirstPageFrom(std::uint32_t offset) const;
+    // Sets or clears the note flag of `page`; a page the table does not hold is ignored.
+    void SetHasNote(std::int32_t page, bool on);
 
     // Pagination's writes: the first row, each further page, then the sentinel.
     void Restart(const PageEntry& first);

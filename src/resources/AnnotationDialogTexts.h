@@ -1,5 +1,5 @@
 #pragma once
-// The captions and button texts of the bookmark and highlight dialogs, which carry no
+// The captions and button texts of the bookmark, highlight and note dialogs, which carry no
 // string number. UTF-8.
 
 #include <string_view>
@@ -17,5 +17,10 @@ inline constexpr std::string_view kHilightGoTo = "To";
 inline constexpr std::string_view kHilightCancel = "Cancel";
 inline constexpr std::string_view kHilightDelete = "Delete";
 inline constexpr std::string_view kHilightDeleteAll = "Delete All";
+
+inline constexpr std::string_view kNoteCaption = "Note";
+inline constexpr std::string_view kNoteGoTo = "To";
+inline constexpr std::string_view kNoteCancel = "Cancel";
+inline constexpr std::string_view kNoteDelete = "Delete";
 
 }  // namespace resources

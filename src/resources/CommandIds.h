@@ -39,6 +39,15 @@ enum CommandId : int {
     kCmdStart = 40027,              // no program on this platform
     kCmdReturn = 40031,
     kCmdPageBox = 33770,            // a click on the page-number box
+    // The note window (menu 101 and its command bar).
+    kCmdNoteNext = 32855,
+    kCmdNotePrev = 32856,
+    kCmdDeleteThisNote = 32861,
+    kCmdUndo = 32868,
+    kCmdRedo = 32869,
+    kCmdEditCopy = 57634,
+    kCmdEditCut = 57635,
+    kCmdEditPaste = 57637,
 };
 
 // Events of the book list (the Select Book screen).

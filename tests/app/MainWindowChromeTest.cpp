@@ -80,7 +80,7 @@ TEST_F(MainWindowChromeTest, CommandsWithoutHandlersAreDisabledEverywhere) {
         {kCmdFullScreen, true},      {kCmdFirstPage, true},     {kCmdLastPage, true},
         {kCmdClickForPageFlip, true}, {kCmdLastLink, false},    {kCmdReturn, false},
         {kCmdFind, true},            {kCmdFindNext, true},      {kCmdBookmark, true},
-        {kCmdAutoScroll, true},      {kCmdScrollBar, true},     {kCmdNoteManagement, false},
+        {kCmdAutoScroll, true},      {kCmdScrollBar, true},     {kCmdNoteManagement, true},
         {kCmdBookInformation, false}, {kCmdImportWord, true},
         {kCmdPrevPage, true},        {kCmdNextPage, true},
     };

@@ -80,7 +80,7 @@ TEST_F(PenSelectionTest, AClickOnAWordSelectsItAndOpensTheFloatMenu) {
     EXPECT_EQ(duringMenu, Inverted(u"three", u"three"));
     ASSERT_EQ(Popups().size(), 1u);
     const std::vector<std::string> menu = {
-        "Add Bookmark...", "Add Hilight", "Add Note... (disabled)", "-",
+        "Add Bookmark...", "Add Hilight", "Add Note...", "-",
         "Copy", "-", "Look up (disabled)", "-", "Finding Collections...", "Find..."};
     EXPECT_EQ(Popups().front(), menu);
     EXPECT_EQ(Shown(), clean_) << "a dismissed menu takes the selection off the page";
