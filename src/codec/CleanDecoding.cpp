@@ -11,15 +11,16 @@ struct CheckingSink {
     std::uint32_t encoding;
     std::size_t bytes = 0;
     std::size_t wide = 0;
-    bool broken = false;
+    std::size_t broken = 0;
 
     void Put(char16_t unit) {
-        if (unit == kUnmapped || (unit >= 0x80 && unit <= 0x9F)) broken = true;
-        if (unit < 0x80) {
+        if (unit < 0xA0) {
             ++bytes;
+            broken += unit >= 0x80;  // a high byte that only stands for itself
             return;
         }
         ++wide;
+        broken += unit == kUnmapped;
         bytes += IsSingleByteKatakana(unit) ? 1 : 2;
     }
     bool IsSingleByteKatakana(char16_t unit) const {
@@ -27,17 +28,20 @@ struct CheckingSink {
     }
 };
 
+std::size_t Difference(std::size_t a, std::size_t b) { return a > b ? a - b : b - a; }
+
 }  // namespace
 
 CleanDecoding CheckDecoding(std::uint32_t encoding, const std::uint8_t* bytes, std::size_t count) {
     if (encoding != kBig5 && encoding != kGb && encoding != kShiftJis && encoding != kEucJp)
-        return {};
+        return {0, count};
     DecoderState state{};
     JisModes modes{};
     CheckingSink sink{encoding};
     DecodeAny(encoding, bytes, count, state, modes, sink);
-    const bool accounted = encoding == kGb || sink.bytes == count;
-    return {!sink.broken && accounted && state.state == 0, sink.wide};
+    // Bytes left open at the end are bytes unaccounted for, but GB accounts for none.
+    const std::size_t lost = encoding == kGb ? (state.state != 0 ? 1 : 0) : Difference(sink.bytes, count);
+    return {sink.wide, sink.broken + lost};
 }
 
 }  // namespace codec

@@ -1,6 +1,6 @@
 #pragma once
-// Whether bytes read as a text in one encoding, judged by our own decoder: every byte is
-// part of a character and every character is in the tables.
+// How cleanly bytes read as a text in one encoding, judged by our own decoder: every byte
+// should be part of a character and every character in the tables.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,14 +8,15 @@
 namespace codec {
 
 struct CleanDecoding {
-    bool clean = false;
-    std::size_t wideChars = 0;  // characters outside ASCII
+    std::size_t wideChars = 0;  // characters outside ASCII, unmapped ones included
+    // Units that stand for a broken or unmapped sequence (0xFFFF) or for a high byte that
+    // only stands for itself (U+0080..U+009F), bytes the decoder dropped, and a sequence
+    // left open at the end. For an encoding without a decoder here, every byte.
+    std::size_t faults = 0;
 };
 
-// Decodes `bytes` in `encoding` from a fresh state and with the Shift-JIS escape modes
-// off (the process-wide modes are not touched). Not clean: a unit that stands for a broken
-// or unmapped sequence (0xFFFF), a high byte that only stands for itself (U+0080..U+009F),
-// a byte the decoder dropped, or a sequence left open at the end.
+// Decodes `bytes` in `encoding` (kBig5, kGb, kShiftJis or kEucJp) from a fresh state and
+// with the Shift-JIS escape modes off; the process-wide modes are not touched.
 CleanDecoding CheckDecoding(std::uint32_t encoding, const std::uint8_t* bytes, std::size_t count);
 
 }  // namespace codec

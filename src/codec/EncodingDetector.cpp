@@ -62,7 +62,8 @@ Detection EncodingDetector::Finish() {
     std::uint32_t encode = 0;
     if (!EncodeOfCharset(result.charset, encode)) return result;
     const CleanDecoding check = CheckDecoding(encode, sample_.data(), ValidatedLength());
-    result.confident = check.clean && check.wideChars >= kMinWideChars;
+    result.confident = check.wideChars >= kMinWideChars &&
+                       check.faults * kWideCharsPerFault <= check.wideChars;
     result.encode = encode;
     return result;
 }

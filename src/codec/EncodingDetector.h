@@ -1,8 +1,9 @@
 #pragma once
 // Guesses which of the four multi-byte encodings a book without a byte-order mark is in.
 // The system's charset detector (uchardet) names a charset; the guess counts only when it
-// is one of ours and the bytes then decode cleanly with our own decoder, so a detector
-// that is unsure or wrong leaves Encode alone rather than garbling the book.
+// is one of ours and the bytes then decode cleanly, or all but cleanly, with our own
+// decoder, so a detector that is unsure or wrong leaves Encode alone rather than garbling
+// the book.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,10 @@ public:
     static constexpr std::size_t kSampleBytes = 64 * 1024;
     // Fewer characters outside ASCII than this are too little to tell the encodings apart.
     static constexpr std::size_t kMinWideChars = 4;
+    // A right answer survives one fault in this many characters outside ASCII (a stray
+    // broken byte, a JIS X 0212 symbol the tables do not hold); a wrong one decodes with
+    // far more.
+    static constexpr std::size_t kWideCharsPerFault = 32;
 
     EncodingDetector();
     ~EncodingDetector();

@@ -66,9 +66,13 @@ TEST(EncodingDetector, ALongBookIsJudgedByItsFirstBytes) {
 }
 
 TEST(EncodingDetector, IsUnsureOfWhatItCannotTell) {
+    // A byte Shift-JIS has no use for, after every fourth character.
     const Bytes prose = Encoded(testing_support::kJapaneseProse, "SHIFT_JIS");
-    Bytes broken = prose;
-    broken.insert(broken.begin() + 40, 0x80);  // a byte Shift-JIS has no use for
+    Bytes broken;
+    for (std::size_t i = 0; i < prose.size(); i += 2) {
+        broken.insert(broken.end(), prose.begin() + i, prose.begin() + std::min(i + 2, prose.size()));
+        if (i % 8 == 6) broken.push_back(0x80);
+    }
     const struct {
         const char* name;
         Bytes bytes;
@@ -76,13 +80,24 @@ TEST(EncodingDetector, IsUnsureOfWhatItCannotTell) {
         {"nothing", {}},
         {"ASCII only", Bytes{'p', 'l', 'a', 'i', 'n', '\n'}},
         {"too few characters", Encoded(u"本日は", "SHIFT_JIS")},
-        {"a byte that does not decode", broken},
+        {"bytes that do not decode", broken},
         {"an encoding the reader has no decoder for", Encoded(testing_support::kSimplifiedProse, "ISO-2022-CN")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(Detect(c.bytes).confident);
     }
+}
+
+// A symbol of JIS X 0212, which the tables do not hold, does not undo a right answer.
+TEST(EncodingDetector, ToleratesAStrayFault) {
+    Bytes bytes = Encoded(testing_support::kJapaneseProse, "EUC-JP");
+    const Bytes symbol = Encoded(u"\u00A9", "EUC-JP");
+    ASSERT_EQ(symbol, (Bytes{0x8F, 0xA2, 0xED}));
+    bytes.insert(bytes.begin() + 20, symbol.begin(), symbol.end());
+    const codec::Detection found = Detect(bytes);
+    EXPECT_TRUE(found.confident) << found.charset;
+    EXPECT_EQ(found.encode, codec::kEucJp);
 }
 
 TEST(EncodingDetector, NamesOnlyTheCharsetsOfTheFourDecoders) {
@@ -109,34 +124,34 @@ TEST(EncodingDetector, NamesOnlyTheCharsetsOfTheFourDecoders) {
     }
 }
 
-TEST(CleanDecoding, FindsEachKindOfFault) {
+TEST(CleanDecoding, CountsEachKindOfFault) {
     const struct {
         const char* name;
         std::uint32_t encoding;
         Bytes bytes;
-        bool clean;
         std::size_t wide;
+        std::size_t faults;
     } cases[] = {
-        {"Big5 pairs and ASCII", codec::kBig5, {0xA4, 0x40, 'a', 0xA4, 0x41, '\r', '\n'}, true, 2},
-        {"Big5 unmapped pair", codec::kBig5, {0xA4, 0x40, 0xA2, 0xCC}, false, 2},
-        {"Big5 byte standing for itself", codec::kBig5, {0x85, 0xA4, 0x40}, false, 2},
-        {"Big5 lead left open", codec::kBig5, {0xA4, 0x40, 0xA4}, false, 1},
-        {"GB pair and four-byte sequence", codec::kGb, {0xB0, 0xA1, 0x90, 0x30, 0x81, 0x30}, true, 3},
-        {"GB lone 0x80", codec::kGb, {0xB0, 0xA1, 0x80}, false, 2},
-        {"GB broken four-byte sequence", codec::kGb, {0x81, 0x30, 'x', 0x30}, false, 1},
-        {"Shift-JIS pair and katakana", codec::kShiftJis, {0x88, 0x9F, 0xB1, 'a'}, true, 2},
-        {"Shift-JIS dropped first byte", codec::kShiftJis, {0x88, 0x9F, 0x80, 'a'}, false, 1},
-        {"Shift-JIS escape", codec::kShiftJis, {0x1B, '(', 'B', 0x88, 0x9F}, false, 1},
-        {"EUC-JP pair and katakana", codec::kEucJp, {0xB0, 0xA1, 0x8E, 0xB1}, true, 2},
-        {"EUC-JP skipped 0x8E", codec::kEucJp, {0xB0, 0xA1, 0x8E, 'a'}, false, 1},
-        {"EUC-JP three-byte character", codec::kEucJp, {0x8F, 0xB0, 0xA1}, false, 1},
-        {"an encoding with no check", codec::kUtf8, {'a'}, false, 0},
+        {"Big5 pairs and ASCII", codec::kBig5, {0xA4, 0x40, 'a', 0xA4, 0x41, '\r', '\n'}, 2, 0},
+        {"Big5 unmapped pair", codec::kBig5, {0xA4, 0x40, 0xA2, 0xCC}, 2, 1},
+        {"Big5 byte standing for itself", codec::kBig5, {0x85, 0xA4, 0x40}, 1, 1},
+        {"Big5 lead left open", codec::kBig5, {0xA4, 0x40, 0xA4}, 1, 1},
+        {"GB pair and four-byte sequence", codec::kGb, {0xB0, 0xA1, 0x90, 0x30, 0x81, 0x30}, 3, 0},
+        {"GB lone 0x80", codec::kGb, {0xB0, 0xA1, 0x80}, 1, 1},
+        {"GB broken four-byte sequence", codec::kGb, {0x81, 0x30, 'x', 0x30}, 1, 1},
+        {"Shift-JIS pair and katakana", codec::kShiftJis, {0x88, 0x9F, 0xB1, 'a'}, 2, 0},
+        {"Shift-JIS dropped first byte", codec::kShiftJis, {0x88, 0x9F, 0x80, 'a'}, 1, 1},
+        {"Shift-JIS escape", codec::kShiftJis, {0x1B, '(', 'B', 0x88, 0x9F}, 1, 3},
+        {"EUC-JP pair and katakana", codec::kEucJp, {0xB0, 0xA1, 0x8E, 0xB1}, 2, 0},
+        {"EUC-JP skipped 0x8E", codec::kEucJp, {0xB0, 0xA1, 0x8E, 'a'}, 1, 1},
+        {"EUC-JP three-byte character", codec::kEucJp, {0x8F, 0xB0, 0xA1}, 1, 2},
+        {"an encoding with no check", codec::kUtf8, {'a'}, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const codec::CleanDecoding result = codec::CheckDecoding(c.encoding, c.bytes.data(), c.bytes.size());
-        EXPECT_EQ(result.clean, c.clean);
         EXPECT_EQ(result.wideChars, c.wide);
+        EXPECT_EQ(result.faults, c.faults);
     }
 }
 
@@ -145,7 +160,7 @@ TEST(CleanDecoding, FindsEachKindOfFault) {
 TEST(CleanDecoding, LeavesTheShiftJisModesAlone) {
     codec::ShiftJisModes() = {true, false};
     const Bytes pair = {0x88, 0x9F};
-    EXPECT_TRUE(codec::CheckDecoding(codec::kShiftJis, pair.data(), pair.size()).clean);
+    EXPECT_EQ(codec::CheckDecoding(codec::kShiftJis, pair.data(), pair.size()).faults, 0u);
     EXPECT_TRUE(codec::ShiftJisModes().twoByte);
     codec::ShiftJisModes() = {};
 }
