@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   zip
   fonts-wqy-microhei fonts-dejavu-core locales xauth xvfb
+  fonts-droid-fallback
   txt2pdbdoc
 )
 
