@@ -43,7 +43,8 @@ public:
     const std::string& GetTitle();
 
     // Loads the open file of `size` bytes as text: byte-order mark, choice of Encode
-    // (a change of the setting itself), sizing of BookText and the block loop.
+    // (a change of the setting itself; detected when detectEncoding is set), sizing of
+    // BookText and the block loop.
     // False after "Not Enough Memory!"; BookText is null then.
     bool LoadText(std::uint64_t size, bool html);
     // The plain-text block loop: decodes blockCount blocks with the Encode in force.
