@@ -1,9 +1,22 @@
 #include "codec/CleanDecoding.h"
 
+#include <bitset>
+
 #include "codec/DecodeAny.h"
 
 namespace codec {
 namespace {
+
+// Every unit GB 2312 has, by the table the GB decoder shares with GBK.
+const std::bitset<0x10000>& Gb2312Units() {
+    static const std::bitset<0x10000> units = [] {
+        std::bitset<0x10000> set;
+        for (std::uint16_t unit : GbTable)
+            if (unit != kUnmapped) set.set(unit);
+        return set;
+    }();
+    return units;
+}
 
 // Counts what a decoder stores and the bytes those units stand for. GB is left out of the
 // byte count: its decoder never drops a byte, and a BMP unit may stand for two bytes or four.
@@ -12,6 +25,7 @@ struct CheckingSink {
     std::size_t bytes = 0;
     std::size_t wide = 0;
     std::size_t broken = 0;
+    std::size_t rare = 0;
 
     void Put(char16_t unit) {
         if (unit < 0xA0) {
@@ -21,6 +35,7 @@ struct CheckingSink {
         }
         ++wide;
         broken += unit == kUnmapped;
+        rare += encoding == kGb && unit != kUnmapped && !Gb2312Units().test(unit);
         bytes += IsSingleByteKatakana(unit) ? 1 : 2;
     }
     bool IsSingleByteKatakana(char16_t unit) const {
@@ -41,7 +56,7 @@ CleanDecoding CheckDecoding(std::uint32_t encoding, const std::uint8_t* bytes, s
     DecodeAny(encoding, bytes, count, state, modes, sink);
     // Bytes left open at the end are bytes unaccounted for, but GB accounts for none.
     const std::size_t lost = encoding == kGb ? (state.state != 0 ? 1 : 0) : Difference(sink.bytes, count);
-    return {sink.wide, sink.broken + lost};
+    return {sink.wide, sink.broken + lost, sink.rare};
 }
 
 }  // namespace codec

@@ -13,6 +13,9 @@ struct CleanDecoding {
     // only stands for itself (U+0080..U+009F), bytes the decoder dropped, and a sequence
     // left open at the end. For an encoding without a decoder here, every byte.
     std::size_t faults = 0;
+    // For GB: characters outside GB 2312. Simplified Chinese text seldom needs one, while
+    // Big5 bytes read as GBK give them at every other character.
+    std::size_t rare = 0;
 };
 
 // Decodes `bytes` in `encoding` (kBig5, kGb, kShiftJis or kEucJp) from a fresh state and

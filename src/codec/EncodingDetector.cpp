@@ -63,7 +63,7 @@ Detection EncodingDetector::Finish() {
     if (!EncodeOfCharset(result.charset, encode)) return result;
     const CleanDecoding check = CheckDecoding(encode, sample_.data(), ValidatedLength());
     result.confident = check.wideChars >= kMinWideChars &&
-                       check.faults * kWideCharsPerFault <= check.wideChars;
+                       (check.faults + check.rare) * kWideCharsPerFault <= check.wideChars;
     result.encode = encode;
     return result;
 }

@@ -31,7 +31,7 @@ public:
     static constexpr std::size_t kMinWideChars = 4;
     // A right answer survives one fault in this many characters outside ASCII (a stray
     // broken byte, a JIS X 0212 symbol the tables do not hold); a wrong one decodes with
-    // far more.
+    // far more. A GB answer counts its characters outside GB 2312 as faults too.
     static constexpr std::size_t kWideCharsPerFault = 32;
 
     EncodingDetector();

@@ -131,14 +131,16 @@ TEST(CleanDecoding, CountsEachKindOfFault) {
         Bytes bytes;
         std::size_t wide;
         std::size_t faults;
+        std::size_t rare = 0;
     } cases[] = {
         {"Big5 pairs and ASCII", codec::kBig5, {0xA4, 0x40, 'a', 0xA4, 0x41, '\r', '\n'}, 2, 0},
         {"Big5 unmapped pair", codec::kBig5, {0xA4, 0x40, 0xA2, 0xCC}, 2, 1},
         {"Big5 byte standing for itself", codec::kBig5, {0x85, 0xA4, 0x40}, 1, 1},
         {"Big5 lead left open", codec::kBig5, {0xA4, 0x40, 0xA4}, 1, 1},
-        {"GB pair and four-byte sequence", codec::kGb, {0xB0, 0xA1, 0x90, 0x30, 0x81, 0x30}, 3, 0},
+        {"GB pair and four-byte sequence", codec::kGb, {0xB0, 0xA1, 0x90, 0x30, 0x81, 0x30}, 3, 0, 2},
         {"GB lone 0x80", codec::kGb, {0xB0, 0xA1, 0x80}, 1, 1},
         {"GB broken four-byte sequence", codec::kGb, {0x81, 0x30, 'x', 0x30}, 1, 1},
+        {"GBK pair outside GB 2312", codec::kGb, {0x81, 0x40, 0xB0, 0xA1}, 2, 0, 1},
         {"Shift-JIS pair and katakana", codec::kShiftJis, {0x88, 0x9F, 0xB1, 'a'}, 2, 0},
         {"Shift-JIS dropped first byte", codec::kShiftJis, {0x88, 0x9F, 0x80, 'a'}, 1, 1},
         {"Shift-JIS escape", codec::kShiftJis, {0x1B, '(', 'B', 0x88, 0x9F}, 1, 3},
@@ -152,7 +154,18 @@ TEST(CleanDecoding, CountsEachKindOfFault) {
         const codec::CleanDecoding result = codec::CheckDecoding(c.encoding, c.bytes.data(), c.bytes.size());
         EXPECT_EQ(result.wideChars, c.wide);
         EXPECT_EQ(result.faults, c.faults);
+        EXPECT_EQ(result.rare, c.rare);
     }
+}
+
+// Big5 bytes are nearly all GBK pairs, so only how unusual the characters are tells a GB
+// answer for Big5 text from a right one.
+TEST(CleanDecoding, Big5ReadAsGbIsFullOfCharactersOutsideGb2312) {
+    const Bytes big5 = Encoded(testing_support::kTraditionalProse, "BIG5");
+    const Bytes gb = Encoded(testing_support::kSimplifiedProse, "GBK");
+    const codec::CleanDecoding asGb = codec::CheckDecoding(codec::kGb, big5.data(), big5.size());
+    EXPECT_GT(asGb.rare * EncodingDetector::kWideCharsPerFault, asGb.wideChars);
+    EXPECT_EQ(codec::CheckDecoding(codec::kGb, gb.data(), gb.size()).rare, 0u);
 }
 
 // The check decodes with modes of its own: an escape seen in an earlier book changes
