@@ -60,9 +60,13 @@ inline bool LoadChecked(const char* extension, std::uint32_t encode, const std::
     WriteFile(path, data, size);
     settings::ReaderSettings::Instance().Encode = encode;
     platform::CurrentServices().messageBox = &messages;
+    doc.detectEncoding = size % 2 == 1;  // half the inputs open as a book seen the first time
     const bool loaded = doc.LoadDocument(path);
     platform::CurrentServices().messageBox = nullptr;
     REQUIRE(messages.shown <= 1);
+    REQUIRE(!doc.detectEncoding);
+    REQUIRE(!doc.detection.confident ||
+            settings::ReaderSettings::Instance().Encode == doc.detection.encode);
     if (!loaded) {
         REQUIRE(doc.isOpen == 0);
         REQUIRE(doc.BookText == nullptr);

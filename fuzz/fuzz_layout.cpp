@@ -5,6 +5,7 @@
 // Seeds (fuzz/seeds/layout, one per orientation, written by hand): six setting bytes, then
 // UTF-16LE text with line ends, a tab stop, a link, a rule, a picture and a colour.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -42,8 +43,7 @@ public:
     void SetTextColor(platform::ColorRef) override {}
     void DrawText(std::int32_t, std::int32_t, std::u16string_view units) override {
         REQUIRE(!units.empty());
-        REQUIRE(units.data() >= text_.data() &&
-                units.data() + units.size() <= text_.data() + text_.size());
+        REQUIRE(InText(units) || IsVerticalCopy(units));
         drawn += units.size();
     }
     void FillRect(const platform::Rect&, platform::ColorRef) override {}
@@ -57,6 +57,16 @@ public:
     std::size_t drawn = 0;
 
 private:
+    bool InText(std::u16string_view units) const {
+        return units.data() >= text_.data() && units.data() + units.size() <= text_.data() + text_.size();
+    }
+    // In vertical writing the painter draws its own copy of a run that has punctuation in
+    // it, with the vertical forms in place.
+    static bool IsVerticalCopy(std::u16string_view units) {
+        return std::any_of(units.begin(), units.end(),
+                           [](char16_t u) { return u >= 0xFE10 && u <= 0xFE4F; });
+    }
+
     std::u16string_view text_;
 };
 

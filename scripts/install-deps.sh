@@ -7,9 +7,11 @@ packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libqt6svg6
   libgl-dev libminizip-dev zlib1g-dev
+  libuchardet-dev
   libgtest-dev libbenchmark-dev
   zip
   fonts-wqy-microhei fonts-dejavu-core locales xauth xvfb
+  fonts-droid-fallback
   txt2pdbdoc
   desktop-file-utils libxml2-utils shared-mime-info
 )

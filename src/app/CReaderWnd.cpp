@@ -337,6 +337,8 @@ void CReaderWnd::OpenBook() {
     doc_.currentChapter = 0;
     bookLoaded_ = false;
     annotations::SavedReading saved = annotations_.Load(s.LastFile, s);
+    doc_.detectEncoding = !saved.restored && !encodeChosen_;
+    encodeChosen_ = false;
     LoadLinkHistory(saved.links);
     doc_.currentChapter = saved.chapter;  // a packaged book opens at this chapter, else at 0
     if (!doc_.LoadDocument(s.LastFile)) {

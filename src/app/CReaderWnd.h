@@ -256,6 +256,9 @@ private:
     bool appliedFullScreen_ = false;
     bool firstPaint_ = true;
     bool firstOpen_ = true;
+    // Encode was chosen in the settings sheet while no book was open: the next book opens
+    // with it rather than with a detected one.
+    bool encodeChosen_ = false;
     bool bookLoaded_ = false;
     bool autoScrollOn_ = false;
     QTimer autoScrollTimer_;

@@ -7,6 +7,13 @@
 namespace book {
 
 bool CBookDoc::LoadDocument(const std::string& path) {
+    detection = {};
+    const bool loaded = LoadByExtension(path);
+    detectEncoding = false;
+    return loaded;
+}
+
+bool CBookDoc::LoadByExtension(const std::string& path) {
     if (!Open(path, kBookOpenMode)) return false;
     const FormatLoader* loader = FindFormatLoader(GetExtension());
     title = GetTitle();

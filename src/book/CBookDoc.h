@@ -8,7 +8,12 @@
 
 #include "book/CFileStream.h"
 #include "codec/Decoders.h"
+#include "codec/EncodingDetector.h"
 #include "formats/ChapterTable.h"
+
+namespace codec {
+class EncodingProbe;
+}
 
 namespace book {
 
@@ -38,7 +43,8 @@ public:
     const std::string& GetTitle();
 
     // Loads the open file of `size` bytes as text: byte-order mark, choice of Encode
-    // (a change of the setting itself), sizing of BookText and the block loop.
+    // (a change of the setting itself; detected when detectEncoding is set), sizing of
+    // BookText and the block loop.
     // False after "Not Enough Memory!"; BookText is null then.
     bool LoadText(std::uint64_t size, bool html);
     // The plain-text block loop: decodes blockCount blocks with the Encode in force.
@@ -64,13 +70,22 @@ public:
     formats::ChapterTable chapterTable;
     std::uint32_t currentChapter = 0;
     codec::DecoderState decoderState;
+    // Set by the open flow when neither a saved state nor the user's choice settles Encode
+    // for the book: a text, HTML or Palm DOC load then detects the encoding of bytes that
+    // are neither marked UTF-16 nor UTF-8. Every LoadDocument clears it, so a reload of the
+    // same book keeps the Encode in force.
+    bool detectEncoding = false;
+    // What the detector found in the last load; empty when it did not run.
+    codec::Detection detection;
 
 private:
+    bool LoadByExtension(const std::string& path);
     enum class Mark { kNone, kUtf16Le, kUtf8 };
     Mark TakeByteOrderMark();
     bool SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity);
-    void ScanBlocksForUtf8();
-    bool CountWholeFile(std::uint64_t start, std::uint64_t size, bool decideUtf8,
+    void ScanBlocksForEncoding();
+    void SettleEncode(codec::EncodingProbe& probe);
+    bool CountWholeFile(std::uint64_t start, std::uint64_t size, bool decideEncoding,
                         std::uint64_t& count);
 };
 

@@ -5,6 +5,7 @@
 
 #include "book/CBookDoc.h"
 #include "book/ReadBlock.h"
+#include "codec/EncodingProbe.h"
 #include "formats/HtmlScanner.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
@@ -18,16 +19,6 @@ namespace {
 constexpr std::uint64_t kCountedFileBytes = 159999;
 
 std::uint32_t& Encode() { return settings::ReaderSettings::Instance().Encode; }
-
-// A file without a mark: valid UTF-8 with a multi-byte sequence is UTF-8; anything else
-// cannot be in either Unicode form.
-void ApplyUtf8Verdict(bool isUtf8) {
-    if (isUtf8) {
-        Encode() = codec::kUtf8;
-        return;
-    }
-    if (Encode() == codec::kUtf16 || Encode() == codec::kUtf8) Encode() = codec::kBig5;
-}
 
 bool NotEnoughMemory() {
     platform::ShowMessage(resources::kStrNotEnoughMemory, platform::MessageIcon::None);
@@ -94,14 +85,14 @@ CBookDoc::Mark CBookDoc::TakeByteOrderMark() {
 
 // Settles Encode for a file without a mark and gives the capacity the Encode in force
 // needs. Only a large multi-byte file is read whole, and that one reading serves both the
-// UTF-8 verdict and the count.
+// choice of encoding and the count.
 bool CBookDoc::SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity) {
     if (mark == Mark::kUtf16Le) {
         capacity = std::max<std::uint64_t>(size / 2 + 1, kMinTextCapacity);
         return true;
     }
     if (size < kCountedFileBytes) {
-        if (mark == Mark::kNone) ScanBlocksForUtf8();
+        if (mark == Mark::kNone) ScanBlocksForEncoding();
         capacity = kMinTextCapacity;
         return true;
     }
@@ -112,26 +103,31 @@ bool CBookDoc::SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity) 
     return true;
 }
 
-void CBookDoc::ScanBlocksForUtf8() {
-    codec::Utf8Validator validator;
+void CBookDoc::ScanBlocksForEncoding() {
+    codec::EncodingProbe probe(detectEncoding);
     for (std::size_t got; (got = Read(readBlock.data(), kReadBlockSize)) > 0;)
-        validator.Feed(readBlock.data(), got);
-    ApplyUtf8Verdict(validator.IsUtf8WithMultiByte());
+        probe.Feed(readBlock.data(), got);
+    SettleEncode(probe);
     Seek(0, kFromBegin);
+}
+
+void CBookDoc::SettleEncode(codec::EncodingProbe& probe) {
+    Encode() = probe.Settle(Encode());
+    detection = probe.detection();
 }
 
 // Reads the file from `start` into a buffer of its own, as the count needs the whole of
 // it, and returns to `start`.
-bool CBookDoc::CountWholeFile(std::uint64_t start, std::uint64_t size, bool decideUtf8,
+bool CBookDoc::CountWholeFile(std::uint64_t start, std::uint64_t size, bool decideEncoding,
                               std::uint64_t& count) {
     std::size_t wanted = static_cast<std::size_t>(size - std::min(size, start));
     std::unique_ptr<std::uint8_t[]> bytes(new (std::nothrow) std::uint8_t[wanted]);
     if (!bytes) return false;
     std::size_t got = Read(bytes.get(), wanted);
-    if (decideUtf8) {
-        codec::Utf8Validator validator;
-        validator.Feed(bytes.get(), got);
-        ApplyUtf8Verdict(validator.IsUtf8WithMultiByte());
+    if (decideEncoding) {
+        codec::EncodingProbe probe(detectEncoding);
+        probe.Feed(bytes.get(), got);
+        SettleEncode(probe);
     }
     count = codec::CountChars(Encode(), bytes.get(), got);
     Seek(static_cast<std::int64_t>(start), kFromBegin);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codec/Decoders.h"
+#include "codec/EncodingProbe.h"
 #include "formats/PalmDocReader.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
@@ -15,20 +16,21 @@ constexpr std::uint8_t kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
 
 std::uint32_t& Encode() { return settings::ReaderSettings::Instance().Encode; }
 
-// The first pass: whether the text is UTF-8, by the same rule as a text file's bytes.
-class Utf8Verdict : public ByteRunSink {
+// The first pass: the text's encoding, by the same rules as a text file's bytes.
+class EncodingPass : public ByteRunSink {
 public:
+    explicit EncodingPass(bool detect) : probe(detect) {}
     void Take(const std::uint8_t* bytes, std::size_t count) override {
         for (std::size_t i = 0; i < count && seen_ < sizeof head_; ++i) head_[seen_++] = bytes[i];
-        validator_.Feed(bytes, count);
+        probe.Feed(bytes, count);
     }
     bool HasMark() const {
         return seen_ == sizeof head_ && std::equal(head_, head_ + seen_, kUtf8Mark);
     }
-    bool IsUtf8() const { return validator_.IsUtf8WithMultiByte(); }
+
+    codec::EncodingProbe probe;
 
 private:
-    codec::Utf8Validator validator_;
     std::uint8_t head_[sizeof kUtf8Mark] = {};
     std::size_t seen_ = 0;
 };
@@ -66,16 +68,18 @@ std::uint64_t Capacity(const PalmDocReader& reader) {
     return std::max<std::uint64_t>(std::min(claimed, possible), book::kMinTextCapacity);
 }
 
-// Settles Encode for this book: never UTF-16; UTF-8 when the text says so; a text that
-// is not UTF-8 cannot be read as it. True when a UTF-8 mark starts the text.
-bool ChooseEncode(PalmDocReader& reader) {
-    Utf8Verdict verdict;
-    reader.ReadText(verdict);
-    if (verdict.HasMark() || verdict.IsUtf8()) {
+// Settles Encode for this book: never UTF-16; UTF-8 when the text says so; else what the
+// detector is sure of, when the document asks for detection. True when a UTF-8 mark
+// starts the text.
+bool ChooseEncode(PalmDocReader& reader, book::CBookDoc& doc) {
+    EncodingPass pass(doc.detectEncoding);
+    reader.ReadText(pass);
+    if (pass.HasMark()) {
         Encode() = codec::kUtf8;
-        return verdict.HasMark();
+        return true;
     }
-    if (Encode() == codec::kUtf16 || Encode() == codec::kUtf8) Encode() = codec::kBig5;
+    Encode() = pass.probe.Settle(Encode());
+    doc.detection = pass.probe.detection();
     return false;
 }
 
@@ -88,7 +92,7 @@ bool LoadPalmDoc(book::CBookDoc& doc, std::uint64_t size) {
     doc.FreeText();
     if (!doc.AllocateText(Capacity(reader)))
         return Refuse(doc, resources::kStrNotEnoughMemory, platform::MessageIcon::None);
-    const bool marked = ChooseEncode(reader);
+    const bool marked = ChooseEncode(reader, doc);
     doc.decoderState = codec::DecoderState{};
     doc.decoderState.mapLoneLf = true;
     TextDecoding decoding(doc, Encode(), marked ? sizeof kUtf8Mark : 0);

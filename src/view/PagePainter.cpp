@@ -1,9 +1,11 @@
 #include "view/PagePainter.h"
 
+#include <string>
 #include <string_view>
 
 #include "view/PagePositions.h"
 #include "view/PageWalk.h"
+#include "view/VerticalForms.h"
 
 namespace view {
 namespace {
@@ -65,8 +67,9 @@ private:
         bool upright = kind == TokenKind::Wide;
         if (g_.orientation == Orientation::Vertical) SelectFont(!upright);
         ScreenPoint origin = at_.TextOrigin(walk_.x(), Line(), upright);
-        canvas_.DrawText(origin.x, origin.y,
-                         std::u16string_view(text_.data() + s.tokenStart, s.tokenEnd - s.tokenStart));
+        std::u16string_view units(text_.data() + s.tokenStart, s.tokenEnd - s.tokenStart);
+        if (upright && g_.orientation == Orientation::Vertical) units = VerticalForms(units, drawn_);
+        canvas_.DrawText(origin.x, origin.y, units);
         if (s.linkState != 0) DrawLine(at_.Underline(walk_.x(), Line(), s.tokenWidth),
                                        settings_.FontCRef);
     }
@@ -101,6 +104,7 @@ private:
     HighlightCursor highlights_;
     bool fontSelected_ = false;
     bool rotatedSelected_ = false;
+    std::u16string drawn_;  // the units drawn for a token when they differ from the book's
 };
 
 }  // namespace

@@ -11,6 +11,7 @@ int RunPages(std::span<const std::string_view> args);
 int RunRender(std::span<const std::string_view> args);
 int RunPack(std::span<const std::string_view> args);
 int RunQrm(std::span<const std::string_view> args);
+int RunDetect(std::span<const std::string_view> args);
 
 // Subcommands are added here as the engine parts they reach are built.
 std::span<const Command> Commands() {
@@ -44,6 +45,12 @@ std::span<const Command> Commands() {
                 "notes (with the bytes of their content) and link history; --records adds every "
                 "used slot with its chunk header. A file that is not a side file exits with 1",
                 &RunQrm},
+        Command{"detect", "BOOK...",
+                "for each text, HTML or Palm DOC book, opened as the reader opens one without a "
+                "saved state (Encode 1 before loading): its path, the Encode in force after "
+                "loading, \"detected\" when that came from the encoding detector or \"kept\", "
+                "and the detector's own charset name (\"-\" when it had none), tab-separated",
+                &RunDetect},
     };
     return commands;
 }

@@ -1,0 +1,71 @@
+#include "view/VerticalForms.h"
+
+#include <algorithm>
+#include <array>
+
+namespace view {
+namespace {
+
+struct FormPair {
+    char16_t unit;
+    char16_t vertical;
+};
+
+// Sorted by unit.
+constexpr std::array kForms{
+    FormPair{0x2013, 0xFE32},  // – en dash
+    FormPair{0x2014, 0xFE31},  // — em dash
+    FormPair{0x2015, 0xFE31},  // ― horizontal bar, the dash of GB text
+    FormPair{0x2025, 0xFE30},  // ‥
+    FormPair{0x2026, 0xFE19},  // …
+    FormPair{0x3001, 0xFE11},  // 、
+    FormPair{0x3002, 0xFE12},  // 。
+    FormPair{0x3008, 0xFE3F},  // 〈
+    FormPair{0x3009, 0xFE40},  // 〉
+    FormPair{0x300A, 0xFE3D},  // 《
+    FormPair{0x300B, 0xFE3E},  // 》
+    FormPair{0x300C, 0xFE41},  // 「
+    FormPair{0x300D, 0xFE42},  // 」
+    FormPair{0x300E, 0xFE43},  // 『
+    FormPair{0x300F, 0xFE44},  // 』
+    FormPair{0x3010, 0xFE3B},  // 【
+    FormPair{0x3011, 0xFE3C},  // 】
+    FormPair{0x3014, 0xFE39},  // 〔
+    FormPair{0x3015, 0xFE3A},  // 〕
+    FormPair{0x3016, 0xFE17},  // 〖
+    FormPair{0x3017, 0xFE18},  // 〗
+    FormPair{0xFF01, 0xFE15},  // ！
+    FormPair{0xFF08, 0xFE35},  // （
+    FormPair{0xFF09, 0xFE36},  // ）
+    FormPair{0xFF0C, 0xFE10},  // ，
+    FormPair{0xFF1A, 0xFE13},  // ：
+    FormPair{0xFF1B, 0xFE14},  // ；
+    FormPair{0xFF1F, 0xFE16},  // ？
+    FormPair{0xFF3B, 0xFE47},  // ［
+    FormPair{0xFF3D, 0xFE48},  // ］
+    FormPair{0xFF5B, 0xFE37},  // ｛
+    FormPair{0xFF5D, 0xFE38},  // ｝
+};
+
+static_assert(std::is_sorted(kForms.begin(), kForms.end(),
+                             [](const FormPair& a, const FormPair& b) { return a.unit < b.unit; }));
+
+}  // namespace
+
+char16_t VerticalForm(char16_t unit) {
+    if (unit < kForms.front().unit) return unit;
+    auto at = std::lower_bound(kForms.begin(), kForms.end(), unit,
+                               [](const FormPair& pair, char16_t u) { return pair.unit < u; });
+    return at != kForms.end() && at->unit == unit ? at->vertical : unit;
+}
+
+std::u16string_view VerticalForms(std::u16string_view text, std::u16string& buffer) {
+    auto first = std::find_if(text.begin(), text.end(),
+                              [](char16_t u) { return VerticalForm(u) != u; });
+    if (first == text.end()) return text;
+    buffer.assign(text);
+    for (char16_t& unit : buffer) unit = VerticalForm(unit);
+    return buffer;
+}
+
+}  // namespace view
