@@ -4,17 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTest>
 
 #include "annotations/BookAnnotations.h"
 #include "resources/CommandIds.h"
 #include "settings/ReaderSettings.h"
 #include "support/AppFixture.h"
-#include "ui/CBookmarkDlg.h"
-#include "ui/SettingsSheet.h"
+#include "support/SheetAnswer.h"
 
 namespace {
 
@@ -28,15 +25,8 @@ class StoreTurnedOnTest : public AppFixture {
 protected:
     // The settings sheet with "Using QRM File" set to `on`, accepted.
     void SetUseQrm(bool on) {
-        platform::qt::SetModalHook([on](QDialog& dialog) {
-            auto* sheet = qobject_cast<ui::SettingsSheet*>(&dialog);
-            if (!sheet) return int(QDialog::Rejected);
-            auto* pages = sheet->findChild<QTabWidget*>("settingsPages");
-            for (int i = 0; i < pages->count(); ++i)
-                if (pages->widget(i)->objectName() == "advancedPage") pages->setCurrentIndex(i);
-            sheet->findChild<QCheckBox*>("useQrm")->setChecked(on);
-            return int(QDialog::Accepted);
-        });
+        platform::qt::SetModalHook(
+            [on](QDialog& dialog) { return testing_support::SetAdvancedCheckBox(dialog, "useQrm", on); });
         window_->OnCommand(kCmdSetting);
     }
 
