@@ -2,8 +2,6 @@
 // Runs a save once for every file step it makes, stopping (as a crash would) or failing the
 // writer at that step, so that a test can check what is on disk after each.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
