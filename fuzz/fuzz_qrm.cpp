@@ -8,7 +8,8 @@
 // damaged file is never made worse. The seeds in fuzz/seeds/qrm were laid out byte by byte
 // after the store's format: a new store, one with every list and a two-chunk note, streams
 // out of file order, and damaged ones (huge counts, impossible chunks, a cut file, a note
-// naming list streams, a foreign file, a record file of other sizes).
+// naming list streams, a foreign file, a record file of other sizes); the ones named by
+// hash were grown from them by fuzzing.
 
 #include <sys/stat.h>
 #include <unistd.h>
