@@ -9,7 +9,7 @@
 //                        notes (each with a chunk of ink), as the reader would save them
 //   list FOLDER          the Select Book screen lists FOLDER until it is full
 //   zip ARCHIVE          the member chooser's listing of ARCHIVE, then the last member
-//                        unpacked
+//                        unpacked, then the chooser dialog filled with every member
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,6 +23,7 @@
 
 #include "annotations/BookAnnotations.h"
 #include "app/BookList.h"
+#include "app/CZipChooser.h"
 #include "app/CReaderWnd.h"
 #include "app/ReaderApp.h"
 #include "archive/UnpackMember.h"
@@ -31,6 +32,7 @@
 #include "archive/ZipNameTable.h"
 #include "platform/FileRegistry.h"
 #include "platform/Services.h"
+#include "platform/qt/ModalRunner.h"
 #include "settings/ReaderSettings.h"
 
 namespace {
@@ -123,6 +125,24 @@ int ListFolder(const std::string& folder) {
     return 0;
 }
 
+// The chooser as the window runs it, ended as soon as it would be shown.
+bool ShowChooser(const std::string& path) {
+    settings::ReaderSettings::Instance().LastFile = path;
+    app::CZipChooser chooser(nullptr);
+    int rows = 0;
+    double shownAfter = 0;
+    const auto start = Clock::now();
+    platform::qt::SetModalHook([&](QDialog&) {
+        shownAfter = MsSince(start);
+        rows = chooser.List()->topLevelItemCount();
+        return int(app::kZipClosed);
+    });
+    chooser.Run();
+    platform::qt::SetModalHook({});
+    std::printf("chooser: %.0f ms until shown with %d rows\n", shownAfter, rows);
+    return rows > 0;
+}
+
 int ListZip(const std::string& path) {
     archive::ZipArchive zip;
     const auto start = Clock::now();
@@ -138,7 +158,7 @@ int ListZip(const std::string& path) {
     std::printf("zip: %.0f ms listing %zu members, %.0f ms unpacking the last\n", listed, rows.size(),
                 MsSince(unpacking));
     std::filesystem::remove_all(folder);
-    return unpacked ? 0 : 1;
+    return unpacked && ShowChooser(path) ? 0 : 1;
 }
 
 int Run(int argc, char** argv) {
