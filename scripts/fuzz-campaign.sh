@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs fuzz targets for a long while each, a few at a time, and keeps going past a finding:
-# each crash is kept in the target's artifacts folder and the target restarts for the time
-# it has left. Then the grown corpus is minimised into fuzz/seeds/<name>.
+# each crash is kept in OUT_DIR/<name>/artifacts and the target restarts for the time it has
+# left. Then the grown corpus and the seeds are cut to a small covering set in
+# OUT_DIR/<name>/seeds, ready to replace fuzz/seeds/<name>: the seeds written by hand (any
+# not named by a hash) are kept, and only inputs that add coverage join them.
 # Usage: scripts/fuzz-campaign.sh BUILD_DIR OUT_DIR NAME:MINUTES...   (MAX_PARALLEL=4)
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,7 +16,8 @@ run_target() {
   local name=$1 minutes=$2
   local target="$build/fuzz/fuzz_$name" dir="$out/$name"
   mkdir -p "$dir/corpus" "$dir/artifacts"
-  local deadline=$(( $(date +%s) + minutes * 60 )) round=0
+  local deadline=$(( $(date +%s) + minutes * 60 )) round
+  round=$(ls "$dir" | grep -c '^round' || true)
   while (( $(date +%s) < deadline )); do
     local left=$(( deadline - $(date +%s) ))
     round=$((round + 1))
@@ -23,10 +26,11 @@ run_target() {
       >"$dir/round$round.log" 2>&1
     echo "$name round $round exit $? ($(grep -h number_of_executed_units "$dir/round$round.log" | awk '{print $2}') runs)" >>"$dir/summary.txt"
   done
-  local merged="$dir/merged"
-  rm -rf "$merged"; mkdir -p "$merged"
-  "$target" -merge=1 "$merged" "$dir/corpus" "$top/fuzz/seeds/$name" >"$dir/merge.log" 2>&1
-  echo "$name done: $(ls "$merged" | wc -l) files, $(du -sk "$merged" | cut -f1) KB after merge" >>"$dir/summary.txt"
+  local cut="$dir/seeds" seeds="$top/fuzz/seeds/$name"
+  rm -rf "$cut"; mkdir -p "$cut"
+  find "$seeds" -maxdepth 1 -type f ! -regex '.*/[0-9a-f]\{40\}' -exec cp {} "$cut/" \;
+  "$target" -set_cover_merge=1 "$cut" "$seeds" "$dir/corpus" >"$dir/merge.log" 2>&1
+  echo "$name done: $(ls "$cut" | wc -l) files, $(du -s --apparent-size -k "$cut" | cut -f1) KB in $cut" >>"$dir/summary.txt"
 }
 
 for spec in "$@"; do
