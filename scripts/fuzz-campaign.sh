@@ -33,8 +33,8 @@ run_target() {
   echo "$name done: $(ls "$cut" | wc -l) files, $(du -s --apparent-size -k "$cut" | cut -f1) KB in $cut" >>"$dir/summary.txt"
 }
 
-for spec in "$@"; do
+for request in "$@"; do
   while (( $(jobs -rp | wc -l) >= max_parallel )); do wait -n; done
-  run_target "${spec%%:*}" "${spec##*:}" &
+  run_target "${request%%:*}" "${request##*:}" &
 done
 wait
