@@ -3,7 +3,8 @@
 // sanitizers' verdict on reads and writes, it checks what must hold for any text: the page
 // table covers the text in order, every page paints, and only text units are drawn.
 // Seeds (fuzz/seeds/layout, one per orientation, written by hand): six setting bytes, then
-// UTF-16LE text with line ends, a tab stop, a link, a rule, a picture and a colour.
+// UTF-16LE text with line ends, a tab stop, a link, a rule, a picture and a colour. The
+// seeds named by hash were grown from them by fuzzing.
 
 #include <algorithm>
 #include <cstddef>

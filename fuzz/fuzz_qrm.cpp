@@ -2,12 +2,14 @@
 // opened (LoadAnnotations), a bookmark, a highlight and a note's content are added, the
 // book is closed (SaveAnnotations) and opened again. Besides the sanitizers' verdict on
 // every read and write, it checks what must hold for any side file: opening never writes
-// an existing file, the restored settings are values the reader knows, no list is longer
+// an existing file (one that is not a store is kept whole under a ".bad" name), the
+// restored settings are values the reader knows, no list is longer
 // than its stream could hold, and the save keeps everything the open had read, so that a
 // damaged file is never made worse. The seeds in fuzz/seeds/qrm were laid out byte by byte
 // after the store's format: a new store, one with every list and a two-chunk note, streams
 // out of file order, and damaged ones (huge counts, impossible chunks, a cut file, a note
-// naming list streams, a foreign file, a record file of other sizes).
+// naming list streams, a foreign file, a record file of other sizes); the ones named by
+// hash were grown from them by fuzzing.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,10 +37,11 @@ struct Scratch {
         sideFile = folder + "/book.qrm";
         dataFolder = folder + "/data";
         inDataFolder = annotations::DataFolderSideFile(dataFolder, book);
+        kept = sideFile + ".bad";
         Write(book, "text");
     }
     ~Scratch() {
-        for (const std::string* path : {&book, &sideFile, &inDataFolder}) std::remove(path->c_str());
+        for (const std::string* path : {&book, &sideFile, &inDataFolder, &kept}) std::remove(path->c_str());
         std::remove((sideFile + ".tmp").c_str());
         rmdir(dataFolder.c_str());
         rmdir(folder.c_str());
@@ -58,7 +61,7 @@ struct Scratch {
         return bytes;
     }
 
-    std::string folder, book, sideFile, dataFolder, inDataFolder;
+    std::string folder, book, sideFile, dataFolder, inDataFolder, kept;
 };
 
 Scratch& TheScratch() {
@@ -86,7 +89,9 @@ void CheckOpened(const std::string& input, std::size_t size, const settings::Rea
     REQUIRE(lists.notes.size() * annotations::NoteRecord::kSize <= size);
     REQUIRE(lists.links.size() <= annotations::kLinkHistoryCapacity);
     // An empty file is taken as no side file at all and replaced by a new store.
-    if (size > 0) REQUIRE(Scratch::Read(TheScratch().sideFile) == input);
+    if (size == 0) return;
+    const Scratch& scratch = TheScratch();
+    REQUIRE(Scratch::Read(scratch.sideFile) == input || Scratch::Read(scratch.kept) == input);
 }
 
 constexpr std::size_t kNoteUnits = 300;
@@ -127,6 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data), size);
     Scratch::Write(scratch.sideFile, input);
     std::remove(scratch.inDataFolder.c_str());
+    std::remove(scratch.kept.c_str());
 
     annotations::BookAnnotations opened(scratch.dataFolder);
     settings::ReaderSettings s;

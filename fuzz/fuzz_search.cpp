@@ -5,6 +5,7 @@
 // the collection is in text order without overlaps; each context line is short.
 // Seeds (fuzz/seeds/search, written by hand): the length byte, two offset bytes, the
 // pattern and then the text, both UTF-16LE, with a colour code, a link and a joined line.
+// The seeds named by hash were grown from them by fuzzing.
 
 #include <cstddef>
 #include <cstdint>

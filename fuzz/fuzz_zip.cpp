@@ -4,7 +4,8 @@
 // what must hold for any archive: one stored name per listed row, an unpacking that
 // succeeds leaves exactly the one copy it names inside the folder and nothing else, and
 // one that fails leaves nothing. The seeds in fuzz/seeds/zip were made with Info-ZIP's
-// zip and Python's zipfile (which marks UTF-8 names with flag bit 11).
+// zip and Python's zipfile (which marks UTF-8 names with flag bit 11); the ones named by
+// hash were grown from them by fuzzing.
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "annotations/KeepAsBad.h"
 #include "annotations/ListStream.h"
 #include "annotations/StoreContents.h"
 #include "book/BookPath.h"
@@ -62,6 +63,8 @@ SavedReading BookAnnotations::Load(const std::string& bookPath, settings::Reader
     hilights.cursor = 0;
     notes.Reset();
     notes.cursor = -1;
+    notStores_.clear();
+    saveNotice_.Reset();
     besideBook_ = book::SideFilePath(bookPath);
     inDataFolder_ = DataFolderSideFile(dataFolder_, bookPath);
     sideFile_ = besideBook_;
@@ -78,33 +81,63 @@ SavedReading BookAnnotations::Load(const std::string& bookPath, settings::Reader
 
 bool BookAnnotations::OpenStore() { return OpenExisting() || CreateNew(); }
 
+bool BookAnnotations::OpenStoreForOpenBook() {
+    if (store_.IsOpen()) return true;
+    notStores_.clear();
+    if (!OpenExisting()) return CreateNew();
+    StoreContents contents;
+    TakeStoredLists(contents);
+    return true;
+}
+
 bool BookAnnotations::OpenExisting() {
     for (const ExistingFile& file : ExistingNewestFirst({&besideBook_, &inDataFolder_})) {
-        if (store_.Open(file.path) != CRecordFile::OpenResult::kOpened) continue;
-        sideFile_ = file.path;
-        return true;
+        const CRecordFile::OpenResult result = store_.Open(file.path);
+        if (result == CRecordFile::OpenResult::kOpened) {
+            sideFile_ = file.path;
+            return true;
+        }
+        if (result == CRecordFile::OpenResult::kNotRecordFile) notStores_.push_back(file.path);
     }
     return false;
 }
 
 bool BookAnnotations::CreateNew() {
-    if (IsFree(besideBook_) && store_.Create(besideBook_)) {
-        sideFile_ = besideBook_;
-        return true;
-    }
-    if (platform::CreateFolders(dataFolder_) && store_.Create(inDataFolder_)) {
-        sideFile_ = inDataFolder_;
-        return true;
-    }
+    if (CreateAt(besideBook_)) return true;
+    if (platform::CreateFolders(dataFolder_) && CreateAt(inDataFolder_)) return true;
     sideFile_ = besideBook_;
     return false;
 }
 
-void BookAnnotations::Restore(settings::ReaderSettings& settings, SavedReading& saved) {
-    StoreContents contents = ReadStoreContents(store_);
+bool BookAnnotations::CreateAt(const std::string& path) {
+    if (!MakeRoom(path) || !store_.Create(path)) return false;
+    sideFile_ = path;
+    return true;
+}
+
+// A new store may take a path that holds nothing, or a file found not to be a store once
+// that file is kept aside.
+bool BookAnnotations::MakeRoom(const std::string& path) {
+    if (IsFree(path)) return true;
+    if (std::find(notStores_.begin(), notStores_.end(), path) == notStores_.end()) return false;
+    return !KeepAsBad(path).empty();
+}
+
+bool BookAnnotations::TakeStoredLists(StoreContents& contents) {
+    contents = ReadStoreContents(store_);
     headerImage_ = contents.header;
+    if (headerImage_.version() != kStoreVersion) return false;
+    spareValue_ = headerImage_.Get(StoreHeader::kSpareAt);
+    bookmarks.records = std::move(contents.bookmarks);
+    hilights.records = std::move(contents.hilights);
+    notes.records = std::move(contents.notes);
+    return true;
+}
+
+void BookAnnotations::Restore(settings::ReaderSettings& settings, SavedReading& saved) {
+    StoreContents contents;
+    if (!TakeStoredLists(contents)) return;
     const StoreHeader& h = headerImage_;
-    if (h.version() != kStoreVersion) return;
     saved.restored = true;
     saved.position = h.U32(StoreHeader::kPositionAt);
     saved.chapter = static_cast<std::uint32_t>(std::max(0, h.Get(StoreHeader::kChapterAt)));
@@ -115,11 +148,7 @@ void BookAnnotations::Restore(settings::ReaderSettings& settings, SavedReading& 
     const std::int32_t display = h.Get(StoreHeader::kDisplayAt);
     if (InRange(display, static_cast<std::uint32_t>(layout::Orientation::Landscape)))
         saved.display = static_cast<std::uint32_t>(display);
-    spareValue_ = h.Get(StoreHeader::kSpareAt);
     saved.links = std::move(contents.links);
-    bookmarks.records = std::move(contents.bookmarks);
-    hilights.records = std::move(contents.hilights);
-    notes.records = std::move(contents.notes);
 }
 
 bool BookAnnotations::WriteState(const settings::ReaderSettings& settings, const ReadingState& state) {
@@ -146,7 +175,9 @@ bool BookAnnotations::Save(const settings::ReaderSettings& settings, const Readi
     if (!settings.LastPage) return true;
     if (!store_.IsOpen()) return false;
     // A write the store could not take is not committed: the file keeps its last save.
-    return WriteState(settings, state) && Commit();
+    if (WriteState(settings, state)) return Commit();
+    saveNotice_.Report(EFBIG);
+    return false;
 }
 
 bool BookAnnotations::CloseBook(bool save, const settings::ReaderSettings& settings,
@@ -163,6 +194,12 @@ void BookAnnotations::RemoveSideFiles() {
 
 bool BookAnnotations::Commit() {
     if (!store_.IsOpen()) return false;
+    if (WriteStore()) return true;
+    saveNotice_.Report(errno);
+    return false;
+}
+
+bool BookAnnotations::WriteStore() {
     if (store_.Commit()) return true;
     if (store_.path() == inDataFolder_) return false;
     if (!platform::CreateFolders(dataFolder_) || !store_.CommitAs(inDataFolder_)) return false;

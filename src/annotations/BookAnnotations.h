@@ -16,7 +16,9 @@
 #include "annotations/HilightList.h"
 #include "annotations/LinkRecord.h"
 #include "annotations/NoteList.h"
+#include "annotations/SaveFailureNotice.h"
 #include "annotations/SideFileLocation.h"
+#include "annotations/StoreContents.h"
 #include "annotations/StoreHeader.h"
 #include "settings/ReaderSettings.h"
 
@@ -47,15 +49,18 @@ public:
     // one when there is none, and restores from it: Encode and Justify go into `settings`
     // at once (the book is decoded with them next), the rest is returned. Stored values the
     // reader does not know (Encode, Justify or Display out of range) leave the setting in
-    // force. An existing file is never written here; one that is not a store is left as it
-    // is and the book's store is kept in the data folder instead.
+    // force. An existing store is never written here. A file that is not a store is kept
+    // beside it with a ".bad" name (see KeepAsBad) and a new store takes its place; one that
+    // cannot be read, or moved aside, is left as it is and the book's store is kept in the
+    // data folder instead.
     SavedReading Load(const std::string& bookPath, settings::ReaderSettings& settings);
 
     // For a book that was fully opened: with LastPage on, writes the header (version 20,
     // `state`, Encode, Justify and Display from `settings`, the list counts), the link
     // history, and each list whose `changed` flag is set, then replaces the side file with
     // the result in one step. True when written or when LastPage is off. False when there is
-    // no store or no place on disk took it; the side file is then as it was before.
+    // no store or no place on disk took it; the side file is then as it was before, and a
+    // failure to write is told to the user (see SaveFailureNotice).
     bool Save(const settings::ReaderSettings& settings, const ReadingState& state);
     // The store's half of CloseBook: Save when `save` (pass save && bookLoaded), then Close.
     // Returns what Save returned, or true.
@@ -64,10 +69,16 @@ public:
 
     // Writes the store as it stands (a note's content goes to disk this way at once): to the
     // side file, or, when that cannot be written, to the data folder, which is then used.
+    // A failure is told to the user, once for each book.
     bool Commit();
     // Opens the side file of the book last loaded, or creates one; false when neither can be
     // done (annotations then live in memory only).
     bool OpenStore();
+    // LastPage was turned on while the book was open: opens the book's store, or creates
+    // one, and takes the lists it holds (the lists are empty while LastPage is off), so that
+    // what is added from now on is saved with what was saved before. False when no store
+    // could be had.
+    bool OpenStoreForOpenBook();
     bool StoreOpen() const { return store_.IsOpen(); }
 
     // The side file of the book last loaded: the one in use, else the path beside the book.
@@ -86,6 +97,11 @@ public:
 private:
     bool OpenExisting();
     bool CreateNew();
+    bool CreateAt(const std::string& path);
+    bool MakeRoom(const std::string& path);
+    bool WriteStore();
+    // Reads the store; when it holds a saved state, its lists replace the ones in memory.
+    bool TakeStoredLists(StoreContents& contents);
     void Restore(settings::ReaderSettings& settings, SavedReading& saved);
     bool WriteState(const settings::ReaderSettings& settings, const ReadingState& state);
 
@@ -94,6 +110,9 @@ private:
     std::string inDataFolder_;
     std::string sideFile_;
     AnnotationStore store_;
+    // The side files of the book last loaded that are not stores.
+    std::vector<std::string> notStores_;
+    SaveFailureNotice saveNotice_;
     // Kept from the last store read, for the two bytes after the version that are written
     // back as they were.
     StoreHeader headerImage_;

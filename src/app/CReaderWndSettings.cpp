@@ -10,13 +10,18 @@ namespace app {
 void CReaderWnd::OnSetting() {
     const settings::OpenBookState book{bookLoaded_, bookLoaded_ && doc_.isPackaged != 0, doc_.title};
     const std::uint32_t encodeBefore = settings::ReaderSettings::Instance().Encode;
+    const bool usedStore = settings::ReaderSettings::Instance().LastPage != 0;
     const std::optional<settings::SettingsChange> change = ui::RunSettings(this, book);
     if (!change) return;  // a sheet is open already
     // The book on screen is decoded again with the choice; without one, the next book opens
     // with it.
     if (!bookLoaded_ && settings::ReaderSettings::Instance().Encode != encodeBefore) encodeChosen_ = true;
+    // What is added from now on must reach the side file at close like everything else; the
+    // notes the store holds come onto the pages with a relayout.
+    const bool storeOpened = !usedStore && settings::ReaderSettings::Instance().LastPage &&
+                             bookLoaded_ && annotations_.OpenStoreForOpenBook();
     if (change->title) SetCaption(QString::fromStdString(*change->title));
-    if (change->relayout) RelayoutAfterSettings(change->reload);
+    if (change->relayout || storeOpened) RelayoutAfterSettings(change->reload);
     ShowPage();  // a new background or text colour shows at once
 }
 

@@ -6,13 +6,26 @@
 
 #include <cerrno>
 
+#include "platform/FileFaults.h"
+
 namespace platform {
 namespace {
 
+// Keeps the first failure's reason across the clean-up calls that follow it.
+class SavedError {
+public:
+    SavedError() : error_(errno) {}
+    ~SavedError() { errno = error_; }
+
+private:
+    int error_;
+};
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        ssize_t put = write(fd, bytes.data(), bytes.size());
+        ssize_t put = FileFaults::Write(fd, bytes.data(), bytes.size());
         if (put < 0 && errno == EINTR) continue;
+        if (put == 0) errno = EIO;
         if (put <= 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(put));
     }
@@ -20,22 +33,29 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 bool SyncFolder(const std::string& folder) {
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = FileFaults::Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) return false;
-    bool ok = fsync(fd) == 0;
+    bool ok = FileFaults::Sync(fd) == 0;
+    SavedError keep;
     close(fd);
     return ok;
 }
 
-// Writes and syncs the temporary file; it is closed on every path.
+// Writes and syncs the temporary file; it is closed on every path. The permission bits are
+// set first, so that the sync covers them too.
 bool WriteTemporary(const std::string& tempPath, const std::string& finalPath,
                     std::string_view bytes) {
-    int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = FileFaults::Open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     struct stat old {};
-    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
-    if (ok && stat(finalPath.c_str(), &old) == 0) ok = fchmod(fd, old.st_mode & 07777) == 0;
-    return close(fd) == 0 && ok;
+    bool ok = stat(finalPath.c_str(), &old) != 0 || fchmod(fd, old.st_mode & 07777) == 0;
+    ok = ok && WriteAll(fd, bytes) && FileFaults::Sync(fd) == 0;
+    if (!ok) {
+        SavedError keep;
+        close(fd);
+        return false;
+    }
+    return close(fd) == 0;
 }
 
 }  // namespace
@@ -49,10 +69,12 @@ std::string ParentFolder(const std::string& path) {
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     // A leftover of a writer that crashed would make the exclusive create fail.
     std::string tempPath = path + ".tmp";
-    unlink(tempPath.c_str());
-    bool ok = WriteTemporary(tempPath, path, bytes) && rename(tempPath.c_str(), path.c_str()) == 0;
+    FileFaults::Remove(tempPath.c_str());
+    bool ok = WriteTemporary(tempPath, path, bytes) &&
+              FileFaults::Rename(tempPath.c_str(), path.c_str()) == 0;
     if (!ok) {
-        unlink(tempPath.c_str());
+        SavedError keep;
+        FileFaults::Remove(tempPath.c_str());
         return false;
     }
     return SyncFolder(ParentFolder(path));

@@ -9,8 +9,9 @@ namespace platform {
 
 // Writes `bytes` to a temporary file next to `path`, syncs it, renames it over `path` and
 // syncs the folder. The file keeps the permission bits of the one it replaces. On failure
-// `path` is untouched and the temporary file is removed. The temporary file is always
-// path + ".tmp", so writers of one path must take turns (see FileLock).
+// `path` is untouched (unless only the folder's sync failed), the temporary file is removed
+// and errno tells why. The temporary file is always path + ".tmp", so writers of one path
+// must take turns (see FileLock).
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Creates `folder` and every missing parent with mode 0700; true when it exists afterwards.

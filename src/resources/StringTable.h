@@ -49,6 +49,8 @@ enum StringId : int {
 inline constexpr std::string_view kVersionLine = "Quirel V3.5(Build 5063)";
 inline constexpr std::string_view kErrorText = "Error";
 inline constexpr std::string_view kDocFilterName = "Doc File";
+// Followed by the system's reason.
+inline constexpr std::string_view kCannotSaveAnnotations = "Cannot save notes and bookmarks: ";
 // Dialog 177, Go To.
 inline constexpr std::string_view kGoToTitle = "Go To";
 inline constexpr std::string_view kGoToLabel = "% of page:";

@@ -257,19 +257,77 @@ TEST_F(BookAnnotationsTest, ClosingATemporaryCopyWithDelQrmLeavesNoSideFile) {
     s = kept;
 }
 
+struct NotAStoreCase {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> taken;  // names beside the book already in use
+    std::string keptAs;
+};
+
+// A damaged or foreign file is never destroyed: it is kept under a free ".bad" name and a
+// new store takes its place, found there at the next open.
+TEST_F(BookAnnotationsTest, AFileThatIsNotAStoreIsKeptAsBadAndANewStoreTakesItsPlace) {
+    const std::vector<NotAStoreCase> cases = {
+        {"foreign text", "not a side file", {}, "story.qrm.bad"},
+        {"short", "CF", {}, "story.qrm.bad"},
+        {"record file of other sizes", FileHeader(100, 8) + Zeros(8), {}, "story.qrm.bad"},
+        {"earlier ones kept", "again", {"story.qrm.bad", "story.qrm.2.bad"}, "story.qrm.3.bad"},
+    };
+    for (const NotAStoreCase& c : cases) {
+        fs::remove_all(dir.File("Books"));
+        book = dir.Write("Books/story.txt", "text");
+        for (const std::string& name : c.taken) dir.Write("Books/" + name, "older");
+        dir.Write("Books/story.qrm", c.bytes);
+        annotations.Load(book, settings);
+        EXPECT_EQ(annotations.SideFile(), sideFile) << c.what;
+        EXPECT_EQ(ReadFile(dir.File("Books/" + c.keptAs)), c.bytes) << c.what;
+        for (const std::string& name : c.taken) EXPECT_EQ(ReadFile(dir.File("Books/" + name)), "older") << c.what;
+        annotations.bookmarks.Add(u"Mark", 0, 1);
+        Close({5, 0, {}});
+        const auto saved = Reopen(settings);
+        EXPECT_TRUE(saved.restored) << c.what;
+        EXPECT_EQ(saved.position, 5u) << c.what;
+        EXPECT_EQ(annotations.bookmarks.size(), 1u) << c.what;
+        EXPECT_FALSE(FileExists(DataFile())) << c.what;
+        annotations.Close();
+    }
+}
+
 // Where the side file is kept when the book's folder cannot take it.
-TEST_F(BookAnnotationsTest, AFileThatIsNotAStoreIsLeftAndTheStoreKeptInTheDataFolder) {
-    const std::string foreign = "not a side file";
-    dir.Write("Books/story.qrm", foreign);
+TEST_F(BookAnnotationsTest, ASideFileThatCannotBeReadIsLeftAndTheStoreKeptInTheDataFolder) {
+    fs::create_directories(sideFile + "/inside");
     annotations.Load(book, settings);
     EXPECT_EQ(annotations.SideFile(), DataFile());
     annotations.bookmarks.Add(u"Mark", 0, 1);
     Close({5, 0, {}});
-    EXPECT_EQ(ReadFile(sideFile), foreign);
+    EXPECT_TRUE(fs::is_directory(sideFile + "/inside"));
+    EXPECT_FALSE(FileExists(sideFile + ".bad"));
     const auto saved = Reopen(settings);
-    EXPECT_TRUE(saved.restored);
     EXPECT_EQ(saved.position, 5u);
     EXPECT_EQ(annotations.bookmarks.size(), 1u);
+}
+
+// Turning "Using QRM File" on with the book open: what the store held comes back, and what
+// is added then is saved with it.
+TEST_F(BookAnnotationsTest, TurningTheStoreOnWithABookOpenKeepsWhatIsAddedThen) {
+    annotations.Load(book, settings);
+    annotations.bookmarks.Add(u"Old", 0, 3);
+    Close({4, 0, {}});
+    for (const bool existing : {true, false}) {
+        if (!existing) fs::remove(sideFile);
+        settings.LastPage = 0;
+        annotations.Load(book, settings);
+        EXPECT_FALSE(annotations.StoreOpen());
+        settings.LastPage = 1;
+        ASSERT_TRUE(annotations.OpenStoreForOpenBook()) << existing;
+        EXPECT_EQ(annotations.bookmarks.size(), existing ? 1u : 0u) << existing;
+        annotations.bookmarks.Add(u"New", 0, 9);
+        Close({9, 0, {}});
+        Reopen(settings);
+        ASSERT_EQ(annotations.bookmarks.size(), existing ? 2u : 1u) << existing;
+        EXPECT_EQ(annotations.bookmarks.records.back().position(), 9u) << existing;
+        annotations.Close();
+    }
 }
 
 TEST_F(BookAnnotationsTest, ASideFileThatCannotBeCreatedBesideTheBookGoesToTheDataFolder) {

@@ -17,6 +17,7 @@
 #include "resources/CommandIds.h"
 #include "settings/ReaderSettings.h"
 #include "support/AppFixture.h"
+#include "support/SheetAnswer.h"
 #include "ui/SettingsSheet.h"
 
 namespace {
@@ -142,15 +143,8 @@ TEST_F(BookStateTest, TurningSmartLineFeedOffSplitsTheLinesAndKeepsTheText) {
     window_->GoToPage(window_->pageLayout().pageCount() / 2);
     std::uint32_t start = PageStart();
     std::int32_t joinedPages = window_->pageLayout().pageCount();
-    platform::qt::SetModalHook([&](QDialog& dialog) {
-        auto* sheet = qobject_cast<ui::SettingsSheet*>(&dialog);
-        if (!sheet) return int(QDialog::Rejected);
-        auto* pages = sheet->findChild<QTabWidget*>("settingsPages");
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->widget(i)->objectName() == "advancedPage") pages->setCurrentIndex(i);
-        sheet->findChild<QCheckBox*>("smartLineFeed")->setChecked(false);
-        return int(QDialog::Accepted);
-    });
+    platform::qt::SetModalHook(
+        [](QDialog& dialog) { return testing_support::SetAdvancedCheckBox(dialog, "smartLineFeed", false); });
     window_->OnCommand(kCmdSetting);
     EXPECT_EQ(Settings().SmartCR, 0u);
     EXPECT_GT(window_->pageLayout().pageCount(), joinedPages);

@@ -4,49 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QThread>
 
 #include "platform/FileRegistry.h"
 #include "platform/qt/SingleInstance.h"
 #include "settings/ReaderSettings.h"
+#include "support/ReaderProcess.h"
 #include "support/TempDir.h"
 
 namespace {
 
-const QString kReader = QStringLiteral(QUIREL_BIN_DIR "/quirel");
-
-// A copy of the reader over this test's own user folders, on the offscreen platform.
-class ReaderProcess {
-public:
-    explicit ReaderProcess(const QStringList& arguments) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        process_.setProcessEnvironment(env);
-        process_.start(kReader, arguments);
-    }
-    ~ReaderProcess() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(5000);
-        }
-    }
-    QProcess& Process() { return process_; }
-
-private:
-    QProcess process_;
-};
-
-bool WaitForServer(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        if (QFile::exists(platform::qt::SingleInstance::ServerName())) return true;
-        QThread::msleep(20);
-    }
-    return false;
-}
+using testing_support::kReader;
+using testing_support::ReaderProcess;
+using testing_support::WaitForServer;
 
 TEST(HandOverTest, RunningCopySavesItsStateAndEndsWhenANewOneStarts) {
     testing_support::TempDir docs;
