@@ -4,6 +4,8 @@
 
 namespace annotations {
 
+bool BookNotes::WriteSideFile() { return persist_ ? persist_() : book_.Commit(); }
+
 std::u16string BookNotes::Content(std::size_t index) {
     if (index >= book_.notes.size()) return {};
     return LoadNoteContent(book_.store(), book_.notes[index].streamId());
@@ -13,7 +15,7 @@ std::size_t BookNotes::Add(std::u16string_view title, std::uint32_t chapter, std
                            std::u16string_view content) {
     const std::int32_t id = book_.notes.NewStreamId();
     const std::size_t index = book_.notes.InsertNote(NoteRecord::Make(title, chapter, position, id));
-    if (StoreNoteContent(book_.store(), id, content)) book_.Commit();
+    if (StoreNoteContent(book_.store(), id, content)) WriteSideFile();
     layout_.SetNoteFlag(layout_.currentPage(), true);
     return index;
 }
@@ -28,7 +30,7 @@ bool BookNotes::Rewrite(std::size_t index, std::u16string_view content) {
         book_.notes.changed = true;
     }
     if (!StoreNoteContent(book_.store(), record.streamId(), content)) return false;
-    book_.Commit();
+    WriteSideFile();
     return true;
 }
 
@@ -45,7 +47,7 @@ bool BookNotes::Delete(std::size_t index, std::uint32_t chapter) {
     notes.RemoveAt(index);
     notes.cursor = -1;
     if (page >= 0 && notes.HasNoteAt(chapter, record.position())) layout_.SetNoteFlag(page, true);
-    book_.Commit();
+    WriteSideFile();
     return true;
 }
 

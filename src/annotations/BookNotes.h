@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "annotations/BookAnnotations.h"
 #include "layout/PageLayout.h"
@@ -16,8 +18,14 @@ namespace annotations {
 
 class BookNotes {
 public:
+    // Writes the side file after a change: the reader saves its whole state there, so that
+    // a note's record reaches the disk with its content and a crash before the book's close
+    // loses neither. Without one, only the store as it stands is committed.
+    using Persist = std::function<bool()>;
+
     // Both are borrowed; `layout` holds the pages of the chapter on screen.
-    BookNotes(BookAnnotations& book, layout::PageLayout& layout) : book_(book), layout_(layout) {}
+    BookNotes(BookAnnotations& book, layout::PageLayout& layout, Persist persist = {})
+        : book_(book), layout_(layout), persist_(std::move(persist)) {}
 
     const NoteList& list() const { return book_.notes; }
     // The content of note `index`, empty for an index past the end.
@@ -36,8 +44,11 @@ public:
     bool Delete(std::size_t index, std::uint32_t chapter);
 
 private:
+    bool WriteSideFile();
+
     BookAnnotations& book_;
     layout::PageLayout& layout_;
+    Persist persist_;
 };
 
 }  // namespace annotations

@@ -148,6 +148,9 @@ private:
     void GoToPlace(const annotations::Place& place);
     std::uint32_t CurrentPageStart() const;
     annotations::ReadingState ReadingStateNow() const;
+    // The side file brought up to date without closing the book: a note stored or deleted
+    // survives a crash.
+    bool SaveAnnotationsNow();
 
     // Find, Find Next and Finding Collections (CReaderWndFind.cpp).
     void OnFind();
@@ -278,7 +281,8 @@ private:
     // Where the reader is: the start of the page last turned to. Relayouts go back to it
     // without moving it, so a change of page size and back returns to the same page.
     std::uint32_t readingOffset_ = 0;
-    annotations::BookNotes notes_{annotations_, layout_};
+    annotations::BookNotes notes_{annotations_, layout_,
+                                  [this] { return SaveAnnotationsNow(); }};
     ui::CNoteDlg* noteWindow_ = nullptr;
 };
 

@@ -71,4 +71,9 @@ annotations::ReadingState CReaderWnd::ReadingStateNow() const {
     return {readingOffset_, doc_.currentChapter, linkHistory_.entries()};
 }
 
+bool CReaderWnd::SaveAnnotationsNow() {
+    return bookLoaded_ ? annotations_.Save(settings::ReaderSettings::Instance(), ReadingStateNow())
+                       : annotations_.Commit();
+}
+
 }  // namespace app

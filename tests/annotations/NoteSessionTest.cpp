@@ -228,4 +228,27 @@ TEST_F(NoteSessionTest, ARecordNamingOneOfTheStoresOwnStreamsNeverTouchesIt) {
     EXPECT_EQ(notes.Content(1), u"written over it");
 }
 
+// The reader ends without closing the book (a crash, a kill): what the side file on disk
+// then gives a new start.
+TEST_F(NoteSessionTest, ANoteStoredOrDeletedIsOnDiskWithItsRecordBeforeTheBookCloses) {
+    BookNotes saving{annotations, fixture.layout,
+                     [this] { return annotations.Save(settings, {Start(2), 0, {}}); }};
+    const auto afterACrash = [this] {
+        BookAnnotations restarted{dir.File("data")};
+        settings::ReaderSettings fresh;
+        restarted.Load(book, fresh);
+        std::vector<std::u16string> contents;
+        for (const NoteRecord& r : restarted.notes.records)
+            contents.push_back(LoadNoteContent(restarted.store(), r.streamId()));
+        return contents;
+    };
+    fixture.layout.GoToPage(2);
+    NoteSession(saving, u"first", 0, Start(2)).Save(u"kept", true);
+    fixture.layout.GoToPage(5);
+    NoteSession(saving, u"second", 0, Start(5)).Save(u"deleted next", true);
+    EXPECT_EQ(afterACrash(), (std::vector<std::u16string>{u"kept", u"deleted next"}));
+    saving.Delete(1, 0);
+    EXPECT_EQ(afterACrash(), std::vector<std::u16string>{u"kept"});
+}
+
 }  // namespace
