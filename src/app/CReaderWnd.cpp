@@ -705,6 +705,7 @@ void CReaderWnd::InvertRange(std::uint32_t a, std::uint32_t b) {
 // painted before the pen inverts anything on it.
 void CReaderWnd::OnPenDown(int x, int y) {
     if (!bookLoaded_) return;
+    pageTiming_->Disarm("pen-move");  // a drag before that drew nothing times nothing
     pageView_->EnsurePainted();
     pen_.Down(x, y, Settings().UseClick != 0);
 }
@@ -718,6 +719,7 @@ void CReaderWnd::OnPenMove(int x, int y) {
 
 void CReaderWnd::OnPenUp(int x, int y) {
     if (!bookLoaded_) return;
+    pageTiming_->Disarm("pen-move");
     pageView_->EnsurePainted();
     switch (pen_.Up(x, y, Settings().UseClick != 0, layout_.geometry())) {
         case view::PenUp::NextPage: NextPage(); break;

@@ -22,6 +22,10 @@ void PaintTiming::Arm(std::string_view phase, std::int64_t startNs) {
         found->startNs = startNs;
 }
 
+void PaintTiming::Disarm(std::string_view phase) {
+    std::erase_if(armed_, [phase](const Armed& a) { return a.phase == phase; });
+}
+
 bool PaintTiming::eventFilter(QObject* watched, QEvent* event) {
     if (armed_.empty() || event->type() != QEvent::Paint) return false;
     // The widget paints first, so that the phases end with the pixels, not before them.

@@ -20,6 +20,7 @@ public:
     // the next paint of the widget; arming a phase again starts it again, so that a step
     // that painted nothing does not count towards the next one.
     void Arm(std::string_view phase, std::int64_t startNs);
+    void Disarm(std::string_view phase);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
