@@ -20,11 +20,13 @@
 #include "app/CZipChooser.h"
 #include "app/FloatMenu.h"
 #include "app/PageBox.h"
+#include "app/PaintTiming.h"
 #include "app/WaitCursor.h"
 #include "archive/UnzipFolder.h"
 #include "book/BookFiles.h"
 #include "book/BookPath.h"
 #include "app/PageView.h"
+#include "platform/PhaseTimer.h"
 #include "platform/Services.h"
 #include "resources/CommandIds.h"
 #include "resources/MenuTable.h"
@@ -132,7 +134,12 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
 
     layout_.SetPictures(&pictures_);
     pageView_->SetPainter([this](platform::Canvas& canvas) { PaintPage(canvas); });
+    pageView_->SetAheadPainter(
+        [this](platform::Canvas& canvas, int step) { return PaintPageAhead(canvas, step); });
+    connect(pageView_, &PageView::repainted, this, [this] { pen_.PageRepainted(); });
     connect(pageView_, &PageView::painted, this, &CReaderWnd::OnPagePainted, Qt::QueuedConnection);
+    pageTiming_ = new PaintTiming(pageView_);
+    bookListTiming_ = new PaintTiming(bookList_->View()->viewport());
     connect(pageView_, &PageView::resized, this, &CReaderWnd::OnPageResized);
     connect(pageView_, &PageView::penDown, this, &CReaderWnd::OnPenDown);
     connect(pageView_, &PageView::penMove, this, &CReaderWnd::OnPenMove);
@@ -259,6 +266,7 @@ void CReaderWnd::ShowBookList(bool show, bool adjustFullScreen) {
     bookListFileMenu_->menuAction()->setVisible(show);
     toolBar_->setVisible(!show);
     if (show) {
+        bookListTiming_->Arm("select-book", platform::MonotonicNanoseconds());
         screens_->setCurrentWidget(bookList_);
         bookList_->Refresh();
         bookList_->setFocus();
@@ -328,6 +336,8 @@ void CReaderWnd::OnBookListEvent(int code, const QString& path) {
 }
 
 void CReaderWnd::OpenBook() {
+    const std::int64_t openStart = platform::MonotonicNanoseconds();
+    platform::PhaseTimer timer("open");
     settings::ReaderSettings& s = Settings();
     if (!firstOpen_) s.IsZip = 0;
     if (book::HasZipExtension(s.LastFile) && !OpenZipMember()) return;
@@ -336,12 +346,12 @@ void CReaderWnd::OpenBook() {
     WaitCursor wait;
     doc_.currentChapter = 0;
     bookLoaded_ = false;
-    annotations::SavedReading saved = annotations_.Load(s.LastFile, s);
+    annotations::SavedReading saved = LoadSideFile();
     doc_.detectEncoding = !saved.restored && !encodeChosen_;
     encodeChosen_ = false;
     LoadLinkHistory(saved.links);
     doc_.currentChapter = saved.chapter;  // a packaged book opens at this chapter, else at 0
-    if (!doc_.LoadDocument(s.LastFile)) {
+    if (!LoadBookText()) {
         annotations_.Close();
         ShowBookList(true, true);
         return;
@@ -361,9 +371,21 @@ void CReaderWnd::OpenBook() {
     }
     UpdateBookInfoCommand();
     ShowPage();
+    pageTiming_->Arm("first-page", openStart);
+}
+
+annotations::SavedReading CReaderWnd::LoadSideFile() {
+    platform::PhaseTimer timer("side-file");
+    return annotations_.Load(Settings().LastFile, Settings());
+}
+
+bool CReaderWnd::LoadBookText() {
+    platform::PhaseTimer timer("load");
+    return doc_.LoadDocument(Settings().LastFile);
 }
 
 void CReaderWnd::Relayout() {
+    platform::PhaseTimer timer("paginate");
     layout_.Relayout(Text(), annotations_.notes.OffsetsOf(doc_.currentChapter));
     find_.Relaid();
 }
@@ -384,6 +406,9 @@ void CReaderWnd::BuildLayout() {
 
 void CReaderWnd::OnPageResized() {
     if (firstPaint_) return;  // the first open lays the page out for the size it finds
+    // The resizes of the window's first showing settle after the first open, at the size
+    // that open laid out for: paginating a long book again would change nothing.
+    if (PageClientRect() == layout_.geometry().clientRect) return;
     layout_.ComputeGeometry(PageClientRect());
     if (!bookLoaded_) return;
     Relayout();
@@ -391,13 +416,18 @@ void CReaderWnd::OnPageResized() {
     ShowPage();
 }
 
-void CReaderWnd::PaintPage(platform::Canvas& canvas) {
+void CReaderWnd::PaintPage(platform::Canvas& canvas) { PaintPageAhead(canvas, 0); }
+
+bool CReaderWnd::PaintPageAhead(platform::Canvas& canvas, int step) {
+    const std::int32_t page = layout_.currentPage() + step;
+    if (step != 0 && (!bookLoaded_ || page < 0 || page >= layout_.pageCount())) return false;
     const std::vector<view::HighlightRange> highlights = annotations_.hilights.RangesOf(doc_.currentChapter);
-    view::PaintPage(canvas, pageImages_, layout_, Text(), highlights);
-    pen_.PageRepainted();
+    view::PaintPage(canvas, pageImages_, layout_, Text(), highlights, page);
+    return true;
 }
 
 void CReaderWnd::ShowPage() {
+    pageTiming_->Arm("page-shown", platform::MonotonicNanoseconds());
     pen_.PageChanged();
     pageBox_->setText(bookLoaded_ ? QString::number(layout_.Progress()) : QString());
     PlaceScrollBar();
@@ -687,18 +717,21 @@ void CReaderWnd::InvertRange(std::uint32_t a, std::uint32_t b) {
 // painted before the pen inverts anything on it.
 void CReaderWnd::OnPenDown(int x, int y) {
     if (!bookLoaded_) return;
+    pageTiming_->Disarm("pen-move");  // a drag before that drew nothing times nothing
     pageView_->EnsurePainted();
     pen_.Down(x, y, Settings().UseClick != 0);
 }
 
 void CReaderWnd::OnPenMove(int x, int y) {
     if (!bookLoaded_) return;
+    pageTiming_->Arm("pen-move", platform::MonotonicNanoseconds());
     pageView_->EnsurePainted();
     pen_.Move(x, y);
 }
 
 void CReaderWnd::OnPenUp(int x, int y) {
     if (!bookLoaded_) return;
+    pageTiming_->Disarm("pen-move");
     pageView_->EnsurePainted();
     switch (pen_.Up(x, y, Settings().UseClick != 0, layout_.geometry())) {
         case view::PenUp::NextPage: NextPage(); break;

@@ -44,6 +44,7 @@ namespace app {
 
 class BookList;
 class PageView;
+class PaintTiming;
 
 class CReaderWnd : public QMainWindow, private view::PenScreen, private search::FindHost {
     Q_OBJECT
@@ -219,6 +220,9 @@ private:
 
     // The book in hand.
     void OpenBook();
+    // OpenBook's two reads, each timed as a phase.
+    annotations::SavedReading LoadSideFile();
+    bool LoadBookText();
     // The zip step of OpenBook: runs the member chooser over the archive LastFile names.
     // True when a member was unpacked and LastFile names the copy; otherwise the chooser
     // has ended the reader or led back to the Select Book screen.
@@ -230,6 +234,8 @@ private:
     // After the page area changed size: the same text stays on screen.
     void OnPageResized();
     void PaintPage(platform::Canvas& canvas);
+    // The page `step` pages after the current one, as PaintPage will paint it once current.
+    bool PaintPageAhead(platform::Canvas& canvas, int step);
     void ShowPage();
 
     QString documentsDir_;
@@ -250,6 +256,8 @@ private:
     QToolBar* toolBar_ = nullptr;
     QLabel* pageBox_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
+    PaintTiming* pageTiming_ = nullptr;      // QUIREL_TIMING: phases ending on screen
+    PaintTiming* bookListTiming_ = nullptr;
     std::multimap<int, QAction*> actions_;
     QRect normalGeometry_;
     bool maximizedBeforeFullScreen_ = false;

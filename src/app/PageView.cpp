@@ -3,8 +3,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <optional>
 
+#include "platform/PhaseTimer.h"
 #include "platform/qt/QtCanvas.h"
+#include "view/FingerprintCanvas.h"
 
 namespace app {
 namespace {
@@ -20,6 +23,39 @@ PageView::PageView(QWidget* parent) : QWidget(parent) {
     resizeSettle_.setSingleShot(true);
     resizeSettle_.setInterval(40);
     connect(&resizeSettle_, &QTimer::timeout, this, &PageView::resized);
+    // Once the events waiting have been handled, so that painting ahead never delays them.
+    aheadTimer_.setSingleShot(true);
+    aheadTimer_.setInterval(0);
+    connect(&aheadTimer_, &QTimer::timeout, this, &PageView::PaintAhead);
+}
+
+namespace {
+
+std::optional<std::uint64_t> Fingerprint(const PageView::AheadPainter& painter, int step) {
+    if (!painter) return std::nullopt;
+    view::FingerprintCanvas canvas;
+    if (!painter(canvas, step)) return std::nullopt;
+    return canvas.fingerprint();
+}
+
+}  // namespace
+
+bool PageView::TakeAhead(QImage& image) {
+    const std::optional<std::uint64_t> wanted = Fingerprint(aheadPainter_, 0);
+    if (!wanted) return false;
+    const bool taken = ahead_.Take(image, *wanted, shownClean_, shownFingerprint_);
+    shownFingerprint_ = *wanted;
+    shownClean_ = true;
+    return taken;
+}
+
+void PageView::PaintAhead() {
+    QImage& shown = buffer_.image();
+    if (dirty_ || shown.isNull()) return;
+    const std::optional<std::uint64_t> next = Fingerprint(aheadPainter_, 1);
+    if (!next || ahead_.Holds(*next, shown)) return;
+    platform::qt::QtCanvas canvas(ahead_.Place(shown, *next), glyphs_);
+    aheadPainter_(canvas, 1);
 }
 
 void PageView::Repaint() {
@@ -32,19 +68,29 @@ bool PageView::EnsurePainted() {
     if (!dirty_ && image.size() == paintedSize_ && image.devicePixelRatio() == paintedRatio_)
         return false;
     dirty_ = false;
+    // A new size is a new image, which holds no page yet.
+    shownClean_ = shownClean_ && image.size() == paintedSize_ &&
+                  image.devicePixelRatio() == paintedRatio_;
     paintedSize_ = image.size();
     paintedRatio_ = image.devicePixelRatio();
     if (!painter_) {
         image.fill(Qt::white);
+        shownClean_ = false;
         return true;
     }
-    platform::qt::QtCanvas canvas(image, glyphs_);
-    painter_(canvas);
+    platform::PhaseTimer timer("paint");
+    if (!TakeAhead(image)) {
+        platform::qt::QtCanvas canvas(image, glyphs_);
+        painter_(canvas);
+    }
+    emit repainted();
+    if (aheadPainter_) aheadTimer_.start();
     return true;
 }
 
 void PageView::DrawOver(const Painter& draw) {
     EnsurePainted();
+    shownClean_ = false;
     {
         platform::qt::QtCanvas canvas(buffer_.image(), glyphs_);
         draw(canvas);

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "app/AheadPages.h"
 #include "platform/Canvas.h"
 #include "platform/qt/BackBuffer.h"
 #include "platform/qt/GlyphCache.h"
@@ -19,8 +20,15 @@ class PageView : public QWidget {
 public:
     using Painter = std::function<void(platform::Canvas& canvas)>;
 
+    // Paints the page `step` pages after the current one (0: the current page) exactly as
+    // the painter will once it is current, with no other effect; false when there is none.
+    using AheadPainter = std::function<bool(platform::Canvas& canvas, int step)>;
+
     explicit PageView(QWidget* parent = nullptr);
     void SetPainter(Painter painter) { painter_ = std::move(painter); }
+    // With one, the next page is painted while the reader reads, and a page turned to
+    // that was painted ahead (or just left) is shown without painting it again.
+    void SetAheadPainter(AheadPainter painter) { aheadPainter_ = std::move(painter); }
 
     // The page changed: it is painted anew before it is next shown or drawn over.
     void Repaint();
@@ -34,6 +42,8 @@ public:
 signals:
     // After every paint; the main window's deferred first open listens for the first one.
     void painted();
+    // The back buffer holds the page anew, without whatever was drawn over it.
+    void repainted();
     // The page area's size settled after a change (resizes arriving together count once).
     void resized();
     // The pen (the left mouse button) in logical pixels of the page.
@@ -52,7 +62,16 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The current page from a page painted ahead, when one matches; true when it did.
+    bool TakeAhead(QImage& image);
+    void PaintAhead();
+
     Painter painter_;
+    AheadPainter aheadPainter_;
+    AheadPages ahead_;
+    QTimer aheadTimer_;
+    std::uint64_t shownFingerprint_ = 0;
+    bool shownClean_ = false;  // the buffer holds the page of shownFingerprint_ and nothing over it
     platform::qt::BackBuffer buffer_;
     platform::qt::GlyphCache glyphs_;
     QTimer resizeSettle_;

@@ -8,6 +8,7 @@
 
 #include "app/CReaderWnd.h"
 #include "platform/FileRegistry.h"
+#include "platform/PhaseTimer.h"
 #include "platform/Services.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/SingleInstance.h"
@@ -63,7 +64,9 @@ int RunReader(int argc, char** argv) {
     readerSettings.Load(registry);
     settings::ApplyCommandLine(settings::CommandLineFromArguments(argc, argv), readerSettings);
 
+    const std::int64_t windowStart = platform::MonotonicNanoseconds();
     auto window = std::make_unique<CReaderWnd>(QString::fromStdString(services.documentsDir));
+    platform::ReportPhase("window", windowStart);
     QObject::connect(window.get(), &CReaderWnd::quitRequested, qApp, &QCoreApplication::exit,
                      Qt::QueuedConnection);
     platform::qt::SingleInstance instance;

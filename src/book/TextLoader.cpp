@@ -7,6 +7,7 @@
 #include "book/ReadBlock.h"
 #include "codec/EncodingProbe.h"
 #include "formats/HtmlScanner.h"
+#include "platform/PhaseTimer.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
 #include "settings/ReaderSettings.h"
@@ -47,6 +48,7 @@ bool CBookDoc::LoadText(std::uint64_t size, bool html) {
 }
 
 void CBookDoc::DecodeBlocks(std::uint64_t size) {
+    platform::PhaseTimer timer("decode");
     codec::TextSink sink{BookText.get(), textLength, textCapacity};
     const std::uint32_t encode = Encode();
     std::uint64_t remaining = size;
@@ -98,6 +100,7 @@ bool CBookDoc::SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity) 
     }
     std::uint64_t start = mark == Mark::kUtf8 ? 3 : 0;
     std::uint64_t count = 0;
+    platform::PhaseTimer timer("count");
     if (!CountWholeFile(start, size, mark == Mark::kNone, count)) return false;
     capacity = count + 1;
     return true;

@@ -40,11 +40,11 @@ private:
             static_cast<std::uint32_t>(std::min<std::size_t>(s_.scanEnd, text_.size()));
         const std::int32_t advance = rules_.wideAdvance;
         const std::int32_t lastX = g_.lineRight - advance;
-        const bool watchCommas = smart_ && !s_.commaSeen;
+        const detail::PlainWideBits& plain = detail::PlainWideInPagination(smart_ && !s_.commaSeen);
         const char16_t* units = text_.data();
         std::uint32_t at = s_.scanPos;
         std::int32_t x = x_;
-        while (at < end && x <= lastX && detail::IsPlainWide(units[at], watchCommas, true)) {
+        while (at < end && x <= lastX && detail::TestUnit(plain, units[at])) {
             x += advance;
             ++at;
         }

@@ -191,7 +191,21 @@ private:
     bool smart_;
 };
 
+detail::PlainWideBits MakePlainWideBits(bool watchCommas) {
+    detail::PlainWideBits bits{};
+    for (std::uint32_t c = 0; c < 0x10000; ++c)
+        if (detail::IsPlainWide(static_cast<char16_t>(c), watchCommas, true))
+            bits[c >> 6] |= std::uint64_t{1} << (c & 63);
+    return bits;
+}
+
 }  // namespace
+
+const detail::PlainWideBits& detail::PlainWideInPagination(bool watchCommas) {
+    static const PlainWideBits watching = MakePlainWideBits(true);
+    static const PlainWideBits notWatching = MakePlainWideBits(false);
+    return watchCommas ? watching : notWatching;
+}
 
 bool detail::ReadToken(LayoutState& state, std::span<char16_t> text, const TokenRules& rules,
                        bool smartLineFeed, bool verticalSubstitution) {

@@ -3,6 +3,7 @@
 // the painters and hit testing all read the text through NextToken, so a page paints and
 // hit-tests exactly as it was paginated.
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -25,6 +26,15 @@ inline bool IsPlainWide(char16_t c, bool watchCommas, bool verticalSubstitution)
     if (c < kFirstWide || (c >= 0xD800 && c <= 0xDFFF)) return false;
     if (verticalSubstitution && (c == 0x2014 || c == 0x2500 || c == 0xFF5C)) return false;
     return !(watchCommas && IsCommaMark(c));
+}
+
+// IsPlainWide(c, watchCommas, true) for every unit, a bit a unit (bit c % 64 of word
+// c / 64): pagination asks it of nearly every unit of a book, and one bit test is several
+// times cheaper than the tests themselves.
+using PlainWideBits = std::array<std::uint64_t, 0x10000 / 64>;
+const PlainWideBits& PlainWideInPagination(bool watchCommas);
+inline bool TestUnit(const PlainWideBits& bits, char16_t c) {
+    return (bits[c >> 6] >> (c & 63)) & 1;
 }
 
 }  // namespace detail

@@ -16,7 +16,8 @@ using layout::TokenKind;
 class PagePainter {
 public:
     PagePainter(platform::Canvas& canvas, PageImages& images, const layout::PageLayout& layout,
-                std::span<char16_t> text, std::span<const HighlightRange> highlights)
+                std::span<char16_t> text, std::span<const HighlightRange> highlights,
+                std::int32_t page)
         : canvas_(canvas),
           images_(images),
           layout_(layout),
@@ -24,14 +25,15 @@ public:
           g_(layout.geometry()),
           at_(g_),
           text_(text),
-          walk_(layout, text, layout.currentPage()),
-          highlights_(highlights, layout.pages().PageStart(layout.currentPage())) {}
+          page_(page),
+          walk_(layout, text, page),
+          highlights_(highlights, layout.pages().PageStart(page)) {}
 
     void Paint() {
         canvas_.FillRect(g_.clientRect, settings_.BGCRef);
         if (layout_.pageCount() == 0) return;
         SelectFont(g_.orientation == Orientation::Landscape);
-        if (layout_.pages().Row(layout_.currentPage()).hasNote) {
+        if (layout_.pages().Row(page_).hasNote) {
             ScreenPoint marker = at_.NoteMarker();
             images_.DrawNoteMarker(canvas_, marker.x, marker.y);
         }
@@ -100,6 +102,7 @@ private:
     const layout::PageGeometry& g_;
     PagePositions at_;
     std::span<char16_t> text_;
+    std::int32_t page_;
     PageWalk walk_;
     HighlightCursor highlights_;
     bool fontSelected_ = false;
@@ -111,7 +114,13 @@ private:
 
 void PaintPage(platform::Canvas& canvas, PageImages& images, const layout::PageLayout& layout,
                std::span<char16_t> text, std::span<const HighlightRange> highlights) {
-    PagePainter(canvas, images, layout, text, highlights).Paint();
+    PaintPage(canvas, images, layout, text, highlights, layout.currentPage());
+}
+
+void PaintPage(platform::Canvas& canvas, PageImages& images, const layout::PageLayout& layout,
+               std::span<char16_t> text, std::span<const HighlightRange> highlights,
+               std::int32_t page) {
+    PagePainter(canvas, images, layout, text, highlights, page).Paint();
 }
 
 }  // namespace view
