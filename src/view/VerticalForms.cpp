@@ -14,7 +14,6 @@ struct FormPair {
 // Sorted by unit.
 constexpr std::array kForms{
     FormPair{0x2013, 0xFE32},  // – en dash
-    FormPair{0x2014, 0xFE31},  // — em dash
     FormPair{0x2015, 0xFE31},  // ― horizontal bar, the dash of GB text
     FormPair{0x2025, 0xFE30},  // ‥
     FormPair{0x2026, 0xFE19},  // …

@@ -2,7 +2,8 @@
 // In vertical writing, punctuation and brackets are drawn with their vertical presentation
 // forms (U+FE10..U+FE19, U+FE30..U+FE4F): the same cell, the glyph turned or moved for a
 // column. Only what is drawn changes; BookText, offsets, find and copy keep the units the
-// book has.
+// book has. The em dash is not here: vertical layout already turns it into U+FF5C in the
+// text itself, as it turns the box-drawing line.
 
 #include <string>
 #include <string_view>

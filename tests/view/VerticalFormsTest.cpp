@@ -20,8 +20,8 @@ using namespace testing_support;
 using Calls = std::vector<std::string>;
 
 TEST(VerticalForms, EachMarkHasItsForm) {
-    const std::u16string marks = u"、。，：；！？「」『』（）【】《》〈〉〔〕｛｝〖〗［］…‥—–―";
-    const std::u16string forms = u"︑︒︐︓︔︕︖﹁﹂﹃﹄︵︶︻︼︽︾︿﹀︹︺︷︸︗︘﹇﹈︙︰︱︲︱";
+    const std::u16string marks = u"、。，：；！？「」『』（）【】《》〈〉〔〕｛｝〖〗［］…‥–―";
+    const std::u16string forms = u"︑︒︐︓︔︕︖﹁﹂﹃﹄︵︶︻︼︽︾︿﹀︹︺︷︸︗︘﹇﹈︙︰︲︱";
     ASSERT_EQ(marks.size(), forms.size());
     for (std::size_t i = 0; i < marks.size(); ++i) {
         SCOPED_TRACE(platform::Utf16ToUtf8(marks.substr(i, 1)));
@@ -30,9 +30,10 @@ TEST(VerticalForms, EachMarkHasItsForm) {
 }
 
 TEST(VerticalForms, OtherUnitsStayAsTheyAre) {
-    // U+FF5C is already upright in a column; ideographs, kana, the ideographic space and
-    // narrow text (drawn turned) have no other form.
-    for (char16_t unit : u"國あ\u3000\uFF5C\u2502a(,.\uFE31") {
+    // U+FF5C is already upright in a column (the layout puts it in the em dash's place);
+    // ideographs, kana, the ideographic space and narrow text (drawn turned) have no other
+    // form.
+    for (char16_t unit : u"國あ\u3000\uFF5C\u2502\u2014a(,.\uFE31") {
         EXPECT_EQ(view::VerticalForm(unit), unit) << std::hex << static_cast<int>(unit);
     }
     std::u16string buffer;
