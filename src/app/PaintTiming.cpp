@@ -1,5 +1,6 @@
 #include "app/PaintTiming.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
@@ -27,9 +28,13 @@ void PaintTiming::Disarm(std::string_view phase) {
 }
 
 bool PaintTiming::eventFilter(QObject* watched, QEvent* event) {
-    if (armed_.empty() || event->type() != QEvent::Paint) return false;
+    if (delivering_ || armed_.empty() || event->type() != QEvent::Paint) return false;
     // The widget paints first, so that the phases end with the pixels, not before them.
-    watched->event(event);
+    // It is sent again rather than handed to the widget, so that the filters after this one
+    // see it: a view's viewport is painted by its scroll area's filter.
+    delivering_ = true;
+    QCoreApplication::sendEvent(watched, event);
+    delivering_ = false;
     for (const Armed& a : armed_) platform::ReportPhase(a.phase, a.startNs);
     armed_.clear();
     return true;

@@ -31,6 +31,7 @@ private:
         std::int64_t startNs;
     };
     std::vector<Armed> armed_;
+    bool delivering_ = false;
 };
 
 }  // namespace app
