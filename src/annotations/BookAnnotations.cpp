@@ -65,6 +65,7 @@ SavedReading BookAnnotations::Load(const std::string& bookPath, settings::Reader
     notes.cursor = -1;
     notStores_.clear();
     saveNotice_.Reset();
+    createError_ = 0;
     besideBook_ = book::SideFilePath(bookPath);
     inDataFolder_ = DataFolderSideFile(dataFolder_, bookPath);
     sideFile_ = besideBook_;
@@ -105,6 +106,7 @@ bool BookAnnotations::OpenExisting() {
 bool BookAnnotations::CreateNew() {
     if (CreateAt(besideBook_)) return true;
     if (platform::CreateFolders(dataFolder_) && CreateAt(inDataFolder_)) return true;
+    createError_ = errno != 0 ? errno : EIO;
     sideFile_ = besideBook_;
     return false;
 }
@@ -173,7 +175,7 @@ bool BookAnnotations::WriteState(const settings::ReaderSettings& settings, const
 
 bool BookAnnotations::Save(const settings::ReaderSettings& settings, const ReadingState& state) {
     if (!settings.LastPage) return true;
-    if (!store_.IsOpen()) return false;
+    if (!store_.IsOpen()) return NoStore();
     // A write the store could not take is not committed: the file keeps its last save.
     if (WriteState(settings, state)) return Commit();
     saveNotice_.Report(EFBIG);
@@ -193,9 +195,16 @@ void BookAnnotations::RemoveSideFiles() {
 }
 
 bool BookAnnotations::Commit() {
-    if (!store_.IsOpen()) return false;
+    if (!store_.IsOpen()) return NoStore();
     if (WriteStore()) return true;
     saveNotice_.Report(errno);
+    return false;
+}
+
+// No side file could be had for the book when it opened: what was added since lives in
+// memory only, and the user must hear that it cannot be kept.
+bool BookAnnotations::NoStore() {
+    if (createError_ != 0) saveNotice_.Report(createError_);
     return false;
 }
 

@@ -100,6 +100,7 @@ private:
     bool CreateAt(const std::string& path);
     bool MakeRoom(const std::string& path);
     bool WriteStore();
+    bool NoStore();
     // Reads the store; when it holds a saved state, its lists replace the ones in memory.
     bool TakeStoredLists(StoreContents& contents);
     void Restore(settings::ReaderSettings& settings, SavedReading& saved);
@@ -113,6 +114,7 @@ private:
     // The side files of the book last loaded that are not stores.
     std::vector<std::string> notStores_;
     SaveFailureNotice saveNotice_;
+    int createError_ = 0;  // why no store could be created for the book, 0 when one was
     // Kept from the last store read, for the two bytes after the version that are written
     // back as they were.
     StoreHeader headerImage_;

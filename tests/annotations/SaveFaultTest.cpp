@@ -257,6 +257,22 @@ TEST_F(SaveFaultTest, AFullDiskKeepsTheSideFileAndTellsTheUserOnceForEachBook) {
     EXPECT_EQ(messages.texts[1], "Cannot save notes and bookmarks: Input/output error");
 }
 
+TEST_F(SaveFaultTest, ABookOpenedWhenNoSideFileCouldBeMadeIsToldWhenItsAnnotationsAreSaved) {
+    BookAnnotations a(dataFolder);
+    {
+        testing_support::FaultGuard guard;
+        FileFaults::Arm(1, FileFaults::Kind::FailWrites, ENOSPC);
+        a.Load(book, settings);
+    }
+    ASSERT_FALSE(a.StoreOpen());
+    EXPECT_TRUE(messages.texts.empty());  // opening the book says nothing yet
+    a.bookmarks.Add(u"Kept in memory only", 0, 1);
+    EXPECT_FALSE(a.Commit());
+    EXPECT_FALSE(a.CloseBook(true, settings, {1, 0, {}}));
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], "Cannot save notes and bookmarks: No space left on device");
+}
+
 // A real full file system: a small memory one, mounted where root may mount it.
 class Tmpfs {
 public:
