@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace annotations {
 namespace {
@@ -13,15 +14,19 @@ bool SameChapter(const NoteRecord& record, std::uint32_t chapter) {
 }  // namespace
 
 std::int32_t NoteList::NewStreamId() const {
-    auto used = [this](std::int64_t id) {
-        return std::any_of(records.begin(), records.end(),
-                           [id](const NoteRecord& r) { return r.streamId() == id; });
+    // Sorted once, so that a side file with a great many notes costs no more than a sort.
+    std::vector<std::int64_t> ids;
+    ids.reserve(records.size());
+    for (const NoteRecord& r : records) ids.push_back(r.streamId());
+    std::sort(ids.begin(), ids.end());
+    const auto firstFreeFrom = [&ids](std::int64_t id) {
+        for (auto it = std::lower_bound(ids.begin(), ids.end(), id); it != ids.end() && *it <= id; ++it)
+            if (*it == id) ++id;
+        return id;
     };
-    std::int64_t id = static_cast<std::int64_t>(records.size()) + kFirstNoteStream;
-    while (used(id)) ++id;
+    std::int64_t id = firstFreeFrom(static_cast<std::int64_t>(records.size()) + kFirstNoteStream);
     // Ids from a damaged file may reach the top of the range; the low ones are then free.
-    if (id > std::numeric_limits<std::int32_t>::max())
-        for (id = kFirstNoteStream; used(id);) ++id;
+    if (id > std::numeric_limits<std::int32_t>::max()) id = firstFreeFrom(kFirstNoteStream);
     return static_cast<std::int32_t>(id);
 }
 

@@ -44,6 +44,7 @@ TEST(NoteListTest, ANewNoteTakesTheCountPlusTenOrTheNextFreeId) {
         {{11, 12}, 13},  // 10, 11, 12 with the first deleted: 12 is in use
         {{10, 14}, 12},
         {{12, 13, 10}, 14},
+        {{13, 13, 14}, 15},  // a damaged list naming one stream twice
         {{top - 1, top}, 12},
         {{top}, 11},
     };
