@@ -211,6 +211,7 @@ InkDocument DecodeInkText(std::u16string_view form) {
     const std::size_t digits = std::min(form.size(), start + 1 + kInkWord.size());
     Reader in(form.substr(digits));
     if (!in.Number()) return document;  // the version; a version past 9 digits is no ink we know
+    in.SkipElement();  // what a later version puts after its number
     ReadInk(in, document.strokes);
     return document;
 }

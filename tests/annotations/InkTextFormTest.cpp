@@ -94,7 +94,7 @@ TEST(InkTextFormTest, AbsurdValuesAreClampedOrEndTheStroke) {
         {u"|Sxyz|S000000,20:4,4", 1, 1, 2, {0.4f, 0.4f, 1}},
         {u"|S000000,20:|S000000,20:", 0, 0, 0, {}},
         {u"|Tlater things;1,2|S000000,20,7,8:3,3,500,9", 1, 1, 2, {0.3f, 0.3f, 0.5f}},
-        {u"garbage|S000000,20:1,1", 0, 0, 0, {}},
+        {u",later fields|S000000,20:1,1", 1, 1, 2, {0.1f, 0.1f, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.elements.begin(), c.elements.end()));
