@@ -201,6 +201,14 @@ bool BookAnnotations::Commit() {
     return false;
 }
 
+void BookAnnotations::ReportUnsaved() {
+    if (!store_.IsOpen()) {
+        NoStore();
+        return;
+    }
+    saveNotice_.Report(EFBIG);  // the one reason a write into an open store fails
+}
+
 // No side file could be had for the book when it opened: what was added since lives in
 // memory only, and the user must hear that it cannot be kept.
 bool BookAnnotations::NoStore() {

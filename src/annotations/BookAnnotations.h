@@ -71,6 +71,8 @@ public:
     // side file, or, when that cannot be written, to the data folder, which is then used.
     // A failure is told to the user, once for each book.
     bool Commit();
+    // A note's content the store could not take: the user hears of it as of a failed save.
+    void ReportUnsaved();
     // Opens the side file of the book last loaded, or creates one; false when neither can be
     // done (annotations then live in memory only).
     bool OpenStore();

@@ -15,7 +15,10 @@ std::size_t BookNotes::Add(std::u16string_view title, std::uint32_t chapter, std
                            std::u16string_view content) {
     const std::int32_t id = book_.notes.NewStreamId();
     const std::size_t index = book_.notes.InsertNote(NoteRecord::Make(title, chapter, position, id));
-    if (StoreNoteContent(book_.store(), id, content)) WriteSideFile();
+    if (StoreNoteContent(book_.store(), id, content))
+        WriteSideFile();
+    else
+        book_.ReportUnsaved();
     layout_.SetNoteFlag(layout_.currentPage(), true);
     return index;
 }
@@ -29,7 +32,10 @@ bool BookNotes::Rewrite(std::size_t index, std::u16string_view content) {
         record.SetStreamId(book_.notes.NewStreamId());
         book_.notes.changed = true;
     }
-    if (!StoreNoteContent(book_.store(), record.streamId(), content)) return false;
+    if (!StoreNoteContent(book_.store(), record.streamId(), content)) {
+        book_.ReportUnsaved();
+        return false;
+    }
     WriteSideFile();
     return true;
 }

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "annotations/BookAnnotations.h"
+#include "annotations/BookNotes.h"
 #include "book/BookFixture.h"
 #include "support/FaultSweep.h"
+#include "support/LayoutFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -123,6 +125,13 @@ public:
         earlierBytes = ReadFile(sideFile);
         before = Restart();
         ASSERT_TRUE(before.restored);
+    }
+
+    // Opens the book while every write fails with `error`, so that no side file can be made.
+    void LoadWithoutStore(BookAnnotations& a, int error) {
+        testing_support::FaultGuard guard;
+        FileFaults::Arm(1, FileFaults::Kind::FailWrites, error);
+        a.Load(book, settings);
     }
 
     // The side file as the earlier save left it, older than anything written next.
@@ -259,11 +268,7 @@ TEST_F(SaveFaultTest, AFullDiskKeepsTheSideFileAndTellsTheUserOnceForEachBook) {
 
 TEST_F(SaveFaultTest, ABookOpenedWhenNoSideFileCouldBeMadeIsToldWhenItsAnnotationsAreSaved) {
     BookAnnotations a(dataFolder);
-    {
-        testing_support::FaultGuard guard;
-        FileFaults::Arm(1, FileFaults::Kind::FailWrites, ENOSPC);
-        a.Load(book, settings);
-    }
+    LoadWithoutStore(a, ENOSPC);
     ASSERT_FALSE(a.StoreOpen());
     EXPECT_TRUE(messages.texts.empty());  // opening the book says nothing yet
     a.bookmarks.Add(u"Kept in memory only", 0, 1);
@@ -271,6 +276,20 @@ TEST_F(SaveFaultTest, ABookOpenedWhenNoSideFileCouldBeMadeIsToldWhenItsAnnotatio
     EXPECT_FALSE(a.CloseBook(true, settings, {1, 0, {}}));
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_EQ(messages.texts[0], "Cannot save notes and bookmarks: No space left on device");
+}
+
+TEST_F(SaveFaultTest, ANoteDoneWithoutASideFileIsToldAtOnce) {
+    BookAnnotations a(dataFolder);
+    LoadWithoutStore(a, EACCES);
+    ASSERT_FALSE(a.StoreOpen());
+    testing_support::LayoutFixture fixture;
+    fixture.LayOut(u"a few words of text");
+    annotations::BookNotes notes(a, fixture.layout);
+    notes.Add(u"title", 0, 0, u"written, but nowhere to keep it");
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], "Cannot save notes and bookmarks: Permission denied");
+    EXPECT_FALSE(notes.Rewrite(0, u"again"));
+    EXPECT_EQ(messages.texts.size(), 1u);  // once for the book
 }
 
 // A real full file system: a small memory one, mounted where root may mount it.
