@@ -1,6 +1,7 @@
 #include "ui/InkEditor.h"
 
 #include <QAbstractUndoItem>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -120,14 +121,23 @@ void InkEditor::Touched() {
     viewport()->update();
 }
 
+// The stored form reads back no more ink than its limits, so no more is written: what the
+// page shows is what the note keeps.
 void InkEditor::BeginStroke(QPointF at, float pressure) {
+    std::size_t points = 0;
+    for (const annotations::InkStroke& stroke : strokes_) points += stroke.points.size();
+    if (strokes_.size() >= annotations::kMaxInkStrokes || points >= annotations::kMaxInkPoints) {
+        QApplication::beep();
+        return;
+    }
+    pointsLeft_ = std::min(annotations::kMaxStrokePoints, annotations::kMaxInkPoints - points);
     current_ = {0, kPenWidth, {}};
     drag_ = Drag::Writing;
     ExtendStroke(at, pressure);
 }
 
 void InkEditor::ExtendStroke(QPointF at, float pressure) {
-    if (drag_ != Drag::Writing) return;
+    if (drag_ != Drag::Writing || current_.points.size() >= pointsLeft_) return;
     const QPointF p = ToPage(at);
     current_.points.push_back({static_cast<float>(p.x()), static_cast<float>(p.y()), pressure});
     viewport()->update();

@@ -62,6 +62,7 @@ private:
 
     std::vector<annotations::InkStroke> strokes_;
     annotations::InkStroke current_;
+    std::size_t pointsLeft_ = 0;  // how many points the stroke being written may still take
     Drag drag_ = Drag::None;
     QPointF pressAt_;
     QPointF eraseFrom_;

@@ -153,4 +153,24 @@ TEST_F(InkEditorTest, AFormWithoutInkOpensAsPlainTextAndComesBackAsItWas) {
     EXPECT_FALSE(editor->IsModified());
 }
 
+// Whatever is written reads back from the stored form: ink past the form's limits is not
+// taken, neither within a stroke nor as another stroke.
+TEST_F(InkEditorTest, NoMoreInkIsTakenThanTheStoredFormKeeps) {
+    editor->BeginStroke({10, 10}, 1);
+    for (std::size_t i = 0; i <= annotations::kMaxStrokePoints; ++i)
+        editor->ExtendStroke({10.0 + static_cast<double>(i % 200), 20}, 1);
+    editor->EndStroke();
+    ASSERT_EQ(editor->strokes().size(), 1u);
+    EXPECT_EQ(editor->strokes()[0].points.size(), annotations::kMaxStrokePoints);
+    EXPECT_EQ(Form().strokes, editor->strokes());
+
+    InkDocument full;
+    full.strokes.assign(annotations::kMaxInkStrokes, {0, 2, {{5, 5, 1}}});
+    editor->SetTextForm(QString::fromStdU16String(annotations::EncodeInkText(full)));
+    ASSERT_EQ(editor->strokes().size(), annotations::kMaxInkStrokes);
+    Write({20, 20}, {80, 60});
+    EXPECT_EQ(editor->strokes().size(), annotations::kMaxInkStrokes);
+    EXPECT_FALSE(editor->IsModified());
+}
+
 }  // namespace
