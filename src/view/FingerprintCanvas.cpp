@@ -62,7 +62,19 @@ void FingerprintCanvas::DrawBitmap(std::int32_t x, std::int32_t y, const platfor
     Add(bitmap.width);
     Add(bitmap.height);
     Add(static_cast<std::int64_t>(bitmap.pixels.size()));
-    Add(bitmap.pixels.data(), bitmap.pixels.size() * sizeof(std::uint32_t));
+    AddPixels(bitmap.pixels);
+}
+
+// A picture's pixels go in two at a time: a page of pictures is fingerprinted at every
+// turn, and a byte at a time costs as much as painting them.
+void FingerprintCanvas::AddPixels(const std::vector<std::uint32_t>& pixels) {
+    std::size_t i = 0;
+    for (; i + 1 < pixels.size(); i += 2) {
+        hash_ ^= (static_cast<std::uint64_t>(pixels[i + 1]) << 32) | pixels[i];
+        hash_ *= 0x100000001b3ull;
+        hash_ ^= hash_ >> 29;
+    }
+    if (i < pixels.size()) Add(pixels[i]);
 }
 
 void FingerprintCanvas::InvertRect(const platform::Rect& rect) {

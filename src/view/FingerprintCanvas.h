@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -32,6 +33,7 @@ private:
     void Add(std::int64_t value) { Add(&value, sizeof value); }
     void Add(Call call) { Add(static_cast<std::int64_t>(call)); }
     void AddRect(const platform::Rect& rect);
+    void AddPixels(const std::vector<std::uint32_t>& pixels);
 
     std::uint64_t hash_ = 0xcbf29ce484222325ull;  // 64-bit FNV-1a
 };

@@ -56,6 +56,12 @@ TEST(FingerprintCanvas, EveryDifferenceInTheCallsShows) {
         {"a picture's pixel", [](platform::Canvas& c) {
              Page(c, [](auto& d) { d.DrawBitmap(0, 0, {2, 1, {0xFF000000, 0xFFFFFFFE}}); });
          }},
+        {"a picture's first pixel", [](platform::Canvas& c) {
+             Page(c, [](auto& d) { d.DrawBitmap(0, 0, {2, 1, {0xFF000001, 0xFFFFFFFF}}); });
+         }},
+        {"a picture's pixels swapped", [](platform::Canvas& c) {
+             Page(c, [](auto& d) { d.DrawBitmap(0, 0, {2, 1, {0xFFFFFFFF, 0xFF000000}}); });
+         }},
         {"an inversion", [](platform::Canvas& c) { Page(c, [](auto& d) { d.InvertRect({0, 0, 1, 1}); }); }},
         // The same text cut into other calls draws the same units elsewhere.
         {"text cut in two", [](platform::Canvas& c) {
