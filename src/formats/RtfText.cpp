@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+
+#include "codec/DecodeAny.h"
 
 namespace formats {
 namespace {
@@ -22,6 +25,35 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
 char16_t Windows1252(std::uint8_t byte) {
     if (byte >= 0x80 && byte < 0xA0) return kWindows1252High[byte - 0x80];
     return byte;
+}
+
+// The code pages of Chinese and Japanese RTF, as the codec's encodings; -1 for the others.
+int DoubleByteEncoding(std::int32_t codePage) {
+    switch (codePage) {
+        case 936: return codec::kGb;
+        case 950: return codec::kBig5;
+        case 932: return codec::kShiftJis;
+        default: return -1;
+    }
+}
+
+struct OneUnit {
+    char16_t unit = 0xFFFF;
+    bool put = false;
+    void Put(char16_t u) {
+        unit = u;
+        put = true;
+    }
+};
+
+// The character of `count` bytes in `encoding`, when they make a whole one.
+std::optional<char16_t> DecodeCharacter(int encoding, const std::uint8_t* bytes, std::size_t count) {
+    codec::DecoderState state;
+    codec::JisModes modes;
+    OneUnit out;
+    codec::DecodeAny(static_cast<std::uint32_t>(encoding), bytes, count, state, modes, out);
+    if (!out.put || state.state != 0) return std::nullopt;
+    return out.unit;
 }
 
 struct WordUnit {
@@ -63,6 +95,8 @@ void RtfText::Run() {
 }
 
 void RtfText::Take(std::uint8_t byte) {
+    // A lead byte's trail must be the very next escape.
+    if (byte != '\\' || at_ >= bytes_.size() || bytes_[at_] != '\'') leadByte_ = -1;
     switch (byte) {
         case '{': OpenGroup(); return;
         case '}': CloseGroup(); return;
@@ -133,6 +167,10 @@ void RtfText::Word(std::string_view name, std::int32_t parameter, bool hasParame
     if (name == "bin") return Binary(hasParameter ? parameter : 0);
     if (SkipsFallback()) return;
     if (name == "u" && hasParameter) return Unicode(parameter);
+    if (name == "ansicpg") {
+        doubleByteEncoding_ = DoubleByteEncoding(parameter);
+        return;
+    }
     if (name == "uc") {
         Current().fallback = static_cast<std::uint32_t>(std::max(parameter, 0));
         return;
@@ -154,7 +192,20 @@ void RtfText::HexCharacter() {
         value = value * 16 + digit;
         ++at_;
     }
+    if (doubleByteEncoding_ >= 0) return DoubleByteCharacter(static_cast<std::uint8_t>(value));
     Character(Windows1252(static_cast<std::uint8_t>(value)));
+}
+
+void RtfText::DoubleByteCharacter(std::uint8_t byte) {
+    if (leadByte_ < 0) {
+        // ASCII, and in Shift-JIS the half-width kana, stand alone.
+        if (const auto single = DecodeCharacter(doubleByteEncoding_, &byte, 1)) return Character(*single);
+        leadByte_ = byte;
+        return;
+    }
+    const std::uint8_t pair[2] = {static_cast<std::uint8_t>(leadByte_), byte};
+    leadByte_ = -1;
+    Character(DecodeCharacter(doubleByteEncoding_, pair, 2).value_or(0xFFFF));
 }
 
 // Binary data is skipped whole, whatever its bytes look like.

@@ -1,7 +1,8 @@
 #pragma once
 // The plain text of an RTF document, for RTF saved under the Pocket Word extensions: the
 // text of its groups with \par and \line as line ends (CR), \tab as a tab, \'hh as a
-// Windows-1252 character and \uN as a UTF-16 unit whose fallback characters are skipped.
+// Windows-1252 character (or, under \ansicpg936, 950 or 932, pairs of them as a GBK, Big5 or
+// Shift-JIS character) and \uN as a UTF-16 unit whose fallback characters are skipped.
 // Destinations that hold no body text (font and colour tables, style sheets, pictures,
 // document information, "\*" groups) are left out, and so is every other control word.
 
@@ -41,6 +42,8 @@ private:
     std::int32_t Parameter(bool& present);
     void Word(std::string_view name, std::int32_t parameter, bool hasParameter);
     void HexCharacter();
+    // A byte of a \'hh escape under a double-byte code page: a lead waits for its trail.
+    void DoubleByteCharacter(std::uint8_t byte);
     void Binary(std::int32_t count);
     // One character of the text, or one of the characters that follow a \uN and stand in
     // for it where Unicode cannot be read.
@@ -56,6 +59,8 @@ private:
     std::size_t depth_ = 0;
     std::uint32_t fallbackLeft_ = 0;
     bool ended_ = false;
+    int doubleByteEncoding_ = -1;  // the codec's encoding of \ansicpg, -1 for Windows-1252
+    int leadByte_ = -1;            // a lead byte waiting for its trail, -1 when none
 };
 
 }  // namespace formats

@@ -55,6 +55,12 @@ TEST(RtfText, EscapedCharacters) {
         {"a group ends the fallback", "{\\rtf1{\\u20013}X}", u"\u4E2DX"},
         {"\\uc holds within its group only", "{\\rtf1{\\uc0 a}\\u20013?X}", u"a\u4E2DX"},
         {"bad hex digits", "{\\rtf1 a\\'zzb\\'4}", u"azzb"},
+        // A Chinese or Japanese code page makes pairs of escapes one character.
+        {"\\'hh pairs under code page 936", "{\\rtf1\\ansi\\ansicpg936 \\'d6\\'d0\\'ce\\'c4!}", u"\u4E2D\u6587!"},
+        {"\\'hh pairs under code page 950", "{\\rtf1\\ansicpg950 \\'a4\\'a4\\'41}", u"\u4E2DA"},
+        {"\\'hh under code page 932, half-width kana alone", "{\\rtf1\\ansicpg932 \\'93\\'fa\\'b1}",
+         u"\u65E5\uFF71"},
+        {"a lead byte without its trail", "{\\rtf1\\ansicpg936 \\'d6x\\'d6}", u"x"},
         // Units below the space are the layout's inline codes.
         {"no unit below the space but line ends and tabs", "{\\rtf1 \\'01\\'02x\\u1 ?y\\'0d\\'09z}",
          u"xy\r\tz"},
