@@ -49,9 +49,12 @@ bool DesktopDefaults::Take(std::span<const std::string_view> mimeTypes) {
 bool DesktopDefaults::GiveBack(std::span<const std::string_view> mimeTypes) {
     MimeAppsList list;
     if (!list.Load(listPath_)) return false;
+    // Forgotten only once the list is written: a save that fails must leave the earlier
+    // default to give back on the next try.
+    std::vector<std::string_view> forgotten;
     for (std::string_view type : mimeTypes) {
         const Remembered remembered = Recall(type);
-        if (remembered.taken) Remember(type, {});
+        if (remembered.taken) forgotten.push_back(type);
         std::vector<std::string> ids = SplitDesktopIds(list.DefaultFor(type).value_or(""));
         if (!Heads(ids, desktopId_)) continue;
         if (remembered.taken) {
@@ -68,7 +71,9 @@ bool DesktopDefaults::GiveBack(std::span<const std::string_view> mimeTypes) {
         else
             list.SetDefault(type, JoinDesktopIds(ids));
     }
-    return list.Save(listPath_);
+    if (!list.Save(listPath_)) return false;
+    for (std::string_view type : forgotten) Remember(type, {});
+    return true;
 }
 
 DesktopDefaults::Remembered DesktopDefaults::Recall(std::string_view mimeType) {

@@ -104,4 +104,16 @@ TEST_F(DesktopDefaultsTest, AListThatCannotBeReadIsNeitherReplacedNorRemembered)
     EXPECT_FALSE(FileExists(list_ + ".tmp"));
 }
 
+TEST_F(DesktopDefaultsTest, AGivingBackThatCannotBeWrittenKeepsTheDefaultToGiveBackLater) {
+    // The reader listed behind another, which only the remembered line brings back.
+    const char* before = "[Default Applications]\ntext/plain=gedit.desktop;quirel.desktop;\n";
+    dir_.Write("config/mimeapps.list", before);
+    ASSERT_TRUE(Take(kText));
+    std::filesystem::create_directories(list_ + ".tmp/blocker");  // the new list cannot be made
+    EXPECT_FALSE(GiveBack(kText));
+    std::filesystem::remove_all(list_ + ".tmp");
+    ASSERT_TRUE(GiveBack(kText));
+    EXPECT_EQ(List(), before);
+}
+
 }  // namespace
