@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libqt6svg6
+  qt6-l10n-tools qt6-translations-l10n
   libgl-dev libminizip-dev zlib1g-dev
   libuchardet-dev
   libgtest-dev libbenchmark-dev

@@ -20,6 +20,7 @@
 #include "platform/Services.h"
 #include "platform/qt/ModalRunner.h"
 #include "resources/StringTable.h"
+#include "ui/UiText.h"
 #include "settings/ReaderSettings.h"
 
 namespace app {
@@ -42,9 +43,7 @@ public:
     }
 };
 
-QString AllFoldersText() {
-    return QString::fromUtf8(resources::LoadString(resources::kStrAllFolders));
-}
+QString AllFoldersText() { return ui::UiString(resources::kStrAllFolders); }
 
 }  // namespace
 

@@ -35,6 +35,7 @@
 #include "settings/StartupRules.h"
 #include "ui/AboutDialog.h"
 #include "ui/GoToDialog.h"
+#include "ui/UiText.h"
 #include "view/InvertRange.h"
 #include "view/PagePainter.h"
 #include "view/PageTurnRules.h"
@@ -47,11 +48,7 @@ using namespace resources;
 
 settings::ReaderSettings& Settings() { return settings::ReaderSettings::Instance(); }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString AppName() { return FromUtf8(LoadString(kStrAppName)); }
+QString AppName() { return ui::UiString(kStrAppName); }
 
 // The toolbar's image strip, in image order.
 constexpr std::array<const char*, 10> kToolbarIcons = {
@@ -192,15 +189,15 @@ void CReaderWnd::BuildMenus() {
             if (item.kind == MenuItem::Separator) {
                 into->addSeparator();
             } else if (item.kind == MenuItem::Popup) {
-                popup = top->addMenu(FromUtf8(item.text));
+                popup = top->addMenu(ui::UiText(item.text));
             } else {
-                QAction* action = MakeAction(FromUtf8(item.text), item.command);
+                QAction* action = MakeAction(ui::UiText(item.text), item.command);
                 if (item.greyed) action->setEnabled(false);
                 into->addAction(action);
             }
         }
     };
-    QString file = FromUtf8(kFileMenuTitle);
+    QString file = ui::UiText(kFileMenuTitle);
     readingFileMenu_ = menuBar()->addMenu(file);
     readingFileMenu_->setObjectName("readingFileMenu");
     fill(readingFileMenu_, ReadingFileMenu());
@@ -210,16 +207,14 @@ void CReaderWnd::BuildMenus() {
 }
 
 void CReaderWnd::BuildToolBar() {
-    toolBar_ = addToolBar(FromUtf8(kFileMenuTitle));
+    toolBar_ = addToolBar(ui::UiText(kFileMenuTitle));
     toolBar_->setObjectName("readingToolBar");
     toolBar_->setMovable(false);
     toolBar_->setFloatable(false);
     toolBar_->setIconSize(QSize(16, 16));
-    const std::vector<std::string> tips = LoadStringList(kStrToolTips);
+    const QStringList tips = ui::UiStringList(kStrToolTips);
     for (const ToolbarButton& button : ReadingToolbar()) {
-        QString tip = button.toolTipIndex < static_cast<int>(tips.size())
-                          ? QString::fromStdString(tips[button.toolTipIndex])
-                          : QString();
+        QString tip = tips.value(button.toolTipIndex);
         if (button.command == kCmdPages) {
             // The page-number box stands where the disabled "Pages" button is.
             auto* box = new PageBox(toolBar_);

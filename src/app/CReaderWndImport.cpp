@@ -8,6 +8,7 @@
 #include "resources/ImportDialogTexts.h"
 #include "settings/ReaderSettings.h"
 #include "ui/QtText.h"
+#include "ui/UiText.h"
 
 namespace app {
 namespace {
@@ -18,7 +19,7 @@ QString ChooseWordOrNoteFile(QWidget* owner) {
     dialog.setObjectName("importDialog");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({ui::FromUtf8(resources::kTextWordFiles), ui::FromUtf8(resources::kTextNotesFiles)});
+    dialog.setNameFilters({ui::UiText(resources::kTextWordFiles), ui::UiText(resources::kTextNotesFiles)});
     dialog.setDefaultSuffix(ui::FromUtf8(resources::kImportDefaultExtension));
     if (platform::qt::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

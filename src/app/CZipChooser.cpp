@@ -23,6 +23,7 @@
 #include "resources/StringTable.h"
 #include "settings/ReaderSettings.h"
 #include "ui/AboutDialog.h"
+#include "ui/UiText.h"
 
 namespace app {
 namespace {
@@ -30,10 +31,6 @@ namespace {
 using namespace resources;
 
 settings::ReaderSettings& Settings() { return settings::ReaderSettings::Instance(); }
-
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 constexpr int kRowRole = Qt::UserRole;
 
@@ -54,7 +51,7 @@ const std::map<int, CZipChooser::Handler>& CZipChooser::Handlers() {
 CZipChooser::CZipChooser(QWidget* owner)
     : QDialog(owner), archivePath_(Settings().LastFile) {
     setObjectName("zipChooser");
-    setWindowTitle(Text(LoadString(kStrAppName)));
+    setWindowTitle(ui::UiString(kStrAppName));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     BuildMenu();
@@ -76,10 +73,10 @@ CZipChooser::~CZipChooser() = default;
 
 void CZipChooser::BuildMenu() {
     auto* bar = new QMenuBar(this);
-    fileMenu_ = bar->addMenu(Text(kFileMenuTitle));
+    fileMenu_ = bar->addMenu(ui::UiText(kFileMenuTitle));
     fileMenu_->setObjectName("zipChooserFileMenu");
     for (const MenuItem& item : ZipChooserFileMenu()) {
-        QAction* action = fileMenu_->addAction(Text(item.text));
+        QAction* action = fileMenu_->addAction(ui::UiText(item.text));
         action->setData(item.command);
         connect(action, &QAction::triggered, this, [this, id = item.command] { OnCommand(id); });
     }
@@ -95,8 +92,8 @@ void CZipChooser::BuildList() {
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->header()->setStretchLastSection(false);
-    list_->setHeaderLabels({Text(LoadString(kStrFileName)), Text(LoadString(kStrFileSize)),
-                            Text(LoadString(kStrRatio))});
+    list_->setHeaderLabels({ui::UiString(kStrFileName), ui::UiString(kStrFileSize),
+                            ui::UiString(kStrRatio)});
     list_->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     list_->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     // The selection follows the pointer, as the handheld's list did.

@@ -4,6 +4,7 @@
 
 #include "platform/qt/ModalRunner.h"
 #include "resources/MenuTable.h"
+#include "ui/UiText.h"
 
 namespace app {
 
@@ -15,8 +16,7 @@ FloatMenu::FloatMenu(QWidget* parent, const std::function<bool(int command)>& en
             menu_.addSeparator();
             continue;
         }
-        QAction* action = menu_.addAction(
-            QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size())));
+        QAction* action = menu_.addAction(ui::UiText(item.text));
         action->setData(item.command);
         action->setEnabled(enabled(item.command));
     }

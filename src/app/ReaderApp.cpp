@@ -10,13 +10,16 @@
 #include "platform/FileRegistry.h"
 #include "platform/PhaseTimer.h"
 #include "platform/Services.h"
+#include "platform/qt/InterfaceTranslation.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/TerminationSignals.h"
 #include "resources/StringTable.h"
 #include "settings/FileAssociations.h"
+#include "settings/InterfaceLanguage.h"
 #include "settings/ReaderSettings.h"
 #include "settings/StartupRules.h"
+#include "ui/UiText.h"
 
 static void InitQuirelResources() { Q_INIT_RESOURCE(quirel); }
 
@@ -44,6 +47,13 @@ bool HandleInfoOptions(int argc, char** argv, int& exitCode) {
     return false;
 }
 
+std::unique_ptr<platform::qt::InterfaceTranslation> StartInterfaceLanguage(
+    const settings::ReaderSettings& settings) {
+    platform::CurrentServices().translate = &ui::TranslateForCore;
+    return std::make_unique<platform::qt::InterfaceTranslation>(settings::ChooseInterfaceLanguage(
+        settings.InterfaceLanguage, settings::LocaleEnvironment::FromProcess()));
+}
+
 int RunReader(int argc, char** argv) {
     InitResources();
     platform::Services& services = platform::CurrentServices();
@@ -62,6 +72,7 @@ int RunReader(int argc, char** argv) {
     settings::ReaderSettings& readerSettings = settings::ReaderSettings::Instance();
     readerSettings = settings::ReaderSettings(services.documentsDir);
     readerSettings.Load(registry);
+    const auto translation = StartInterfaceLanguage(readerSettings);
     settings::ApplyCommandLine(settings::CommandLineFromArguments(argc, argv), readerSettings);
 
     const std::int64_t windowStart = platform::MonotonicNanoseconds();

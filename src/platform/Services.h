@@ -7,6 +7,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
+#include "resources/Text.h"
 
 namespace platform {
 
@@ -15,9 +16,14 @@ struct Services {
     MessageBox* messageBox = nullptr;
     std::string documentsDir;    // the user's documents folder, no trailing '/'
     std::string executablePath;  // the running program's full path
+    // The text in the interface's language; without it the source is shown.
+    std::string (*translate)(const resources::Text& text) = nullptr;
 };
 
 Services& CurrentServices();
+
+// `text` as the user reads it, through the installed translation.
+std::string Shown(const resources::Text& text);
 
 // Shows string-table text `stringId` through the installed message box. Without one
 // (a command-line tool) the text goes to stderr and the answer is Ok or No.

@@ -1,26 +1,28 @@
 #pragma once
 // The captions and button texts of the bookmark, highlight and note dialogs, which carry no
-// string number. UTF-8.
+// string number.
 
 #include <string_view>
 
+#include "resources/Text.h"
+
 namespace resources {
 
-inline constexpr std::string_view kBookmarkCaption = "Bookmark";
-inline constexpr std::string_view kBookmarkAdd = "新增";
-inline constexpr std::string_view kBookmarkDelete = "刪除";
-inline constexpr std::string_view kBookmarkGoTo = "到";
-inline constexpr std::string_view kBookmarkLeave = "離開";
+inline constexpr Text kBookmarkCaption = QUIREL_TEXT("AnnotationDialogs", "Bookmark");
+inline constexpr Text kBookmarkAdd = QUIREL_TEXT("AnnotationDialogs", "Add");
+inline constexpr Text kBookmarkDelete = QUIREL_TEXT("AnnotationDialogs", "Delete");
+inline constexpr Text kBookmarkGoTo = QUIREL_TEXT("AnnotationDialogs", "To");
+inline constexpr Text kBookmarkLeave = QUIREL_TEXT("AnnotationDialogs", "Close");
 
-inline constexpr std::string_view kHilightCaption = "Hilight";
-inline constexpr std::string_view kHilightGoTo = "To";
-inline constexpr std::string_view kHilightCancel = "Cancel";
-inline constexpr std::string_view kHilightDelete = "Delete";
-inline constexpr std::string_view kHilightDeleteAll = "Delete All";
+inline constexpr Text kHilightCaption = QUIREL_TEXT("AnnotationDialogs", "Hilight");
+inline constexpr Text kHilightGoTo = QUIREL_TEXT("AnnotationDialogs", "To");
+inline constexpr Text kHilightCancel = QUIREL_TEXT("AnnotationDialogs", "Cancel");
+inline constexpr Text kHilightDelete = QUIREL_TEXT("AnnotationDialogs", "Delete");
+inline constexpr Text kHilightDeleteAll = QUIREL_TEXT("AnnotationDialogs", "Delete All");
 
-inline constexpr std::string_view kNoteCaption = "Note";
-inline constexpr std::string_view kNoteGoTo = "To";
-inline constexpr std::string_view kNoteCancel = "Cancel";
-inline constexpr std::string_view kNoteDelete = "Delete";
+inline constexpr Text kNoteCaption = QUIREL_TEXT("AnnotationDialogs", "Note");
+inline constexpr Text kNoteGoTo = QUIREL_TEXT("AnnotationDialogs", "To");
+inline constexpr Text kNoteCancel = QUIREL_TEXT("AnnotationDialogs", "Cancel");
+inline constexpr Text kNoteDelete = QUIREL_TEXT("AnnotationDialogs", "Delete");
 
 }  // namespace resources

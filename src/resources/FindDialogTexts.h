@@ -1,19 +1,21 @@
 #pragma once
 // The captions and control texts of the Find and Finding Collections dialogs, which carry
-// no string number. UTF-8.
+// no string number.
 
 #include <string_view>
 
+#include "resources/Text.h"
+
 namespace resources {
 
-inline constexpr std::string_view kFindTitle = "Find";
-inline constexpr std::string_view kFindDownwards = "Downwards";
-inline constexpr std::string_view kFindUpwards = "Upwards";
-inline constexpr std::string_view kFindAccept = "Find";
-inline constexpr std::string_view kFindCancel = "Cancel";
+inline constexpr Text kFindTitle = QUIREL_TEXT("FindDialogs", "Find");
+inline constexpr Text kFindDownwards = QUIREL_TEXT("FindDialogs", "Downwards");
+inline constexpr Text kFindUpwards = QUIREL_TEXT("FindDialogs", "Upwards");
+inline constexpr Text kFindAccept = QUIREL_TEXT("FindDialogs", "Find");
+inline constexpr Text kFindCancel = QUIREL_TEXT("FindDialogs", "Cancel");
 
-inline constexpr std::string_view kCollectionsTitle = "Finding Collections";
-inline constexpr std::string_view kCollectionsLabel = "Find";
-inline constexpr std::string_view kCollectionsFind = "Find";
+inline constexpr Text kCollectionsTitle = QUIREL_TEXT("FindDialogs", "Finding Collections");
+inline constexpr Text kCollectionsLabel = QUIREL_TEXT("FindDialogs", "Find");
+inline constexpr Text kCollectionsFind = QUIREL_TEXT("FindDialogs", "Find");
 
 }  // namespace resources

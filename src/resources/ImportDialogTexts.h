@@ -3,10 +3,12 @@
 
 #include <string_view>
 
+#include "resources/Text.h"
+
 namespace resources {
 
-inline constexpr std::string_view kTextWordFiles = "Word Files (*.psw)";
-inline constexpr std::string_view kTextNotesFiles = "Notes Files (*.pwi)";
+inline constexpr Text kTextWordFiles = QUIREL_TEXT("ImportDialog", "Word Files (*.psw)");
+inline constexpr Text kTextNotesFiles = QUIREL_TEXT("ImportDialog", "Notes Files (*.pwi)");
 // Added to a typed name that has no extension.
 inline constexpr std::string_view kImportDefaultExtension = "txt";
 

@@ -4,13 +4,15 @@
 #include <span>
 #include <string_view>
 
+#include "resources/Text.h"
+
 namespace resources {
 
 struct MenuItem {
     enum Kind { Command, Popup, Separator };
     int level;              // 1 = in the "File" menu, 2 = in the pop-up above it
     Kind kind;
-    std::string_view text;  // UTF-8; empty for a separator
+    Text text;              // empty for a separator
     int command;            // 0 for pop-ups and separators
     bool greyed;            // greyed in the resource itself
 };
@@ -34,6 +36,6 @@ std::span<const MenuItem> FloatMenu();
 // The ten toolbar buttons of the reading screen, in order.
 std::span<const ToolbarButton> ReadingToolbar();
 
-inline constexpr std::string_view kFileMenuTitle = "File";
+inline constexpr Text kFileMenuTitle = QUIREL_TEXT("Menu", "File");
 
 }  // namespace resources

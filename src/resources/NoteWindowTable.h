@@ -10,9 +10,12 @@ namespace resources {
 
 struct NoteToolButton {
     int command;
-    std::string_view toolTip;  // UTF-8, as the resource has it
+    Text toolTip;              // as the resource has it
     const char* icon;          // the image of bitmap 166, drawn for this project
 };
+
+// Dialog 135's caption.
+inline constexpr Text kNoteWindowCaption = QUIREL_TEXT("NoteWindow", "Dialog");
 
 // Menu 101, all at level 1.
 std::span<const MenuItem> NoteEditMenu();

@@ -9,50 +9,52 @@ namespace {
 
 struct Entry {
     int id;
-    std::string_view text;
+    Text text;
 };
 
 // Sorted by id.
 constexpr std::array kStrings = {
-    Entry{kStrAppName, "Quirel"},
-    Entry{kStrFileName, "File Name"},
-    Entry{kStrFileSize, "File Size"},
-    Entry{kStrRatio, "Ratio"},
-    Entry{kStrDeleteThisBook, "Delete this Book?"},
-    Entry{kStrZipFileError, "Zip File Error!"},
-    Entry{kStrNotPalmFile, "This is not a Palm document file!"},
-    Entry{kStrNotEnoughMemory, "Not Enough Memory!"},
-    Entry{kStrEncodings,
-          "Chinese (Big 5),Chinese (GB),Unicode,Japanese(Shift-JIS),Japanese(EUC),"
-          "Unicode (UTF-8)"},
-    Entry{kStrFontSizes,
-          "Small,Normal,Large,Super Large,8 pt,9 pt,10 pt,11 pt,12 pt,14 pt,16 pt,18 pt,20 pt,"
-          "22 pt,24 pt"},
-    Entry{kStrDeleteTempUnzip, "Delete All Temporary Unzip Files?"},
-    Entry{kStrDeleteAllHilight, "Delete All Hilight?"},
-    Entry{kStrDeleteThisHilight, "Delete This Hilight?"},
-    Entry{kStrDeleteThisBookmark, "Delete This Bookmark?"},
-    Entry{kStrEdit, "Edit"},
-    Entry{kStrSelectFolder, "Select Folder"},
-    Entry{kStrNotQuirelFile, "This is not a Quirel File!"},
-    Entry{kStrLinkNotFound, "Link not found!"},
-    Entry{kStrToolTips,
-          "Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,"
-          "Click for Page Flip,Scroll Bar"},
-    Entry{kStrInfoPublisher, "Publisher"},
-    Entry{kStrInfoAuthor, "Author"},
-    Entry{kStrInfoIsbn, "ISBN"},
-    Entry{kStrInfoTitle, "Title"},
-    Entry{kStrInfoDatePublished, "Date Published"},
-    Entry{kStrInfoProducer, "Producer"},
-    Entry{kStrInfoDateProduced, "Date Produced"},
-    Entry{kStrInfoNote, "Note"},
-    Entry{kStrInfoPrice, "Price"},
-    Entry{kStrAllFolders, "All Folders"},
-    Entry{kStrAllFoldersChinese, "All Folders"},
-    Entry{kStrNotFound, "Not Found!"},
-    Entry{kStrDeleteThisNote, "Delete This Note?"},
-    Entry{kStrNeedQrmFile, "Enabling This Function by Opening \"Using QRM File\""},
+    Entry{kStrAppName, QUIREL_TEXT("StringTable", "Quirel")},
+    Entry{kStrFileName, QUIREL_TEXT("StringTable", "File Name")},
+    Entry{kStrFileSize, QUIREL_TEXT("StringTable", "File Size")},
+    Entry{kStrRatio, QUIREL_TEXT("StringTable", "Ratio")},
+    Entry{kStrDeleteThisBook, QUIREL_TEXT("StringTable", "Delete this Book?")},
+    Entry{kStrZipFileError, QUIREL_TEXT("StringTable", "Zip File Error!")},
+    Entry{kStrNotPalmFile, QUIREL_TEXT("StringTable", "This is not a Palm document file!")},
+    Entry{kStrNotEnoughMemory, QUIREL_TEXT("StringTable", "Not Enough Memory!")},
+    // The list strings keep their number of items in every language.
+    Entry{kStrEncodings, QUIREL_TEXT("StringTable",
+                                     "Chinese (Big 5),Chinese (GB),Unicode,Japanese(Shift-JIS),"
+                                     "Japanese(EUC),Unicode (UTF-8)")},
+    Entry{kStrFontSizes, QUIREL_TEXT("StringTable",
+                                     "Small,Normal,Large,Super Large,8 pt,9 pt,10 pt,11 pt,"
+                                     "12 pt,14 pt,16 pt,18 pt,20 pt,22 pt,24 pt")},
+    Entry{kStrDeleteTempUnzip, QUIREL_TEXT("StringTable", "Delete All Temporary Unzip Files?")},
+    Entry{kStrDeleteAllHilight, QUIREL_TEXT("StringTable", "Delete All Hilight?")},
+    Entry{kStrDeleteThisHilight, QUIREL_TEXT("StringTable", "Delete This Hilight?")},
+    Entry{kStrDeleteThisBookmark, QUIREL_TEXT("StringTable", "Delete This Bookmark?")},
+    Entry{kStrEdit, QUIREL_TEXT("StringTable", "Edit")},
+    Entry{kStrSelectFolder, QUIREL_TEXT("StringTable", "Select Folder")},
+    Entry{kStrNotQuirelFile, QUIREL_TEXT("StringTable", "This is not a Quirel File!")},
+    Entry{kStrLinkNotFound, QUIREL_TEXT("StringTable", "Link not found!")},
+    Entry{kStrToolTips, QUIREL_TEXT("StringTable",
+                                    "Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,"
+                                    "Next Page,Auto Scroll,Click for Page Flip,Scroll Bar")},
+    Entry{kStrInfoPublisher, QUIREL_TEXT("StringTable", "Publisher")},
+    Entry{kStrInfoAuthor, QUIREL_TEXT("StringTable", "Author")},
+    Entry{kStrInfoIsbn, QUIREL_TEXT("StringTable", "ISBN")},
+    Entry{kStrInfoTitle, QUIREL_TEXT("StringTable", "Title")},
+    Entry{kStrInfoDatePublished, QUIREL_TEXT("StringTable", "Date Published")},
+    Entry{kStrInfoProducer, QUIREL_TEXT("StringTable", "Producer")},
+    Entry{kStrInfoDateProduced, QUIREL_TEXT("StringTable", "Date Produced")},
+    Entry{kStrInfoNote, QUIREL_TEXT("StringTable", "Note")},
+    Entry{kStrInfoPrice, QUIREL_TEXT("StringTable", "Price")},
+    Entry{kStrAllFolders, QUIREL_TEXT("StringTable", "All Folders")},
+    Entry{kStrAllFoldersChinese, QUIREL_TEXT("StringTable", "All Folders")},
+    Entry{kStrNotFound, QUIREL_TEXT("StringTable", "Not Found!")},
+    Entry{kStrDeleteThisNote, QUIREL_TEXT("StringTable", "Delete This Note?")},
+    Entry{kStrNeedQrmFile,
+          QUIREL_TEXT("StringTable", "Enabling This Function by Opening \"Using QRM File\"")},
 };
 
 static_assert(std::is_sorted(kStrings.begin(), kStrings.end(),
@@ -60,15 +62,18 @@ static_assert(std::is_sorted(kStrings.begin(), kStrings.end(),
 
 }  // namespace
 
-std::string_view LoadString(int id) {
+Text LoadText(int id) {
     auto it = std::lower_bound(kStrings.begin(), kStrings.end(), id,
                                [](const Entry& e, int key) { return e.id < key; });
-    return it != kStrings.end() && it->id == id ? it->text : std::string_view{};
+    return it != kStrings.end() && it->id == id ? it->text : Text{};
 }
 
-std::vector<std::string> LoadStringList(int id) {
+std::string_view LoadString(int id) { return LoadText(id).source; }
+
+std::vector<std::string> LoadStringList(int id) { return SplitStringList(LoadString(id)); }
+
+std::vector<std::string> SplitStringList(std::string_view text) {
     std::vector<std::string> parts;
-    std::string_view text = LoadString(id);
     if (text.empty()) return parts;
     for (std::size_t start = 0;;) {
         std::size_t comma = text.find(',', start);

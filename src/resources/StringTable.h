@@ -1,10 +1,12 @@
 #pragma once
 // The program's string table: every text shown to the user, by its resource number.
-// Texts are UTF-8.
+// Texts are the English sources, UTF-8; the front end shows them translated.
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "resources/Text.h"
 
 namespace resources {
 
@@ -47,15 +49,17 @@ enum StringId : int {
 
 // Texts of the dialogs and controls that carry no string number.
 inline constexpr std::string_view kVersionLine = "Quirel V3.5(Build 5063)";
-inline constexpr std::string_view kErrorText = "Error";
-inline constexpr std::string_view kDocFilterName = "Doc File";
+inline constexpr Text kErrorText = QUIREL_TEXT("StringTable", "Error");
+inline constexpr Text kDocFilterName = QUIREL_TEXT("StringTable", "Doc File");
 // Followed by the system's reason.
-inline constexpr std::string_view kCannotSaveAnnotations = "Cannot save notes and bookmarks: ";
+inline constexpr Text kCannotSaveAnnotations =
+    QUIREL_TEXT("StringTable", "Cannot save notes and bookmarks: ");
+inline constexpr Text kBookInfoTitle = QUIREL_TEXT("StringTable", "Book Information");
 // Dialog 177, Go To.
-inline constexpr std::string_view kGoToTitle = "Go To";
-inline constexpr std::string_view kGoToLabel = "% of page:";
-inline constexpr std::string_view kGoToAccept = "To";
-inline constexpr std::string_view kGoToCancel = "Cancel";
+inline constexpr Text kGoToTitle = QUIREL_TEXT("GoToDialog", "Go To");
+inline constexpr Text kGoToLabel = QUIREL_TEXT("GoToDialog", "% of page:");
+inline constexpr Text kGoToAccept = QUIREL_TEXT("GoToDialog", "To");
+inline constexpr Text kGoToCancel = QUIREL_TEXT("GoToDialog", "Cancel");
 
 // The label string of each book-information field, by field number.
 inline constexpr int kBookInfoLabels[] = {
@@ -64,10 +68,13 @@ inline constexpr int kBookInfoLabels[] = {
     kStrInfoDateProduced, kStrInfoNote,     kStrInfoPrice,
 };
 
-// The text of `id`; empty for a number the table does not hold.
+// The source text of `id`; empty for a number the table does not hold.
 std::string_view LoadString(int id);
+// The same with its translation context, for showing it.
+Text LoadText(int id);
 
 // A comma-separated list string (40015, 40016, 40046) split at every ','.
 std::vector<std::string> LoadStringList(int id);
+std::vector<std::string> SplitStringList(std::string_view text);
 
 }  // namespace resources

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "settings/InterfaceLanguage.h"
+
 namespace settings {
 namespace {
 
@@ -123,6 +125,7 @@ void ReaderSettings::Load(platform::Registry& registry) {
     key.ReadString("UnzipPath", UnzipPath);
     if (UnzipPath.empty() || UnzipPath.back() != '/') UnzipPath.push_back('/');
     key.ReadString("LastFolder", LastFolder);
+    if (key.ReadString("InterfaceLanguage", text)) InterfaceLanguage = KnownInterfaceLanguage(text);
 }
 
 void ReaderSettings::SaveAll(platform::Registry& registry) const {
@@ -130,6 +133,7 @@ void ReaderSettings::SaveAll(platform::Registry& registry) const {
     for (const DwordField& f : kSaveAllOrder) key.WriteDword(f.name, this->*f.field);
     key.WriteString("FontName", FontName);
     key.WriteString("UnzipPath", UnzipPath);
+    key.WriteString("InterfaceLanguage", InterfaceLanguage);
 }
 
 void ReaderSettings::SaveLastFile(platform::Registry& registry) const {

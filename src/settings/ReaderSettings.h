@@ -43,6 +43,9 @@ struct ReaderSettings {
     std::string LastFile;
     std::string UnzipPath;           // always ends with '/'
     std::string LastFolder;
+    // "Interface language": "" for the system's, else a code of kInterfaceLanguages; it
+    // takes effect at the next start.
+    std::string InterfaceLanguage;
 
     // The initial values; UnzipPath is documentsDir + "/VantorelTmp/".
     explicit ReaderSettings(const std::string& documentsDir = {});

@@ -84,7 +84,7 @@ SettingsChange CompareSettings(const SettingsSnapshot& before, const SettingsSna
     change.relayout = AnyChanged(kLayoutFields, a, b) ||
                       !platform::EqualsIgnoringAsciiCase(a.FontName, b.FontName);
     change.save = change.relayout || AnyChanged(kStoredOnlyFields, a, b) ||
-                  a.UnzipPath != b.UnzipPath;
+                  a.UnzipPath != b.UnzipPath || a.InterfaceLanguage != b.InterfaceLanguage;
     if (a.ShowTitle != b.ShowTitle) change.title = CaptionFor(b, book);
     change.reload = change.relayout && NeedsReload(a, b, book);
     return change;

@@ -7,12 +7,13 @@
 
 #include "platform/qt/ModalRunner.h"
 #include "resources/StringTable.h"
+#include "ui/UiText.h"
 
 namespace ui {
 
 AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
     setObjectName("aboutDialog");
-    setWindowTitle(QString::fromUtf8(resources::LoadString(resources::kStrAppName)));
+    setWindowTitle(UiString(resources::kStrAppName));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QIcon(":/icons/quirel.svg").pixmap(64, 64));

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <string_view>
 
 #include "resources/DialogTexts.h"
 #include "ui/ColorSwatch.h"
@@ -20,7 +19,7 @@ using Settings = settings::ReaderSettings;
 // A control of the page: its object name, its label and the setting it carries.
 struct ControlSpec {
     const char* name;
-    std::string_view text;
+    resources::Text text;
     std::uint32_t Settings::*field;
 };
 

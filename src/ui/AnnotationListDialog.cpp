@@ -10,22 +10,15 @@
 #include "platform/Services.h"
 #include "platform/qt/ModalRunner.h"
 #include "ui/DialogLook.h"
+#include "ui/UiText.h"
 
 namespace ui {
-namespace {
-
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-}  // namespace
-
 AnnotationListDialog::AnnotationListDialog(QWidget* owner, const char* objectName,
-                                           std::string_view caption, const char* iconPath,
+                                           const resources::Text& caption, const char* iconPath,
                                            annotations::Place preset)
     : QDialog(owner), iconPath_(iconPath), chosen_(preset) {
     setObjectName(objectName);
-    setWindowTitle(Text(caption));
+    setWindowTitle(UiText(caption));
     layout_ = new QVBoxLayout(this);
     list_ = new QListWidget(this);
     list_->setObjectName("list");
@@ -54,21 +47,21 @@ void AnnotationListDialog::AddItem(std::u16string_view name) {
     list_->addItem(item);
 }
 
-QPushButton* AnnotationListDialog::AddButton(const char* objectName, std::string_view text) {
-    auto* button = new QPushButton(Text(text), this);
+QPushButton* AnnotationListDialog::AddButton(const char* objectName, const resources::Text& text) {
+    auto* button = new QPushButton(UiText(text), this);
     button->setObjectName(objectName);
     button->setAutoDefault(false);
     buttons_->addWidget(button);
     return button;
 }
 
-QPushButton* AnnotationListDialog::AddGoToButton(std::string_view text) {
+QPushButton* AnnotationListDialog::AddGoToButton(const resources::Text& text) {
     QPushButton* button = AddButton("goTo", text);
     connect(button, &QPushButton::clicked, this, [this] { OnGoTo(); });
     return button;
 }
 
-QPushButton* AnnotationListDialog::AddDeleteButton(std::string_view text, int question) {
+QPushButton* AnnotationListDialog::AddDeleteButton(const resources::Text& text, int question) {
     delete_ = AddButton("delete", text);
     delete_->setEnabled(false);
     deleteQuestion_ = question;
@@ -76,7 +69,7 @@ QPushButton* AnnotationListDialog::AddDeleteButton(std::string_view text, int qu
     return delete_;
 }
 
-QPushButton* AnnotationListDialog::AddLeaveButton(std::string_view text) {
+QPushButton* AnnotationListDialog::AddLeaveButton(const resources::Text& text) {
     QPushButton* button = AddButton("leave", text);
     connect(button, &QPushButton::clicked, this, &QDialog::reject);
     return button;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "annotations/Place.h"
+#include "resources/Text.h"
 
 class QBoxLayout;
 class QListWidget;
@@ -31,7 +32,7 @@ public:
     int selectedRow() const { return selected_; }
 
 protected:
-    AnnotationListDialog(QWidget* owner, const char* objectName, std::string_view caption,
+    AnnotationListDialog(QWidget* owner, const char* objectName, const resources::Text& caption,
                          const char* iconPath, annotations::Place preset);
 
     // The place that choosing `row` goes to.
@@ -41,11 +42,11 @@ protected:
 
     void AddItem(std::u16string_view name);
     // Buttons, placed in the row of buttons in the order of the calls.
-    QPushButton* AddButton(const char* objectName, std::string_view text);
-    QPushButton* AddGoToButton(std::string_view text);
+    QPushButton* AddButton(const char* objectName, const resources::Text& text);
+    QPushButton* AddGoToButton(const resources::Text& text);
     // Asks string `question` (Yes or No) before it removes the selected row.
-    QPushButton* AddDeleteButton(std::string_view text, int question);
-    QPushButton* AddLeaveButton(std::string_view text);
+    QPushButton* AddDeleteButton(const resources::Text& text, int question);
+    QPushButton* AddLeaveButton(const resources::Text& text);
     QPushButton* deleteButton() const { return delete_; }
     // Takes every item out of the list view, leaving nothing selected.
     void ClearItems();

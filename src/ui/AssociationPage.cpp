@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QVBoxLayout>
-#include <string_view>
 
 #include "resources/DialogTexts.h"
 #include "ui/UiText.h"
@@ -14,7 +13,7 @@ using settings::FileAssociations;
 
 struct OptionSpec {
     const char* name;
-    std::string_view text;
+    resources::Text text;
     bool FileAssociations::*flag;
 };
 

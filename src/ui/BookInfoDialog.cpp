@@ -8,20 +8,21 @@
 #include "platform/qt/ModalRunner.h"
 #include "resources/StringTable.h"
 #include "ui/QtText.h"
+#include "ui/UiText.h"
 
 namespace ui {
 
 BookInfoDialog::BookInfoDialog(QWidget* owner, const formats::BookInfoValues& values)
     : QDialog(owner) {
     setObjectName("bookInfoDialog");
-    setWindowTitle(QStringLiteral("Book Information"));
+    setWindowTitle(UiText(resources::kBookInfoTitle));
     auto* fields = new QFormLayout;
     for (std::size_t i = 0; i < values.size(); ++i) {
         // Read only but selectable, so that a title or an ISBN can be copied.
         auto* field = new QLineEdit(FromUtf16(values[i]), this);
         field->setObjectName(QStringLiteral("bookInfoField%1").arg(i));
         field->setReadOnly(true);
-        fields->addRow(FromUtf8(resources::LoadString(resources::kBookInfoLabels[i])), field);
+        fields->addRow(UiString(resources::kBookInfoLabels[i]), field);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

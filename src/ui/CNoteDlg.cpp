@@ -17,22 +17,19 @@
 #include "resources/StringTable.h"
 #include "ui/DialogLook.h"
 #include "ui/InkEditor.h"
+#include "ui/UiText.h"
 
 namespace ui {
 namespace {
 
 using namespace resources;
 
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 }  // namespace
 
 CNoteDlg::CNoteDlg(QWidget* owner, annotations::NoteSession session)
     : QDialog(owner), session_(std::move(session)) {
     setObjectName("noteWindow");
-    setWindowTitle(QStringLiteral("Dialog"));  // dialog 135's caption
+    setWindowTitle(UiText(kNoteWindowCaption));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -59,14 +56,14 @@ CNoteDlg::CNoteDlg(QWidget* owner, annotations::NoteSession session)
 
 void CNoteDlg::BuildMenu() {
     menuBar_ = new QMenuBar(this);
-    editMenu_ = menuBar_->addMenu(Text(LoadString(kStrEdit)));
+    editMenu_ = menuBar_->addMenu(UiString(kStrEdit));
     editMenu_->setObjectName("editMenu");
     for (const MenuItem& item : NoteEditMenu()) {
         if (item.kind == MenuItem::Separator) {
             editMenu_->addSeparator();
             continue;
         }
-        QAction* action = editMenu_->addAction(Text(item.text));
+        QAction* action = editMenu_->addAction(UiText(item.text));
         action->setData(item.command);
         const int command = item.command;
         connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
@@ -78,8 +75,8 @@ void CNoteDlg::BuildToolBar() {
     toolBar_->setObjectName("noteToolBar");
     toolBar_->setIconSize(QSize(16, 16));
     for (const NoteToolButton& button : NoteToolbar()) {
-        QAction* action = toolBar_->addAction(QIcon(button.icon), Text(button.toolTip));
-        action->setToolTip(Text(button.toolTip));
+        QAction* action = toolBar_->addAction(QIcon(button.icon), UiText(button.toolTip));
+        action->setToolTip(UiText(button.toolTip));
         action->setData(button.command);
         const int command = button.command;
         connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });

@@ -11,12 +11,13 @@
 #include "resources/FindDialogTexts.h"
 #include "ui/DialogLook.h"
 #include "ui/QtText.h"
+#include "ui/UiText.h"
 
 namespace ui {
 
 FindDialog::FindDialog(QWidget* owner, const search::FindRequest& request) : QDialog(owner) {
     setObjectName("findDialog");
-    setWindowTitle(FromUtf8(resources::kFindTitle));
+    setWindowTitle(UiText(resources::kFindTitle));
     ApplyDialogLook(*this, nullptr);  // a small dialog over the page, not a full-screen one
 
     text_ = new QComboBox(this);
@@ -28,16 +29,16 @@ FindDialog::FindDialog(QWidget* owner, const search::FindRequest& request) : QDi
     text_->setEditText(FromUtf16(request.text));
     text_->lineEdit()->selectAll();
 
-    downwards_ = new QRadioButton(FromUtf8(resources::kFindDownwards), this);
+    downwards_ = new QRadioButton(UiText(resources::kFindDownwards), this);
     downwards_->setObjectName("downwards");
-    upwards_ = new QRadioButton(FromUtf8(resources::kFindUpwards), this);
+    upwards_ = new QRadioButton(UiText(resources::kFindUpwards), this);
     upwards_->setObjectName("upwards");
     (request.downwards ? downwards_ : upwards_)->setChecked(true);
 
-    auto* find = new QPushButton(FromUtf8(resources::kFindAccept), this);
+    auto* find = new QPushButton(UiText(resources::kFindAccept), this);
     find->setObjectName("findButton");
     find->setDefault(true);
-    auto* cancel = new QPushButton(FromUtf8(resources::kFindCancel), this);
+    auto* cancel = new QPushButton(UiText(resources::kFindCancel), this);
     cancel->setObjectName("cancelButton");
     connect(find, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -14,6 +14,7 @@
 #include "search/NotFoundMessage.h"
 #include "ui/DialogLook.h"
 #include "ui/QtText.h"
+#include "ui/UiText.h"
 
 namespace ui {
 
@@ -21,15 +22,15 @@ FindingCollectionsDialog::FindingCollectionsDialog(QWidget* owner, search::Colle
                                                    std::span<const char16_t> text)
     : QDialog(owner), collection_(collection), text_(text) {
     setObjectName("findingCollectionsDialog");
-    setWindowTitle(FromUtf8(resources::kCollectionsTitle));
+    setWindowTitle(UiText(resources::kCollectionsTitle));
     ApplyDialogLook(*this, owner);
 
-    auto* label = new QLabel(FromUtf8(resources::kCollectionsLabel), this);
+    auto* label = new QLabel(UiText(resources::kCollectionsLabel), this);
     edit_ = new QLineEdit(this);
     edit_->setObjectName("collectText");
     edit_->setMaxLength(static_cast<int>(search::kMaxCollectText));
     edit_->setText(FromUtf16(collection_.text()));
-    auto* find = new QPushButton(FromUtf8(resources::kCollectionsFind), this);
+    auto* find = new QPushButton(UiText(resources::kCollectionsFind), this);
     find->setObjectName("collectFind");
     // Enter in the edit box searches rather than closing the dialog.
     find->setDefault(true);

@@ -41,10 +41,10 @@ void DeleteChildren(QTreeWidgetItem* item) { qDeleteAll(item->takeChildren()); }
 FolderBrowserDialog::FolderBrowserDialog(QWidget* owner, const std::string& rootFolder)
     : QDialog(owner) {
     setObjectName("folderBrowser");
-    setWindowTitle(UiText(resources::LoadString(resources::kStrAppName)));
+    setWindowTitle(UiString(resources::kStrAppName));
     ApplyDialogLook(*this);
 
-    auto* prompt = new QLabel(UiText(resources::LoadString(resources::kStrSelectFolder)), this);
+    auto* prompt = new QLabel(UiString(resources::kStrSelectFolder), this);
     prompt->setObjectName("prompt");
     auto* buttons = new QDialogButtonBox(this);
     for (QPushButton* button :

@@ -13,6 +13,7 @@
 #include "resources/StringTable.h"
 #include "ui/ColorSwatch.h"
 #include "ui/FontFamilyChoice.h"
+#include "ui/InterfaceLanguageField.h"
 #include "ui/NumberField.h"
 #include "ui/UiText.h"
 
@@ -79,7 +80,10 @@ GeneralPage::GeneralPage(settings::ReaderSettings& settings, QWidget* parent)
     grid->addWidget(Label(kTextBackground), 4, 2);
     grid->addWidget(background_, 4, 3);
     grid->addWidget(BuildOrientationGroup(), 5, 0, 1, 4);
-    grid->setRowStretch(6, 1);
+    interfaceLanguage_ = new InterfaceLanguageField(this);
+    grid->addWidget(Label(kTextInterfaceLanguage), 6, 0, Qt::AlignTop);
+    grid->addWidget(interfaceLanguage_, 6, 1, 1, 3);
+    grid->setRowStretch(7, 1);
     grid->setColumnStretch(4, 1);
 }
 
@@ -107,6 +111,7 @@ void GeneralPage::Fill() {
     // A value the layout does not know is drawn as portrait, so the page shows it as such.
     std::size_t display = settings_.Display < orientation_.size() ? settings_.Display : 0;
     orientation_[display]->setChecked(true);
+    interfaceLanguage_->Show(settings_.InterfaceLanguage);
 }
 
 void GeneralPage::FillFontTypes() {
@@ -133,6 +138,7 @@ void GeneralPage::ReadBack() {
     } else {
         settings_.Display = orientation_[1]->isChecked() ? 1 : 2;
     }
+    settings_.InterfaceLanguage = interfaceLanguage_->Chosen();
 }
 
 }  // namespace ui

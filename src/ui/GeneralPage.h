@@ -1,7 +1,8 @@
 #pragma once
 // The General page: encoding, font size and family, line and character spacing, text and
-// background colours, and the orientation. Spacing steps and colours take effect in the
-// settings at once; the lists and the orientation are read back when the sheet closes.
+// background colours, the orientation and the interface's language. Spacing steps and
+// colours take effect in the settings at once; the lists, the orientation and the language
+// are read back when the sheet closes.
 
 #include <array>
 
@@ -14,6 +15,7 @@ class QRadioButton;
 namespace ui {
 
 class ColorSwatch;
+class InterfaceLanguageField;
 class NumberField;
 
 class GeneralPage : public SettingsPage {
@@ -31,6 +33,7 @@ public:
     ColorSwatch* BackgroundSwatch() const { return background_; }
     // Portrait, vertical writing, landscape: Display 0, 1, 2.
     QRadioButton* OrientationButton(int display) const { return orientation_.at(display); }
+    InterfaceLanguageField* InterfaceLanguage() const { return interfaceLanguage_; }
 
 protected:
     void Fill() override;
@@ -49,6 +52,7 @@ private:
     ColorSwatch* fontColor_ = nullptr;
     ColorSwatch* background_ = nullptr;
     std::array<QRadioButton*, 3> orientation_{};
+    InterfaceLanguageField* interfaceLanguage_ = nullptr;
     // The entry selected for a FontName the system does not list; while it stays selected
     // the stored name is kept.
     int standInFamily_ = -1;

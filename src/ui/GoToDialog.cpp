@@ -9,19 +9,12 @@
 #include "platform/qt/ModalRunner.h"
 #include "resources/StringTable.h"
 #include "ui/DialogLook.h"
+#include "ui/UiText.h"
 
 namespace ui {
-namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 GoToDialog::GoToDialog(QWidget* owner, int proposed) : QDialog(owner) {
     setObjectName("goToDialog");
-    setWindowTitle(Text(resources::kGoToTitle));
+    setWindowTitle(UiText(resources::kGoToTitle));
     ApplyDialogLook(*this, nullptr);  // a small dialog over the page
 
     field_ = new QLineEdit(QString::number(proposed), this);
@@ -33,13 +26,13 @@ GoToDialog::GoToDialog(QWidget* owner, int proposed) : QDialog(owner) {
     field_->setFocus();
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(Text(resources::kGoToAccept), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(Text(resources::kGoToCancel), QDialogButtonBox::RejectRole);
+    buttons->addButton(UiText(resources::kGoToAccept), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(UiText(resources::kGoToCancel), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QFormLayout(this);
-    layout->addRow(Text(resources::kGoToLabel), field_);
+    layout->addRow(UiText(resources::kGoToLabel), field_);
     layout->addRow(buttons);
 }
 

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "resources/StringTable.h"
 #include "ui/UiText.h"
 
 namespace ui {
@@ -19,12 +18,11 @@ void SettingsPage::ReadBackIfShown() {
     if (shown_) ReadBack();
 }
 
-QLabel* SettingsPage::Label(std::string_view text) { return new QLabel(UiText(text), this); }
+QLabel* SettingsPage::Label(const resources::Text& text) { return new QLabel(UiText(text), this); }
 
 void SettingsPage::FillList(QComboBox& list, int stringId, std::uint32_t index) {
     list.clear();
-    for (const std::string& item : resources::LoadStringList(stringId))
-        list.addItem(QString::fromStdString(item));
+    list.addItems(UiStringList(stringId));
     list.setCurrentIndex(index < static_cast<std::uint32_t>(list.count()) ? static_cast<int>(index)
                                                                          : -1);
 }

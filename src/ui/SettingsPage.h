@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "resources/Text.h"
+
 class QAbstractButton;
 class QComboBox;
 class QLabel;
@@ -27,7 +29,7 @@ protected:
     virtual void Fill() = 0;
     virtual void ReadBack() = 0;
 
-    QLabel* Label(std::string_view text);
+    QLabel* Label(const resources::Text& text);
     // The items of string-table list `stringId`, with item `index` selected (none when the
     // index is out of the list).
     static void FillList(QComboBox& list, int stringId, std::uint32_t index);

@@ -28,7 +28,7 @@ SettingsSheet::SettingsSheet(settings::ReaderSettings& settings,
                              settings::FileAssociations& associations, QWidget* owner)
     : QDialog(owner) {
     setObjectName("settingsSheet");
-    setWindowTitle(UiText(resources::LoadString(resources::kStrAppName)));
+    setWindowTitle(UiString(resources::kStrAppName));
     ApplyDialogLook(*this);
 
     tabs_ = new QTabWidget(this);

@@ -1,13 +1,21 @@
 #pragma once
-// The program's UTF-8 texts as Qt strings.
+// The program's texts as the user reads them: looked up in the interface's language (the
+// translators installed at start), the English source when there is none.
 
 #include <QString>
-#include <string_view>
+#include <QStringList>
+#include <string>
+
+#include "resources/Text.h"
 
 namespace ui {
 
-inline QString UiText(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+QString UiText(const resources::Text& text);
+// String-table text `stringId`.
+QString UiString(int stringId);
+// String-table list `stringId` (40015, 40016, 40046), split after it is translated.
+QStringList UiStringList(int stringId);
+// The same lookup for the core, which takes UTF-8 (platform::Services::translate).
+std::string TranslateForCore(const resources::Text& text);
 
 }  // namespace ui

@@ -37,8 +37,8 @@ class MainWindowChromeTest : public AppFixture {};
 TEST_F(MainWindowChromeTest, ReadingFileMenuHoldsEveryItemInOrder) {
     StartWindow();
     const std::vector<std::string> expected = {
-        "Select Book", "Import Word and Note Files...", "Move", "  上一層連結", "  返回", "  -",
-        "  首頁", "  第一頁", "  最後一頁", "-", "Annotation...", "  Bookmark Management...",
+        "Select Book", "Import Word and Note Files...", "Move", "  Last Link", "  Return", "  -",
+        "  Home", "  First Page", "  Last Page", "-", "Annotation...", "  Bookmark Management...",
         "  Hilight Management...", "  Note Management...", "Bookmark", "  Add Bookmark...",
         "  Move To Bookmark...", "-", "Find", "  Finding Collections...", "  Find...", "  Find Next",
         "Tool", "  Book Information", "  Delete This Book...", "-", "Delete Temp. Unzip File...",

@@ -131,7 +131,7 @@ TEST_F(BookmarkDialogTest, OpensWithTheProposedNameAndTheBookmarksUnselected) {
         EXPECT_TRUE(d.list()->selectedItems().isEmpty());
         EXPECT_TRUE(Enabled(d, "add"));
         EXPECT_FALSE(Enabled(d, "delete"));
-        EXPECT_EQ(Button(d, "add")->text(), QString::fromUtf8("新增"));
+        EXPECT_EQ(Button(d, "add")->text(), "Add");
         EXPECT_EQ(d.windowTitle(), "Bookmark");
     });
     ui::CBookmarkDlg noAdd(nullptr, bookmarks, proposal, false);

@@ -5,6 +5,7 @@
 
 #include "platform/qt/ModalRunner.h"
 #include "resources/StringTable.h"
+#include "ui/UiText.h"
 
 namespace platform::qt {
 namespace {
@@ -24,7 +25,7 @@ QMessageBox::Icon ToQt(MessageIcon icon) {
 
 MessageAnswer QtMessageBox::Show(std::string_view utf8Text, MessageIcon icon,
                                  MessageButtons buttons) {
-    auto caption = QString::fromUtf8(resources::LoadString(resources::kStrAppName));
+    auto caption = ui::UiString(resources::kStrAppName);
     auto text = QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size()));
     bool yesNo = buttons == MessageButtons::YesNo;
     QMessageBox box(ToQt(icon), caption, text,

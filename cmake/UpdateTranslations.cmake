@@ -1,0 +1,4 @@
+# cmake -DLUPDATE=... -DSOURCE_DIR=... -DTS_FILES="a.ts b.ts" -P UpdateTranslations.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/Lupdate.cmake)
+separate_arguments(files UNIX_COMMAND "${TS_FILES}")
+quirel_lupdate(${LUPDATE} ${SOURCE_DIR} ${files})

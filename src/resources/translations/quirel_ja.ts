@@ -1,0 +1,607 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>AnnotationDialogs</name>
+    <message>
+        <source>Bookmark</source>
+        <translation>ブックマーク</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Hilight</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>メモ</translation>
+    </message>
+</context>
+<context>
+    <name>FindDialogs</name>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Downwards</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Upwards</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Finding Collections</source>
+        <translation>すべて検索</translation>
+    </message>
+</context>
+<context>
+    <name>GoToDialog</name>
+    <message>
+        <source>Go To</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>% of page:</source>
+        <translation>位置（%）：</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Word Files (*.psw)</source>
+        <translation>Word ファイル (*.psw)</translation>
+    </message>
+    <message>
+        <source>Notes Files (*.pwi)</source>
+        <translation>メモファイル (*.pwi)</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Select Book</source>
+        <translation>本を選ぶ</translation>
+    </message>
+    <message>
+        <source>Import Word and Note Files...</source>
+        <translation>Word とメモのファイルをインポート...</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Last Link</source>
+        <translation>前のリンク</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>元の位置に戻る</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>最初のページ</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>最後のページ</translation>
+    </message>
+    <message>
+        <source>Annotation...</source>
+        <translation>注釈...</translation>
+    </message>
+    <message>
+        <source>Bookmark Management...</source>
+        <translation>ブックマークの管理...</translation>
+    </message>
+    <message>
+        <source>Hilight Management...</source>
+        <translation>ハイライトの管理...</translation>
+    </message>
+    <message>
+        <source>Note Management...</source>
+        <translation>メモの管理...</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>ブックマーク</translation>
+    </message>
+    <message>
+        <source>Add Bookmark...</source>
+        <translation>ブックマークを追加...</translation>
+    </message>
+    <message>
+        <source>Move To Bookmark...</source>
+        <translation>ブックマークへ移動...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Finding Collections...</source>
+        <translation>すべて検索...</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>検索...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>次を検索</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Book Information</source>
+        <translation>本の情報</translation>
+    </message>
+    <message>
+        <source>Delete This Book...</source>
+        <translation>この本を削除...</translation>
+    </message>
+    <message>
+        <source>Delete Temp. Unzip File...</source>
+        <translation>一時展開ファイルを削除...</translation>
+    </message>
+    <message>
+        <source>Setting...</source>
+        <translation>設定...</translation>
+    </message>
+    <message>
+        <source>About Quirel</source>
+        <translation>Quirel について</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Delete this Book...</source>
+        <translation>この本を削除...</translation>
+    </message>
+    <message>
+        <source>Add Hilight</source>
+        <translation>ハイライトを追加</translation>
+    </message>
+    <message>
+        <source>Add Note...</source>
+        <translation>メモを追加...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Look up</source>
+        <translation>辞書で調べる</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Delete this Note</source>
+        <translation>このメモを削除</translation>
+    </message>
+</context>
+<context>
+    <name>NoteWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Coopy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSheet</name>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Zip File</source>
+        <translation>Zip ファイル</translation>
+    </message>
+    <message>
+        <source>File Association</source>
+        <translation>ファイルの関連付け</translation>
+    </message>
+    <message>
+        <source>Encode:</source>
+        <translation>エンコード：</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>フォントサイズ：</translation>
+    </message>
+    <message>
+        <source>Font Type:</source>
+        <translation>フォント：</translation>
+    </message>
+    <message>
+        <source>Line Space:</source>
+        <translation>行間：</translation>
+    </message>
+    <message>
+        <source>Char Space:</source>
+        <translation>文字間隔：</translation>
+    </message>
+    <message>
+        <source>Font Color:</source>
+        <translation>文字色：</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>背景：</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>向き</translation>
+    </message>
+    <message>
+        <source>No Line Feed</source>
+        <translation>改行しない</translation>
+    </message>
+    <message>
+        <source>Use HTML File</source>
+        <translation>HTML ファイルを使う</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>タイトルを表示</translation>
+    </message>
+    <message>
+        <source>Using QRM File (Store Data)</source>
+        <translation>QRM ファイルを使う（データを保存）</translation>
+    </message>
+    <message>
+        <source>Use Action key back to last link.</source>
+        <translation>決定キーで前のリンクに戻る。</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>フルスクリーン</translation>
+    </message>
+    <message>
+        <source>Use &lt;Font Color&gt;</source>
+        <translation>&lt;Font Color&gt; の色を使う</translation>
+    </message>
+    <message>
+        <source>Smart Line Feed</source>
+        <translation>スマート改行</translation>
+    </message>
+    <message>
+        <source>Automatic Scroll(0.1 Sec):</source>
+        <translation>自動スクロール（0.1 秒）：</translation>
+    </message>
+    <message>
+        <source>Hyper Link Color:</source>
+        <translation>リンクの色：</translation>
+    </message>
+    <message>
+        <source>Name Tag Color:</source>
+        <translation>名前タグの色：</translation>
+    </message>
+    <message>
+        <source>Hilight Color:</source>
+        <translation>ハイライトの色：</translation>
+    </message>
+    <message>
+        <source>Zip File Encode:</source>
+        <translation>Zip ファイルのエンコード：</translation>
+    </message>
+    <message>
+        <source>Auto Delete After Reading</source>
+        <translation>読み終えたら自動的に削除</translation>
+    </message>
+    <message>
+        <source>Delete QRM File</source>
+        <translation>QRM ファイルを削除</translation>
+    </message>
+    <message>
+        <source>Unzip Folder</source>
+        <translation>展開先フォルダー</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Palm prc,pdb</source>
+        <translation>Palm prc,pdb</translation>
+    </message>
+    <message>
+        <source>txt</source>
+        <translation>txt</translation>
+    </message>
+    <message>
+        <source>htm,html</source>
+        <translation>htm,html</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>表示言語：</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>システムの言語</translation>
+    </message>
+    <message>
+        <source>Takes effect the next time Quirel starts.</source>
+        <translation>次に Quirel を起動したときに反映されます。</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Quirel</source>
+        <translation>Quirel</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>ファイルサイズ</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>圧縮率</translation>
+    </message>
+    <message>
+        <source>Delete this Book?</source>
+        <translation>この本を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Zip File Error!</source>
+        <translation>Zip ファイルのエラーです！</translation>
+    </message>
+    <message>
+        <source>This is not a Palm document file!</source>
+        <translation>これは Palm のドキュメントファイルではありません！</translation>
+    </message>
+    <message>
+        <source>Not Enough Memory!</source>
+        <translation>メモリが足りません！</translation>
+    </message>
+    <message>
+        <source>Chinese (Big 5),Chinese (GB),Unicode,Japanese(Shift-JIS),Japanese(EUC),Unicode (UTF-8)</source>
+        <translation>中国語 繁体字 (Big5),中国語 簡体字 (GB),Unicode,日本語 (Shift-JIS),日本語 (EUC),Unicode (UTF-8)</translation>
+    </message>
+    <message>
+        <source>Small,Normal,Large,Super Large,8 pt,9 pt,10 pt,11 pt,12 pt,14 pt,16 pt,18 pt,20 pt,22 pt,24 pt</source>
+        <translation>小,標準,大,特大,8 pt,9 pt,10 pt,11 pt,12 pt,14 pt,16 pt,18 pt,20 pt,22 pt,24 pt</translation>
+    </message>
+    <message>
+        <source>Delete All Temporary Unzip Files?</source>
+        <translation>一時展開ファイルをすべて削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete All Hilight?</source>
+        <translation>ハイライトをすべて削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete This Hilight?</source>
+        <translation>このハイライトを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete This Bookmark?</source>
+        <translation>このブックマークを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>フォルダーの選択</translation>
+    </message>
+    <message>
+        <source>This is not a Quirel File!</source>
+        <translation>これは Quirel のファイルではありません！</translation>
+    </message>
+    <message>
+        <source>Link not found!</source>
+        <translation>リンクが見つかりません！</translation>
+    </message>
+    <message>
+        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar</source>
+        <translation>次を検索,ブックマーク,フルスクリーン,前のリンク,前のページ,ページ,次のページ,自動スクロール,クリックでページをめくる,スクロールバー</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>出版社</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>著者</translation>
+    </message>
+    <message>
+        <source>ISBN</source>
+        <translation>ISBN</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Date Published</source>
+        <translation>出版日</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>制作者</translation>
+    </message>
+    <message>
+        <source>Date Produced</source>
+        <translation>制作日</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>備考</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>価格</translation>
+    </message>
+    <message>
+        <source>All Folders</source>
+        <translation>すべてのフォルダー</translation>
+    </message>
+    <message>
+        <source>Not Found!</source>
+        <translation>見つかりません！</translation>
+    </message>
+    <message>
+        <source>Delete This Note?</source>
+        <translation>このメモを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Enabling This Function by Opening &quot;Using QRM File&quot;</source>
+        <translation>この機能を使うには「QRM ファイルを使う」をオンにしてください</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Doc File</source>
+        <translation>Doc ファイル</translation>
+    </message>
+    <message>
+        <source>Cannot save notes and bookmarks: </source>
+        <translation>メモとブックマークを保存できません：</translation>
+    </message>
+    <message>
+        <source>Book Information</source>
+        <translation>本の情報</translation>
+    </message>
+</context>
+<context>
+    <name>app::BookList</name>
+    <message>
+        <source>Choose another folder</source>
+        <translation>別のフォルダーを選ぶ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>更新日時</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>フォルダーを選ぶ</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>削除...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,607 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>AnnotationDialogs</name>
+    <message>
+        <source>Bookmark</source>
+        <translation>书签</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>转到</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Hilight</source>
+        <translation>高亮</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>笔记</translation>
+    </message>
+</context>
+<context>
+    <name>FindDialogs</name>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Downwards</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>Upwards</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Finding Collections</source>
+        <translation>查找全部</translation>
+    </message>
+</context>
+<context>
+    <name>GoToDialog</name>
+    <message>
+        <source>Go To</source>
+        <translation>转到</translation>
+    </message>
+    <message>
+        <source>% of page:</source>
+        <translation>位置（%）：</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>转到</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Word Files (*.psw)</source>
+        <translation>Word 文件 (*.psw)</translation>
+    </message>
+    <message>
+        <source>Notes Files (*.pwi)</source>
+        <translation>笔记文件 (*.pwi)</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Select Book</source>
+        <translation>选择图书</translation>
+    </message>
+    <message>
+        <source>Import Word and Note Files...</source>
+        <translation>导入 Word 和笔记文件...</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>跳转</translation>
+    </message>
+    <message>
+        <source>Last Link</source>
+        <translation>上一个链接</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>第一页</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>最后一页</translation>
+    </message>
+    <message>
+        <source>Annotation...</source>
+        <translation>批注...</translation>
+    </message>
+    <message>
+        <source>Bookmark Management...</source>
+        <translation>管理书签...</translation>
+    </message>
+    <message>
+        <source>Hilight Management...</source>
+        <translation>管理高亮...</translation>
+    </message>
+    <message>
+        <source>Note Management...</source>
+        <translation>管理笔记...</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>书签</translation>
+    </message>
+    <message>
+        <source>Add Bookmark...</source>
+        <translation>添加书签...</translation>
+    </message>
+    <message>
+        <source>Move To Bookmark...</source>
+        <translation>转到书签...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Finding Collections...</source>
+        <translation>查找全部...</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>查找...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>查找下一个</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Book Information</source>
+        <translation>图书信息</translation>
+    </message>
+    <message>
+        <source>Delete This Book...</source>
+        <translation>删除这本书...</translation>
+    </message>
+    <message>
+        <source>Delete Temp. Unzip File...</source>
+        <translation>删除临时解压文件...</translation>
+    </message>
+    <message>
+        <source>Setting...</source>
+        <translation>设置...</translation>
+    </message>
+    <message>
+        <source>About Quirel</source>
+        <translation>关于 Quirel</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Delete this Book...</source>
+        <translation>删除这本书...</translation>
+    </message>
+    <message>
+        <source>Add Hilight</source>
+        <translation>添加高亮</translation>
+    </message>
+    <message>
+        <source>Add Note...</source>
+        <translation>添加笔记...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Look up</source>
+        <translation>查词典</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Delete this Note</source>
+        <translation>删除此笔记</translation>
+    </message>
+</context>
+<context>
+    <name>NoteWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Coopy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>上一条</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSheet</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Zip File</source>
+        <translation>Zip 文件</translation>
+    </message>
+    <message>
+        <source>File Association</source>
+        <translation>文件关联</translation>
+    </message>
+    <message>
+        <source>Encode:</source>
+        <translation>编码：</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>字号：</translation>
+    </message>
+    <message>
+        <source>Font Type:</source>
+        <translation>字体：</translation>
+    </message>
+    <message>
+        <source>Line Space:</source>
+        <translation>行距：</translation>
+    </message>
+    <message>
+        <source>Char Space:</source>
+        <translation>字距：</translation>
+    </message>
+    <message>
+        <source>Font Color:</source>
+        <translation>文字颜色：</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>背景：</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>No Line Feed</source>
+        <translation>不换行</translation>
+    </message>
+    <message>
+        <source>Use HTML File</source>
+        <translation>使用 HTML 文件</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>显示标题</translation>
+    </message>
+    <message>
+        <source>Using QRM File (Store Data)</source>
+        <translation>使用 QRM 文件（保存数据）</translation>
+    </message>
+    <message>
+        <source>Use Action key back to last link.</source>
+        <translation>用确认键返回上一个链接。</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Use &lt;Font Color&gt;</source>
+        <translation>使用 &lt;Font Color&gt; 颜色</translation>
+    </message>
+    <message>
+        <source>Smart Line Feed</source>
+        <translation>智能换行</translation>
+    </message>
+    <message>
+        <source>Automatic Scroll(0.1 Sec):</source>
+        <translation>自动滚动（0.1 秒）：</translation>
+    </message>
+    <message>
+        <source>Hyper Link Color:</source>
+        <translation>超链接颜色：</translation>
+    </message>
+    <message>
+        <source>Name Tag Color:</source>
+        <translation>名称标签颜色：</translation>
+    </message>
+    <message>
+        <source>Hilight Color:</source>
+        <translation>高亮颜色：</translation>
+    </message>
+    <message>
+        <source>Zip File Encode:</source>
+        <translation>Zip 文件编码：</translation>
+    </message>
+    <message>
+        <source>Auto Delete After Reading</source>
+        <translation>阅读后自动删除</translation>
+    </message>
+    <message>
+        <source>Delete QRM File</source>
+        <translation>删除 QRM 文件</translation>
+    </message>
+    <message>
+        <source>Unzip Folder</source>
+        <translation>解压文件夹</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Palm prc,pdb</source>
+        <translation>Palm prc,pdb</translation>
+    </message>
+    <message>
+        <source>txt</source>
+        <translation>txt</translation>
+    </message>
+    <message>
+        <source>htm,html</source>
+        <translation>htm,html</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>界面语言：</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>系统语言</translation>
+    </message>
+    <message>
+        <source>Takes effect the next time Quirel starts.</source>
+        <translation>下次启动 Quirel 时生效。</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Quirel</source>
+        <translation>Quirel</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>文件大小</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>压缩率</translation>
+    </message>
+    <message>
+        <source>Delete this Book?</source>
+        <translation>删除这本书吗？</translation>
+    </message>
+    <message>
+        <source>Zip File Error!</source>
+        <translation>Zip 文件错误！</translation>
+    </message>
+    <message>
+        <source>This is not a Palm document file!</source>
+        <translation>这不是 Palm 文档文件！</translation>
+    </message>
+    <message>
+        <source>Not Enough Memory!</source>
+        <translation>内存不足！</translation>
+    </message>
+    <message>
+        <source>Chinese (Big 5),Chinese (GB),Unicode,Japanese(Shift-JIS),Japanese(EUC),Unicode (UTF-8)</source>
+        <translation>繁体中文 (Big5),简体中文 (GB),Unicode,日语 (Shift-JIS),日语 (EUC),Unicode (UTF-8)</translation>
+    </message>
+    <message>
+        <source>Small,Normal,Large,Super Large,8 pt,9 pt,10 pt,11 pt,12 pt,14 pt,16 pt,18 pt,20 pt,22 pt,24 pt</source>
+        <translation>小,标准,大,特大,8 磅,9 磅,10 磅,11 磅,12 磅,14 磅,16 磅,18 磅,20 磅,22 磅,24 磅</translation>
+    </message>
+    <message>
+        <source>Delete All Temporary Unzip Files?</source>
+        <translation>删除所有临时解压文件吗？</translation>
+    </message>
+    <message>
+        <source>Delete All Hilight?</source>
+        <translation>删除全部高亮吗？</translation>
+    </message>
+    <message>
+        <source>Delete This Hilight?</source>
+        <translation>删除此高亮吗？</translation>
+    </message>
+    <message>
+        <source>Delete This Bookmark?</source>
+        <translation>删除此书签吗？</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>This is not a Quirel File!</source>
+        <translation>这不是 Quirel 文件！</translation>
+    </message>
+    <message>
+        <source>Link not found!</source>
+        <translation>找不到链接！</translation>
+    </message>
+    <message>
+        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar</source>
+        <translation>查找下一个,书签,全屏,上一个链接,上一页,页码,下一页,自动滚动,点击翻页,滚动条</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>出版社</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>ISBN</source>
+        <translation>ISBN</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>书名</translation>
+    </message>
+    <message>
+        <source>Date Published</source>
+        <translation>出版日期</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>制作者</translation>
+    </message>
+    <message>
+        <source>Date Produced</source>
+        <translation>制作日期</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>价格</translation>
+    </message>
+    <message>
+        <source>All Folders</source>
+        <translation>所有文件夹</translation>
+    </message>
+    <message>
+        <source>Not Found!</source>
+        <translation>未找到！</translation>
+    </message>
+    <message>
+        <source>Delete This Note?</source>
+        <translation>删除此笔记吗？</translation>
+    </message>
+    <message>
+        <source>Enabling This Function by Opening &quot;Using QRM File&quot;</source>
+        <translation>请先打开“使用 QRM 文件”以启用此功能</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Doc File</source>
+        <translation>Doc 文件</translation>
+    </message>
+    <message>
+        <source>Cannot save notes and bookmarks: </source>
+        <translation>无法保存笔记和书签：</translation>
+    </message>
+    <message>
+        <source>Book Information</source>
+        <translation>图书信息</translation>
+    </message>
+</context>
+<context>
+    <name>app::BookList</name>
+    <message>
+        <source>Choose another folder</source>
+        <translation>选择其他文件夹</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>删除...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,607 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name>AnnotationDialogs</name>
+    <message>
+        <source>Bookmark</source>
+        <translation>書籤</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>離開</translation>
+    </message>
+    <message>
+        <source>Hilight</source>
+        <translation>醒目標示</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部刪除</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>筆記</translation>
+    </message>
+</context>
+<context>
+    <name>FindDialogs</name>
+    <message>
+        <source>Find</source>
+        <translation>尋找</translation>
+    </message>
+    <message>
+        <source>Downwards</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>Upwards</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Finding Collections</source>
+        <translation>全部尋找</translation>
+    </message>
+</context>
+<context>
+    <name>GoToDialog</name>
+    <message>
+        <source>Go To</source>
+        <translation>跳至</translation>
+    </message>
+    <message>
+        <source>% of page:</source>
+        <translation>位置（%）：</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>跳至</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Word Files (*.psw)</source>
+        <translation>Word 檔案 (*.psw)</translation>
+    </message>
+    <message>
+        <source>Notes Files (*.pwi)</source>
+        <translation>筆記檔案 (*.pwi)</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Select Book</source>
+        <translation>選擇書籍</translation>
+    </message>
+    <message>
+        <source>Import Word and Note Files...</source>
+        <translation>匯入 Word 與筆記檔案...</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Last Link</source>
+        <translation>上一層連結</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>第一頁</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>最後一頁</translation>
+    </message>
+    <message>
+        <source>Annotation...</source>
+        <translation>註解...</translation>
+    </message>
+    <message>
+        <source>Bookmark Management...</source>
+        <translation>管理書籤...</translation>
+    </message>
+    <message>
+        <source>Hilight Management...</source>
+        <translation>管理醒目標示...</translation>
+    </message>
+    <message>
+        <source>Note Management...</source>
+        <translation>管理筆記...</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>書籤</translation>
+    </message>
+    <message>
+        <source>Add Bookmark...</source>
+        <translation>新增書籤...</translation>
+    </message>
+    <message>
+        <source>Move To Bookmark...</source>
+        <translation>移至書籤...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>尋找</translation>
+    </message>
+    <message>
+        <source>Finding Collections...</source>
+        <translation>全部尋找...</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>尋找...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>尋找下一個</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Book Information</source>
+        <translation>書籍資訊</translation>
+    </message>
+    <message>
+        <source>Delete This Book...</source>
+        <translation>刪除這本書...</translation>
+    </message>
+    <message>
+        <source>Delete Temp. Unzip File...</source>
+        <translation>刪除暫存解壓縮檔案...</translation>
+    </message>
+    <message>
+        <source>Setting...</source>
+        <translation>設定...</translation>
+    </message>
+    <message>
+        <source>About Quirel</source>
+        <translation>關於 Quirel</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>結束(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Delete this Book...</source>
+        <translation>刪除這本書...</translation>
+    </message>
+    <message>
+        <source>Add Hilight</source>
+        <translation>新增醒目標示</translation>
+    </message>
+    <message>
+        <source>Add Note...</source>
+        <translation>新增筆記...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Look up</source>
+        <translation>查字典</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Delete this Note</source>
+        <translation>刪除這則筆記</translation>
+    </message>
+</context>
+<context>
+    <name>NoteWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Coopy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>上一則</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一則</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSheet</name>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>進階</translation>
+    </message>
+    <message>
+        <source>Zip File</source>
+        <translation>Zip 檔案</translation>
+    </message>
+    <message>
+        <source>File Association</source>
+        <translation>檔案關聯</translation>
+    </message>
+    <message>
+        <source>Encode:</source>
+        <translation>編碼：</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>字型大小：</translation>
+    </message>
+    <message>
+        <source>Font Type:</source>
+        <translation>字型：</translation>
+    </message>
+    <message>
+        <source>Line Space:</source>
+        <translation>行距：</translation>
+    </message>
+    <message>
+        <source>Char Space:</source>
+        <translation>字距：</translation>
+    </message>
+    <message>
+        <source>Font Color:</source>
+        <translation>文字色彩：</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>背景：</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>No Line Feed</source>
+        <translation>不換行</translation>
+    </message>
+    <message>
+        <source>Use HTML File</source>
+        <translation>使用 HTML 檔案</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>顯示標題</translation>
+    </message>
+    <message>
+        <source>Using QRM File (Store Data)</source>
+        <translation>使用 QRM 檔案（儲存資料）</translation>
+    </message>
+    <message>
+        <source>Use Action key back to last link.</source>
+        <translation>使用確認鍵返回上一層連結。</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Use &lt;Font Color&gt;</source>
+        <translation>使用 &lt;Font Color&gt; 色彩</translation>
+    </message>
+    <message>
+        <source>Smart Line Feed</source>
+        <translation>智慧換行</translation>
+    </message>
+    <message>
+        <source>Automatic Scroll(0.1 Sec):</source>
+        <translation>自動捲動（0.1 秒）：</translation>
+    </message>
+    <message>
+        <source>Hyper Link Color:</source>
+        <translation>超連結色彩：</translation>
+    </message>
+    <message>
+        <source>Name Tag Color:</source>
+        <translation>名稱標籤色彩：</translation>
+    </message>
+    <message>
+        <source>Hilight Color:</source>
+        <translation>醒目標示色彩：</translation>
+    </message>
+    <message>
+        <source>Zip File Encode:</source>
+        <translation>Zip 檔案編碼：</translation>
+    </message>
+    <message>
+        <source>Auto Delete After Reading</source>
+        <translation>閱讀後自動刪除</translation>
+    </message>
+    <message>
+        <source>Delete QRM File</source>
+        <translation>刪除 QRM 檔案</translation>
+    </message>
+    <message>
+        <source>Unzip Folder</source>
+        <translation>解壓縮資料夾</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Palm prc,pdb</source>
+        <translation>Palm prc,pdb</translation>
+    </message>
+    <message>
+        <source>txt</source>
+        <translation>txt</translation>
+    </message>
+    <message>
+        <source>htm,html</source>
+        <translation>htm,html</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>介面語言：</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>系統語言</translation>
+    </message>
+    <message>
+        <source>Takes effect the next time Quirel starts.</source>
+        <translation>下次啟動 Quirel 時生效。</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Quirel</source>
+        <translation>Quirel</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>檔案大小</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>壓縮率</translation>
+    </message>
+    <message>
+        <source>Delete this Book?</source>
+        <translation>要刪除這本書嗎？</translation>
+    </message>
+    <message>
+        <source>Zip File Error!</source>
+        <translation>Zip 檔案錯誤！</translation>
+    </message>
+    <message>
+        <source>This is not a Palm document file!</source>
+        <translation>這不是 Palm 文件檔！</translation>
+    </message>
+    <message>
+        <source>Not Enough Memory!</source>
+        <translation>記憶體不足！</translation>
+    </message>
+    <message>
+        <source>Chinese (Big 5),Chinese (GB),Unicode,Japanese(Shift-JIS),Japanese(EUC),Unicode (UTF-8)</source>
+        <translation>繁體中文 (Big5),簡體中文 (GB),Unicode,日文 (Shift-JIS),日文 (EUC),Unicode (UTF-8)</translation>
+    </message>
+    <message>
+        <source>Small,Normal,Large,Super Large,8 pt,9 pt,10 pt,11 pt,12 pt,14 pt,16 pt,18 pt,20 pt,22 pt,24 pt</source>
+        <translation>小,標準,大,特大,8 點,9 點,10 點,11 點,12 點,14 點,16 點,18 點,20 點,22 點,24 點</translation>
+    </message>
+    <message>
+        <source>Delete All Temporary Unzip Files?</source>
+        <translation>要刪除所有暫存解壓縮檔案嗎？</translation>
+    </message>
+    <message>
+        <source>Delete All Hilight?</source>
+        <translation>要刪除全部醒目標示嗎？</translation>
+    </message>
+    <message>
+        <source>Delete This Hilight?</source>
+        <translation>要刪除這個醒目標示嗎？</translation>
+    </message>
+    <message>
+        <source>Delete This Bookmark?</source>
+        <translation>要刪除這個書籤嗎？</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>選擇資料夾</translation>
+    </message>
+    <message>
+        <source>This is not a Quirel File!</source>
+        <translation>這不是 Quirel 檔案！</translation>
+    </message>
+    <message>
+        <source>Link not found!</source>
+        <translation>找不到連結！</translation>
+    </message>
+    <message>
+        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar</source>
+        <translation>尋找下一個,書籤,全螢幕,上一層連結,上一頁,頁碼,下一頁,自動捲動,點按翻頁,捲軸</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>出版者</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>ISBN</source>
+        <translation>ISBN</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>書名</translation>
+    </message>
+    <message>
+        <source>Date Published</source>
+        <translation>出版日期</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>製作者</translation>
+    </message>
+    <message>
+        <source>Date Produced</source>
+        <translation>製作日期</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>價格</translation>
+    </message>
+    <message>
+        <source>All Folders</source>
+        <translation>所有資料夾</translation>
+    </message>
+    <message>
+        <source>Not Found!</source>
+        <translation>找不到！</translation>
+    </message>
+    <message>
+        <source>Delete This Note?</source>
+        <translation>要刪除這則筆記嗎？</translation>
+    </message>
+    <message>
+        <source>Enabling This Function by Opening &quot;Using QRM File&quot;</source>
+        <translation>請先開啟「使用 QRM 檔案」以啟用此功能</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Doc File</source>
+        <translation>Doc 檔案</translation>
+    </message>
+    <message>
+        <source>Cannot save notes and bookmarks: </source>
+        <translation>無法儲存筆記與書籤：</translation>
+    </message>
+    <message>
+        <source>Book Information</source>
+        <translation>書籍資訊</translation>
+    </message>
+</context>
+<context>
+    <name>app::BookList</name>
+    <message>
+        <source>Choose another folder</source>
+        <translation>選擇其他資料夾</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改時間</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>選擇資料夾</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>刪除...</translation>
+    </message>
+</context>
+</TS>
