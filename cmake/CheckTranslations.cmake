@@ -8,7 +8,8 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/Lupdate.cmake)
 
-# The source texts of `ts` whose translation is unfinished or empty, in `out`.
+# The source texts of `ts` whose translation is unfinished or empty, in `out`, their
+# semicolons still written "<semicolon>" so that the list keeps each text whole.
 function(unfinished_sources ts out)
   file(READ ${ts} content)
   # One list element a line; the text's own semicolons are kept apart from the list's.
@@ -25,7 +26,6 @@ function(unfinished_sources ts out)
       endif()
       if(line MATCHES "type=\"unfinished\"" OR line MATCHES "<translation */>"
          OR line MATCHES "<translation>[ \t]*</translation>")
-        string(REPLACE "<semicolon>" ";" source "${source}")
         list(APPEND found "\"${source}\"")
       endif()
     endif()
@@ -41,7 +41,8 @@ foreach(lang IN LISTS LANGUAGES)
     list(APPEND failures "quirel_${lang}.ts is missing from ${TS_DIR}")
     continue()
   endif()
-  file(COPY ${ts} DESTINATION ${WORK_DIR})
+  # Always copied: a copy left by an earlier run may be newer than the file itself.
+  file(COPY_FILE ${ts} ${WORK_DIR}/quirel_${lang}.ts)
   quirel_lupdate(${LUPDATE} ${SOURCE_DIR} ${WORK_DIR}/quirel_${lang}.ts)
   unfinished_sources(${WORK_DIR}/quirel_${lang}.ts missing)
   foreach(text IN LISTS missing)
@@ -51,6 +52,13 @@ endforeach()
 
 if(failures)
   list(JOIN failures "\n  " report)
+  # The texts as written in the code, not as XML.
+  string(REPLACE "&lt<semicolon>" "<" report "${report}")
+  string(REPLACE "&gt<semicolon>" ">" report "${report}")
+  string(REPLACE "&quot<semicolon>" "\"" report "${report}")
+  string(REPLACE "&apos<semicolon>" "'" report "${report}")
+  string(REPLACE "&amp<semicolon>" "&" report "${report}")
+  string(REPLACE "<semicolon>" ";" report "${report}")
   message(FATAL_ERROR "Unfinished translations:\n  ${report}\n"
           "Run scripts/update-translations.sh, translate the entries (Qt Linguist, or by hand "
           "in src/resources/translations/) and build again.")
