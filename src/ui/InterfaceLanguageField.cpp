@@ -20,7 +20,7 @@ InterfaceLanguageField::InterfaceLanguageField(QWidget* parent) : QWidget(parent
     }
     auto* hint = new QLabel(UiText(resources::kTextLanguageNextStart), this);
     hint->setObjectName("interfaceLanguageHint");
-    hint->setEnabled(false);  // drawn greyed, as a remark
+    hint->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(list_);

@@ -93,7 +93,7 @@ TEST_F(InterfaceLanguageTest, TheLocaleGivesTheFileMenuItsLanguage) {
     const Case cases[] = {
         {"zh_CN.UTF-8", "选择图书", "文件"},
         {"zh_TW.UTF-8", "選擇書籍", "檔案"},
-        {"ja_JP.UTF-8", "本を選ぶ", "ファイル"},
+        {"ja_JP.UTF-8", "本を選択", "ファイル"},
         {"C.UTF-8", "Select Book", "File"},
     };
     for (const Case& c : cases) {
@@ -128,7 +128,7 @@ TEST_F(InterfaceLanguageTest, TheSettingOverridesTheLocaleFromTheNextStart) {
     ASSERT_TRUE(change);
     EXPECT_TRUE(change->save);
     EXPECT_EQ(StoredSettings().InterfaceLanguage, "zh_TW");
-    EXPECT_EQ(FirstFileItem(), "本を選ぶ") << "the running window keeps its language";
+    EXPECT_EQ(FirstFileItem(), "本を選択") << "the running window keeps its language";
 
     window_.reset();
     StartReader();
@@ -139,7 +139,7 @@ TEST_F(InterfaceLanguageTest, TheSettingOverridesTheLocaleFromTheNextStart) {
     });
     window_.reset();
     StartReader();
-    EXPECT_EQ(FirstFileItem(), "本を選ぶ") << "the system's language again";
+    EXPECT_EQ(FirstFileItem(), "本を選択") << "the system's language again";
 }
 
 TEST_F(InterfaceLanguageTest, MessagesAndQtsButtonsFollow) {

@@ -97,7 +97,7 @@
     <name>Menu</name>
     <message>
         <source>Select Book</source>
-        <translation>本を選ぶ</translation>
+        <translation>本を選択</translation>
     </message>
     <message>
         <source>Import Word and Note Files...</source>
@@ -573,7 +573,7 @@
     <name>app::BookList</name>
     <message>
         <source>Choose another folder</source>
-        <translation>別のフォルダーを選ぶ</translation>
+        <translation>別のフォルダーを選択</translation>
     </message>
     <message>
         <source>Name</source>
@@ -593,7 +593,7 @@
     </message>
     <message>
         <source>Choose a folder</source>
-        <translation>フォルダーを選ぶ</translation>
+        <translation>フォルダーを選択</translation>
     </message>
     <message>
         <source>Open</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Hilight</source>
-        <translation>醒目標示</translation>
+        <translation>醒目提示</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Hilight Management...</source>
-        <translation>管理醒目標示...</translation>
+        <translation>管理醒目提示...</translation>
     </message>
     <message>
         <source>Note Management...</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Add Hilight</source>
-        <translation>新增醒目標示</translation>
+        <translation>新增醒目提示</translation>
     </message>
     <message>
         <source>Add Note...</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Hilight Color:</source>
-        <translation>醒目標示色彩：</translation>
+        <translation>醒目提示色彩：</translation>
     </message>
     <message>
         <source>Zip File Encode:</source>
@@ -470,11 +470,11 @@
     </message>
     <message>
         <source>Delete All Hilight?</source>
-        <translation>要刪除全部醒目標示嗎？</translation>
+        <translation>要刪除全部醒目提示嗎？</translation>
     </message>
     <message>
         <source>Delete This Hilight?</source>
-        <translation>要刪除這個醒目標示嗎？</translation>
+        <translation>要刪除這個醒目提示嗎？</translation>
     </message>
     <message>
         <source>Delete This Bookmark?</source>
