@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/FileRegistry.h"
+
 #include "SheetFixture.h"
 #include "annotations/BookmarkList.h"
 #include "annotations/BookmarkProposal.h"
@@ -158,6 +160,28 @@ TEST_F(InterfaceLanguageTest, MessagesAndQtsButtonsFollow) {
     EXPECT_EQ(text, "删除这本书吗？");
     buttons.sort();
     EXPECT_EQ(buttons.join(',').toStdString(), "否(&N),是(&Y)");
+}
+
+// The registry keeps indices and codes, never the texts the lists showed.
+TEST_F(InterfaceLanguageTest, WhatIsStoredIsTheSameInEveryLanguage) {
+    std::vector<std::string> stored;
+    for (const char* lang : {"C.UTF-8", "ja_JP.UTF-8", "zh_TW.UTF-8"}) {
+        SCOPED_TRACE(lang);
+        LocaleScope locale(lang);
+        window_.reset();
+        registry_ = std::make_unique<platform::FileRegistry>(dir_.File(std::string(lang) + "/registry.reg"));
+        platform::CurrentServices().registry = registry_.get();
+        settings::ReaderSettings::Instance() = settings::ReaderSettings(documents_);
+        StartReader();
+        RunSheet([](ui::SettingsSheet& sheet) {
+            sheet.findChild<QComboBox*>("encode")->setCurrentIndex(3);
+            sheet.findChild<QComboBox*>("fontSize")->setCurrentIndex(6);
+        });
+        stored.push_back(RegistryText());
+    }
+    EXPECT_NE(stored[0].find("\"Encode\"=dword:00000003"), std::string::npos) << stored[0];
+    EXPECT_EQ(stored[1], stored[0]);
+    EXPECT_EQ(stored[2], stored[0]);
 }
 
 // A list string is split at its commas, so every translation keeps the number of items.
