@@ -12,7 +12,7 @@ void SaveFailureNotice::Report(int error) {
     if (told_) return;
     told_ = true;
     const std::string text =
-        platform::Shown(resources::kCannotSaveAnnotations) + std::generic_category().message(error);
+        resources::Shown(resources::kCannotSaveAnnotations) + std::generic_category().message(error);
     platform::ShowMessageText(text, platform::MessageIcon::Error, platform::MessageButtons::Ok);
 }
 

@@ -11,11 +11,6 @@ Services& CurrentServices() {
     return services;
 }
 
-std::string Shown(const resources::Text& text) {
-    if (auto translate = CurrentServices().translate) return translate(text);
-    return std::string(text.source);
-}
-
 MessageAnswer ShowMessageText(std::string_view utf8Text, MessageIcon icon,
                               MessageButtons buttons) {
     if (MessageBox* box = CurrentServices().messageBox) return box->Show(utf8Text, icon, buttons);
@@ -24,7 +19,7 @@ MessageAnswer ShowMessageText(std::string_view utf8Text, MessageIcon icon,
 }
 
 MessageAnswer ShowMessage(int stringId, MessageIcon icon, MessageButtons buttons) {
-    return ShowMessageText(Shown(resources::LoadText(stringId)), icon, buttons);
+    return ShowMessageText(resources::Shown(resources::LoadText(stringId)), icon, buttons);
 }
 
 }  // namespace platform

@@ -7,7 +7,6 @@
 
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
-#include "resources/Text.h"
 
 namespace platform {
 
@@ -16,14 +15,12 @@ struct Services {
     MessageBox* messageBox = nullptr;
     std::string documentsDir;    // the user's documents folder, no trailing '/'
     std::string executablePath;  // the running program's full path
-    // The text in the interface's language; without it the source is shown.
-    std::string (*translate)(const resources::Text& text) = nullptr;
+    // The translation of UTF-8 `source` under `context` in the interface's language;
+    // without it the source is shown (resources::Shown).
+    std::string (*translate)(const char* context, const char* source) = nullptr;
 };
 
 Services& CurrentServices();
-
-// `text` as the user reads it, through the installed translation.
-std::string Shown(const resources::Text& text);
 
 // Shows string-table text `stringId` through the installed message box. Without one
 // (a command-line tool) the text goes to stderr and the answer is Ok or No.

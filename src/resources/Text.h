@@ -7,6 +7,7 @@
 // every such pair from the sources (scripts/update-translations.sh). Both arguments must be
 // string literals.
 
+#include <string>
 #include <string_view>
 
 namespace resources {
@@ -15,6 +16,10 @@ struct Text {
     const char* context = "";
     std::string_view source;  // UTF-8, a literal (so it is NUL-terminated)
 };
+
+// `text` as the user reads it: through the translation the front end installed in
+// platform::Services, else the source.
+std::string Shown(const Text& text);
 
 }  // namespace resources
 

@@ -7,7 +7,7 @@
 namespace search {
 
 std::string NotFoundText(std::u16string_view shown) {
-    std::string text = platform::Shown(resources::LoadText(resources::kStrNotFound));
+    std::string text = resources::Shown(resources::LoadText(resources::kStrNotFound));
     text += " \"";
     text += platform::Utf16ToUtf8(shown);
     text += '"';

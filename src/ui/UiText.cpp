@@ -18,6 +18,8 @@ QStringList UiStringList(int stringId) {
     return list.isEmpty() ? QStringList() : list.split(QLatin1Char(','));
 }
 
-std::string TranslateForCore(const resources::Text& text) { return UiText(text).toStdString(); }
+std::string TranslateForCore(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source).toStdString();
+}
 
 }  // namespace ui

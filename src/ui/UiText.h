@@ -16,6 +16,6 @@ QString UiString(int stringId);
 // String-table list `stringId` (40015, 40016, 40046), split after it is translated.
 QStringList UiStringList(int stringId);
 // The same lookup for the core, which takes UTF-8 (platform::Services::translate).
-std::string TranslateForCore(const resources::Text& text);
+std::string TranslateForCore(const char* context, const char* source);
 
 }  // namespace ui
