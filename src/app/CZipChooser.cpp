@@ -51,8 +51,8 @@ const std::map<int, CZipChooser::Handler>& CZipChooser::Handlers() {
     return handlers;
 }
 
-CZipChooser::CZipChooser(QWidget* owner)
-    : QDialog(owner), archivePath_(Settings().LastFile) {
+CZipChooser::CZipChooser(QWidget* owner, std::string archivePath)
+    : QDialog(owner), archivePath_(std::move(archivePath)) {
     setObjectName("zipChooser");
     setWindowTitle(Text(LoadString(kStrAppName)));
     auto* layout = new QVBoxLayout(this);

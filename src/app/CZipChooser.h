@@ -27,8 +27,8 @@ enum ZipChooserResult : int {
 class CZipChooser : public QDialog {
     Q_OBJECT
 public:
-    // Over the archive LastFile names.
-    explicit CZipChooser(QWidget* owner);
+    // Over the archive at `archivePath`.
+    CZipChooser(QWidget* owner, std::string archivePath);
     ~CZipChooser() override;
 
     // Opens the archive and runs the chooser through the modal seam until it ends; the
