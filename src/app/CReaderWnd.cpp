@@ -21,7 +21,7 @@
 #include "app/FloatMenu.h"
 #include "app/PageBox.h"
 #include "app/PaintTiming.h"
-#include "app/WaitCursor.h"
+#include "ui/WaitCursor.h"
 #include "archive/UnzipFolder.h"
 #include "book/BookFiles.h"
 #include "book/BookPath.h"
@@ -39,6 +39,7 @@
 #include "view/PagePainter.h"
 #include "view/PageTurnRules.h"
 #include "view/SelectedText.h"
+#include "resources/ShowMessage.h"
 
 namespace app {
 namespace {
@@ -345,8 +346,9 @@ void CReaderWnd::OpenBook(std::string path) {
         path = s.LastFile;  // the unpacked copy
     }
     firstOpen_ = false;
-    WaitCursor wait;
-    const session::OpenOptions how{encodeChosen_};
+    ui::WaitCursor wait;
+    session::OpenOptions how;
+    how.encodeChosen = encodeChosen_;
     encodeChosen_ = false;
     if (session_.Open(path, how) != session::OpenResult::kOpened) {
         UpdateLinkCommands();
@@ -366,7 +368,7 @@ void CReaderWnd::Relaid() { find_.Relaid(); }
 
 void CReaderWnd::Relayout() { session_.Relayout(); }
 
-std::span<char16_t> CReaderWnd::Text() { return session_.Text(); }
+std::span<const char16_t> CReaderWnd::Text() const { return session_.Text(); }
 
 platform::Rect CReaderWnd::PageClientRect() const {
     return {0, 0, pageView_->width(), pageView_->height()};
@@ -444,7 +446,7 @@ void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
 }
 
 void CReaderWnd::OnDeleteBook() {
-    auto answer = platform::ShowMessage(kStrDeleteThisBook, platform::MessageIcon::Question,
+    auto answer = resources::ShowMessage(kStrDeleteThisBook, platform::MessageIcon::Question,
                                         platform::MessageButtons::YesNo);
     if (answer != platform::MessageAnswer::Yes) return;
     CloseBook(false, true);

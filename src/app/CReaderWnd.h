@@ -77,7 +77,7 @@ public:
     const annotations::BookAnnotations& annotations() const { return session_.annotations(); }
     const search::FindController& finder() const { return find_; }
     // The text the pages are laid out over: BookText while a book is loaded, else empty.
-    std::span<char16_t> Text();
+    std::span<const char16_t> Text() const;
     const QString& selectedText() const { return selectedText_; }
     bool autoScrollOn() const { return autoScrollOn_; }
     const QTimer& autoScrollTimer() const { return autoScrollTimer_; }

@@ -9,13 +9,14 @@
 #include "resources/StringTable.h"
 #include "ui/CBookmarkDlg.h"
 #include "ui/CHilightDlg.h"
+#include "resources/ShowMessage.h"
 
 namespace app {
 namespace {
 
 settings::ReaderSettings& Settings() { return settings::ReaderSettings::Instance(); }
 
-std::u16string_view TextView(std::span<char16_t> text) { return {text.data(), text.size()}; }
+std::u16string_view TextView(std::span<const char16_t> text) { return {text.data(), text.size()}; }
 
 }  // namespace
 
@@ -23,7 +24,7 @@ bool CReaderWnd::RefuseWithoutSideFile() {
     if (Settings().LastPage) return false;
     pageView_->EnsurePainted();
     pen_.HideSelection();
-    platform::ShowMessage(resources::kStrNeedQrmFile, platform::MessageIcon::Error);
+    resources::ShowMessage(resources::kStrNeedQrmFile, platform::MessageIcon::Error);
     return true;
 }
 

@@ -15,8 +15,7 @@ void CReaderWnd::OnFindNext() { find_.FindNext(); }
 void CReaderWnd::OnFindingCollections() { find_.FindingCollections(); }
 
 std::span<const char16_t> CReaderWnd::ChapterText() {
-    std::span<char16_t> text = Text();
-    return {text.data(), text.size()};
+    return Text();
 }
 
 std::uint32_t CReaderWnd::PageTop() { return session_.CurrentPageStart(); }

@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "resources/CommandIds.h"
 #include "resources/StringTable.h"
+#include "resources/ShowMessage.h"
 
 namespace app {
 
@@ -25,7 +26,7 @@ void CReaderWnd::FollowLink() {
     const std::int32_t target = pen_.downLinkState() - 1;
     if (!session_.FollowLink(pen_.downLinkToChapter(), static_cast<std::uint32_t>(target))) {
         pen_.HideSelection();
-        platform::ShowMessage(kStrLinkNotFound, platform::MessageIcon::Information);
+        resources::ShowMessage(kStrLinkNotFound, platform::MessageIcon::Information);
         return;
     }
     ShowPage();

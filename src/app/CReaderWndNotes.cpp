@@ -14,7 +14,7 @@ namespace app {
 
 void CReaderWnd::OnAddNote() {
     if (!session_.IsOpen() || noteWindow_ || RefuseWithoutSideFile()) return;
-    const std::span<char16_t> text = Text();
+    const std::span<const char16_t> text = Text();
     const std::uint32_t start = pen_.selStart();
     const std::uint32_t length = pen_.selEnd() > start ? pen_.selEnd() - start : 0;
     const std::u16string title = annotations::MakeExcerpt({text.data(), text.size()}, start, length);

@@ -2,7 +2,7 @@
 // on screen.
 
 #include "app/CReaderWnd.h"
-#include "app/WaitCursor.h"
+#include "ui/WaitCursor.h"
 #include "ui/RunSettings.h"
 
 namespace app {
@@ -29,7 +29,7 @@ void CReaderWnd::RelayoutAfterSettings(bool reload) {
     // A reload brings back the line ends smart line feed joined and the units vertical
     // writing turned, or decodes the book again with a new encoding.
     if (reload && session_.IsOpen()) {
-        WaitCursor wait;
+        ui::WaitCursor wait;
         if (!session_.Reload()) {
             CloseBook(true, false);
             ShowBookList(true, true);

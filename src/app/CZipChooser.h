@@ -9,6 +9,7 @@
 #include <string>
 
 #include "archive/ZipArchive.h"
+#include "archive/ZipNameTable.h"
 
 class QMenu;
 class QTreeWidget;
@@ -63,6 +64,8 @@ private:
 
     std::string archivePath_;
     archive::ZipArchive archive_;
+    // The stored names of the rows listed, each row's by its number.
+    archive::ZipNameTable names_;
     QTreeWidget* list_ = nullptr;
     QMenu* fileMenu_ = nullptr;
 };

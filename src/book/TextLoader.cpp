@@ -9,6 +9,7 @@
 #include "platform/PhaseTimer.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
+#include "resources/ShowMessage.h"
 
 namespace book {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 constexpr std::uint64_t kCountedFileBytes = 159999;
 
 bool NotEnoughMemory() {
-    platform::ShowMessage(resources::kStrNotEnoughMemory, platform::MessageIcon::None);
+    resources::ShowMessage(resources::kStrNotEnoughMemory, platform::MessageIcon::None);
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "formats/LzssParameters.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
+#include "resources/ShowMessage.h"
 
 namespace formats {
 namespace {
@@ -21,7 +22,7 @@ bool Discard(input::BookInput& doc, PackageState& package) {
 bool Refuse(input::BookInput& doc, PackageState& package, int stringId,
             platform::MessageIcon icon) {
     Discard(doc, package);
-    platform::ShowMessage(stringId, icon);
+    resources::ShowMessage(stringId, icon);
     return false;
 }
 
@@ -60,7 +61,7 @@ ChapterLoad ExpandInto(input::BookInput& doc, const ChapterEntry& entry,
     doc.FreeText();
     if (!doc.AllocateText(
             std::max<std::uint64_t>(std::uint64_t{length} + 1, input::kMinTextCapacity))) {
-        platform::ShowMessage(resources::kStrNotEnoughMemory, platform::MessageIcon::None);
+        resources::ShowMessage(resources::kStrNotEnoughMemory, platform::MessageIcon::None);
         return ChapterLoad::kNoMemory;
     }
     char16_t* text = doc.BookText.get();

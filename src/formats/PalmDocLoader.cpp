@@ -7,6 +7,7 @@
 #include "formats/PalmDocReader.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
+#include "resources/ShowMessage.h"
 
 namespace formats {
 namespace {
@@ -53,7 +54,7 @@ private:
 
 bool Refuse(input::BookInput& doc, int stringId, platform::MessageIcon icon) {
     doc.FreeText();
-    platform::ShowMessage(stringId, icon);
+    resources::ShowMessage(stringId, icon);
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "formats/RtfText.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
+#include "resources/ShowMessage.h"
 
 namespace formats {
 namespace {
@@ -25,7 +26,7 @@ bool IsRtf(std::span<const std::uint8_t> bytes) {
 
 bool NotEnoughMemory(input::BookInput& doc) {
     doc.FreeText();
-    platform::ShowMessage(resources::kStrNotEnoughMemory, platform::MessageIcon::None);
+    resources::ShowMessage(resources::kStrNotEnoughMemory, platform::MessageIcon::None);
     return false;
 }
 

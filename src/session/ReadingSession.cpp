@@ -97,7 +97,7 @@ void ReadingSession::TakeLinkHistory(const std::vector<annotations::LinkRecord>&
 void ReadingSession::Relayout() {
     if (!metrics_) return;
     platform::PhaseTimer timer("paginate");
-    layout_.Relayout(Text(), annotations_.notes.OffsetsOf(doc_.currentChapter));
+    layout_.Relayout(PaginatedText(), annotations_.notes.OffsetsOf(doc_.currentChapter));
     listener_->Relaid();
 }
 
@@ -140,7 +140,7 @@ void ReadingSession::GoToPlace(const annotations::Place& place) {
 }
 
 bool ReadingSession::GoToNameTag(char16_t tag) {
-    const std::span<char16_t> text = Text();
+    const std::span<const char16_t> text = Text();
     const auto offset = navigation::FindNameTag({text.data(), text.size()}, tag);
     if (!offset) return false;
     GoToOffset(*offset);
@@ -173,7 +173,12 @@ bool ReadingSession::Return() {
     return true;
 }
 
-std::span<char16_t> ReadingSession::Text() {
+std::span<const char16_t> ReadingSession::Text() const {
+    if (!open_ || !doc_.BookText) return {};
+    return {doc_.BookText.get(), doc_.textLength};
+}
+
+std::span<char16_t> ReadingSession::PaginatedText() {
     if (!open_ || !doc_.BookText) return {};
     return {doc_.BookText.get(), doc_.textLength};
 }

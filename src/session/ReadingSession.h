@@ -114,7 +114,8 @@ public:
     void RelayoutKeepingPlace();
 
     // The text the pages are laid out over: BookText while a book is open, else empty.
-    std::span<char16_t> Text();
+    // Only pagination rewrites it.
+    std::span<const char16_t> Text() const;
     std::uint32_t CurrentPageStart() const;
     // Where the reader is: the start of the page last turned to.
     std::uint32_t readingOffset() const { return readingOffset_; }
@@ -133,6 +134,7 @@ public:
 private:
     annotations::SavedReading LoadSideFile(const std::string& path);
     bool LoadBookText(const std::string& path);
+    std::span<char16_t> PaginatedText();
     void TakeLinkHistory(const std::vector<annotations::LinkRecord>& saved);
     void TakeEncode(std::uint32_t encode) { options_.Encode = encode; }
     void TextReplaced();

@@ -64,7 +64,7 @@ int RunRender(std::span<const std::string_view> args) {
         return kExitUsage;
     }
     book.session.GoToPage(static_cast<std::int32_t>(render.page));
-    const std::span<char16_t> text = book.session.Text();
+    const std::span<const char16_t> text = book.session.Text();
     if (!render.list)
         return qt.WritePagePng(layout, book.session.document(), text, render.output) ? kExitOk
                                                                                      : kExitRefused;

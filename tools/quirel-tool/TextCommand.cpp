@@ -26,7 +26,7 @@ int RunText(std::span<const std::string_view> args) {
     BookArguments parsed;
     ToolBook book;
     if (int code = ParseAndLoad(args, true, parsed, book); code != kExitOk) return code;
-    const std::span<char16_t> loaded = book.session.Text();
+    const std::span<const char16_t> loaded = book.session.Text();
     std::u16string_view text(loaded.data(), loaded.size());
     std::string out = parsed.utf16 ? Utf16LeBytes(text.data(), text.size()) : ExportText(text);
     if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
