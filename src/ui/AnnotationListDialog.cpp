@@ -9,6 +9,7 @@
 
 #include "platform/Services.h"
 #include "platform/qt/ModalRunner.h"
+#include "resources/ShowMessage.h"
 #include "ui/DialogLook.h"
 #include "ui/UiText.h"
 
@@ -106,7 +107,7 @@ void AnnotationListDialog::Choose(int row) {
 void AnnotationListDialog::OnDelete() {
     const int row = selected_;
     if (row < 0 || row >= list_->count()) return;
-    auto answer = platform::ShowMessage(deleteQuestion_, platform::MessageIcon::Question,
+    auto answer = resources::ShowMessage(deleteQuestion_, platform::MessageIcon::Question,
                                         platform::MessageButtons::YesNo);
     if (answer != platform::MessageAnswer::Yes) return;
     Deselect();

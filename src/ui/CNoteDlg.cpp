@@ -14,6 +14,7 @@
 #include "platform/Services.h"
 #include "resources/CommandIds.h"
 #include "resources/NoteWindowTable.h"
+#include "resources/ShowMessage.h"
 #include "resources/StringTable.h"
 #include "ui/DialogLook.h"
 #include "ui/InkEditor.h"
@@ -118,7 +119,7 @@ void CNoteDlg::Step(int direction) {
 
 void CNoteDlg::DeleteNote() {
     if (session_.isNew()) return;
-    const auto answer = platform::ShowMessage(kStrDeleteThisNote, platform::MessageIcon::Question,
+    const auto answer = resources::ShowMessage(kStrDeleteThisNote, platform::MessageIcon::Question,
                                               platform::MessageButtons::YesNo);
     if (answer != platform::MessageAnswer::Yes) return;
     session_.Delete();

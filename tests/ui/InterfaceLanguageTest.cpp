@@ -19,6 +19,7 @@
 #include "app/ReaderApp.h"
 #include "platform/Services.h"
 #include "platform/qt/ModalRunner.h"
+#include "resources/ShowMessage.h"
 #include "resources/StringTable.h"
 #include "settings/InterfaceLanguage.h"
 #include "ui/CBookmarkDlg.h"
@@ -155,8 +156,8 @@ TEST_F(InterfaceLanguageTest, MessagesAndQtsButtonsFollow) {
         for (QAbstractButton* button : box->buttons()) buttons << button->text();
         return int(QMessageBox::No);
     });
-    platform::ShowMessage(resources::kStrDeleteThisBook, platform::MessageIcon::Question,
-                          platform::MessageButtons::YesNo);
+    resources::ShowMessage(resources::kStrDeleteThisBook, platform::MessageIcon::Question,
+                           platform::MessageButtons::YesNo);
     EXPECT_EQ(text, "删除这本书吗？");
     buttons.sort();
     EXPECT_EQ(buttons.join(',').toStdString(), "否(&N),是(&Y)");

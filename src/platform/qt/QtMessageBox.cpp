@@ -5,7 +5,6 @@
 
 #include "platform/qt/ModalRunner.h"
 #include "resources/StringTable.h"
-#include "ui/UiText.h"
 
 namespace platform::qt {
 namespace {
@@ -25,7 +24,7 @@ QMessageBox::Icon ToQt(MessageIcon icon) {
 
 MessageAnswer QtMessageBox::Show(std::string_view utf8Text, MessageIcon icon,
                                  MessageButtons buttons) {
-    auto caption = ui::UiString(resources::kStrAppName);
+    auto caption = QString::fromStdString(resources::Shown(resources::LoadText(resources::kStrAppName)));
     auto text = QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size()));
     bool yesNo = buttons == MessageButtons::YesNo;
     QMessageBox box(ToQt(icon), caption, text,
