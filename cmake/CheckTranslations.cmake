@@ -1,7 +1,8 @@
 # Fails when a shipped translation is missing or unfinished: each .ts file of LANGUAGES in
 # TS_DIR is copied to WORK_DIR and brought up to date with the sources of SOURCE_DIR, so a
 # text added to the code without its translation is caught as well as an entry left
-# unfinished or empty.
+# unfinished or empty; and a text of the tables written as a plain string, which no
+# translation can reach, fails too.
 #
 # cmake -DLUPDATE=... -DSOURCE_DIR=... -DTS_DIR=... -DLANGUAGES="zh_CN;ja" -DWORK_DIR=...
 #       -P CheckTranslations.cmake
@@ -11,10 +12,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/Lupdate.cmake)
 # The source texts of `ts` whose translation is unfinished or empty, in `out`, their
 # semicolons still written "<semicolon>" so that the list keeps each text whole.
 function(unfinished_sources ts out)
-  file(READ ${ts} content)
-  # One list element a line; the text's own semicolons are kept apart from the list's.
-  string(REPLACE ";" "<semicolon>" content "${content}")
-  string(REPLACE "\n" ";" lines "${content}")
+  quirel_read_lines(${ts} lines)
   set(source "")
   set(found)
   foreach(line IN LISTS lines)
@@ -48,6 +46,11 @@ foreach(lang IN LISTS LANGUAGES)
   foreach(text IN LISTS missing)
     list(APPEND failures "quirel_${lang}.ts: no translation for ${text}")
   endforeach()
+endforeach()
+
+quirel_unmarked_texts(${SOURCE_DIR} unmarked)
+foreach(text IN LISTS unmarked)
+  list(APPEND failures "not marked for translation (QUIREL_TEXT): ${text}")
 endforeach()
 
 if(failures)

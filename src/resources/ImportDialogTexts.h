@@ -10,6 +10,6 @@ namespace resources {
 inline constexpr Text kTextWordFiles = QUIREL_TEXT("ImportDialog", "Word Files (*.psw)");
 inline constexpr Text kTextNotesFiles = QUIREL_TEXT("ImportDialog", "Notes Files (*.pwi)");
 // Added to a typed name that has no extension.
-inline constexpr std::string_view kImportDefaultExtension = "txt";
+inline constexpr std::string_view kImportDefaultExtension = "txt";  // not translated
 
 }  // namespace resources

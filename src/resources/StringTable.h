@@ -48,7 +48,7 @@ enum StringId : int {
 };
 
 // Texts of the dialogs and controls that carry no string number.
-inline constexpr std::string_view kVersionLine = "Quirel V3.5(Build 5063)";
+inline constexpr std::string_view kVersionLine = "Quirel V3.5(Build 5063)";  // not translated
 inline constexpr Text kErrorText = QUIREL_TEXT("StringTable", "Error");
 inline constexpr Text kDocFilterName = QUIREL_TEXT("StringTable", "Doc File");
 // Followed by the system's reason.

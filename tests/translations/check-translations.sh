@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The build's translation check over a small source tree of its own: it passes on complete
 # files and fails, naming the text, on an entry left unfinished or empty, on a text added
-# to the code and not yet translated, and on a missing language file.
+# to the code and not yet translated, on a missing language file, and on a text of the
+# tables written as a plain string.
 # Usage: check-translations.sh SOURCE_DIR LUPDATE
 set -euo pipefail
 top=$1
@@ -65,4 +66,14 @@ expect_failure "ja;zh_CN" "a text the files do not have yet" 'quirel_ja.ts: no t
 grep -q 'no translation for "Find; then next"' "$tmp/ts/quirel_ja.ts" && fail "the check changed the committed file"
 
 expect_failure "ja;zh_CN;zh_TW" "a missing language" 'quirel_zh_TW.ts is missing'
+
+mkdir -p "$tmp/tree/src/resources"
+echo 'inline constexpr std::string_view kVersion = "V1";  // not translated' >"$tmp/tree/src/resources/Plain.h"
+sed -i 's/"Find; then next"/"Find"/' "$tmp/tree/src/Texts.h"
+sed -i 's|</context>|<message><source>Find</source><translation>検索</translation></message></context>|' "$tmp/ts/quirel_ja.ts"
+sed -i 's|</context>|<message><source>Find</source><translation>查找</translation></message></context>|' "$tmp/ts/quirel_zh_CN.ts"
+expect_pass "ja;zh_CN" "a constant that says it is no text"
+echo 'inline constexpr std::string_view kSaved = "Saved; done.";' >>"$tmp/tree/src/resources/Plain.h"
+expect_failure "ja;zh_CN" "a table text written as a plain string" \
+  'not marked for translation (QUIREL_TEXT): src/resources/Plain.h: inline constexpr std::string_view kSaved = "Saved; done.";'
 echo "check-translations: all cases behave"
