@@ -1,0 +1,44 @@
+#pragma once
+// A canvas that draws nothing and hands each drawing call, whole, to one function: the
+// canvases that keep what a paint did (its fingerprint, its record) walk the calls once,
+// here, and differ only in what they keep of each.
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/Canvas.h"
+
+namespace view {
+
+struct CanvasCall {
+    enum class Kind : std::uint8_t {
+        SelectFont = 1, SetTextColor, DrawText, FillRect, DrawLine, DrawBitmap, InvertRect
+    };
+    Kind kind{};
+    std::int32_t x = 0;   // the point, the line's start, or the rectangle's left and top
+    std::int32_t y = 0;
+    std::int32_t x2 = 0;  // the line's end, or the rectangle's right and bottom
+    std::int32_t y2 = 0;
+    platform::ColorRef color = 0;
+    const platform::FontChoice* font = nullptr;  // SelectFont
+    std::u16string_view text{};                  // DrawText
+    const platform::Bitmap* bitmap = nullptr;    // DrawBitmap
+};
+
+class CallCanvas : public platform::Canvas {
+public:
+    void SelectFont(const platform::FontChoice& font) override;
+    void SetTextColor(platform::ColorRef color) override;
+    void DrawText(std::int32_t x, std::int32_t y, std::u16string_view text) override;
+    void FillRect(const platform::Rect& rect, platform::ColorRef color) override;
+    void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                  platform::ColorRef color) override;
+    void DrawBitmap(std::int32_t x, std::int32_t y, const platform::Bitmap& bitmap) override;
+    void InvertRect(const platform::Rect& rect) override;
+
+protected:
+    // One call, borrowed for the length of this one.
+    virtual void Take(const CanvasCall& call) = 0;
+};
+
+}  // namespace view
