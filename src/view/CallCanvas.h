@@ -1,7 +1,7 @@
 #pragma once
-// A canvas that draws nothing and hands each drawing call, whole, to one function: the
-// canvases that keep what a paint did (its fingerprint, its record) walk the calls once,
-// here, and differ only in what they keep of each.
+// A canvas that draws nothing and hands each drawing call, whole, to one function of the
+// canvas built on it: the canvases that keep what a paint did (its fingerprint, its record)
+// walk the calls once, here, and differ only in what they keep of each.
 
 #include <cstdint>
 #include <string_view>
@@ -25,6 +25,12 @@ struct CanvasCall {
     const platform::Bitmap* bitmap = nullptr;    // DrawBitmap
 };
 
+// `Keeper` derives from CallCanvas<Keeper> and has `void Take(const CanvasCall&)`, which
+// gets each call, borrowed for the length of that call. The calls are defined in
+// CallCanvasCalls.h, which only the keeper's own source includes, after its Take, and
+// instantiates there: Take is then inlined into each call, where the kind is known, and a
+// fingerprint of a page costs no more than its hashing.
+template <class Keeper>
 class CallCanvas : public platform::Canvas {
 public:
     void SelectFont(const platform::FontChoice& font) override;
@@ -35,10 +41,6 @@ public:
                   platform::ColorRef color) override;
     void DrawBitmap(std::int32_t x, std::int32_t y, const platform::Bitmap& bitmap) override;
     void InvertRect(const platform::Rect& rect) override;
-
-protected:
-    // One call, borrowed for the length of this one.
-    virtual void Take(const CanvasCall& call) = 0;
 };
 
 }  // namespace view

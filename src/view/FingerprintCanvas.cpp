@@ -1,5 +1,7 @@
 #include "view/FingerprintCanvas.h"
 
+#include "view/CallCanvasCalls.h"
+
 namespace view {
 
 void FingerprintCanvas::Add(const void* bytes, std::size_t count) {
@@ -10,7 +12,8 @@ void FingerprintCanvas::Add(const void* bytes, std::size_t count) {
     }
 }
 
-void FingerprintCanvas::Take(const CanvasCall& call) {
+// Inlined into each call of the canvas (below), where the kind is known.
+[[gnu::always_inline]] inline void FingerprintCanvas::Take(const CanvasCall& call) {
     using Kind = CanvasCall::Kind;
     Add(static_cast<std::int64_t>(call.kind));
     switch (call.kind) {
@@ -59,5 +62,7 @@ void FingerprintCanvas::AddPixels(const std::vector<std::uint32_t>& pixels) {
     }
     if (i < pixels.size()) Add(pixels[i]);
 }
+
+template class CallCanvas<FingerprintCanvas>;
 
 }  // namespace view

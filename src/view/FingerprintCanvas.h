@@ -11,12 +11,14 @@
 
 namespace view {
 
-class FingerprintCanvas : public CallCanvas {
+class FingerprintCanvas : public CallCanvas<FingerprintCanvas> {
 public:
     std::uint64_t fingerprint() const { return hash_; }
 
 private:
-    void Take(const CanvasCall& call) override;
+    friend class CallCanvas<FingerprintCanvas>;
+    void Take(const CanvasCall& call);
+
     void Add(const void* bytes, std::size_t count);
     void Add(std::int64_t value) { Add(&value, sizeof value); }
     void AddPixels(const std::vector<std::uint32_t>& pixels);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/Utf.h"
+#include "view/CallCanvasCalls.h"
 
 namespace view {
 namespace {
@@ -95,5 +96,7 @@ std::vector<std::string> RecordingCanvas::Only(std::string_view kind) const {
             found.push_back(call);
     return found;
 }
+
+template class CallCanvas<RecordingCanvas>;
 
 }  // namespace view

@@ -25,7 +25,7 @@
 
 namespace view {
 
-class RecordingCanvas : public CallCanvas, public PageImages {
+class RecordingCanvas : public CallCanvas<RecordingCanvas>, public PageImages {
 public:
     void DrawNoteMarker(platform::Canvas&, std::int32_t x, std::int32_t y) override;
     void DrawPicture(platform::Canvas&, std::int32_t x, std::int32_t y,
@@ -37,7 +37,9 @@ public:
     const std::string& listing() const { return listing_; }
 
 private:
-    void Take(const CanvasCall& call) override;
+    friend class CallCanvas<RecordingCanvas>;
+    void Take(const CanvasCall& call);
+
     void Keep(std::string call, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void List(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void ListFormatted(const char* format, va_list arguments);
