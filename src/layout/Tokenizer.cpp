@@ -74,7 +74,11 @@ public:
     void LineEnd() {
         std::uint32_t cr = s_.scanPos - 1;
         s_.tokenKind = TokenKind::Control;
-        if (!rules_.noLineFeed) DecideLineEnd(cr);
+        // With no line feed every line end is a joined one, and takes its width.
+        if (rules_.noLineFeed)
+            s_.tokenWidth = JoinedLineWidth(cr);
+        else
+            DecideLineEnd(cr);
         s_.commaSeen = false;
     }
 
@@ -120,6 +124,9 @@ public:
     void OtherControl(char16_t c) {
         s_.tokenWidth = c == kTab ? 2 * rules_.wideAdvance : c == JoinedLine ? JoinedLineWidth(s_.scanPos - 1) : 0;
         s_.tokenKind = TokenKind::Control;
+        // A line end an earlier layout joined counts as the line end it was, so that the
+        // next one is decided as it was the first time.
+        if (c == JoinedLine) s_.commaSeen = false;
     }
 
 private:
@@ -130,8 +137,9 @@ private:
 
     void DecideLineEnd(std::uint32_t cr) {
         if (cr == 0) {
-            for (std::size_t i = 0; i < text_.size() && text_[i] == kCarriageReturn; ++i)
-                text_[i] = JoinedLine;
+            // The blank lines that open the text, CR LF or not.
+            for (std::size_t i = 0; i < text_.size() && IsLineEndUnit(text_[i]); ++i)
+                if (text_[i] == kCarriageReturn) text_[i] = JoinedLine;
             return;
         }
         if (smart_ && ShouldJoinLine(text_, cr, s_.commaSeen)) {

@@ -38,6 +38,17 @@ bool UsageError(std::string_view option, const char* what) {
     return false;
 }
 
+// W:H, a page area in pixels.
+bool ParsePageArea(std::string_view text, platform::Size& out) {
+    std::size_t colon = text.find(':');
+    std::int64_t width = 0, height = 0;
+    if (colon == std::string_view::npos || !ParseNumber(text.substr(0, colon), 1, kLargestPage, width) ||
+        !ParseNumber(text.substr(colon + 1), 1, kLargestPage, height))
+        return false;
+    out = {static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
+    return true;
+}
+
 // N:W:H, each a number of pixels.
 bool ParseMetrics(std::string_view text, FixedMetricsSpec& out) {
     std::size_t first = text.find(':');
@@ -62,7 +73,7 @@ bool TakeOption(std::span<const std::string_view> args, std::size_t& i, LayoutAr
     for (const SettingOption& o : kSettingOptions)
         if (o.name == name) setting = &o;
     bool known = setting || name == "--width" || name == "--height" || name == "--font" ||
-                 name == "--metrics";
+                 name == "--metrics" || name == "--relayout-from";
     if (!known) return false;
     bad = true;
     if (++i == args.size()) return UsageError(name, "needs a value"), true;
@@ -79,6 +90,10 @@ bool TakeOption(std::span<const std::string_view> args, std::size_t& i, LayoutAr
         FixedMetricsSpec spec;
         if (!ParseMetrics(value, spec)) return UsageError(name, "needs N:W:H in pixels"), true;
         out.metrics = spec;
+    } else if (name == "--relayout-from") {
+        platform::Size area;
+        if (!ParsePageArea(value, area)) return UsageError(name, "needs W:H, each from 1 to 20000"), true;
+        out.relayoutFrom = area;
     } else {
         if (!ParseNumber(value, 1, kLargestPage, number))
             return UsageError(name, "needs a number of pixels from 1 to 20000"), true;
@@ -123,8 +138,12 @@ int LoadAndLayOut(const LayoutArguments& args, QtSession& qt, book::CBookDoc& do
     if (!metrics) return kExitUsage;
     if (!LoadBook(args.book, doc)) return kExitRefused;
     layout.BuildFonts(*metrics);
-    layout.ComputeGeometry({0, 0, args.width, args.height});
     layout.SetPictures(&pictures);
+    if (args.relayoutFrom) {
+        layout.ComputeGeometry({0, 0, args.relayoutFrom->width, args.relayoutFrom->height});
+        layout.Relayout(BookTextOf(doc), {});
+    }
+    layout.ComputeGeometry({0, 0, args.width, args.height});
     layout.Relayout(BookTextOf(doc), {});
     return kExitOk;
 }
