@@ -6,7 +6,8 @@
 # The books are the bundled samples, Debian's Chinese and Japanese manual chapters as plain
 # text, and the GPL as hard-wrapped English; they are made once in $BOOKS (default
 # /tmp/quirel-layout-books). Fixed metrics make the run independent of the fonts installed;
-# one run per book with the real fonts checks the measured widths too.
+# one run per book with the real fonts checks the measured widths too. EXTRA (for example
+# "--line-breaking 0") is passed to every run.
 set -euo pipefail
 tool=${1:?usage: layout-baseline.sh TOOL OUTDIR}
 out=${2:?usage: layout-baseline.sh TOOL OUTDIR}
@@ -34,12 +35,12 @@ for book in "$books"/*; do
         for size in 240x294 640x480; do
           w=${size%x*} h=${size#*x}
           "$tool" pages --metrics 7:14:16 --width "$w" --height "$h" --display "$display" \
-            --smart-cr "$smart" --no-line-feed "$nolf" "$book" \
+            --smart-cr "$smart" --no-line-feed "$nolf" ${EXTRA:-} "$book" \
             >"$out/$name.d$display.s$smart.n$nolf.$size.json"
         done
       done
     done
-    "$tool" pages --width 480 --height 640 --display "$display" "$book" >"$out/$name.d$display.fonts.json"
+    "$tool" pages --width 480 --height 640 --display "$display" ${EXTRA:-} "$book" >"$out/$name.d$display.fonts.json"
   done
 done
 echo "layout-baseline: $(ls "$out" | wc -l) listings in $out"

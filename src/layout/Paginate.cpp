@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layout/LineBreaking.h"
 #include "layout/LinePlacement.h"
 #include "layout/Tokenizer.h"
 
@@ -40,11 +41,17 @@ private:
             static_cast<std::uint32_t>(std::min<std::size_t>(s_.scanEnd, text_.size()));
         const std::int32_t advance = rules_.wideAdvance;
         const std::int32_t lastX = g_.lineRight - advance;
-        const detail::PlainWideBits& plain = detail::PlainWideInPagination(smart_ && !s_.commaSeen);
+        const bool breakRules = rules_.lineBreakRules;
+        const detail::PlainWideBits& plain =
+            detail::PlainWideInPagination(smart_ && !s_.commaSeen, breakRules);
         const char16_t* units = text_.data();
         std::uint32_t at = s_.scanPos;
         std::int32_t x = x_;
-        while (at < end && x <= lastX && detail::TestUnit(plain, units[at])) {
+        // With the line-breaking rules, an ideograph before a unit that is not plain may have
+        // to go to the next line with it: the loop leaves it to the rules.
+        const std::uint32_t last = breakRules && end > 0 ? end - 1 : end;
+        while (at < end && x <= lastX && detail::TestUnit(plain, units[at]) &&
+               (!breakRules || at == last || detail::TestUnit(plain, units[at + 1]))) {
             x += advance;
             ++at;
         }
@@ -60,7 +67,8 @@ private:
     void Place() {
         if (s_.tokenKind == TokenKind::TabStop)
             x_ = NextTabColumn(x_, g_.textArea.left, g_.tabWidth);
-        if (x_ + s_.tokenWidth > g_.lineRight) {
+        FitWordToLine(s_, text_, rules_, g_);
+        if (StartsNewLine(s_, text_, rules_, g_, x_)) {
             if (s_.tokenHeight + s_.lineHeight + y_ > g_.pageBottom) return PlaceOnNewPage();
             y_ += s_.lineHeight;
             x_ = g_.textArea.left;

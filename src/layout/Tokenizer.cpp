@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "layout/LineBreaking.h"
+
 
 namespace layout {
 namespace {
@@ -199,20 +201,24 @@ private:
     bool smart_;
 };
 
-detail::PlainWideBits MakePlainWideBits(bool watchCommas) {
+detail::PlainWideBits MakePlainWideBits(bool watchCommas, bool breakRules) {
     detail::PlainWideBits bits{};
-    for (std::uint32_t c = 0; c < 0x10000; ++c)
-        if (detail::IsPlainWide(static_cast<char16_t>(c), watchCommas, true))
-            bits[c >> 6] |= std::uint64_t{1} << (c & 63);
+    for (std::uint32_t c = 0; c < 0x10000; ++c) {
+        const char16_t unit = static_cast<char16_t>(c);
+        if (!detail::IsPlainWide(unit, watchCommas, true)) continue;
+        if (breakRules && (IsClosingMark(unit) || IsOpeningBracket(unit))) continue;
+        bits[c >> 6] |= std::uint64_t{1} << (c & 63);
+    }
     return bits;
 }
 
 }  // namespace
 
-const detail::PlainWideBits& detail::PlainWideInPagination(bool watchCommas) {
-    static const PlainWideBits watching = MakePlainWideBits(true);
-    static const PlainWideBits notWatching = MakePlainWideBits(false);
-    return watchCommas ? watching : notWatching;
+const detail::PlainWideBits& detail::PlainWideInPagination(bool watchCommas, bool breakRules) {
+    static const std::array<PlainWideBits, 4> tables = {
+        MakePlainWideBits(false, false), MakePlainWideBits(true, false),
+        MakePlainWideBits(false, true), MakePlainWideBits(true, true)};
+    return tables[(watchCommas ? 1 : 0) + (breakRules ? 2 : 0)];
 }
 
 bool detail::ReadToken(LayoutState& state, std::span<char16_t> text, const TokenRules& rules,

@@ -163,21 +163,6 @@ TEST_F(SmartLineFeed, RelayoutAfterRelayoutJoinsTheSameLineEnds) {
     }
 }
 
-// The text of each line, for a page area of one line a page: LFs left out, joined line
-// ends shown as '+'.
-std::vector<std::u16string> LineTexts(LayoutFixture& f) {
-    std::vector<std::u16string> lines;
-    const std::u16string shown = f.Joined();
-    const std::vector<std::uint32_t> starts = f.Starts();
-    for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
-        std::u16string line;
-        for (std::uint32_t at = starts[i]; at < starts[i + 1]; ++at)
-            if (shown[at] != u'\n') line += shown[at];
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 TEST_F(SmartLineFeed, LfAndCrLfTwinsHaveTheSameLines) {
     // Loading makes each LF of a file with LF line ends a CR; a CR LF file keeps both.
     struct Case {
@@ -197,9 +182,9 @@ TEST_F(SmartLineFeed, LfAndCrLfTwinsHaveTheSameLines) {
         std::u16string crlf;
         for (char16_t unit : c.lf) crlf += unit == u'\r' ? std::u16string(u"\r\n") : std::u16string(1, unit);
         LayOut(c.lf, oneLine);
-        const std::vector<std::u16string> lines = LineTexts(*this);
+        const std::vector<std::u16string> lines = PageTexts();
         LayOut(crlf, oneLine);
-        EXPECT_EQ(LineTexts(*this), lines);
+        EXPECT_EQ(PageTexts(), lines);
     }
 }
 

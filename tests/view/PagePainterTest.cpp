@@ -156,8 +156,10 @@ TEST_F(PagePainter, PlacementAlongTheLine) {
          {"text 10,4 a", "text 20,4 b"}},
         {"a tab stop at the line start does nothing", MarkCode(u'd') + u"b", {"text 10,4 b"}},
         {"a TAB is two ideographs wide", u"a\tb", {"text 10,4 a", "text 50,4 b"}},
-        {"a word wider than the line moves to a new line even from an empty one",
-         u"a\r" + std::u16string(12, u'w'), {"text 10,4 a", "text 10,44 wwwwwwwwwwww"}},
+        {"a word wider than the line is broken at the line's end",
+         u"a\r" + std::u16string(12, u'w'), {"text 10,4 a", "text 10,24 wwwwwwwwww", "text 10,44 ww"}},
+        {"from the middle of a line it starts the next one",
+         u"a " + std::u16string(12, u'w'), {"text 10,4 a", "text 18,4  ", "text 10,24 wwwwwwwwww", "text 10,44 ww"}},
         {"a mark other than b ends the line", u"a" + MarkCode(u'x') + u"b",
          {"text 10,4 a", "text 10,24 b"}},
     };

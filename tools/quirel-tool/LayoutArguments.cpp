@@ -27,6 +27,7 @@ constexpr SettingOption kSettingOptions[] = {
     {"--line-space", 0, 1000, &settings::ReaderSettings::LineSpace},
     {"--smart-cr", 0, 1, &settings::ReaderSettings::SmartCR},
     {"--no-line-feed", 0, 1, &settings::ReaderSettings::Justify},
+    {"--line-breaking", 0, 1, &settings::ReaderSettings::LineBreakRules},
 };
 
 constexpr std::int64_t kLargestPage = 20000;
