@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 
 #include "layout/InlineCodes.h"
 
@@ -17,17 +18,19 @@ constexpr std::array<char16_t, 2> kMoreClosingMarks = {u'ヽ', u'ヾ'};
 constexpr std::array<char16_t, 10> kOpeningBrackets = {u'（', u'「', u'『', u'【', u'〔',
                                                        u'《', u'〈', u'〖', u'‘', u'“'};
 
-template <std::size_t N>
-bool Holds(const std::array<char16_t, N>& set, char16_t unit) {
-    return std::find(set.begin(), set.end(), unit) != set.end();
+// Pagination asks about a mark at nearly every line's end: one bit a unit.
+using UnitSet = std::bitset<0x10000>;
+
+template <std::size_t... N>
+UnitSet MakeSet(const std::array<char16_t, N>&... sets) {
+    UnitSet set;
+    ((std::for_each(sets.begin(), sets.end(), [&](char16_t unit) { set.set(unit); })), ...);
+    return set;
 }
 
 bool IsAsciiAlnum(char16_t c) {
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
-
-// A run of closing marks longer than this is as unbreakable as one of this length.
-constexpr std::uint32_t kLongestClosingRun = 8;
 
 // How many closing marks follow one another from `at`.
 std::uint32_t ClosingRunAt(std::span<const char16_t> text, std::size_t at) {
@@ -52,10 +55,14 @@ std::int64_t AdvanceAt(std::span<const char16_t> text, std::size_t at, const Tok
 }  // namespace
 
 bool IsClosingMark(char16_t unit) {
-    return unit >= 0x2019 && (Holds(kClosingMarks, unit) || Holds(kMoreClosingMarks, unit));
+    static const UnitSet set = MakeSet(kClosingMarks, kMoreClosingMarks);
+    return set.test(unit);
 }
 
-bool IsOpeningBracket(char16_t unit) { return unit >= 0x2018 && Holds(kOpeningBrackets, unit); }
+bool IsOpeningBracket(char16_t unit) {
+    static const UnitSet set = MakeSet(kOpeningBrackets);
+    return set.test(unit);
+}
 
 bool StartsNewLine(const LayoutState& state, std::span<const char16_t> text,
                    const TokenRules& rules, const PageGeometry& geometry, std::int32_t x) {

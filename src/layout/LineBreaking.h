@@ -22,6 +22,9 @@ bool IsClosingMark(char16_t unit);
 // （「『【〔《〈〖‘“
 bool IsOpeningBracket(char16_t unit);
 
+// A run of closing marks longer than this is as unbreakable as one of this length.
+inline constexpr std::uint32_t kLongestClosingRun = 8;
+
 // Whether the token just read, with the pen at `x`, starts a new line. A token at the line's
 // start never does.
 bool StartsNewLine(const LayoutState& state, std::span<const char16_t> text,

@@ -41,19 +41,31 @@ private:
             static_cast<std::uint32_t>(std::min<std::size_t>(s_.scanEnd, text_.size()));
         const std::int32_t advance = rules_.wideAdvance;
         const std::int32_t lastX = g_.lineRight - advance;
-        const bool breakRules = rules_.lineBreakRules;
-        const detail::PlainWideBits& plain =
-            detail::PlainWideInPagination(smart_ && !s_.commaSeen, breakRules);
+        const bool watch = smart_ && !s_.commaSeen;
         const char16_t* units = text_.data();
         std::uint32_t at = s_.scanPos;
         std::int32_t x = x_;
-        // With the line-breaking rules, an ideograph before a unit that is not plain may have
-        // to go to the next line with it: the loop leaves it to the rules.
-        const std::uint32_t last = breakRules && end > 0 ? end - 1 : end;
-        while (at < end && x <= lastX && detail::TestUnit(plain, units[at]) &&
-               (!breakRules || at == last || detail::TestUnit(plain, units[at + 1]))) {
-            x += advance;
-            ++at;
+        if (!rules_.lineBreakRules) {
+            const detail::PlainWideBits& plain = detail::PlainWideInPagination(watch, detail::MarksWatched::None);
+            while (at < end && x <= lastX && detail::TestUnit(plain, units[at])) {
+                x += advance;
+                ++at;
+            }
+        } else {
+            // Far from the line's end a closing mark is placed like any ideograph; near it,
+            // the mark and the ideograph before one are left to the rules.
+            const detail::PlainWideBits& middle = detail::PlainWideInPagination(watch, detail::MarksWatched::Openers);
+            const std::int64_t middleX = std::int64_t{lastX} - std::int64_t{advance} * kLongestClosingRun;
+            while (at < end && x <= middleX && detail::TestUnit(middle, units[at])) {
+                x += advance;
+                ++at;
+            }
+            const detail::PlainWideBits& nearEnd = detail::PlainWideInPagination(watch, detail::MarksWatched::All);
+            while (at + 1 < end && x <= lastX && detail::TestUnit(nearEnd, units[at]) &&
+                   detail::TestUnit(nearEnd, units[at + 1])) {
+                x += advance;
+                ++at;
+            }
         }
         if (at == s_.scanPos) return;
         x_ = x;

@@ -201,12 +201,13 @@ private:
     bool smart_;
 };
 
-detail::PlainWideBits MakePlainWideBits(bool watchCommas, bool breakRules) {
+detail::PlainWideBits MakePlainWideBits(bool watchCommas, detail::MarksWatched marks) {
     detail::PlainWideBits bits{};
     for (std::uint32_t c = 0; c < 0x10000; ++c) {
         const char16_t unit = static_cast<char16_t>(c);
         if (!detail::IsPlainWide(unit, watchCommas, true)) continue;
-        if (breakRules && (IsClosingMark(unit) || IsOpeningBracket(unit))) continue;
+        if (marks != detail::MarksWatched::None && IsOpeningBracket(unit)) continue;
+        if (marks == detail::MarksWatched::All && IsClosingMark(unit)) continue;
         bits[c >> 6] |= std::uint64_t{1} << (c & 63);
     }
     return bits;
@@ -214,11 +215,13 @@ detail::PlainWideBits MakePlainWideBits(bool watchCommas, bool breakRules) {
 
 }  // namespace
 
-const detail::PlainWideBits& detail::PlainWideInPagination(bool watchCommas, bool breakRules) {
-    static const std::array<PlainWideBits, 4> tables = {
-        MakePlainWideBits(false, false), MakePlainWideBits(true, false),
-        MakePlainWideBits(false, true), MakePlainWideBits(true, true)};
-    return tables[(watchCommas ? 1 : 0) + (breakRules ? 2 : 0)];
+const detail::PlainWideBits& detail::PlainWideInPagination(bool watchCommas, MarksWatched marks) {
+    using enum MarksWatched;
+    static const std::array<PlainWideBits, 6> tables = {
+        MakePlainWideBits(false, None),    MakePlainWideBits(true, None),
+        MakePlainWideBits(false, Openers), MakePlainWideBits(true, Openers),
+        MakePlainWideBits(false, All),     MakePlainWideBits(true, All)};
+    return tables[(watchCommas ? 1 : 0) + 2 * static_cast<std::size_t>(marks)];
 }
 
 bool detail::ReadToken(LayoutState& state, std::span<char16_t> text, const TokenRules& rules,
