@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <vector>
 #include <string>
 
 #include "layout/PageLayout.h"
@@ -178,3 +180,33 @@ TEST_F(QtCanvasPrimitives, RotatedTextRunsDownLeftOfItsOrigin) {
 }
 
 }  // namespace
+
+// Which columns (rows, for a rotated font) hold ink.
+std::vector<bool> InkAlong(const QImage& image, bool rotated) {
+    std::vector<bool> ink(rotated ? image.height() : image.width(), false);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) ink[rotated ? y : x] = true;
+    return ink;
+}
+
+TEST_F(QtCanvasPrimitives, SpacedTextPutsEachGlyphWhereItIsTold) {
+    for (bool rotated : {false, true}) {
+        SCOPED_TRACE(rotated ? "rotated" : "upright");
+        image.fill(Qt::white);
+        {
+            QtCanvas canvas(image);
+            canvas.SelectFont({"Tahoma", -14, rotated});
+            canvas.SetTextColor(0);
+            // Two narrow letters 20 pixels apart: blank between them, whatever the font's
+            // own advance.
+            const std::int32_t advances[] = {20, 8};
+            canvas.DrawSpacedText(rotated ? 38 : 4, 4, u"ll", advances);
+        }
+        const std::vector<bool> ink = InkAlong(image, rotated);
+        auto inked = [&](int from, int to) { return std::find(ink.begin() + from, ink.begin() + to, true) != ink.begin() + to; };
+        EXPECT_TRUE(inked(4, 12));
+        EXPECT_FALSE(inked(13, 23));
+        EXPECT_TRUE(inked(24, 34));
+    }
+}

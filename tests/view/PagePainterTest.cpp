@@ -143,6 +143,30 @@ TEST_F(PagePainter, APageThatStartsInsideALinkIsLinkColouredAndUnderlined) {
                                "text 26,4  ", "text 34,4 e"}));
 }
 
+// What a canvas is told of the letters of each word.
+class SpacingCanvas : public RecordingCanvas {
+public:
+    void DrawSpacedText(std::int32_t x, std::int32_t y, std::u16string_view text,
+                        std::span<const std::int32_t> advances) override {
+        words.push_back({std::u16string(text), {advances.begin(), advances.end()}});
+        RecordingCanvas::DrawSpacedText(x, y, text, advances);
+    }
+    std::vector<std::pair<std::u16string, std::vector<std::int32_t>>> words;
+};
+
+TEST_F(PagePainter, AWordsLettersArePlacedByTheLayoutsAdvances) {
+    metrics.SetWidth(u'i', 3);
+    for (std::uint32_t display : {0u, 1u, 2u}) {
+        SCOPED_TRACE(display);
+        settings.Display = display;
+        LayOut(u"Wi, \x570Bxi");
+        SpacingCanvas canvas;
+        view::PaintPage(canvas, canvas, layout, Text(), {});
+        using Word = std::pair<std::u16string, std::vector<std::int32_t>>;
+        EXPECT_EQ(canvas.words, (std::vector<Word>{{u"Wi", {8, 3}}, {u"xi", {8, 3}}}));
+    }
+}
+
 TEST_F(PagePainter, PlacementAlongTheLine) {
     struct Case {
         const char* name;
