@@ -94,16 +94,19 @@ TEST_F(QtPage, VerticalWritingStacksIdeographsInTheRightmostColumn) {
 }
 
 TEST_F(QtPage, TheBackBufferFollowsTheDevicePixelRatio) {
-    QImage single = Paint(kIdeographs);
-    QImage doubled = Paint(kIdeographs, 2);
-    EXPECT_EQ(doubled.size(), QSize(480, 588));
-    EXPECT_EQ(doubled.devicePixelRatio(), 2);
-    QRect a = InkBox(single);
-    QRect b = InkBox(doubled);
-    ASSERT_FALSE(a.isEmpty());
-    EXPECT_NEAR(b.left(), 2 * a.left(), 3);
-    EXPECT_NEAR(b.top(), 2 * a.top(), 3);
-    EXPECT_NEAR(b.right(), 2 * a.right(), 4);
+    // Ideographs, and Latin words whose letters are placed one by one.
+    for (const std::u16string& text : {kIdeographs, std::u16string(u"Wide words, even spaces.")}) {
+        QImage single = Paint(text);
+        QImage doubled = Paint(text, 2);
+        EXPECT_EQ(doubled.size(), QSize(480, 588));
+        EXPECT_EQ(doubled.devicePixelRatio(), 2);
+        QRect a = InkBox(single);
+        QRect b = InkBox(doubled);
+        ASSERT_FALSE(a.isEmpty());
+        EXPECT_NEAR(b.left(), 2 * a.left(), 3);
+        EXPECT_NEAR(b.top(), 2 * a.top(), 3);
+        EXPECT_NEAR(b.right(), 2 * a.right(), 4);
+    }
 }
 
 TEST_F(QtPage, GlyphsShapedForEarlierPagesDrawTheSamePage) {

@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_P(LineBreaking, MarksThatMayNotStartOrEndALine) {
+TEST_P(LineBreaking, WhereLinesEnd) {
     struct Case {
         const char* name;
         std::u16string text;
@@ -58,6 +58,8 @@ TEST_P(LineBreaking, MarksThatMayNotStartOrEndALine) {
         {"a mark after a hard line end starts its line", u"一\r。二", kNoRoom, {u"一\r", u"。二"}},
         {"a Latin word goes with the closing mark after it", u"一二三四ab。", kNoRoom,
          {u"一二三四", u"ab。"}},
+        {"a word longer than a line is broken at the line's end",
+         u"ab " + std::u16string(14, u'w'), kNoRoom, {u"ab ", u"wwwwwwwwww", u"wwww"}},
         {"marks inside the line change nothing", u"「一」、二三", kNoRoom, {u"「一」、二", u"三"}},
     };
     for (const Case& c : cases) {
