@@ -126,26 +126,21 @@ bool ParseLayoutArguments(std::span<const std::string_view> args, LayoutArgument
 }
 
 
-std::span<char16_t> BookTextOf(book::CBookDoc& doc) {
-    if (!doc.BookText) return {};
-    return {doc.BookText.get(), doc.textLength};
-}
-
-int LoadAndLayOut(const LayoutArguments& args, QtSession& qt, book::CBookDoc& doc,
-                  const formats::PackagePictures& pictures, layout::PageLayout& layout) {
-    std::unique_ptr<platform::FontMetrics> metrics =
-        args.metrics ? std::make_unique<FixedMetrics>(args.metrics->narrow, args.metrics->ideograph)
-                     : qt.MakeMetrics();
+int LoadAndLayOut(const LayoutArguments& args, QtSession& qt, ToolBook& book,
+                  std::unique_ptr<platform::FontMetrics>& metrics) {
+    metrics = args.metrics
+                  ? std::make_unique<FixedMetrics>(args.metrics->narrow, args.metrics->ideograph)
+                  : qt.MakeMetrics();
     if (!metrics) return kExitUsage;
-    if (!LoadBook(args.book, doc)) return kExitRefused;
-    layout.BuildFonts(*metrics);
-    layout.SetPictures(&pictures);
+    book.session.SetFonts(*metrics);
+    const platform::Rect asked{0, 0, args.width, args.height};
+    const platform::Size first = args.relayoutFrom.value_or(platform::Size{args.width, args.height});
+    book.session.SetPageArea({0, 0, first.width, first.height});
+    if (!LoadBook(args.book, book)) return kExitRefused;
     if (args.relayoutFrom) {
-        layout.ComputeGeometry({0, 0, args.relayoutFrom->width, args.relayoutFrom->height});
-        layout.Relayout(BookTextOf(doc), {});
+        book.session.SetPageArea(asked);
+        book.session.Relayout();
     }
-    layout.ComputeGeometry({0, 0, args.width, args.height});
-    layout.Relayout(BookTextOf(doc), {});
     return kExitOk;
 }
 
