@@ -27,7 +27,7 @@ make_books() {
 }
 [[ -f "$books/gpl3.crlf.txt" ]] || make_books
 
-for book in "$books"/*; do
+for book in "$books"/*.txt "$books"/*.qrk; do
   name=$(basename "$book")
   for display in 0 1 2; do
     for smart in 0 1; do
