@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "layout/LineBreaking.h"
+#include "support/CjkProse.h"
 #include "support/LayoutFixture.h"
 #include "support/RecordingCanvas.h"
 #include "view/PagePainter.h"
+#include "view/PageWalk.h"
 
 namespace {
 
@@ -90,6 +92,54 @@ TEST_P(LineBreaking, TheHangingMarkIsPaintedWhereThePageTableCountedIt) {
         if (page != 0) continue;
         const std::string where = GetParam() == 0 ? "text 90,4 " : ",90 ";
         EXPECT_NE(texts.back().find(where), std::string::npos) << texts.back();
+    }
+}
+
+// Real prose at every length of line from two ideographs to twelve, pages of five lines:
+// walked as the painter walks them, no line ends with an opening bracket, none starts with
+// a closing mark unless the character before the marks began the line above, nothing
+// passes the page's edge or its last line, and the pages hold the whole text.
+TEST_P(LineBreaking, RealProseAtEveryLineLength) {
+    std::u16string prose = std::u16string(kJapaneseProse) + kTraditionalProse +
+                           u"彼は「また明日（たぶん）」と言った。『本当に？』、そうだ……。\n";
+    for (char16_t& unit : prose)
+        if (unit == u'\n') unit = u'\r';
+    settings.Display = GetParam();
+    for (std::int32_t along = 58; along <= 204; ++along) {
+        SCOPED_TRACE(along);
+        LayOut(prose, GetParam() == 0 ? platform::Rect{0, 0, along, 102} : platform::Rect{0, 0, 102, along});
+        const layout::PageGeometry& g = layout.geometry();
+        const std::int32_t lastLine = g.pageBottom - g.textArea.top;
+        std::size_t walked = 0;
+        std::uint32_t lineAbove = 0;  // the first unit of the line above
+        for (std::int32_t page = 0; page < layout.pageCount(); ++page) {
+            view::PageWalk walk(layout, Text(), page);
+            char16_t lastOfLine = 0;
+            std::int32_t line = -1;
+            while (walk.Next()) {
+                const layout::LayoutState& s = walk.state();
+                walked += s.scanPos - s.tokenStart;
+                if (layout::IsTextToken(s.tokenKind)) {
+                    const char16_t unit = text[s.tokenStart];
+                    if (walk.lineOffset() != line) {
+                        if (lastOfLine != 0) EXPECT_FALSE(layout::IsOpeningBracket(lastOfLine)) << page;
+                        if (lastOfLine != 0 && layout::IsClosingMark(unit)) {
+                            std::uint32_t before = s.tokenStart - 1;
+                            while (layout::IsClosingMark(text[before])) --before;
+                            EXPECT_EQ(before, lineAbove) << page << " " << int{unit};
+                        }
+                        line = walk.lineOffset();
+                        lineAbove = s.tokenStart;
+                    }
+                    lastOfLine = unit;
+                    EXPECT_LE(walk.x() + s.tokenWidth, g.hangLimit);
+                    EXPECT_LE(walk.lineOffset() + s.lineHeight, lastLine);
+                }
+                if (s.breakAfter) lastOfLine = 0;
+                walk.EndToken();
+            }
+        }
+        EXPECT_EQ(walked, prose.size());
     }
 }
 
