@@ -110,12 +110,12 @@ private:
         if (s_.tokenKind == TokenKind::Picture)
             s_.lineHeight = std::max(s_.lineHeight, s_.tokenHeight);
         if (s_.breakAfter) return Break();
-        x_ = g_.textArea.left + s_.tokenWidth;
+        if (!TakesNoRoomAtLineStart(s_, text_)) x_ += s_.tokenWidth;
     }
 
     void EndToken() {
         if (s_.breakAfter) return Break();
-        if (s_.tokenKind != TokenKind::Space || x_ != g_.textArea.left) x_ += s_.tokenWidth;
+        if (x_ != g_.textArea.left || !TakesNoRoomAtLineStart(s_, text_)) x_ += s_.tokenWidth;
     }
 
     void Break() {

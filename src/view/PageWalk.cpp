@@ -40,7 +40,7 @@ void PageWalk::EndToken() {
         lineOffset_ += state_.lineHeight;
         x_ = geometry_.textArea.left;
         state_.lineHeight = geometry_.baseLineHeight;
-    } else if (state_.tokenKind != TokenKind::Space || !AtLineStart()) {
+    } else if (!AtLineStart() || !layout::TakesNoRoomAtLineStart(state_, text_)) {
         x_ += state_.tokenWidth;
     }
     state_.tokenStart = state_.scanPos;

@@ -33,6 +33,8 @@ TEST_F(Paginate, PageBoundaries) {
         {"a line end on the last line starts the next page after it", u"a\rb\rc\rd", {0, 6, 7}},
         {"a word wider than any line is broken at the line's end",
          u"ab\r" + std::u16string(12, u'w') + u" c", {0, 17}},
+        {"a space that wraps to a new page takes no room there, as on any new line",
+         u"aaaaaaaaaa bbbbbbbbbb cccccccccc dddddddddd eeeeeeeeee ffffffffff g", {0, 32, 65, 67}},
         {"and a page may start inside it", u"a\rb\r" + std::u16string(25, u'w'), {0, 14, 29}},
         {"a picture taller than the rest of the page starts the next page, though it fits "
          "the line", u"a\r" + Picture(2), {0, 2, 6}},

@@ -123,6 +123,9 @@ TEST_F(SmartLineFeed, NoLineFeedKeepsASpaceBetweenLatinWordsAcrossALineEnd) {
         LayOut(c.text);
         EXPECT_EQ(JoinWidths(*this), c.widths);
     }
+    // Like a space, a line end that wraps to the next line takes no room there.
+    LayOut(u"Intro.\raaaaaaaaaa\rbbbbbbbbbb", {0, 0, 92, 22});
+    EXPECT_EQ(PageTexts(), (std::vector<std::u16string>{u"Intro.\r", u"aaaaaaaaaa", u"\rbbbbbbbbbb"}));
 }
 
 TEST_F(SmartLineFeed, OffKeepsEveryLineEndButThoseAtTheStart) {
