@@ -52,8 +52,9 @@ private:
                 ++at;
             }
         } else {
-            // Far from the line's end a closing mark is placed like any ideograph; near it,
-            // the mark and the ideograph before one are left to the rules.
+            // Far from the line's end a closing mark is placed like any ideograph. Near it, a
+            // mark that fits still is, and an ideograph is unless a mark follows it: then the
+            // rules say whether it goes to the next line with the mark.
             const detail::PlainWideBits& middle = detail::PlainWideInPagination(watch, detail::MarksWatched::Openers);
             const std::int64_t middleX = std::int64_t{lastX} - std::int64_t{advance} * kLongestClosingRun;
             while (at < end && x <= middleX && detail::TestUnit(middle, units[at])) {
@@ -61,8 +62,8 @@ private:
                 ++at;
             }
             const detail::PlainWideBits& nearEnd = detail::PlainWideInPagination(watch, detail::MarksWatched::All);
-            while (at + 1 < end && x <= lastX && detail::TestUnit(nearEnd, units[at]) &&
-                   detail::TestUnit(nearEnd, units[at + 1])) {
+            while (at + 1 < end && x <= lastX && detail::TestUnit(middle, units[at]) &&
+                   (!detail::TestUnit(nearEnd, units[at]) || detail::TestUnit(nearEnd, units[at + 1]))) {
                 x += advance;
                 ++at;
             }
