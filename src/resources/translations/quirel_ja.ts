@@ -421,6 +421,10 @@
         <source>Takes effect the next time Quirel starts.</source>
         <translation>次に Quirel を起動したときに反映されます。</translation>
     </message>
+    <message>
+        <source>Line-breaking rules</source>
+        <translation>禁則処理</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -593,7 +597,7 @@
     </message>
     <message>
         <source>Choose a folder</source>
-        <translation>フォルダーを選択</translation>
+        <translation>フォルダーを選ぶ</translation>
     </message>
     <message>
         <source>Open</source>

@@ -421,6 +421,10 @@
         <source>Takes effect the next time Quirel starts.</source>
         <translation>下次启动 Quirel 时生效。</translation>
     </message>
+    <message>
+        <source>Line-breaking rules</source>
+        <translation>避头尾规则</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -421,6 +421,10 @@
         <source>Takes effect the next time Quirel starts.</source>
         <translation>下次啟動 Quirel 時生效。</translation>
     </message>
+    <message>
+        <source>Line-breaking rules</source>
+        <translation>避頭尾規則</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
