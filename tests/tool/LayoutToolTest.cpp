@@ -80,6 +80,19 @@ TEST_F(LayoutTool, SettingsOptionsChangeTheLayout) {
               "{\"pages\": 1, \"starts\": [0, 7]}\n");
 }
 
+TEST_F(LayoutTool, RelayoutFromAnotherSizeGivesTheSamePages) {
+    // Laid out again after a resize, a comma joined into the previous line once must not
+    // join the next line end as well.
+    std::string book = Book(u"Intro.\ra,b\rcc\rdd\ree\rff");
+    std::vector<std::string> resized = kFixed;
+    resized.insert(resized.end(), {"--relayout-from", "300:200"});
+    auto direct = RunQuirelTool(Args({"pages"}, book));
+    auto run = RunQuirelTool(Args({"pages"}, book, resized));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(direct.out, "{\"pages\": 2, \"starts\": [0, 17, 22]}\n");
+    EXPECT_EQ(run.out, direct.out);
+}
+
 TEST_F(LayoutTool, RenderListsTheDrawingOperations) {
     std::string book = Book(u"國a\rb");
     auto run = RunQuirelTool(Args({"render", "--page", "0", "--list"}, book));
@@ -145,6 +158,8 @@ TEST_F(LayoutTool, UsageErrors) {
         {{"pages", "--width", "0", book}, 2},
         {{"pages", "--font", "", book}, 2},
         {{"pages", "--smart-cr"}, 2},
+        {{"pages", "--relayout-from", "0:50", book}, 2},
+        {{"pages", "--relayout-from", "50", book}, 2},
         {Args({"pages"}, dir.File("missing.txt")), 1},
     };
     for (const Case& c : cases) {

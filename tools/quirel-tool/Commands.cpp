@@ -30,7 +30,8 @@ std::span<const Command> Commands() {
                 "JSON {\"pages\": N, \"starts\": [...]}: where each page begins (the last "
                 "start is the text length) for a W x H client area (default 240 x 294), with "
                 "this machine's fonts or, with --metrics, every narrow unit N pixels wide and "
-                "the ideograph W x H",
+                "the ideograph W x H; --relayout-from first lays the book out for a W x H "
+                "area, then for the one asked, as a window resize does",
                 &RunPages},
         Command{"render",
                 "--page K (-o FILE.png | --list | --calls) [layout options as for pages] BOOK",
