@@ -14,7 +14,7 @@
 #include "layout/PageLayout.h"
 #include "layout/PictureCatalog.h"
 #include "settings/ReaderSettings.h"
-#include "support/FixedFontMetrics.h"
+#include "platform/FixedFontMetrics.h"
 
 namespace testing_support {
 
@@ -107,7 +107,7 @@ public:
     }
 
     settings::ReaderSettings settings;
-    FixedFontMetrics metrics{8, {16, 16}};
+    platform::FixedFontMetrics metrics{8, {16, 16}};
     PictureSizes pictures;
     std::u16string text;
     layout::PageLayout layout{settings};

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "support/LayoutFixture.h"
-#include "support/RecordingCanvas.h"
+#include "view/RecordingCanvas.h"
 #include "view/PagePainter.h"
 
 namespace {
 
 using namespace testing_support;
+using view::RecordingCanvas;
 using Calls = std::vector<std::string>;
 
 std::size_t PrintableUnits(std::u16string_view text) {

@@ -33,9 +33,11 @@ std::span<const Command> Commands() {
                 "the ideograph W x H; --relayout-from first lays the book out for a W x H "
                 "area, then for the one asked, as a window resize does",
                 &RunPages},
-        Command{"render", "--page K (-o FILE.png | --list) [layout options as for pages] BOOK",
+        Command{"render",
+                "--page K (-o FILE.png | --list | --calls) [layout options as for pages] BOOK",
                 "page K (from 0) as the reader paints it, as a PNG image or, with --list, as "
-                "its drawing operations one per line (fill, text, line, image, marker)",
+                "its drawing operations one per line (fill, text, line, image, marker); "
+                "--calls gives the canvas calls in the form the tests compare",
                 &RunRender},
         Command{"pack", "MANIFEST -o BOOK.qrk",
                 "a packaged book from a manifest, its chapter sources and its pictures (see "

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "FixedMetrics.h"
+#include "platform/FixedFontMetrics.h"
 #include "ToolCommand.h"
 
 
@@ -129,7 +129,8 @@ bool ParseLayoutArguments(std::span<const std::string_view> args, LayoutArgument
 int LoadAndLayOut(const LayoutArguments& args, QtSession& qt, ToolBook& book,
                   std::unique_ptr<platform::FontMetrics>& metrics) {
     metrics = args.metrics
-                  ? std::make_unique<FixedMetrics>(args.metrics->narrow, args.metrics->ideograph)
+                  ? std::make_unique<platform::FixedFontMetrics>(args.metrics->narrow,
+                                                               args.metrics->ideograph)
                   : qt.MakeMetrics();
     if (!metrics) return kExitUsage;
     book.session.SetFonts(*metrics);
