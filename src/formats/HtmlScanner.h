@@ -1,10 +1,12 @@
 #pragma once
-// HTML reduced to text in one forward scan: tags dropped, br and p kept as line breaks,
-// everything before the body and inside scripts left undecoded, white space collapsed.
+// HTML reduced to text in one forward scan: tags dropped, br, p and the block elements kept
+// as line breaks, everything before the body and inside scripts left undecoded, white
+// space collapsed, every character reference decoded; the title element names the book.
 // Text units go through the decoder of Encode, so a character never straddles markup.
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "book/CBookDoc.h"
@@ -24,7 +26,8 @@ public:
     // 16-bit units, every other encoding over bytes.
     HtmlScanner(book::CBookDoc& doc, std::uint32_t encode);
 
-    // The whole scan. An Encode no decoder has yields no text.
+    // The whole scan. An Encode no decoder has yields no text. A title element with text
+    // becomes doc.title.
     void Run();
 
 private:
@@ -34,13 +37,16 @@ private:
     void OnSpace();
     void OnLineEnd();
     void OnText(std::uint32_t unit);
-    void Decode(std::uint32_t unit);
+    void Decode(std::uint32_t unit, codec::DecoderState& state, codec::TextSink& sink);
     // Reads a name up to `terminator`, lower-casing A-Z; true when the data ended in it.
     bool ReadName(std::uint32_t terminator);
     bool NameStartsWith(std::string_view ascii) const;
-    bool NameIs(std::string_view ascii) const;
-    char32_t EntityCharacter() const;
-    char32_t NumericReference() const;
+    // The tag's element name, lower case, without its attributes; "/name" for an end tag.
+    std::string TagName() const;
+    void OnBlockEdge();
+    void OnTitleEdge(bool opens);
+    void PutText(char16_t unit);
+    std::u32string EntityText() const;
 
     book::CBookDoc& doc_;
     std::uint32_t encode_;
@@ -49,6 +55,11 @@ private:
     std::array<char16_t, kNameLimit> name_{};
     std::size_t nameLength_ = 0;
     bool nameClosed_ = false;  // the name ended at its terminator
+    bool atLineStart_ = true;  // nothing but line ends since the start or the last line end
+    bool inTitle_ = false;
+    std::array<char16_t, kNameLimit> titleUnits_{};
+    codec::TextSink title_{titleUnits_.data(), 0, titleUnits_.size()};
+    codec::DecoderState titleState_;
     bool skipping_ = true;
     bool wordPending_ = false;
     bool inPre_ = false;
