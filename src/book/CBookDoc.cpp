@@ -2,6 +2,8 @@
 
 #include "book/BookPath.h"
 #include "book/FormatLoaders.h"
+#include "formats/ChapterBook.h"
+#include "formats/ChapterBookText.h"
 #include "formats/PackagedBook.h"
 
 namespace book {
@@ -15,6 +17,7 @@ bool CBookDoc::LoadDocument(const std::string& path) {
 
 bool CBookDoc::LoadByExtension(const std::string& path) {
     if (!Open(path, kBookOpenMode)) return false;
+    chapterBook.reset();
     const FormatLoader* loader = FindFormatLoader(GetExtension());
     title = GetTitle();
     std::uint64_t size = GetLength();
@@ -30,6 +33,7 @@ bool CBookDoc::LoadByExtension(const std::string& path) {
 }
 
 bool CBookDoc::LoadChapter(std::uint32_t index) {
+    if (chapterBook) return formats::LoadBookChapter(*this, index);
     return isPackaged && formats::LoadChapter(*this, index) == formats::ChapterLoad::kLoaded;
 }
 

@@ -14,6 +14,9 @@
 namespace codec {
 class EncodingProbe;
 }
+namespace formats {
+class ChapterBook;
+}
 
 namespace book {
 
@@ -32,7 +35,8 @@ public:
     bool LoadDocument(const std::string& path);
 
     // Switches the open packaged book to entry `index` (an entry that is not a chapter, or
-    // one past the table, means chapter 0); the caller paginates again after success.
+    // one past the table, means chapter 0), or the open chapter book to its chapter
+    // `index`; the caller paginates again after success.
     // False, with the previous chapter's text kept, for any other book, an entry that is
     // not openable or a broken one; false after "Not Enough Memory!" with BookText freed.
     bool LoadChapter(std::uint32_t index);
@@ -68,6 +72,9 @@ public:
     int isPackaged = 0;
     // The open packaged book's table; kept until the next packaged book replaces it.
     formats::ChapterTable chapterTable;
+    // The open markup book (EPUB) whose chapters LoadChapter converts; null for every
+    // other book. isPackaged is 1 for it too: it is a book of chapters.
+    std::shared_ptr<formats::ChapterBook> chapterBook;
     std::uint32_t currentChapter = 0;
     codec::DecoderState decoderState;
     // Set by the open flow when neither a saved state nor the user's choice settles Encode

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "book/CBookDoc.h"
+#include "formats/EpubLoader.h"
 #include "formats/PackagedBook.h"
 #include "formats/PalmDocLoader.h"
 #include "formats/PocketWordLoader.h"
@@ -21,6 +22,7 @@ constexpr std::array kLoaders{
     FormatLoader{"htm", "HTML", &LoadHtml, false},
     FormatLoader{"html", "HTML", &LoadHtml, false},
     FormatLoader{"qrk", "packaged book", &formats::LoadPackage, true},
+    FormatLoader{"epub", "EPUB", &formats::LoadEpub, true},
     FormatLoader{"pwi", "Pocket Word", &formats::LoadPocketWord, false},
     FormatLoader{"psw", "Pocket Word", &formats::LoadPocketWord, false},
 };

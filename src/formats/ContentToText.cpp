@@ -6,9 +6,9 @@
 
 #include "formats/ContentWriter.h"
 #include "formats/HtmlEntities.h"
+#include "formats/WritingMode.h"
 #include "formats/XmlDocument.h"
 #include "layout/InlineCodes.h"
-#include "platform/AsciiCase.h"
 #include "platform/Utf.h"
 
 namespace formats {
@@ -266,14 +266,6 @@ ContentText ContentToText(std::string_view bytes, ContentNames& names,
                           const ContentOptions& options) {
     const XmlDocument doc = XmlDocument::ParseMarkup(bytes);
     return ContentToText(doc.Root(), names, options);
-}
-
-bool StyleIsVertical(std::string_view style) {
-    std::string lower = platform::AsciiLower(style);
-    lower.erase(std::remove_if(lower.begin(), lower.end(),
-                               [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }),
-                lower.end());
-    return lower.find("writing-mode:vertical-rl") != std::string::npos;
 }
 
 }  // namespace formats

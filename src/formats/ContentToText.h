@@ -41,8 +41,4 @@ ContentText ContentToText(const xmlNode* root, ContentNames& names, const Conten
 ContentText ContentToText(std::string_view bytes, ContentNames& names,
                           const ContentOptions& options);
 
-// Whether a style attribute's declarations set the writing mode to vertical-rl, with or
-// without the -epub- prefix.
-bool StyleIsVertical(std::string_view style);
-
 }  // namespace formats

@@ -39,6 +39,13 @@ constexpr std::array kStrings = {
     Entry{kStrToolTips,
           "Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,"
           "Click for Page Flip,Scroll Bar"},
+    Entry{kStrBookProtected, "This book is protected (DRM) and cannot be read."},
+    Entry{kStrNotEpubBook, "This is not an EPUB book that can be read: its container or package document is missing or damaged."},
+    Entry{kStrNoChapters, "This EPUB book has no chapter that can be read."},
+    Entry{kStrChapterUnreadable, "[This chapter cannot be read.]"},
+    Entry{kStrOpenWebAddress, "Open this address in the web browser?"},
+    Entry{kStrContents, "Contents"},
+    Entry{kStrNoContents, "This book has no table of contents."},
     Entry{kStrInfoPublisher, "Publisher"},
     Entry{kStrInfoAuthor, "Author"},
     Entry{kStrInfoIsbn, "ISBN"},
