@@ -356,6 +356,7 @@ void CReaderWnd::OpenBook() {
         ShowBookList(true, true);
         return;
     }
+    TakeSuggestedDisplay(saved);
     if (s.ShowTitle) SetCaption(QString::fromStdString(doc_.title));
     find_.TextReplaced();
     if (saved.display != s.Display) {
@@ -386,6 +387,7 @@ bool CReaderWnd::LoadBookText() {
 
 void CReaderWnd::Relayout() {
     platform::PhaseTimer timer("paginate");
+    PrepareChapterBookLayout();
     layout_.Relayout(Text(), annotations_.notes.OffsetsOf(doc_.currentChapter));
     find_.Relaid();
 }
@@ -630,13 +632,17 @@ void CReaderWnd::NextPage() {
         GoToPage(layout_.currentPage() + 1);
         return;
     }
-    if (!autoScrollOn_) return;
+    if (TurnIntoNextChapter() || !autoScrollOn_) return;
     autoScrollOn_ = false;
     SetAutoScroll(false);
 }
 
 void CReaderWnd::PrevPage() {
-    if (layout_.currentPage() > 0) GoToPage(layout_.currentPage() - 1);
+    if (layout_.currentPage() > 0) {
+        GoToPage(layout_.currentPage() - 1);
+        return;
+    }
+    TurnIntoPreviousChapter();
 }
 
 void CReaderWnd::OnPrevPage() {

@@ -194,6 +194,17 @@ private:
     void OnReturn();
     bool ShowChapter(std::uint32_t chapter);
     bool GoToNameTag(char16_t tag);
+    // Chapter books (CReaderWndChapters.cpp): a name tag of another chapter, a web link,
+    // and turning past either end of a chapter into the next or previous one.
+    bool GoToNameTagOfBook(char16_t tag);
+    bool FollowWebLink(std::uint32_t target);
+    bool TurnIntoNextChapter();
+    bool TurnIntoPreviousChapter();
+    bool LoadChapterForTurn(std::uint32_t chapter);
+    // What a chapter book asks of the layout before its pages are counted.
+    void PrepareChapterBookLayout();
+    // The orientation a chapter book opened for the first time asks for.
+    void TakeSuggestedDisplay(annotations::SavedReading& saved) const;
     void LoadLinkHistory(const std::vector<annotations::LinkRecord>& saved);
     void UpdateLinkCommands();
     // Import Word and Note Files (CReaderWndImport.cpp).

@@ -39,8 +39,9 @@ void CReaderWnd::FollowLink() {
     const annotations::Place from{doc_.currentChapter, CurrentPageStart()};
     const std::int32_t target = pen_.downLinkState() - 1;
     const bool followed = pen_.downLinkToChapter()
-                              ? ShowChapter(static_cast<std::uint32_t>(target))
-                              : GoToNameTag(static_cast<char16_t>(target));
+                              ? FollowWebLink(static_cast<std::uint32_t>(target)) ||
+                                    ShowChapter(static_cast<std::uint32_t>(target))
+                              : GoToNameTagOfBook(static_cast<char16_t>(target));
     if (!followed) {
         pen_.HideSelection();
         platform::ShowMessage(kStrLinkNotFound, platform::MessageIcon::Information);

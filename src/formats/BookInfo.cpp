@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "book/ReadBlock.h"
+#include "formats/ChapterBook.h"
 
 namespace formats {
 namespace {
@@ -60,6 +61,7 @@ void BookInfoScanner::Step(char16_t unit) {
 }
 
 BookInfoValues LoadBookInfo(book::CBookDoc& doc) {
+    if (doc.chapterBook && doc.isOpen) return doc.chapterBook->Info();
     BookInfoScanner scanner;
     const ChapterEntry* entry = InfoEntry(doc);
     if (entry && doc.Seek(entry->offset(), book::kFromBegin) == entry->offset())
