@@ -54,11 +54,11 @@ QString FromUtf8(std::string_view text) {
 QString AppName() { return FromUtf8(LoadString(kStrAppName)); }
 
 // The toolbar's image strip, in image order.
-constexpr std::array<const char*, 10> kToolbarIcons = {
+constexpr std::array<const char*, 11> kToolbarIcons = {
     ":/icons/find-next.svg",   ":/icons/bookmark.svg",  ":/icons/full-screen.svg",
     ":/icons/last-link.svg",   ":/icons/prev-page.svg", ":/icons/pages.svg",
     ":/icons/next-page.svg",   ":/icons/auto-scroll.svg", ":/icons/page-flip.svg",
-    ":/icons/scroll-bar.svg",
+    ":/icons/scroll-bar.svg",  ":/icons/contents.svg",
 };
 
 // Float menu commands that take the selection off the screen before they run; the others
@@ -103,6 +103,7 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdLastLink, &CReaderWnd::OnLastLink},
         {kCmdReturn, &CReaderWnd::OnReturn},
         {kCmdBookInformation, &CReaderWnd::OnBookInformation},
+        {kCmdContents, &CReaderWnd::OnContents},
         {kCmdImportWord, &CReaderWnd::ImportWordAndNotes},
     };
     return handlers;
@@ -127,10 +128,12 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     BuildToolBar();
     UpdateLinkCommands();
     UpdateBookInfoCommand();
+    UpdateContentsCommand();
     bookListFileMenu_->menuAction()->setVisible(false);
     // The desktop's find keys, on the menu items so that the menu shows them.
     ActionsFor(kCmdFind).front()->setShortcut(QKeySequence::Find);
     ActionsFor(kCmdFindNext).front()->setShortcut(QKeySequence::FindNext);
+    ActionsFor(kCmdContents).front()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 
     layout_.SetPictures(&pictures_);
     pageView_->SetPainter([this](platform::Canvas& canvas) { PaintPage(canvas); });
@@ -371,6 +374,7 @@ void CReaderWnd::OpenBook() {
         readingOffset_ = CurrentPageStart();
     }
     UpdateBookInfoCommand();
+    UpdateContentsCommand();
     ShowPage();
     pageTiming_->Arm("first-page", openStart);
 }

@@ -205,6 +205,10 @@ private:
     void PrepareChapterBookLayout();
     // The orientation a chapter book opened for the first time asks for.
     void TakeSuggestedDisplay(annotations::SavedReading& saved) const;
+    // "Contents" (CReaderWndContents.cpp): the table of contents; choosing an entry is a
+    // link, so Last Link comes back.
+    void OnContents();
+    void UpdateContentsCommand();
     void LoadLinkHistory(const std::vector<annotations::LinkRecord>& saved);
     void UpdateLinkCommands();
     // Import Word and Note Files (CReaderWndImport.cpp).

@@ -38,7 +38,7 @@ constexpr std::array kStrings = {
     Entry{kStrLinkNotFound, "Link not found!"},
     Entry{kStrToolTips,
           "Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,"
-          "Click for Page Flip,Scroll Bar"},
+          "Click for Page Flip,Scroll Bar,Contents"},
     Entry{kStrBookProtected, "This book is protected (DRM) and cannot be read."},
     Entry{kStrNotEpubBook, "This is not an EPUB book that can be read: its container or package document is missing or damaged."},
     Entry{kStrNoChapters, "This EPUB book has no chapter that can be read."},
