@@ -29,8 +29,8 @@ bool CReaderWnd::GoToNameTagOfBook(char16_t tag) {
     return true;
 }
 
-// A web address is shown before it goes to the desktop's browser, which alone opens it; it
-// counts as followed only when the user agreed.
+// A web address is shown before it goes to the desktop's browser, which alone opens it.
+// False when the target is no web link of the book.
 bool CReaderWnd::FollowWebLink(std::uint32_t target) {
     if (!doc_.chapterBook || target < formats::kFirstWebLink) return false;
     const std::optional<std::string> address =

@@ -38,9 +38,13 @@ void CReaderWnd::FollowLink() {
     selectedText_.clear();
     const annotations::Place from{doc_.currentChapter, CurrentPageStart()};
     const std::int32_t target = pen_.downLinkState() - 1;
+    // A web link leaves the page where it is: nothing to come back from.
+    if (pen_.downLinkToChapter() && FollowWebLink(static_cast<std::uint32_t>(target))) {
+        pen_.HideSelection();
+        return;
+    }
     const bool followed = pen_.downLinkToChapter()
-                              ? FollowWebLink(static_cast<std::uint32_t>(target)) ||
-                                    ShowChapter(static_cast<std::uint32_t>(target))
+                              ? ShowChapter(static_cast<std::uint32_t>(target))
                               : GoToNameTagOfBook(static_cast<char16_t>(target));
     if (!followed) {
         pen_.HideSelection();
