@@ -6,32 +6,32 @@
 #include "app/CReaderWnd.h"
 #include "formats/ChapterBook.h"
 #include "navigation/ContentsPlace.h"
-#include "platform/Services.h"
 #include "resources/CommandIds.h"
+#include "resources/ShowMessage.h"
 #include "resources/StringTable.h"
 #include "ui/ContentsDialog.h"
 
 namespace app {
 
 void CReaderWnd::OnContents() {
-    if (!bookLoaded_ || !doc_.chapterBook) return;
-    const std::vector<formats::ContentsEntry> entries = doc_.chapterBook->Contents();
+    if (!session_.IsOpen() || !session_.document().chapterBook) return;
+    const std::vector<formats::ContentsEntry> entries = session_.Contents();
     if (entries.empty()) {
-        platform::ShowMessage(resources::kStrNoContents, platform::MessageIcon::Information);
+        resources::ShowMessage(resources::kStrNoContents, platform::MessageIcon::Information);
         return;
     }
-    const annotations::Place from{doc_.currentChapter, CurrentPageStart()};
-    ui::ContentsDialog dialog(
-        this, entries, navigation::CurrentContentsEntry(entries, from.chapter, from.position));
+    ui::ContentsDialog dialog(this, entries,
+                              navigation::CurrentContentsEntry(entries, session_.currentChapter(),
+                                                               session_.CurrentPageStart()));
     const std::optional<std::size_t> chosen = dialog.Run();
     if (!chosen) return;
-    GoToPlace({entries[*chosen].chapter, entries[*chosen].offset});
-    linkHistory_.Push(from.position, from.chapter);
+    session_.GoToChosenPlace({entries[*chosen].chapter, entries[*chosen].offset});
     UpdateLinkCommands();
+    ShowPage();
 }
 
 void CReaderWnd::UpdateContentsCommand() {
-    const bool open = bookLoaded_ && doc_.chapterBook;
+    const bool open = session_.IsOpen() && session_.document().chapterBook;
     for (QAction* action : ActionsFor(resources::kCmdContents)) action->setEnabled(open);
 }
 

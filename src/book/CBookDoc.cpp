@@ -5,36 +5,52 @@
 #include "formats/ChapterBook.h"
 #include "formats/ChapterBookText.h"
 #include "formats/PackagedBook.h"
+#include "platform/Utf.h"
 
 namespace book {
 
-bool CBookDoc::LoadDocument(const std::string& path) {
+std::optional<std::uint32_t> CBookDoc::LoadDocument(const std::string& path,
+                                                    std::uint32_t encode) {
     detection = {};
-    const bool loaded = LoadByExtension(path);
+    const bool loaded = LoadByExtension(path, encode);
     detectEncoding = false;
-    return loaded;
+    if (!loaded) return std::nullopt;
+    return encode;
 }
 
-bool CBookDoc::LoadByExtension(const std::string& path) {
-    if (!Open(path, kBookOpenMode)) return false;
+bool CBookDoc::LoadByExtension(const std::string& path, std::uint32_t& encode) {
+    if (!Open(path, input::kBookOpenMode)) return false;
     chapterBook.reset();
     const FormatLoader* loader = FindFormatLoader(GetExtension());
     title = GetTitle();
     std::uint64_t size = GetLength();
-    if (!loader || size == kBadPosition || !loader->load(*this, size)) {
+    if (!loader || size == input::kBadPosition || !loader->load(*this, size, encode)) {
         Close();
         return false;
     }
     isPackaged = loader->keepsFileOpen ? 1 : 0;
+    if (chapterBook) TakeBookTitle();
     if (loader->keepsFileOpen) return true;
     Close();
     currentChapter = 0;
     return true;
 }
 
-bool CBookDoc::LoadChapter(std::uint32_t index) {
-    if (chapterBook) return formats::LoadBookChapter(*this, index);
-    return isPackaged && formats::LoadChapter(*this, index) == formats::ChapterLoad::kLoaded;
+// A book's own title names it better than its file does.
+void CBookDoc::TakeBookTitle() {
+    const std::u16string own = chapterBook->Info()[0];
+    if (!own.empty()) title = platform::Utf16ToUtf8(own);
+}
+
+std::optional<std::uint32_t> CBookDoc::LoadChapter(std::uint32_t index, std::uint32_t encode) {
+    if (chapterBook) {
+        if (!formats::LoadBookChapter(*this, *this, index)) return std::nullopt;
+        return encode;
+    }
+    if (!isPackaged ||
+        formats::LoadChapter(*this, *this, index, encode) != formats::ChapterLoad::kLoaded)
+        return std::nullopt;
+    return encode;
 }
 
 const std::string& CBookDoc::GetExtension() { return resultText = ExtensionOf(filePath); }
@@ -42,11 +58,5 @@ const std::string& CBookDoc::GetExtension() { return resultText = ExtensionOf(fi
 const std::string& CBookDoc::GetFileName() { return resultText = FileNameOf(filePath); }
 
 const std::string& CBookDoc::GetTitle() { return resultText = TitleOf(filePath); }
-
-void CBookDoc::FreeText() {
-    BookText.reset();
-    textLength = 0;
-    textCapacity = 0;
-}
 
 }  // namespace book

@@ -129,6 +129,7 @@ private:
     void PlaceId(const xmlNode* node) {
         const std::optional<char16_t> tag = Tag(node);
         if (!tag) return;
+        result_.tags.emplace_back(*tag, out_.Offset());
         out_.Code({kCodeStart, kCodeNameTag, *tag, 1});
         out_.Code({kSpanEnd, kEndNameTag, 0});
     }
@@ -146,7 +147,10 @@ private:
         std::optional<char16_t> tag = Tag(node);
         if (!tag) tag = names_.TagOf(SyntheticId());
         const std::uint32_t start = out_.Offset();
-        if (tag) out_.Code({kCodeStart, kCodeNameTag, *tag, 1});
+        if (tag) {
+            result_.tags.emplace_back(*tag, start);
+            out_.Code({kCodeStart, kCodeNameTag, *tag, 1});
+        }
         const std::uint32_t textStart = out_.Offset();
         Children(node, depth);
         result_.headings.push_back({level, PlainText(textStart), start});

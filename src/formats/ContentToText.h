@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <libxml/tree.h>
@@ -31,6 +32,8 @@ struct ContentHeading {
 struct ContentText {
     std::u16string text;  // without a final 0 unit
     std::vector<ContentHeading> headings;
+    // Every name tag placed, with the offset where its start code begins, in text order.
+    std::vector<std::pair<char16_t, std::uint32_t>> tags;
     // The root or body asks for vertical writing (writing-mode: vertical-rl).
     bool vertical = false;
 };

@@ -9,7 +9,6 @@
 #include "formats/WritingMode.h"
 #include "formats/XmlDocument.h"
 #include "layout/InlineCodes.h"
-#include "navigation/FindNameTag.h"
 #include "platform/Utf.h"
 #include "resources/StringTable.h"
 
@@ -243,12 +242,17 @@ std::optional<std::string> EpubBook::WebAddress(std::uint32_t number) const {
 std::uint32_t EpubBook::TagOffset(std::uint32_t chapter, const std::string& fragment) {
     if (fragment.empty()) return 0;
     const std::optional<char16_t> tag = tags_.NumberOf(chapter, fragment);
-    std::u16string text;
-    if (!tag || !ChapterText(chapter, text)) return 0;
-    // The reader goes two units into the code; the entry names where the code starts, as a
-    // heading's does.
-    const auto found = navigation::FindNameTag({text.data(), text.size()}, *tag);
-    return found ? *found - 2 : 0;
+    bool read = false;
+    if (!tag) return 0;
+    ContentText content = Convert(chapter, read);
+    if (chapter == 0) {
+        const std::size_t before = content.text.size();
+        PutCoverFirst(content.text);
+        for (auto& placed : content.tags) placed.second += content.text.size() - before;
+    }
+    for (const auto& [number, offset] : content.tags)
+        if (number == *tag) return offset;
+    return 0;
 }
 
 std::vector<ContentsEntry> EpubBook::Contents() {

@@ -47,7 +47,7 @@ bool Scans(std::uint32_t encode) { return encode <= codec::kUtf8; }
 
 }  // namespace
 
-HtmlScanner::HtmlScanner(book::CBookDoc& doc, std::uint32_t encode)
+HtmlScanner::HtmlScanner(input::BookInput& doc, std::uint32_t encode)
     : doc_(doc),
       encode_(encode),
       input_(doc, encode == codec::kUtf16),
@@ -106,11 +106,11 @@ void HtmlScanner::OnBlockEdge() {
 
 void HtmlScanner::OnTitleEdge(bool opens) {
     if (!opens && inTitle_) {
-        const std::string title = CollapsedUtf8({titleUnits_.data(), title_.length});
-        if (!title.empty()) doc_.title = title;
+        const std::string title = CollapsedUtf8({titleUnits_.data(), titleOut_.length});
+        if (!title.empty()) title_ = title;
     }
     inTitle_ = opens;
-    title_.length = 0;
+    titleOut_.length = 0;
     titleState_ = {};
 }
 
@@ -143,7 +143,7 @@ void HtmlScanner::OnEntity() {
     if (text.empty()) return;
     wordPending_ = true;
     for (const char32_t character : text) {
-        if (inTitle_) codec::PutCodePoint(character, title_);
+        if (inTitle_) codec::PutCodePoint(character, titleOut_);
         if (skipping_) continue;
         codec::PutCodePoint(character, out_);
         atLineStart_ = false;
@@ -151,13 +151,13 @@ void HtmlScanner::OnEntity() {
 }
 
 void HtmlScanner::OnSpace() {
-    if (inTitle_) title_.Put(kSpace);
+    if (inTitle_) titleOut_.Put(kSpace);
     if (inPre_ || wordPending_) PutText(kSpace);
     if (!inPre_) wordPending_ = false;
 }
 
 void HtmlScanner::OnLineEnd() {
-    if (inTitle_) title_.Put(kSpace);
+    if (inTitle_) titleOut_.Put(kSpace);
     if (inPre_) {
         PutText(kCr);
         return;
@@ -167,7 +167,7 @@ void HtmlScanner::OnLineEnd() {
 }
 
 void HtmlScanner::OnText(std::uint32_t unit) {
-    if (inTitle_) Decode(unit, titleState_, title_);
+    if (inTitle_) Decode(unit, titleState_, titleOut_);
     if (!skipping_) {
         Decode(unit, doc_.decoderState, out_);
         atLineStart_ = false;

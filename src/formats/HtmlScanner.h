@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "book/CBookDoc.h"
+#include "input/BookInput.h"
 #include "codec/Decoders.h"
 #include "formats/HtmlInput.h"
 
@@ -24,11 +24,12 @@ public:
     // and decoderState set for the file, appending to BookText at textLength; `doc` is
     // borrowed for the scanner's life. UTF-16 (Encode 2) books are scanned over their
     // 16-bit units, every other encoding over bytes.
-    HtmlScanner(book::CBookDoc& doc, std::uint32_t encode);
+    HtmlScanner(input::BookInput& doc, std::uint32_t encode);
 
-    // The whole scan. An Encode no decoder has yields no text. A title element with text
-    // becomes doc.title.
+    // The whole scan. An Encode no decoder has yields no text.
     void Run();
+    // The text of the last title element that has some, white space collapsed; "" when none.
+    const std::string& title() const { return title_; }
 
 private:
     void Take(std::uint32_t unit);
@@ -48,7 +49,7 @@ private:
     void PutText(char16_t unit);
     std::u32string EntityText() const;
 
-    book::CBookDoc& doc_;
+    input::BookInput& doc_;
     std::uint32_t encode_;
     HtmlInput input_;
     codec::TextSink out_;
@@ -58,7 +59,8 @@ private:
     bool atLineStart_ = true;  // nothing but line ends since the start or the last line end
     bool inTitle_ = false;
     std::array<char16_t, kNameLimit> titleUnits_{};
-    codec::TextSink title_{titleUnits_.data(), 0, titleUnits_.size()};
+    codec::TextSink titleOut_{titleUnits_.data(), 0, titleUnits_.size()};
+    std::string title_;
     codec::DecoderState titleState_;
     bool skipping_ = true;
     bool wordPending_ = false;

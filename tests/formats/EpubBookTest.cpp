@@ -51,12 +51,12 @@ protected:
         const std::string path = dir.File("book.epub");
         EXPECT_TRUE(epub_testing::WriteEpub(path, spec));
         doc.currentChapter = chapter;
-        return doc.LoadDocument(path);
+        return doc.LoadDocument(path, 1).has_value();
     }
     bool OpenMembers(const std::vector<ZipMemberSpec>& members) {
         const std::string path = dir.File("book.epub");
         EXPECT_TRUE(archive_testing::WriteZip(path, members));
-        return doc.LoadDocument(path);
+        return doc.LoadDocument(path, 1).has_value();
     }
     formats::ChapterBook& Book() { return *doc.chapterBook; }
     std::u16string ChapterText(std::uint32_t chapter) {
@@ -74,10 +74,10 @@ TEST_F(EpubBook, EachSpineItemIsAChapterOfTheBook) {
     EXPECT_EQ(doc.title, "The & Book");
     EXPECT_TRUE(Text().starts_with(u"\x01\x03"));
     EXPECT_NE(Text().find(u"One"), std::u16string::npos);
-    ASSERT_TRUE(doc.LoadChapter(1));
+    ASSERT_TRUE(doc.LoadChapter(1, 1).has_value());
     EXPECT_EQ(doc.currentChapter, 1u);
     EXPECT_TRUE(Text().starts_with(u"Two\r"));
-    ASSERT_TRUE(doc.LoadChapter(7));
+    ASSERT_TRUE(doc.LoadChapter(7, 1).has_value());
     EXPECT_EQ(doc.currentChapter, 0u);
 
     const formats::BookInfoValues info = Book().Info();
@@ -186,7 +186,7 @@ TEST_F(EpubBook, AContentsEntryWithAFragmentLeadsToItsPlace) {
 
 TEST_F(EpubBook, PicturesAreNumberedSizedAndFitted) {
     ASSERT_TRUE(Open(ThreeChapters()));
-    ASSERT_TRUE(doc.LoadChapter(2));
+    ASSERT_TRUE(doc.LoadChapter(2, 1).has_value());
     ASSERT_EQ(Text().substr(0, 2), (std::u16string{kCodeStart, kCodePicture}));
     const char16_t entry = Text()[2];
     formats::PackagePictures pictures(doc);
@@ -332,7 +332,7 @@ TEST_F(EpubBook, AChapterThatCannotBeReadSaysSo) {
     const std::u16string unreadable =
         platform::Utf8ToUtf16(resources::LoadString(resources::kStrChapterUnreadable));
     for (const std::uint32_t chapter : {1u, 2u}) {
-        ASSERT_TRUE(doc.LoadChapter(chapter));
+        ASSERT_TRUE(doc.LoadChapter(chapter, 1).has_value());
         EXPECT_EQ(doc.currentChapter, chapter);
         EXPECT_EQ(Text(), unreadable);
     }
