@@ -48,6 +48,7 @@ inline constexpr std::string_view kTextBrowse = "...";                          
 inline constexpr std::string_view kTextPalmFiles = "Palm prc,pdb";                    // 1024
 inline constexpr std::string_view kTextTxtFiles = "txt";                              // 1026
 inline constexpr std::string_view kTextHtmlFiles = "htm,html";                        // 1027
+inline constexpr std::string_view kTextEpubFiles = "epub";
 
 // Folder browser.
 inline constexpr std::string_view kTextOk = "OK";                                     // 1

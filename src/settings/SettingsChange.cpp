@@ -53,7 +53,7 @@ std::string CaptionFor(const ReaderSettings& settings, const OpenBookState& book
     return std::string(resources::LoadString(resources::kStrAppName));
 }
 
-// The three switches of the File Association page, in the order they are applied.
+// The four switches of the File Association page, in the order they are applied.
 struct AssociationSwitch {
     bool SettingsChange::*changed;
     bool FileAssociations::*flag;
@@ -61,13 +61,15 @@ struct AssociationSwitch {
     std::span<const std::string_view> mimeTypes;
 };
 
-const std::array<AssociationSwitch, 3> kSwitches = {{
+const std::array<AssociationSwitch, 4> kSwitches = {{
     {&SettingsChange::applyTxt, &FileAssociations::txtOwned, &FileAssociations::ApplyTxt,
      kTxtMimeTypes},
     {&SettingsChange::applyPalm, &FileAssociations::palmOwned, &FileAssociations::ApplyPalm,
      kPalmMimeTypes},
     {&SettingsChange::applyHtml, &FileAssociations::htmlOwned, &FileAssociations::ApplyHtml,
      kHtmlMimeTypes},
+    {&SettingsChange::applyEpub, &FileAssociations::epubOwned, &FileAssociations::ApplyEpub,
+     kEpubMimeTypes},
 }};
 
 }  // namespace
@@ -80,6 +82,7 @@ SettingsChange CompareSettings(const SettingsSnapshot& before, const SettingsSna
     change.applyTxt = before.associations.txtOwned != after.associations.txtOwned;
     change.applyPalm = before.associations.palmOwned != after.associations.palmOwned;
     change.applyHtml = before.associations.htmlOwned != after.associations.htmlOwned;
+    change.applyEpub = before.associations.epubOwned != after.associations.epubOwned;
     // Font families match without regard to case; folders here do not.
     change.relayout = AnyChanged(kLayoutFields, a, b) ||
                       !platform::EqualsIgnoringAsciiCase(a.FontName, b.FontName);

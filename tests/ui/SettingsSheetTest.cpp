@@ -136,6 +136,7 @@ TEST_F(SettingsSheetTest, CheckBoxesAreReadBackWhenTheSheetCloses) {
         {kAssociation, "palmFiles", nullptr, &settings::FileAssociations::palmOwned},
         {kAssociation, "txtFiles", nullptr, &settings::FileAssociations::txtOwned},
         {kAssociation, "htmlFiles", nullptr, &settings::FileAssociations::htmlOwned},
+        {kAssociation, "epubFiles", nullptr, &settings::FileAssociations::epubOwned},
     };
     for (const Box& box : boxes) {
         SCOPED_TRACE(box.name);
