@@ -153,6 +153,9 @@ private:
     void OnFindingCollections();
     std::span<const char16_t> ChapterText() override;
     std::uint32_t PageTop() override;
+    std::uint32_t Chapter() override;
+    std::uint32_t ChapterCount() override;
+    bool LoadChapterForSearch(std::uint32_t chapter) override;
     std::u16string SelectedText() override;
     void ShowOccurrence(std::uint32_t start, std::uint32_t end) override;
     void ShowOffset(std::uint32_t offset) override;

@@ -3,6 +3,7 @@
 
 #include "app/CReaderWnd.h"
 #include "app/PageView.h"
+#include "formats/ChapterBook.h"
 #include "ui/FindDialog.h"
 #include "ui/FindingCollectionsDialog.h"
 #include "view/InvertRange.h"
@@ -19,6 +20,19 @@ std::span<const char16_t> CReaderWnd::ChapterText() {
 }
 
 std::uint32_t CReaderWnd::PageTop() { return session_.CurrentPageStart(); }
+
+std::uint32_t CReaderWnd::Chapter() { return session_.currentChapter(); }
+
+std::uint32_t CReaderWnd::ChapterCount() {
+    const auto& book = session_.document().chapterBook;
+    return book ? book->ChapterCount() : 1;
+}
+
+// Only a chapter book's search goes on across chapters: a packaged book's chapters are
+// reached by its links.
+bool CReaderWnd::LoadChapterForSearch(std::uint32_t chapter) {
+    return session_.document().chapterBook && session_.LoadChapter(chapter);
+}
 
 std::u16string CReaderWnd::SelectedText() { return selectedText_.toStdU16String(); }
 
