@@ -41,7 +41,6 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     TakeLinkHistory(saved.links);
     // A packaged book opens at this chapter, else at 0.
     doc_.currentChapter = how.chapter.value_or(saved.chapter);
-    doc_.rubyReadings = options_.RubyText != 0;
     if (!LoadBookText(path)) {
         annotations_.Close();
         return OpenResult::kRefused;
@@ -66,6 +65,7 @@ annotations::SavedReading ReadingSession::LoadSideFile(const std::string& path) 
 
 bool ReadingSession::LoadBookText(const std::string& path) {
     platform::PhaseTimer timer("load");
+    doc_.rubyReadings = options_.RubyText != 0;
     const std::optional<std::uint32_t> encode = doc_.LoadDocument(path, options_.Encode);
     if (encode) TakeEncode(*encode);
     return encode.has_value();

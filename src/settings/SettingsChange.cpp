@@ -12,11 +12,12 @@ namespace {
 using Dword = std::uint32_t ReaderSettings::*;
 
 // The settings the pages are laid out with (FontName is compared apart, as a string).
-constexpr std::array<Dword, 12> kLayoutFields = {
+constexpr std::array<Dword, 13> kLayoutFields = {
     &ReaderSettings::SmartCR,   &ReaderSettings::HilightCRef, &ReaderSettings::HyperCRef,
     &ReaderSettings::NameCRef,  &ReaderSettings::FontCRef,    &ReaderSettings::LineSpace,
     &ReaderSettings::CharSpace, &ReaderSettings::Encode,      &ReaderSettings::FontSize,
     &ReaderSettings::Justify,   &ReaderSettings::Display,     &ReaderSettings::UseFontColor,
+    &ReaderSettings::RubyText,
 };
 
 // The other settings the sheet edits (UnzipPath is compared apart, as a string).
@@ -40,8 +41,9 @@ constexpr std::uint32_t kVerticalDisplay = 1;
 
 bool NeedsReload(const ReaderSettings& a, const ReaderSettings& b, const OpenBookState& book) {
     if (!book.loaded) return false;
-    // Smart line feed joined line ends in the text itself.
-    if (a.SmartCR != b.SmartCR) return true;
+    // Smart line feed joined line ends in the text itself; ruby readings are in the text
+    // a markup chapter was converted to.
+    if (a.SmartCR != b.SmartCR || a.RubyText != b.RubyText) return true;
     // The text in memory is the old decoding; a packaged book's chapters keep their own.
     if (a.Encode != b.Encode && !book.packaged) return true;
     // Vertical writing turned box lines in the text itself, and nothing turns them back.
