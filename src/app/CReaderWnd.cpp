@@ -368,7 +368,10 @@ void CReaderWnd::OpenBook(std::string path) {
 
 void CReaderWnd::TextReplaced() { find_.TextReplaced(); }
 
-void CReaderWnd::Relaid() { find_.Relaid(); }
+void CReaderWnd::Relaid() {
+    find_.Relaid();
+    wholeBook_.reset();
+}
 
 void CReaderWnd::Relayout() { session_.Relayout(); }
 

@@ -46,6 +46,7 @@ constexpr std::array kStrings = {
     Entry{kStrOpenWebAddress, "Open this address in the web browser?"},
     Entry{kStrContents, "Contents"},
     Entry{kStrNoContents, "This book has no table of contents."},
+    Entry{kStrChapterLabel, "Ch. %1"},
     Entry{kStrInfoPublisher, "Publisher"},
     Entry{kStrInfoAuthor, "Author"},
     Entry{kStrInfoIsbn, "ISBN"},

@@ -41,6 +41,7 @@ enum StringId : int {
     kStrOpenWebAddress = 42205,
     kStrContents = 42206,
     kStrNoContents = 42207,
+    kStrChapterLabel = 42208,
     // The labels of the book-information fields (kBookInfoLabels puts them in order).
     kStrInfoPublisher = 61448,
     kStrInfoAuthor = 61449,
