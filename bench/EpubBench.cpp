@@ -14,6 +14,7 @@
 #include "formats/EpubBook.h"
 #include "layout/Paginate.h"
 #include "support/EpubNovel.h"
+#include "support/FixedGeometry.h"
 #include "support/ReferenceRatio.h"
 
 namespace {
@@ -29,17 +30,10 @@ const std::string& NovelPath() {
     return path;
 }
 
-layout::PageGeometry Geometry(const settings::ReaderSettings& settings) {
-    layout::LayoutFonts fonts;
-    fonts.charWidths.fill(8);
-    fonts.refGlyphSize = {16, 16};
-    return layout::ComputeGeometry(fonts, {0, 0, 1920, 1080}, settings);
-}
-
 // A chapter loaded and laid out, as the reader does at a chapter's first page.
 std::int32_t LayOutChapter(formats::EpubBook& book, std::uint32_t chapter) {
     static const settings::ReaderSettings settings;
-    static const layout::PageGeometry geometry = Geometry(settings);
+    static const layout::PageGeometry geometry = bench::FixedGeometry(settings, 1920, 1080);
     std::u16string text;
     book.ChapterText(chapter, text);
     layout::PageTable table;
