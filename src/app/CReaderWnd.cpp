@@ -410,7 +410,7 @@ bool CReaderWnd::PaintPageAhead(platform::Canvas& canvas, int step) {
 void CReaderWnd::ShowPage() {
     pageTiming_->Arm("page-shown", platform::MonotonicNanoseconds());
     pen_.PageChanged();
-    pageBox_->setText(session_.IsOpen() ? QString::number(Layout().Progress()) : QString());
+    pageBox_->setText(session_.IsOpen() ? QString::number(session_.Progress()) : QString());
     PlaceScrollBar();
     pageView_->Repaint();
 }
@@ -675,9 +675,10 @@ void CReaderWnd::OnScroll(int position) {
 
 void CReaderWnd::OnPageBox() {
     if (!session_.IsOpen()) return;
-    ui::GoToDialog dialog(this, Layout().Progress());
+    ui::GoToDialog dialog(this, session_.Progress());
     if (dialog.Run() != QDialog::Accepted) return;
-    if (auto page = view::GoToPercentPage(dialog.Value(), Layout().pageCount())) GoToPage(*page);
+    session_.GoToPercent(dialog.Value());
+    ShowPage();
 }
 
 void CReaderWnd::OnLookUp() {

@@ -4,7 +4,8 @@
 // bomb) is cut off rather than filling memory.
 
 #include <cstddef>
-#include <set>
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "archive/ZipArchive.h"
@@ -18,6 +19,8 @@ public:
     // False when `path` is not a zip archive.
     bool Open(const std::string& path);
     bool Has(const std::string& member) const { return members_.count(member) != 0; }
+    // The size the directory gives the member once inflated; 0 for a member it lacks.
+    std::uint64_t SizeOf(const std::string& member) const;
 
     // The whole member, at most `limit` bytes. kTooLarge, with `bytes` empty, when the
     // directory claims more or the member inflates past the limit.
@@ -27,7 +30,7 @@ public:
 
 private:
     archive::ZipArchive zip_;
-    std::set<std::string> members_;
+    std::map<std::string, std::uint64_t> members_;  // by name, the size inflated
 };
 
 }  // namespace formats

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -139,6 +140,28 @@ TEST_F(EpubReadingTest, FindingCollectionsCoversTheWholeBookWithTheChapterOfEach
         EXPECT_TRUE(lines[i].starts_with("Ch. " + std::to_string(i + 1) + "  ")) << lines[i];
     EXPECT_EQ(Chapter(), 2u);
     EXPECT_LE(PageStart(), Offset(u"gamma 7 "));
+}
+
+TEST_F(EpubReadingTest, ThePageBoxAndGoToSpeakOfTheWholeBook) {
+    OpenBook();
+    EXPECT_EQ(window_->pageBox()->text(), "0");
+    window_->OnCommand(kCmdLastPage);  // the end of the first of three chapters of a size
+    const int endOfFirst = window_->pageBox()->text().toInt();
+    EXPECT_GE(endOfFirst, 30);
+    EXPECT_LE(endOfFirst, 36);
+    int proposed = -1;
+    platform::qt::SetModalHook([&](QDialog& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>("percentField");
+        if (!field) return AnswerDialog(dialog);
+        proposed = field->text().toInt();
+        field->setText("100");
+        return int(QDialog::Accepted);
+    });
+    window_->OnCommand(kCmdPageBox);
+    EXPECT_EQ(proposed, endOfFirst);
+    EXPECT_EQ(Chapter(), 2u);
+    EXPECT_EQ(Page(), window_->pageLayout().pageCount() - 1);
+    EXPECT_EQ(window_->pageBox()->text(), "100");
 }
 
 TEST_F(EpubReadingTest, ThePlaceAndABookmarkAreKeptAcrossAReopen) {
