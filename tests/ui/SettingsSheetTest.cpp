@@ -132,6 +132,7 @@ TEST_F(SettingsSheetTest, CheckBoxesAreReadBackWhenTheSheetCloses) {
         {kAdvanced, "useFontColor", &ReaderSettings::UseFontColor, nullptr},
         {kAdvanced, "smartLineFeed", &ReaderSettings::SmartCR, nullptr},
         {kAdvanced, "rubyText", &ReaderSettings::RubyText, nullptr},
+        {kAdvanced, "lineBreakRules", &ReaderSettings::LineBreakRules, nullptr},
         {kZipFile, "autoDelete", &ReaderSettings::AutoDel, nullptr},
         {kZipFile, "deleteQrm", &ReaderSettings::DelQRM, nullptr},
         {kAssociation, "palmFiles", nullptr, &settings::FileAssociations::palmOwned},
