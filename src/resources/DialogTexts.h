@@ -44,6 +44,7 @@ inline constexpr Text kTextActionKey =  // 1011
 inline constexpr Text kTextFullScreen = QUIREL_TEXT("SettingsSheet", "Full Screen");  // 1008
 inline constexpr Text kTextUseFontColor = QUIREL_TEXT("SettingsSheet", "Use <Font Color>");  // 1012
 inline constexpr Text kTextSmartLineFeed = QUIREL_TEXT("SettingsSheet", "Smart Line Feed");  // 1013
+inline constexpr Text kTextRubyText = QUIREL_TEXT("SettingsSheet", "Show Ruby Readings");
 inline constexpr Text kTextLineBreakRules = QUIREL_TEXT("SettingsSheet", "Line-breaking rules");
 inline constexpr Text kTextAutoScroll =  // 1016, 1018
     QUIREL_TEXT("SettingsSheet", "Automatic Scroll(0.1 Sec):");
@@ -65,6 +66,7 @@ inline constexpr Text kTextBrowse = QUIREL_TEXT("SettingsSheet", "...");  // 103
 inline constexpr Text kTextPalmFiles = QUIREL_TEXT("SettingsSheet", "Palm prc,pdb");  // 1024
 inline constexpr Text kTextTxtFiles = QUIREL_TEXT("SettingsSheet", "txt");  // 1026
 inline constexpr Text kTextHtmlFiles = QUIREL_TEXT("SettingsSheet", "htm,html");  // 1027
+inline constexpr Text kTextEpubFiles = QUIREL_TEXT("SettingsSheet", "epub");
 
 // Folder browser.
 inline constexpr Text kTextOk = QUIREL_TEXT("SettingsSheet", "OK");  // 1

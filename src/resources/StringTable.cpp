@@ -39,7 +39,20 @@ constexpr std::array kStrings = {
     Entry{kStrLinkNotFound, QUIREL_TEXT("StringTable", "Link not found!")},
     Entry{kStrToolTips, QUIREL_TEXT("StringTable",
                                     "Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,"
-                                    "Next Page,Auto Scroll,Click for Page Flip,Scroll Bar")},
+                                    "Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,"
+                                    "Contents")},
+    Entry{kStrBookProtected,
+          QUIREL_TEXT("StringTable", "This book is protected (DRM) and cannot be read.")},
+    Entry{kStrNotEpubBook,
+          QUIREL_TEXT("StringTable", "This is not an EPUB book that can be read: its container "
+                                     "or package document is missing or damaged.")},
+    Entry{kStrNoChapters,
+          QUIREL_TEXT("StringTable", "This EPUB book has no chapter that can be read.")},
+    Entry{kStrChapterUnreadable, QUIREL_TEXT("StringTable", "[This chapter cannot be read.]")},
+    Entry{kStrOpenWebAddress, QUIREL_TEXT("StringTable", "Open this address in the web browser?")},
+    Entry{kStrContents, QUIREL_TEXT("StringTable", "Contents")},
+    Entry{kStrNoContents, QUIREL_TEXT("StringTable", "This book has no table of contents.")},
+    Entry{kStrChapterLabel, QUIREL_TEXT("StringTable", "Ch. %1")},
     Entry{kStrInfoPublisher, QUIREL_TEXT("StringTable", "Publisher")},
     Entry{kStrInfoAuthor, QUIREL_TEXT("StringTable", "Author")},
     Entry{kStrInfoIsbn, QUIREL_TEXT("StringTable", "ISBN")},

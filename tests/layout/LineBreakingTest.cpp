@@ -10,13 +10,14 @@
 #include "layout/LineBreaking.h"
 #include "support/CjkProse.h"
 #include "support/LayoutFixture.h"
+#include "view/RecordingCanvas.h"
 #include "view/PagePainter.h"
 #include "view/PageWalk.h"
-#include "view/RecordingCanvas.h"
 
 namespace {
 
 using namespace testing_support;
+using view::RecordingCanvas;
 using Lines = std::vector<std::u16string>;
 
 // Ideographs are 16 pixels along the line from x0 = 10 and the line ends 2 pixels before

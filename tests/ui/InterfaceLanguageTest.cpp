@@ -73,10 +73,11 @@ protected:
     std::string FirstFileItem() const {
         return window_->readingFileMenu()->actions().first()->text().toStdString();
     }
+    // The items of the File menu's first pop-up, "Move".
     std::vector<std::string> MoveItems() const {
         std::vector<std::string> items;
         for (QAction* action : window_->readingFileMenu()->actions()) {
-            if (!action->menu() || action->menu()->actions().size() != 6) continue;
+            if (!action->menu()) continue;
             for (QAction* item : action->menu()->actions())
                 if (!item->isSeparator()) items.push_back(item->text().toStdString());
             break;
@@ -111,7 +112,8 @@ TEST_F(InterfaceLanguageTest, TheLocaleGivesTheFileMenuItsLanguage) {
 TEST_F(InterfaceLanguageTest, TraditionalChineseHasTheOriginalChineseTexts) {
     LocaleScope locale("zh_TW.UTF-8");
     StartReader();
-    EXPECT_EQ(MoveItems(), (std::vector<std::string>{"上一層連結", "返回", "首頁", "第一頁", "最後一頁"}));
+    EXPECT_EQ(MoveItems(), (std::vector<std::string>{"目錄...", "上一層連結", "返回", "首頁", "第一頁",
+                                                      "最後一頁"}));
 
     annotations::BookmarkList bookmarks;
     ui::CBookmarkDlg dialog(window_.get(), bookmarks, annotations::BookmarkProposal{});

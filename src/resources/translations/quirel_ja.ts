@@ -243,6 +243,10 @@
         <source>Delete this Note</source>
         <translation>このメモを削除</translation>
     </message>
+    <message>
+        <source>Contents...</source>
+        <translation>目次...</translation>
+    </message>
 </context>
 <context>
     <name>NoteWindow</name>
@@ -425,6 +429,14 @@
         <source>Line-breaking rules</source>
         <translation>禁則処理</translation>
     </message>
+    <message>
+        <source>Show Ruby Readings</source>
+        <translation>ルビを表示</translation>
+    </message>
+    <message>
+        <source>epub</source>
+        <translation>epub</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -501,10 +513,6 @@
         <translation>リンクが見つかりません！</translation>
     </message>
     <message>
-        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar</source>
-        <translation>次を検索,ブックマーク,フルスクリーン,前のリンク,前のページ,ページ,次のページ,自動スクロール,クリックでページをめくる,スクロールバー</translation>
-    </message>
-    <message>
         <source>Publisher</source>
         <translation>出版社</translation>
     </message>
@@ -571,6 +579,42 @@
     <message>
         <source>Book Information</source>
         <translation>本の情報</translation>
+    </message>
+    <message>
+        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents</source>
+        <translation>次を検索,ブックマーク,フルスクリーン,前のリンク,前のページ,ページ,次のページ,自動スクロール,クリックでページをめくる,スクロールバー,目次</translation>
+    </message>
+    <message>
+        <source>This book is protected (DRM) and cannot be read.</source>
+        <translation>この本は DRM で保護されているため、読むことができません。</translation>
+    </message>
+    <message>
+        <source>This is not an EPUB book that can be read: its container or package document is missing or damaged.</source>
+        <translation>読むことのできる EPUB の本ではありません。コンテナーまたはパッケージ文書がないか、壊れています。</translation>
+    </message>
+    <message>
+        <source>This EPUB book has no chapter that can be read.</source>
+        <translation>この EPUB の本には読める章がありません。</translation>
+    </message>
+    <message>
+        <source>[This chapter cannot be read.]</source>
+        <translation>[この章は読めません。]</translation>
+    </message>
+    <message>
+        <source>Open this address in the web browser?</source>
+        <translation>このアドレスを Web ブラウザーで開きますか？</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目次</translation>
+    </message>
+    <message>
+        <source>This book has no table of contents.</source>
+        <translation>この本には目次がありません。</translation>
+    </message>
+    <message>
+        <source>Ch. %1</source>
+        <translation>第 %1 章</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,10 @@
         <source>Delete this Note</source>
         <translation>删除此笔记</translation>
     </message>
+    <message>
+        <source>Contents...</source>
+        <translation>目录...</translation>
+    </message>
 </context>
 <context>
     <name>NoteWindow</name>
@@ -425,6 +429,14 @@
         <source>Line-breaking rules</source>
         <translation>避头尾规则</translation>
     </message>
+    <message>
+        <source>Show Ruby Readings</source>
+        <translation>显示注音</translation>
+    </message>
+    <message>
+        <source>epub</source>
+        <translation>epub</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -501,10 +513,6 @@
         <translation>找不到链接！</translation>
     </message>
     <message>
-        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar</source>
-        <translation>查找下一个,书签,全屏,上一个链接,上一页,页码,下一页,自动滚动,点击翻页,滚动条</translation>
-    </message>
-    <message>
         <source>Publisher</source>
         <translation>出版社</translation>
     </message>
@@ -571,6 +579,42 @@
     <message>
         <source>Book Information</source>
         <translation>图书信息</translation>
+    </message>
+    <message>
+        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents</source>
+        <translation>查找下一个,书签,全屏,上一个链接,上一页,页码,下一页,自动滚动,点击翻页,滚动条,目录</translation>
+    </message>
+    <message>
+        <source>This book is protected (DRM) and cannot be read.</source>
+        <translation>此书受 DRM 保护，无法阅读。</translation>
+    </message>
+    <message>
+        <source>This is not an EPUB book that can be read: its container or package document is missing or damaged.</source>
+        <translation>这不是可阅读的 EPUB 图书：其容器或包文档缺失或已损坏。</translation>
+    </message>
+    <message>
+        <source>This EPUB book has no chapter that can be read.</source>
+        <translation>此 EPUB 图书没有可阅读的章节。</translation>
+    </message>
+    <message>
+        <source>[This chapter cannot be read.]</source>
+        <translation>[无法阅读此章节。]</translation>
+    </message>
+    <message>
+        <source>Open this address in the web browser?</source>
+        <translation>在网页浏览器中打开此地址吗？</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>This book has no table of contents.</source>
+        <translation>此书没有目录。</translation>
+    </message>
+    <message>
+        <source>Ch. %1</source>
+        <translation>第 %1 章</translation>
     </message>
 </context>
 <context>

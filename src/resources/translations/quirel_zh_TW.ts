@@ -243,6 +243,10 @@
         <source>Delete this Note</source>
         <translation>刪除這則筆記</translation>
     </message>
+    <message>
+        <source>Contents...</source>
+        <translation>目錄...</translation>
+    </message>
 </context>
 <context>
     <name>NoteWindow</name>
@@ -425,6 +429,14 @@
         <source>Line-breaking rules</source>
         <translation>避頭尾規則</translation>
     </message>
+    <message>
+        <source>Show Ruby Readings</source>
+        <translation>顯示注音</translation>
+    </message>
+    <message>
+        <source>epub</source>
+        <translation>epub</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -501,10 +513,6 @@
         <translation>找不到連結！</translation>
     </message>
     <message>
-        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar</source>
-        <translation>尋找下一個,書籤,全螢幕,上一層連結,上一頁,頁碼,下一頁,自動捲動,點按翻頁,捲軸</translation>
-    </message>
-    <message>
         <source>Publisher</source>
         <translation>出版者</translation>
     </message>
@@ -571,6 +579,42 @@
     <message>
         <source>Book Information</source>
         <translation>書籍資訊</translation>
+    </message>
+    <message>
+        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents</source>
+        <translation>尋找下一個,書籤,全螢幕,上一層連結,上一頁,頁碼,下一頁,自動捲動,點按翻頁,捲軸,目錄</translation>
+    </message>
+    <message>
+        <source>This book is protected (DRM) and cannot be read.</source>
+        <translation>這本書受 DRM 保護，無法閱讀。</translation>
+    </message>
+    <message>
+        <source>This is not an EPUB book that can be read: its container or package document is missing or damaged.</source>
+        <translation>這不是可閱讀的 EPUB 書籍：其容器或套件文件遺失或已損毀。</translation>
+    </message>
+    <message>
+        <source>This EPUB book has no chapter that can be read.</source>
+        <translation>這本 EPUB 書籍沒有可閱讀的章節。</translation>
+    </message>
+    <message>
+        <source>[This chapter cannot be read.]</source>
+        <translation>[無法閱讀這個章節。]</translation>
+    </message>
+    <message>
+        <source>Open this address in the web browser?</source>
+        <translation>要在網頁瀏覽器中開啟這個網址嗎？</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目錄</translation>
+    </message>
+    <message>
+        <source>This book has no table of contents.</source>
+        <translation>這本書沒有目錄。</translation>
+    </message>
+    <message>
+        <source>Ch. %1</source>
+        <translation>第 %1 章</translation>
     </message>
 </context>
 <context>
