@@ -4,8 +4,9 @@
 // table covers the text in order, every page paints, only text units are drawn, and laying
 // the text out again after another size gives the same pages.
 // Seeds (fuzz/seeds/layout, one per orientation, written by hand): six setting bytes, then
-// UTF-16LE text with line ends, a tab stop, a link, a rule, a picture and a colour. The
-// seeds named by hash were grown from them by fuzzing.
+// UTF-16LE text with line ends, a tab stop, a link, a rule, a picture and a colour; the
+// line-breaking-* seeds have the rules on and Chinese and Japanese marks where narrow
+// lines end. The seeds named by hash were grown from them by fuzzing.
 
 #include <algorithm>
 #include <cstddef>
