@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "layout/Paginate.h"
+#include "support/FixedGeometry.h"
 #include "support/ReferenceRatio.h"
 
 namespace {
@@ -40,10 +41,7 @@ const std::vector<char16_t>& ChineseText() {
 }
 
 layout::PageGeometry Geometry(const settings::ReaderSettings& settings) {
-    layout::LayoutFonts fonts;
-    fonts.charWidths.fill(8);
-    fonts.refGlyphSize = {16, 16};
-    return layout::ComputeGeometry(fonts, {0, 0, 1280, 1024}, settings);
+    return bench::FixedGeometry(settings, 1280, 1024);
 }
 
 // Argument 1: with the line-breaking rules (the default), 0: without.
