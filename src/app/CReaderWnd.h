@@ -38,6 +38,7 @@ class QToolBar;
 
 namespace ui {
 class CNoteDlg;
+class AnnotationListDialog;
 }
 
 namespace app {
@@ -142,6 +143,7 @@ private:
     // Bookmarks and highlights (CReaderWndAnnotations.cpp).
     void OnBookmark();
     void OnAddHilight();
+    void KeepListChanges(ui::AnnotationListDialog& dialog);
     void OnHilightManagement();
     // With "Using QRM File" off: takes the selection off the screen, says why nothing can be
     // added, and returns true.

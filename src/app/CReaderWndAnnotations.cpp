@@ -36,6 +36,7 @@ void CReaderWnd::OnBookmark() {
     auto proposal = annotations::ProposeBookmark(TextView(Text()), pen_.selStart(), pen_.selEnd(),
                                                  CurrentPageStart(), doc_.currentChapter);
     ui::CBookmarkDlg dialog(this, annotations_.bookmarks, proposal);
+    KeepListChanges(dialog);
     if (dialog.Run() == QDialog::Accepted) GoToPlace(dialog.chosen());
 }
 
@@ -43,16 +44,24 @@ void CReaderWnd::OnAddHilight() {
     if (!bookLoaded_ || RefuseWithoutSideFile()) return;
     annotations::AddHilight(annotations_.hilights, TextView(Text()), pen_.selStart(), pen_.selEnd(),
                             doc_.currentChapter);
+    SaveAnnotationsNow();
     pageView_->Repaint();
 }
 
 void CReaderWnd::OnHilightManagement() {
     if (!bookLoaded_) return;
     ui::CHilightDlg dialog(this, annotations_.hilights, {doc_.currentChapter, CurrentPageStart()});
+    KeepListChanges(dialog);
     if (dialog.Run() == QDialog::Accepted)
         GoToPlace(dialog.chosen());
     else if (dialog.hilightsDeleted())
         pageView_->Repaint();
+}
+
+// A bookmark or highlight goes to the side file as soon as it is added or deleted, so that a
+// crash or a kill loses none of them.
+void CReaderWnd::KeepListChanges(ui::AnnotationListDialog& dialog) {
+    connect(&dialog, &ui::AnnotationListDialog::listChanged, this, [this] { SaveAnnotationsNow(); });
 }
 
 void CReaderWnd::GoToPlace(const annotations::Place& place) {

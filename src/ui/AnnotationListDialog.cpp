@@ -124,6 +124,7 @@ void AnnotationListDialog::OnDelete() {
     }
     RemoveRecord(row);
     AfterRemoval();
+    emit listChanged();
 }
 
 void AnnotationListDialog::ClearItems() {
