@@ -83,9 +83,9 @@ bool IsSafeMemberFileName(std::string_view fileName) {
            fileName.find('\0') == std::string_view::npos;
 }
 
-bool UnpackMember(ZipArchive& archive, const std::string& storedName,
+bool UnpackMember(ZipArchive& archive, const ZipEntryPlace& place,
                   const std::string& fileName, const std::string& folder) {
-    if (!IsSafeMemberFileName(fileName) || !archive.Locate(storedName)) return false;
+    if (!IsSafeMemberFileName(fileName) || !archive.GoToPlace(place)) return false;
     ZipEntryInfo info;
     FolderHandle dir(folder);
     if (dir.fd() < 0 || !archive.CurrentEntry(info) || !HasRoomFor(dir.fd(), info.uncompressedSize))

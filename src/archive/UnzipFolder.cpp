@@ -24,6 +24,34 @@ bool IsDotOrDotDot(const char* name) {
     return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
 }
 
+// Deep enough for any member's folders; what lies deeper is left alone.
+constexpr int kMaxDepth = 64;
+
+// Deletes the files below the open folder `fd` (taken over and closed), and the folders
+// that this leaves empty. A link is removed as a link, never followed.
+void DeleteFilesBelow(int fd, int depth) {
+    DIR* dir = fdopendir(fd);
+    if (!dir) {
+        close(fd);
+        return;
+    }
+    const int at = dirfd(dir);
+    while (const dirent* entry = readdir(dir)) {
+        if (IsDotOrDotDot(entry->d_name)) continue;
+        const int sub = depth < kMaxDepth
+                            ? openat(at, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                            : -1;
+        if (sub < 0) {
+            // unlinkat without AT_REMOVEDIR leaves folders alone.
+            unlinkat(at, entry->d_name, 0);
+            continue;
+        }
+        DeleteFilesBelow(sub, depth + 1);
+        unlinkat(at, entry->d_name, AT_REMOVEDIR);  // fails, harmlessly, when not empty
+    }
+    closedir(dir);
+}
+
 }  // namespace
 
 bool CreateUnzipFolder(const std::string& unzipPath) {
@@ -36,14 +64,8 @@ bool CreateUnzipFolder(const std::string& unzipPath) {
 
 void DeleteTempUnzipFiles(const std::string& unzipPath) {
     if (unzipPath.empty()) return;
-    DIR* dir = opendir(unzipPath.c_str());
-    if (!dir) return;
-    const int fd = dirfd(dir);
-    while (const dirent* entry = readdir(dir)) {
-        // unlinkat without AT_REMOVEDIR leaves folders alone.
-        if (!IsDotOrDotDot(entry->d_name)) unlinkat(fd, entry->d_name, 0);
-    }
-    closedir(dir);
+    const int fd = open(unzipPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) DeleteFilesBelow(fd, 0);
 }
 
 void AskDeleteTempUnzipFiles() {

@@ -9,9 +9,9 @@ namespace archive {
 // created. True when it is there afterwards.
 bool CreateUnzipFolder(const std::string& unzipPath);
 
-// Deletes every file in `unzipPath`; folders inside and the folder itself stay, and a
-// missing folder or a file that cannot be deleted is passed over. A symbolic link is
-// removed, never what it points at.
+// Deletes every file in `unzipPath` and in its folders at any depth, and the folders this
+// empties; the folder itself stays, and a missing folder or a file that cannot be deleted
+// is passed over. A symbolic link is removed, never what it points at.
 void DeleteTempUnzipFiles(const std::string& unzipPath);
 
 // "Delete Temp. Unzip File...": asks string 40017 and, on Yes, deletes the files of

@@ -38,6 +38,7 @@ ZipArchive::~ZipArchive() { Close(); }
 bool ZipArchive::Open(const std::string& path) {
     Close();
     handle_ = unzOpen64(path.c_str());
+    if (handle_) path_ = path;
     return handle_ != nullptr;
 }
 
@@ -85,6 +86,18 @@ bool ZipArchive::Locate(const std::string& storedName) {
         return false;
     }
     return unzLocateFile(static_cast<unzFile>(handle_), storedName.c_str(), 1) == UNZ_OK;
+}
+
+bool ZipArchive::CurrentPlace(ZipEntryPlace& place) const {
+    unz64_file_pos raw{};
+    if (!handle_ || unzGetFilePos64(static_cast<unzFile>(handle_), &raw) != UNZ_OK) return false;
+    place = {raw.pos_in_zip_directory, raw.num_of_file};
+    return true;
+}
+
+bool ZipArchive::GoToPlace(const ZipEntryPlace& place) {
+    const unz64_file_pos raw{place.directoryOffset, place.entryNumber};
+    return handle_ && unzGoToFilePos64(static_cast<unzFile>(handle_), &raw) == UNZ_OK;
 }
 
 bool ZipArchive::ReadCurrent(const ChunkSink& sink) {

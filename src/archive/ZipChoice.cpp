@@ -1,6 +1,7 @@
 #include "archive/ZipChoice.h"
 
 #include "archive/UnpackMember.h"
+#include "archive/UnpackPlace.h"
 #include "archive/UnzipFolder.h"
 #include "archive/ZipNameTable.h"
 #include "platform/Utf.h"
@@ -10,12 +11,15 @@ namespace archive {
 
 bool ChooseZipMember(ZipArchive& archive, std::size_t row, const std::u16string& shownName) {
     settings::ReaderSettings& s = settings::ReaderSettings::Instance();
-    const std::string* storedName = ZipNameTable::Instance().At(row);
-    if (!storedName) return false;
-    CreateUnzipFolder(s.UnzipPath);
+    const ZipMemberRef* member = ZipNameTable::Instance().At(row);
+    if (!member) return false;
     const std::string fileName = platform::Utf16ToUtf8(shownName);
-    if (!UnpackMember(archive, *storedName, fileName, s.UnzipPath)) return false;
-    s.LastFile = s.UnzipPath + fileName;
+    if (!IsSafeMemberFileName(fileName)) return false;
+    CreateUnzipFolder(s.UnzipPath);
+    const std::string folders = ArchiveFolderName(archive.path()) + "/" + member->folders;
+    if (!CreateMemberFolders(s.UnzipPath, folders)) return false;
+    if (!UnpackMember(archive, member->place, fileName, s.UnzipPath + folders)) return false;
+    s.LastFile = s.UnzipPath + folders + fileName;
     return true;
 }
 

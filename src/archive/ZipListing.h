@@ -26,7 +26,8 @@ bool IsAcceptedMember(std::string_view storedName, std::uint64_t uncompressedSiz
 std::string_view ShownPart(std::string_view storedName);
 
 // Lists the accepted members of `archive` in archive order, refilling ZipNameTable row
-// for row, with names converted by `unzipEncode` (see ConvertZipName). Entries that
+// for row (with each member's folders, see MemberFolders), with names converted by
+// `unzipEncode` (see ConvertZipName). Entries that
 // cannot be read are left out; the listing stops where the next entry cannot be reached.
 std::vector<ZipListRow> FillZipList(ZipArchive& archive, std::uint32_t unzipEncode);
 

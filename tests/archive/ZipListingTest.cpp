@@ -26,7 +26,7 @@ std::vector<std::u16string> ShownNames(const std::vector<archive::ZipListRow>& r
 std::vector<std::string> StoredNames() {
     std::vector<std::string> names;
     const archive::ZipNameTable& table = archive::ZipNameTable::Instance();
-    for (std::size_t i = 0; i < table.Size(); ++i) names.push_back(*table.At(i));
+    for (std::size_t i = 0; i < table.Size(); ++i) names.push_back(table.At(i)->storedName);
     return names;
 }
 
