@@ -2,13 +2,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <system_error>
 
+#include "platform/AtomicWrite.h"
 #include "platform/Services.h"
+#include "resources/FolderFailureTexts.h"
 #include "resources/StringTable.h"
 #include "settings/ReaderSettings.h"
 
@@ -54,12 +57,19 @@ void DeleteFilesBelow(int fd, int depth) {
 
 }  // namespace
 
-bool CreateUnzipFolder(const std::string& unzipPath) {
+int CreateUnzipFolder(const std::string& unzipPath) {
     const std::string folder = WithoutTrailingSlash(unzipPath);
-    if (folder.empty()) return false;
-    if (mkdir(folder.c_str(), 0777) == 0) return true;
-    struct stat st {};
-    return errno == EEXIST && stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (folder.empty()) return ENOENT;
+    errno = 0;
+    if (platform::CreateFolders(folder)) return 0;
+    // CreateFolders leaves errno alone when a file stands where a folder should.
+    return errno != 0 ? errno : ENOTDIR;
+}
+
+void ReportNoUnzipFolder(const std::string& unzipPath, int error) {
+    const std::string text = std::string(resources::kCannotCreateUnzipFolder) + unzipPath + ": " +
+                             std::generic_category().message(error);
+    platform::ShowMessageText(text, platform::MessageIcon::Error);
 }
 
 void DeleteTempUnzipFiles(const std::string& unzipPath) {

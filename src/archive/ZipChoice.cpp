@@ -15,7 +15,10 @@ bool ChooseZipMember(ZipArchive& archive, std::size_t row, const std::u16string&
     if (!member) return false;
     const std::string fileName = platform::Utf16ToUtf8(shownName);
     if (!IsSafeMemberFileName(fileName)) return false;
-    CreateUnzipFolder(s.UnzipPath);
+    if (const int error = CreateUnzipFolder(s.UnzipPath); error != 0) {
+        ReportNoUnzipFolder(s.UnzipPath, error);
+        return false;
+    }
     const std::string folders = ArchiveFolderName(archive.path()) + "/" + member->folders;
     if (!CreateMemberFolders(s.UnzipPath, folders)) return false;
     if (!UnpackMember(archive, member->place, fileName, s.UnzipPath + folders)) return false;

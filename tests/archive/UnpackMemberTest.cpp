@@ -15,6 +15,7 @@
 #include "archive/ZipChoice.h"
 #include "support/ZipFixture.h"
 #include "archive/ZipListing.h"
+#include "book/BookFixture.h"
 #include "settings/ReaderSettings.h"
 #include "support/TempDir.h"
 
@@ -102,13 +103,24 @@ INSTANTIATE_TEST_SUITE_P(Makers, UnpackingBothMakers,
                          ::testing::Values(ZipMaker::Minizip, ZipMaker::InfoZip),
                          [](const auto& info) { return archive_testing::MakerName(info.param); });
 
-TEST_F(Unpacking, TheFolderIsCreatedOnlyAtItsLastLevel) {
+TEST_F(Unpacking, UnzipPathIsCreatedWholeOrTheUserHearsWhyNot) {
     Open({{"a.txt", "text"}});
-    settings::ReaderSettings::Instance().UnzipPath = dir.File("missing/Tmp/");
-    settings::ReaderSettings::Instance().LastFile = "before";
+    settings::ReaderSettings& s = settings::ReaderSettings::Instance();
+    s.UnzipPath = dir.File("no documents/VantorelTmp/");
+    ASSERT_TRUE(Choose(0));
+    EXPECT_EQ(ReadFile(s.LastFile), "text");
+
+    book_test::RecordingMessageBox messages;
+    platform::MessageBox* saved = platform::CurrentServices().messageBox;
+    platform::CurrentServices().messageBox = &messages;
+    dir.Write("a file", "x");
+    s.UnzipPath = dir.File("a file/Tmp/");
+    s.LastFile = "before";
     EXPECT_FALSE(Choose(0));
-    EXPECT_FALSE(fs::exists(dir.File("missing")));
-    EXPECT_EQ(settings::ReaderSettings::Instance().LastFile, "before");
+    platform::CurrentServices().messageBox = saved;
+    EXPECT_EQ(s.LastFile, "before");
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"Cannot create the folder for unzipped books " +
+                                                         s.UnzipPath + ": Not a directory"}));
 }
 
 TEST_F(Unpacking, TwoArchivesWithTheSameMemberUnpackToTwoFiles) {

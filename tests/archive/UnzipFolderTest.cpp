@@ -36,15 +36,24 @@ TEST(UnzipFolder, DeleteTempWithoutTheFolderDoesNothing) {
     EXPECT_FALSE(fs::exists(dir.File("missing")));
 }
 
-TEST(UnzipFolder, CreatesOnlyTheLastLevel) {
+TEST(UnzipFolder, CreatesTheWholePathOrGivesTheReason) {
     testing_support::TempDir dir;
-    EXPECT_TRUE(archive::CreateUnzipFolder(dir.File("Tmp/")));
-    EXPECT_TRUE(fs::is_directory(dir.File("Tmp")));
-    EXPECT_TRUE(archive::CreateUnzipFolder(dir.File("Tmp/")));
-    EXPECT_FALSE(archive::CreateUnzipFolder(dir.File("a/b/")));
-    EXPECT_FALSE(fs::exists(dir.File("a")));
     dir.Write("file", "x");
-    EXPECT_FALSE(archive::CreateUnzipFolder(dir.File("file/")));
+    const struct {
+        std::string path;
+        int error;
+    } cases[] = {
+        {dir.File("Tmp/"), 0},          {dir.File("Tmp/"), 0},
+        {dir.File("a/b/c/"), 0},        {dir.File("file/"), ENOTDIR},
+        {dir.File("file/sub/"), ENOTDIR}, {"", ENOENT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(archive::CreateUnzipFolder(c.path), c.error);
+        if (c.error == 0) {
+            EXPECT_TRUE(fs::is_directory(c.path));
+        }
+    }
 }
 
 }  // namespace
