@@ -11,7 +11,7 @@
 
 #include "platform/AtomicWrite.h"
 #include "platform/Services.h"
-#include "resources/FolderFailureTexts.h"
+#include "resources/WriteFailureTexts.h"
 #include "resources/StringTable.h"
 #include "settings/ReaderSettings.h"
 
@@ -60,10 +60,7 @@ void DeleteFilesBelow(int fd, int depth) {
 int CreateUnzipFolder(const std::string& unzipPath) {
     const std::string folder = WithoutTrailingSlash(unzipPath);
     if (folder.empty()) return ENOENT;
-    errno = 0;
-    if (platform::CreateFolders(folder)) return 0;
-    // CreateFolders leaves errno alone when a file stands where a folder should.
-    return errno != 0 ? errno : ENOTDIR;
+    return platform::CreateFolders(folder) ? 0 : errno;
 }
 
 void ReportNoUnzipFolder(const std::string& unzipPath, int error) {

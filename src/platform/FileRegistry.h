@@ -13,9 +13,12 @@
 // applies this object's changes since the last flush on top of what it found, and replaces
 // the file atomically (temporary file, fsync, rename), so two copies of the program never
 // undo each other's values and a reader never sees half a file. A file that cannot be parsed in
-// part keeps every entry that could. A file that exists but cannot be read reads as empty, and
-// Flush then fails rather than replace it. The lock is flock on FilePath() + ".lock", kept next to
-// the file.
+// part keeps every entry that could, and its first flush keeps what it was as a ".bad" copy
+// beside it (see KeepAsBad). A file that exists but cannot be read reads as empty, and Flush
+// then fails rather than replace it; a folder in its place is moved aside as ".bad". A
+// symbolic link is written through. The first Flush that fails tells the user the path and
+// the reason; later ones fail quietly. The lock is flock on FilePath() + ".lock", kept next
+// to the file.
 
 #include <map>
 #include <memory>
