@@ -119,8 +119,9 @@ TEST(KilledReaderTest, ABookmarkAddedByHandSurvivesAKillRightAfter) {
     QFile::remove(platform::qt::SingleInstance::ServerName());
     ReaderProcess reader({QString::fromStdString(book)}, display.name());
     ASSERT_TRUE(WaitForServer(30000)) << "the reader never listened";
-    const QString main = display.WaitForWindow("Quirel", 30000);
-    ASSERT_FALSE(main.isEmpty());
+    const QString main = display.WaitForWindow("Quirel", 60000);
+    ASSERT_FALSE(main.isEmpty()) << "no main window; the reader said: "
+                                 << reader.Process().readAllStandardError().toStdString();
 
     // A click on a word of the page, the float menu's first item, then Enter in the
     // bookmark dialog's name box adds the bookmark.

@@ -21,10 +21,12 @@ public:
         }
         // A display number of this process's own, past the ones a desktop uses.
         for (int n = 300 + getpid() % 500; n < 1300 && name_.isEmpty(); n += 7) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
+            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
+            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) || QFile::exists(socket)) continue;
             server_.start("Xvfb", {QStringLiteral(":%1").arg(n), "-screen", "0", "1024x768x24",
                                    "-nolisten", "tcp"});
-            if (WaitFor(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) name_ = QStringLiteral(":%1").arg(n);
+            // The socket must be this server's: one that lost the race for the number ends.
+            if (WaitFor(socket) && !server_.waitForFinished(200)) name_ = QStringLiteral(":%1").arg(n);
             else Stop();
         }
     }
