@@ -701,7 +701,8 @@ void CReaderWnd::OnPageBox() {
 void CReaderWnd::OnLookUp() {
     const std::string& program = settings::DictionaryInfo::Instance().dictionaryExePath;
     if (selectedText_.isEmpty() || program.empty()) return;
-    QProcess::startDetached(QString::fromStdString(program), {selectedText_});
+    // "--" ends the options: a selection that starts with '-' stays the word to look up.
+    QProcess::startDetached(QString::fromStdString(program), {QStringLiteral("--"), selectedText_});
 }
 
 view::PageHit CReaderWnd::HitTest(std::int32_t x, std::int32_t y) {
