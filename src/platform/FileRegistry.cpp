@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <optional>
-#include <system_error>
 
 #include "platform/AsciiCase.h"
 #include "platform/AtomicWrite.h"
@@ -10,9 +9,7 @@
 #include "platform/FileSnapshot.h"
 #include "platform/KeepAsBad.h"
 #include "platform/RegistryText.h"
-#include "platform/Services.h"
 #include "platform/XdgFolders.h"
-#include "resources/WriteFailureTexts.h"
 
 namespace platform {
 namespace {
@@ -45,11 +42,6 @@ RegistryTree TreeOf(const FileSnapshot& snapshot) { return ParseOf(snapshot).tre
 
 int LastError() { return errno != 0 ? errno : EIO; }
 
-void ReportUnsaved(const std::string& path, int error) {
-    const std::string text = std::string(resources::kCannotSaveSettings) + path + ": " +
-                             std::generic_category().message(error);
-    ShowMessageText(text, MessageIcon::Error);
-}
 
 }  // namespace
 
@@ -58,7 +50,8 @@ struct FileRegistry::Impl {
     FileStamp stamp;    // of the file as last read
     bool loaded = false;
     std::vector<PendingChange> pending;
-    bool failureTold = false;  // the user hears once that the settings cannot be saved
+    FailureReport report;
+    bool failureTold = false;  // the first failure only is reported
 
     // Rereads the file when it has changed on disk since it was last read.
     void Refresh(const std::string& path) {
@@ -146,9 +139,11 @@ bool FileRegistry::Flush() {
     if (impl_->pending.empty()) return true;
     const int error = impl_->FlushTo(filePath_);
     if (error == 0) return true;
-    if (!impl_->failureTold) ReportUnsaved(filePath_, error);
+    if (!impl_->failureTold && impl_->report) impl_->report(filePath_, error);
     impl_->failureTold = true;
     return false;
 }
+
+void FileRegistry::SetFailureReport(FailureReport report) { impl_->report = std::move(report); }
 
 }  // namespace platform

@@ -16,10 +16,11 @@
 // part keeps every entry that could, and its first flush keeps what it was as a ".bad" copy
 // beside it (see KeepAsBad). A file that exists but cannot be read reads as empty, and Flush
 // then fails rather than replace it; a folder in its place is moved aside as ".bad". A
-// symbolic link is written through. The first Flush that fails tells the user the path and
-// the reason; later ones fail quietly. The lock is flock on FilePath() + ".lock", kept next
+// symbolic link is written through. The first Flush that fails is reported (see
+// SetFailureReport); later ones fail quietly. The lock is flock on FilePath() + ".lock", kept next
 // to the file.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,11 @@ public:
     bool SetValue(RegRoot root, std::string_view key, std::string_view name,
                   const RegValue& value) override;
     bool Flush() override;
+
+    // Receives the file's path and the reason (an errno value) when a Flush fails, the
+    // first time only, for this object and its copies.
+    using FailureReport = std::function<void(const std::string& path, int error)>;
+    void SetFailureReport(FailureReport report);
 
     const std::string& FilePath() const { return filePath_; }
 

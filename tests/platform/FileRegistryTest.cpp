@@ -12,6 +12,7 @@
 #include "book/BookFixture.h"
 #include "platform/FileRegistry.h"
 #include "platform/RegistryText.h"
+#include "settings/UnsavedSettingsNotice.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -231,6 +232,7 @@ TEST(FileRegistryUnreadable, ReadsAsEmptyIsNeverReplacedAndIsToldOnce) {
         if (!guard.Works()) GTEST_SKIP() << "cannot drop the permission override";
 
         FileRegistry registry(path);
+        registry.SetFailureReport(settings::TellSettingsUnsaved);
         RegValue value;
         EXPECT_FALSE(registry.QueryValue(RegRoot::CurrentUser, "A", "V", value));
         EXPECT_TRUE(registry.CreateKey(RegRoot::CurrentUser, "A"));

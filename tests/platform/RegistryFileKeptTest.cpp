@@ -9,6 +9,7 @@
 
 #include "book/BookFixture.h"
 #include "platform/FileRegistry.h"
+#include "settings/UnsavedSettingsNotice.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -23,9 +24,16 @@ using testing_support::TempDir;
 
 const std::string kKept = "Quirel Registry 1\n\n[HKEY_CURRENT_USER\\A]\n\"V\"=dword:00000007\n";
 
+// A registry that tells the user of a failure as the reader's does.
+FileRegistry Telling(const std::string& path) {
+    FileRegistry registry(path);
+    registry.SetFailureReport(settings::TellSettingsUnsaved);
+    return registry;
+}
+
 // Sets A\W to 1 and flushes; what Flush returned.
 bool SetAndFlush(const std::string& path) {
-    FileRegistry registry(path);
+    FileRegistry registry = Telling(path);
     return registry.CreateKey(RegRoot::CurrentUser, "A") &&
            registry.SetValue(RegRoot::CurrentUser, "A", "W", RegValue::Dword(1)) && registry.Flush();
 }
@@ -88,7 +96,7 @@ TEST_F(RegistryFileKept, ADamagedFileIsKeptOnceAndItsReadableValuesStay) {
 
 TEST_F(RegistryFileKept, SettingsThatCannotBeSavedAreToldOnceWithThePathAndReason) {
     dir.Write("quirel", "a file where the folder should be");
-    FileRegistry registry(path);
+    FileRegistry registry = Telling(path);
     EXPECT_FALSE(registry.CreateKey(RegRoot::CurrentUser, "A") && registry.Flush());
     EXPECT_FALSE(registry.SetValue(RegRoot::CurrentUser, "A", "W", RegValue::Dword(1)) && registry.Flush());
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Cannot save the settings in " + path + ": Not a directory"}));
