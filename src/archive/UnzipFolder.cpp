@@ -14,6 +14,7 @@
 #include "resources/WriteFailureTexts.h"
 #include "resources/StringTable.h"
 #include "settings/ReaderSettings.h"
+#include "resources/ShowMessage.h"
 
 namespace archive {
 namespace {
@@ -76,7 +77,7 @@ void DeleteTempUnzipFiles(const std::string& unzipPath) {
 }
 
 void AskDeleteTempUnzipFiles() {
-    if (platform::ShowMessage(resources::kStrDeleteTempUnzip, platform::MessageIcon::Question,
+    if (resources::ShowMessage(resources::kStrDeleteTempUnzip, platform::MessageIcon::Question,
                               platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
         return;
     }

@@ -9,9 +9,10 @@
 
 namespace archive {
 
-bool ChooseZipMember(ZipArchive& archive, std::size_t row, const std::u16string& shownName) {
+bool ChooseZipMember(ZipArchive& archive, const ZipNameTable& names, std::size_t row,
+                     const std::u16string& shownName) {
     settings::ReaderSettings& s = settings::ReaderSettings::Instance();
-    const ZipMemberRef* member = ZipNameTable::Instance().At(row);
+    const ZipMemberRef* member = names.At(row);
     if (!member) return false;
     const std::string fileName = platform::Utf16ToUtf8(shownName);
     if (!IsSafeMemberFileName(fileName)) return false;

@@ -7,13 +7,15 @@
 namespace archive {
 
 class ZipArchive;
+class ZipNameTable;
 
-// Unpacks the member of list row `row` (its entry from ZipNameTable) under the row's text
+// Unpacks the member of list row `row` (its entry from `names`) under the row's text
 // `shownName` into its own place in UnzipPath: the archive's folder there (see
 // ArchiveFolderName), then the member's folders, created as needed. When UnzipPath
 // cannot be created the user is told why.
 // On success LastFile names the unpacked copy; on failure nothing changes but what the
 // failure left in UnzipPath (never a partial copy).
-bool ChooseZipMember(ZipArchive& archive, std::size_t row, const std::u16string& shownName);
+bool ChooseZipMember(ZipArchive& archive, const ZipNameTable& names, std::size_t row,
+                     const std::u16string& shownName);
 
 }  // namespace archive

@@ -32,9 +32,6 @@ public:
         return row < names_.size() ? &names_[row] : nullptr;
     }
 
-    // The one process-wide table, refilled each time the list is filled.
-    static ZipNameTable& Instance();
-
 private:
     std::vector<ZipMemberRef> names_;
 };

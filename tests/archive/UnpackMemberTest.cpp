@@ -13,6 +13,7 @@
 #include "archive/UnpackPlace.h"
 #include "archive/ZipArchive.h"
 #include "archive/ZipChoice.h"
+#include "archive/ZipNameTable.h"
 #include "support/ZipFixture.h"
 #include "archive/ZipListing.h"
 #include "book/BookFixture.h"
@@ -51,16 +52,17 @@ protected:
         const std::string path = dir.File("books.zip");
         ASSERT_TRUE(archive_testing::WriteZip(path, members));
         ASSERT_TRUE(zip.Open(path));
-        rows = archive::FillZipList(zip, 0);
+        rows = archive::FillZipList(zip, 0, names);
     }
     bool Choose(std::size_t row) {
-        return archive::ChooseZipMember(zip, row, rows.at(row).shownName);
+        return archive::ChooseZipMember(zip, names, row, rows.at(row).shownName);
     }
     // The open archive's own folder in UnzipPath.
     std::string Place() const { return unzipPath + archive::ArchiveFolderName(zip.path()) + "/"; }
     std::string Relative(const std::string& inPlace) const { return Place().substr(dir.Path().size() + 1) + inPlace; }
 
     archive::ZipArchive zip;
+    archive::ZipNameTable names;
     std::vector<archive::ZipListRow> rows;
 };
 
@@ -89,7 +91,7 @@ TEST_P(UnpackingBothMakers, MembersOfOneNameInTwoFoldersUnpackToTwoFiles) {
     ASSERT_TRUE(archive_testing::MakeZip(GetParam(), path,
                                          {{"a/1.txt", "first"}, {"b/1.txt", "second"}}));
     ASSERT_TRUE(zip.Open(path));
-    rows = archive::FillZipList(zip, 0);
+    rows = archive::FillZipList(zip, 0, names);
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_TRUE(Choose(0));
     EXPECT_EQ(settings::ReaderSettings::Instance().LastFile, Place() + "a/1.txt");
@@ -132,7 +134,7 @@ TEST_F(Unpacking, TwoArchivesWithTheSameMemberUnpackToTwoFiles) {
     std::set<std::string> copies;
     for (const std::string& path : {first, second}) {
         ASSERT_TRUE(zip.Open(path));
-        rows = archive::FillZipList(zip, 0);
+        rows = archive::FillZipList(zip, 0, names);
         ASSERT_TRUE(Choose(0));
         copies.insert(settings::ReaderSettings::Instance().LastFile);
     }
@@ -166,9 +168,9 @@ TEST_F(Unpacking, AShownNameThatIsNoPlainFileNameIsNotUnpacked) {
     for (const std::u16string& shown :
          {std::u16string(), std::u16string(u"."), std::u16string(u".."), std::u16string(u"x/a.txt"),
           std::u16string(u"a\0.txt", 6)}) {
-        EXPECT_FALSE(archive::ChooseZipMember(zip, 0, shown));
+        EXPECT_FALSE(archive::ChooseZipMember(zip, names, 0, shown));
     }
-    EXPECT_FALSE(archive::ChooseZipMember(zip, 1, u"a.txt"));
+    EXPECT_FALSE(archive::ChooseZipMember(zip, names, 1, u"a.txt"));
     EXPECT_TRUE(FilesBelow(unzipPath).empty());
 }
 
@@ -182,7 +184,7 @@ TEST_F(Unpacking, AStoredNameWithANulIsListedButNotUnpacked) {
         bytes[at + 1] = '\0';
     dir.Write("nul.zip", bytes);
     ASSERT_TRUE(zip.Open(path));
-    rows = archive::FillZipList(zip, 0);
+    rows = archive::FillZipList(zip, 0, names);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_FALSE(Choose(1));
     EXPECT_TRUE(FilesBelow(unzipPath).empty());

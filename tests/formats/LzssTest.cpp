@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "book/CFileStream.h"
+#include "input/BookInput.h"
 #include "formats/ChapterReader.h"
 #include "formats/LzssCompressor.h"
 #include "formats/LzssExpander.h"
@@ -159,8 +159,8 @@ TEST(Lzss, AChapterOfAnOddNumberOfBytesEndsWithADefinedUnit) {
         const Bytes stream = formats::LzssCompressor().Compress(text);
         testing_support::TempDir dir;
         const std::string path = dir.Write("chapter.lzss", stream);
-        book::CFileStream file;
-        ASSERT_TRUE(file.Open(path, book::kBookOpenMode));
+        input::BookInput file;
+        ASSERT_TRUE(file.Open(path, input::kBookOpenMode));
         std::vector<char16_t> units(length / 2 + 1, u'\xABCD');
         const std::uint64_t written = formats::ChapterReader(file).Decompress(units.data(), 2 * units.size(), stream.size());
         ASSERT_EQ(written, length);
