@@ -20,9 +20,13 @@ struct Big5Decoder {
         const std::uint8_t* at = bytes;
         const std::uint8_t* const last = bytes + available - 1;  // a pair needs two bytes
         while (at < last && !StandsForItself(at[0])) {
-            const bool pair = IsPair(at[0], at[1]);
-            out.Put(pair ? Big5TableUnit(at[0], at[1]) : kUnmapped);
-            at += pair ? 2 : 1;
+            if (IsPair(at[0], at[1])) [[likely]] {
+                out.Put(Big5TableUnit(at[0], at[1]));
+                at += 2;
+            } else {
+                out.Put(kUnmapped);
+                ++at;
+            }
         }
         return static_cast<std::size_t>(at - bytes);
     }

@@ -25,9 +25,13 @@ struct EucJpDecoder {
         const std::uint8_t* at = bytes;
         const std::uint8_t* const last = bytes + available - 1;  // a pair needs two bytes
         while (at < last && IsLead(at[0])) {
-            const bool pair = IsTrail(at[1]);
-            out.Put(pair ? PairUnit(at[0], at[1]) : kUnmapped);
-            at += pair ? 2 : 1;
+            if (IsTrail(at[1])) [[likely]] {
+                out.Put(PairUnit(at[0], at[1]));
+                at += 2;
+            } else {
+                out.Put(kUnmapped);
+                ++at;
+            }
         }
         return static_cast<std::size_t>(at - bytes);
     }
