@@ -29,6 +29,7 @@
 #include "platform/PhaseTimer.h"
 #include "platform/Services.h"
 #include "resources/CommandIds.h"
+#include "resources/DamagedBookTexts.h"
 #include "resources/MenuTable.h"
 #include "resources/StringTable.h"
 #include "settings/ReaderSettings.h"
@@ -365,6 +366,22 @@ void CReaderWnd::OpenBook(std::string path) {
 void CReaderWnd::TextReplaced() { find_.TextReplaced(); }
 
 void CReaderWnd::Relaid() { find_.Relaid(); }
+
+// Called inside a chapter load: the reopen waits until that call has returned.
+void CReaderWnd::BookChangedOnDisk() {
+    if (reopenPosted_) return;
+    reopenPosted_ = true;
+    QMetaObject::invokeMethod(this, [this] { ReopenChangedBook(); }, Qt::QueuedConnection);
+}
+
+void CReaderWnd::ReopenChangedBook() {
+    reopenPosted_ = false;
+    if (!session_.IsOpen() || !session_.ChangedOnDisk()) return;
+    const std::string path = session_.bookPath();
+    platform::ShowMessageText(std::string(resources::kBookChangedOnDisk) + path, platform::MessageIcon::Warning);
+    CloseBook(true, false);
+    OpenBook(path);
+}
 
 void CReaderWnd::Relayout() { session_.Relayout(); }
 

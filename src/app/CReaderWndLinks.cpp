@@ -26,6 +26,7 @@ void CReaderWnd::FollowLink() {
     const std::int32_t target = pen_.downLinkState() - 1;
     if (!session_.FollowLink(pen_.downLinkToChapter(), static_cast<std::uint32_t>(target))) {
         pen_.HideSelection();
+        if (session_.ChangedOnDisk()) return;  // the book is opened again, and says why
         resources::ShowMessage(kStrLinkNotFound, platform::MessageIcon::Information);
         return;
     }

@@ -25,17 +25,32 @@ bool CBookDoc::LoadByExtension(const std::string& path, std::uint32_t& encode) {
         return false;
     }
     isPackaged = loader->keepsFileOpen ? 1 : 0;
-    if (loader->keepsFileOpen) return true;
+    changedOnDisk = false;
+    if (loader->keepsFileOpen) {
+        openedStamp_ = platform::FileStamp::Of(path);
+        return true;
+    }
     Close();
     currentChapter = 0;
     return true;
 }
 
 std::optional<std::uint32_t> CBookDoc::LoadChapter(std::uint32_t index, std::uint32_t encode) {
+    if (isPackaged && ChangedSinceOpen()) {
+        changedOnDisk = true;
+        return std::nullopt;
+    }
     if (!isPackaged ||
         formats::LoadChapter(*this, *this, index, encode) != formats::ChapterLoad::kLoaded)
         return std::nullopt;
     return encode;
+}
+
+bool CBookDoc::ChangedSinceOpen() const {
+    const platform::FileStamp now = platform::FileStamp::Of(filePath);
+    return now.error != openedStamp_.error || now.size != openedStamp_.size ||
+           now.modified.tv_sec != openedStamp_.modified.tv_sec ||
+           now.modified.tv_nsec != openedStamp_.modified.tv_nsec;
 }
 
 const std::string& CBookDoc::GetExtension() { return resultText = ExtensionOf(filePath); }
