@@ -77,6 +77,11 @@ bool WriteMember(ZipArchive& archive, int fd) {
 
 }  // namespace
 
+bool FolderHasRoomFor(const std::string& folder, std::uint64_t size) {
+    FolderHandle dir(folder);
+    return dir.fd() < 0 || HasRoomFor(dir.fd(), size);
+}
+
 bool IsSafeMemberFileName(std::string_view fileName) {
     return !fileName.empty() && fileName != "." && fileName != ".." &&
            fileName.size() <= NAME_MAX && fileName.find('/') == std::string_view::npos &&

@@ -1,6 +1,7 @@
 #pragma once
 // Unpacking one member into the temporary folder, never outside it.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ struct ZipEntryPlace;
 // Whether `fileName` (UTF-8) may be created in the folder: not empty, not "." or "..",
 // no '/' and no NUL, and not longer than a file name can be.
 bool IsSafeMemberFileName(std::string_view fileName);
+
+// Whether the file system of `folder` has room for `size` more bytes (true when it does
+// not say).
+bool FolderHasRoomFor(const std::string& folder, std::uint64_t size);
 
 // Unpacks the member whose entry lies at `place` into `folder` (ending with '/') as
 // `fileName`. The bytes go to a new temporary file in the folder (created exclusively,

@@ -3,8 +3,11 @@
 #include <unzip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <cstring>
+#include <vector>
 
 #include "archive/ZipNameTable.h"
 
@@ -13,6 +16,7 @@ namespace {
 
 constexpr unsigned long kUtf8NameFlag = 1u << 11;
 constexpr std::size_t kChunk = 8192;
+constexpr std::size_t kMaxExtraField = 0xFFFF;  // its length is a 16-bit field
 
 // Reads the entry whole, its current member open; the running CRC and count are checked
 // against `info` by the caller.
@@ -28,6 +32,36 @@ bool ReadOpenMember(unzFile file, const ZipArchive::ChunkSink& sink, std::uint64
         crc = static_cast<std::uint32_t>(crc32(crc, buffer.data(), static_cast<uInt>(size)));
         count += size;
         if (!sink(buffer.data(), size)) return false;
+    }
+}
+
+std::uint64_t Le64(const std::uint8_t* at) {
+    std::uint64_t value = 0;
+    for (int i = 7; i >= 0; --i) value = value << 8 | at[i];
+    return value;
+}
+
+// The zip64 block (id 1) of an entry's extra field holds, in this order, the uncompressed
+// and the compressed size, each only when its 32-bit field is 0xFFFFFFFF. Blocks are
+// walked by their stated lengths, and a block cut short by the field's end is ignored.
+void TakeZip64Sizes(std::span<const std::uint8_t> extra, unz_file_info64& raw) {
+    constexpr std::uint64_t kInZip64 = 0xFFFFFFFFu;
+    for (std::size_t at = 0; at + 4 <= extra.size();) {
+        const unsigned id = extra[at] | extra[at + 1] << 8;
+        const std::size_t length = extra[at + 2] | extra[at + 3] << 8;
+        if (at + 4 + length > extra.size()) return;
+        if (id == 1) {
+            std::size_t field = at + 4;
+            const std::size_t end = field + length;
+            for (ZPOS64_T* size : {&raw.uncompressed_size, &raw.compressed_size}) {
+                if (*size != kInZip64) continue;
+                if (field + 8 > end) return;
+                *size = Le64(&extra[field]);
+                field += 8;
+            }
+            return;
+        }
+        at += 4 + length;
     }
 }
 
@@ -58,13 +92,18 @@ bool ZipArchive::CurrentEntry(ZipEntryInfo& info) const {
     if (!handle_) return false;
     unz_file_info64 raw{};
     std::array<char, kMaxStoredName + 1> name{};
+    // The library leaves a size of 4 GiB or more as 0xFFFFFFFF: the true one is in the
+    // zip64 block of the extra field.
+    std::vector<char> extra(kMaxExtraField);
     if (unzGetCurrentFileInfo64(static_cast<unzFile>(handle_), &raw, name.data(), name.size(),
-                                nullptr, 0, nullptr, 0) != UNZ_OK) {
+                                extra.data(), extra.size(), nullptr, 0) != UNZ_OK) {
         return false;
     }
     if (raw.size_filename > kMaxStoredName) return false;
     info.storedName.assign(name.data(), raw.size_filename);
     info.utf8Name = (raw.flag & kUtf8NameFlag) != 0;
+    const std::size_t extraBytes = std::min<std::size_t>(raw.size_file_extra, extra.size());
+    TakeZip64Sizes({reinterpret_cast<const std::uint8_t*>(extra.data()), extraBytes}, raw);
     info.compressedSize = raw.compressed_size;
     info.uncompressedSize = raw.uncompressed_size;
     info.crc = static_cast<std::uint32_t>(raw.crc);

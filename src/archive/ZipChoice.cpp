@@ -1,8 +1,10 @@
 #include "archive/ZipChoice.h"
 
+#include "archive/LargeMember.h"
 #include "archive/UnpackMember.h"
 #include "archive/UnpackPlace.h"
 #include "archive/UnzipFolder.h"
+#include "archive/ZipArchive.h"
 #include "archive/ZipNameTable.h"
 #include "platform/Utf.h"
 #include "settings/ReaderSettings.h"
@@ -18,6 +20,11 @@ bool ChooseZipMember(ZipArchive& archive, const ZipNameTable& names, std::size_t
     if (!IsSafeMemberFileName(fileName)) return false;
     if (const int error = CreateUnzipFolder(s.UnzipPath); error != 0) {
         ReportNoUnzipFolder(s.UnzipPath, error);
+        return false;
+    }
+    ZipEntryInfo info;
+    if (!archive.GoToPlace(member->place) || !archive.CurrentEntry(info) ||
+        !MayUnpack(info.uncompressedSize, s.UnzipPath)) {
         return false;
     }
     const std::string folders = ArchiveFolderName(archive.path()) + "/" + member->folders;

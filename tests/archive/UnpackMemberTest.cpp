@@ -125,6 +125,36 @@ TEST_F(Unpacking, UnzipPathIsCreatedWholeOrTheUserHearsWhyNot) {
                                                          s.UnzipPath + ": Not a directory"}));
 }
 
+// Nothing is written for a member the disk cannot hold, or one over 512 MB the user did
+// not agree to; the message names the size.
+TEST_F(Unpacking, AHugeMemberIsRefusedOrAskedAboutBeforeAnythingIsWritten) {
+    const struct {
+        const char* what;
+        std::uint64_t claimed;
+        std::string message;
+    } cases[] = {
+        {"over 512 MB, answered No", 600'000'000, "This book takes 600 MB unpacked. Unpack it?"},
+        {"larger than the free space", 1ull << 50,
+         "This book takes 1125899907 MB unpacked, more than the free space of " + unzipPath},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZipMemberSpec member{"huge.txt", "a few bytes", true};
+        member.claimedSize = c.claimed;
+        zip.Close();
+        Open({member});
+        ASSERT_EQ(rows.size(), 1u);
+        book_test::RecordingMessageBox messages;
+        platform::MessageBox* saved = platform::CurrentServices().messageBox;
+        platform::CurrentServices().messageBox = &messages;
+        const bool unpacked = Choose(0);
+        platform::CurrentServices().messageBox = saved;
+        EXPECT_FALSE(unpacked);
+        EXPECT_EQ(messages.texts, std::vector<std::string>{c.message});
+        EXPECT_TRUE(FilesBelow(unzipPath).empty());
+    }
+}
+
 TEST_F(Unpacking, TwoArchivesWithTheSameMemberUnpackToTwoFiles) {
     const std::string first = dir.File("one/books.zip"), second = dir.File("two/books.zip");
     fs::create_directories(dir.File("one"));
