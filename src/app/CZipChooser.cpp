@@ -172,7 +172,8 @@ void CZipChooser::Choose(QTreeWidgetItem* item) {
             archive_, names_, row, std::u16string(reinterpret_cast<const char16_t*>(shown.utf16()),
                                           static_cast<std::size_t>(shown.size())));
     }
-    // A member that cannot be unpacked leaves the list as it was, without a word.
+    // A member that cannot be unpacked leaves the list as it was; what the user must know
+    // (no UnzipPath, a member too large) was said on the way.
     if (unpacked) done(kZipMemberOpened);
 }
 
