@@ -101,21 +101,20 @@ bool IsSmallMember(archive::ZipArchive& zip, const archive::ZipMemberRef& member
 
 void UnpackSome(archive::ZipArchive& zip, const archive::ZipNameTable& names,
                 const std::vector<archive::ZipListRow>& rows) {
-    settings::ReaderSettings& s = settings::ReaderSettings::Instance();
-    s.UnzipPath = ScratchFolder();
+    const std::string unzipPath = ScratchFolder();
     std::size_t tried = 0;
     for (std::size_t row = 0; row < rows.size() && tried < kMostUnpacked; ++row) {
         if (!IsSmallMember(zip, *names.At(row))) continue;
         ++tried;
-        s.LastFile.clear();
-        const bool unpacked = archive::ChooseZipMember(zip, names, row, rows[row].shownName);
-        if (unpacked) {
-            REQUIRE(IsInside(s.LastFile, s.UnzipPath));
-            REQUIRE(s.LastFile.ends_with("/" + platform::Utf16ToUtf8(rows[row].shownName)));
-            REQUIRE(fs::is_regular_file(fs::symlink_status(s.LastFile)));
+        const std::optional<std::string> copy =
+            archive::ChooseZipMember(zip, names, row, rows[row].shownName, unzipPath);
+        if (copy) {
+            REQUIRE(IsInside(*copy, unzipPath));
+            REQUIRE(copy->ends_with("/" + platform::Utf16ToUtf8(rows[row].shownName)));
+            REQUIRE(fs::is_regular_file(fs::symlink_status(*copy)));
         }
-        REQUIRE(CountFiles(s.UnzipPath) == (unpacked ? 1u : 0u));
-        EmptyFolder(s.UnzipPath);
+        REQUIRE(CountFiles(unzipPath) == (copy ? 1u : 0u));
+        EmptyFolder(unzipPath);
     }
 }
 

@@ -13,7 +13,6 @@
 #include "platform/Services.h"
 #include "resources/WriteFailureTexts.h"
 #include "resources/StringTable.h"
-#include "settings/ReaderSettings.h"
 #include "resources/ShowMessage.h"
 
 namespace archive {
@@ -76,12 +75,12 @@ void DeleteTempUnzipFiles(const std::string& unzipPath) {
     if (fd >= 0) DeleteFilesBelow(fd, 0);
 }
 
-void AskDeleteTempUnzipFiles() {
+void AskDeleteTempUnzipFiles(const std::string& unzipPath) {
     if (resources::ShowMessage(resources::kStrDeleteTempUnzip, platform::MessageIcon::Question,
                               platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
         return;
     }
-    DeleteTempUnzipFiles(settings::ReaderSettings::Instance().UnzipPath);
+    DeleteTempUnzipFiles(unzipPath);
 }
 
 }  // namespace archive

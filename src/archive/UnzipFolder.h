@@ -19,7 +19,7 @@ void ReportNoUnzipFolder(const std::string& unzipPath, int error);
 void DeleteTempUnzipFiles(const std::string& unzipPath);
 
 // "Delete Temp. Unzip File...": asks string 40017 and, on Yes, deletes the files of
-// UnzipPath.
-void AskDeleteTempUnzipFiles();
+// `unzipPath` (the setting UnzipPath).
+void AskDeleteTempUnzipFiles(const std::string& unzipPath);
 
 }  // namespace archive

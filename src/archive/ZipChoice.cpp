@@ -7,31 +7,29 @@
 #include "archive/ZipArchive.h"
 #include "archive/ZipNameTable.h"
 #include "platform/Utf.h"
-#include "settings/ReaderSettings.h"
 
 namespace archive {
 
-bool ChooseZipMember(ZipArchive& archive, const ZipNameTable& names, std::size_t row,
-                     const std::u16string& shownName) {
-    settings::ReaderSettings& s = settings::ReaderSettings::Instance();
+std::optional<std::string> ChooseZipMember(ZipArchive& archive, const ZipNameTable& names,
+                                           std::size_t row, const std::u16string& shownName,
+                                           const std::string& unzipPath) {
     const ZipMemberRef* member = names.At(row);
-    if (!member) return false;
+    if (!member) return std::nullopt;
     const std::string fileName = platform::Utf16ToUtf8(shownName);
-    if (!IsSafeMemberFileName(fileName)) return false;
-    if (const int error = CreateUnzipFolder(s.UnzipPath); error != 0) {
-        ReportNoUnzipFolder(s.UnzipPath, error);
-        return false;
+    if (!IsSafeMemberFileName(fileName)) return std::nullopt;
+    if (const int error = CreateUnzipFolder(unzipPath); error != 0) {
+        ReportNoUnzipFolder(unzipPath, error);
+        return std::nullopt;
     }
     ZipEntryInfo info;
     if (!archive.GoToPlace(member->place) || !archive.CurrentEntry(info) ||
-        !MayUnpack(info.uncompressedSize, s.UnzipPath)) {
-        return false;
+        !MayUnpack(info.uncompressedSize, unzipPath)) {
+        return std::nullopt;
     }
     const std::string folders = ArchiveFolderName(archive.path()) + "/" + member->folders;
-    if (!CreateMemberFolders(s.UnzipPath, folders)) return false;
-    if (!UnpackMember(archive, member->place, fileName, s.UnzipPath + folders)) return false;
-    s.LastFile = s.UnzipPath + folders + fileName;
-    return true;
+    if (!CreateMemberFolders(unzipPath, folders)) return std::nullopt;
+    if (!UnpackMember(archive, member->place, fileName, unzipPath + folders)) return std::nullopt;
+    return unzipPath + folders + fileName;
 }
 
 }  // namespace archive

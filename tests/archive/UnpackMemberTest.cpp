@@ -54,8 +54,12 @@ protected:
         ASSERT_TRUE(zip.Open(path));
         rows = archive::FillZipList(zip, 0, names);
     }
+    // Unpacks row `row` into UnzipPath; `chosen` is the copy, or empty after a failure.
     bool Choose(std::size_t row) {
-        return archive::ChooseZipMember(zip, names, row, rows.at(row).shownName);
+        chosen = archive::ChooseZipMember(zip, names, row, rows.at(row).shownName,
+                                          settings::ReaderSettings::Instance().UnzipPath)
+                     .value_or("");
+        return !chosen.empty();
     }
     // The open archive's own folder in UnzipPath.
     std::string Place() const { return unzipPath + archive::ArchiveFolderName(zip.path()) + "/"; }
@@ -64,6 +68,7 @@ protected:
     archive::ZipArchive zip;
     archive::ZipNameTable names;
     std::vector<archive::ZipListRow> rows;
+    std::string chosen;
 };
 
 TEST(UnpackName, OnlyAPlainFileNameIsCreated) {
@@ -94,9 +99,9 @@ TEST_P(UnpackingBothMakers, MembersOfOneNameInTwoFoldersUnpackToTwoFiles) {
     rows = archive::FillZipList(zip, 0, names);
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_TRUE(Choose(0));
-    EXPECT_EQ(settings::ReaderSettings::Instance().LastFile, Place() + "a/1.txt");
+    EXPECT_EQ(chosen, Place() + "a/1.txt");
     ASSERT_TRUE(Choose(1));
-    EXPECT_EQ(settings::ReaderSettings::Instance().LastFile, Place() + "b/1.txt");
+    EXPECT_EQ(chosen, Place() + "b/1.txt");
     EXPECT_EQ(ReadFile(Place() + "a/1.txt"), "first");
     EXPECT_EQ(ReadFile(Place() + "b/1.txt"), "second");
 }
@@ -110,17 +115,16 @@ TEST_F(Unpacking, UnzipPathIsCreatedWholeOrTheUserHearsWhyNot) {
     settings::ReaderSettings& s = settings::ReaderSettings::Instance();
     s.UnzipPath = dir.File("no documents/VantorelTmp/");
     ASSERT_TRUE(Choose(0));
-    EXPECT_EQ(ReadFile(s.LastFile), "text");
+    EXPECT_EQ(ReadFile(chosen), "text");
 
     book_test::RecordingMessageBox messages;
     platform::MessageBox* saved = platform::CurrentServices().messageBox;
     platform::CurrentServices().messageBox = &messages;
     dir.Write("a file", "x");
     s.UnzipPath = dir.File("a file/Tmp/");
-    s.LastFile = "before";
     EXPECT_FALSE(Choose(0));
     platform::CurrentServices().messageBox = saved;
-    EXPECT_EQ(s.LastFile, "before");
+    EXPECT_EQ(chosen, "") << "no copy is named";
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Cannot create the folder for unzipped books " +
                                                          s.UnzipPath + ": Not a directory"}));
 }
@@ -166,7 +170,7 @@ TEST_F(Unpacking, TwoArchivesWithTheSameMemberUnpackToTwoFiles) {
         ASSERT_TRUE(zip.Open(path));
         rows = archive::FillZipList(zip, 0, names);
         ASSERT_TRUE(Choose(0));
-        copies.insert(settings::ReaderSettings::Instance().LastFile);
+        copies.insert(chosen);
     }
     ASSERT_EQ(copies.size(), 2u);
     std::set<std::string> texts;
@@ -179,9 +183,9 @@ TEST_F(Unpacking, EachOfTwoRowsOfOneStoredNameUnpacksItsOwnMember) {
     Open({{"book.txt", "first"}, {"book.txt", "second"}});
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_TRUE(Choose(1));
-    EXPECT_EQ(ReadFile(settings::ReaderSettings::Instance().LastFile), "second");
+    EXPECT_EQ(ReadFile(chosen), "second");
     ASSERT_TRUE(Choose(0));
-    EXPECT_EQ(ReadFile(settings::ReaderSettings::Instance().LastFile), "first");
+    EXPECT_EQ(ReadFile(chosen), "first");
 }
 
 TEST_F(Unpacking, StoredPathsNeverLeadOutOfTheFolder) {
@@ -198,9 +202,9 @@ TEST_F(Unpacking, AShownNameThatIsNoPlainFileNameIsNotUnpacked) {
     for (const std::u16string& shown :
          {std::u16string(), std::u16string(u"."), std::u16string(u".."), std::u16string(u"x/a.txt"),
           std::u16string(u"a\0.txt", 6)}) {
-        EXPECT_FALSE(archive::ChooseZipMember(zip, names, 0, shown));
+        EXPECT_FALSE(archive::ChooseZipMember(zip, names, 0, shown, unzipPath));
     }
-    EXPECT_FALSE(archive::ChooseZipMember(zip, names, 1, u"a.txt"));
+    EXPECT_FALSE(archive::ChooseZipMember(zip, names, 1, u"a.txt", unzipPath));
     EXPECT_TRUE(FilesBelow(unzipPath).empty());
 }
 
