@@ -28,8 +28,8 @@ std::string_view ShownPart(std::string_view storedName);
 
 // Lists the accepted members of `archive` in archive order, refilling `names` row for row
 // (with each member's folders, see MemberFolders), with names converted by `unzipEncode`
-// (see ConvertZipName). Entries that
-// cannot be read are left out; the listing stops where the next entry cannot be reached.
+// (see ConvertZipName). Entries that cannot be read are left out; the listing stops where
+// the next entry cannot be reached.
 std::vector<ZipListRow> FillZipList(ZipArchive& archive, std::uint32_t unzipEncode,
                                     ZipNameTable& names);
 
