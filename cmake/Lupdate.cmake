@@ -33,7 +33,7 @@ function(quirel_unmarked_texts source_dir out)
     quirel_read_lines(${table} lines)
     file(RELATIVE_PATH name ${source_dir} ${table})
     foreach(line IN LISTS lines)
-      if(line MATCHES "std::string_view k[A-Za-z0-9]+ = \"|Entry{k[A-Za-z0-9]+, \""
+      if(line MATCHES "std::string_view k[A-Za-z0-9]+ =( \"|$)|Entry{k[A-Za-z0-9]+, \""
          AND NOT line MATCHES "not translated")
         string(STRIP "${line}" line)
         list(APPEND found "${name}: ${line}")

@@ -118,6 +118,7 @@ void AnnotationListDialog::OnDelete() {
     }
     RemoveRecord(row);
     AfterRemoval();
+    emit listChanged();
 }
 
 void AnnotationListDialog::ClearItems() {

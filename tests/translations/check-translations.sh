@@ -73,6 +73,9 @@ sed -i 's/"Find; then next"/"Find"/' "$tmp/tree/src/Texts.h"
 sed -i 's|</context>|<message><source>Find</source><translation>検索</translation></message></context>|' "$tmp/ts/quirel_ja.ts"
 sed -i 's|</context>|<message><source>Find</source><translation>查找</translation></message></context>|' "$tmp/ts/quirel_zh_CN.ts"
 expect_pass "ja;zh_CN" "a constant that says it is no text"
+printf 'inline constexpr std::string_view kLong =\n    "Written on the next line";\n' >>"$tmp/tree/src/resources/Plain.h"
+expect_failure "ja;zh_CN" "a plain text on the line after its name" 'Plain.h: inline constexpr std::string_view kLong ='
+sed -i '$d' "$tmp/tree/src/resources/Plain.h"; sed -i '$d' "$tmp/tree/src/resources/Plain.h"
 echo 'inline constexpr std::string_view kSaved = "Saved; done.";' >>"$tmp/tree/src/resources/Plain.h"
 expect_failure "ja;zh_CN" "a table text written as a plain string" \
   'not marked for translation (QUIREL_TEXT): src/resources/Plain.h: inline constexpr std::string_view kSaved = "Saved; done.";'

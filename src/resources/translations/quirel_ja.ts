@@ -249,6 +249,45 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>This book is damaged: </source>
+        <translation>この本は壊れています: </translation>
+    </message>
+    <message>
+        <source> text records could be read.</source>
+        <translation> のテキストレコードを読み込めました。</translation>
+    </message>
+    <message>
+        <source>The book was changed on disk since it was opened, and is opened again: </source>
+        <translation>開いた後にディスク上の本が変更されたため、開き直します: </translation>
+    </message>
+    <message>
+        <source>This book takes </source>
+        <translation>この本は展開すると </translation>
+    </message>
+    <message>
+        <source> MB unpacked, more than the free space of </source>
+        <translation> MB になり、次の場所の空き容量を超えます: </translation>
+    </message>
+    <message>
+        <source> MB unpacked. Unpack it?</source>
+        <translation> MB になります。展開しますか？</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder for unzipped books </source>
+        <translation>展開した本のフォルダーを作成できません: </translation>
+    </message>
+    <message>
+        <source>Cannot save the settings in </source>
+        <translation>設定を保存できません: </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> / </translation>
+    </message>
+</context>
+<context>
     <name>NoteWindow</name>
     <message>
         <source>Dialog</source>

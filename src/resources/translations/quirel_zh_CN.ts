@@ -249,6 +249,45 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>This book is damaged: </source>
+        <translation>此书已损坏：</translation>
+    </message>
+    <message>
+        <source> text records could be read.</source>
+        <translation> 个文本记录可以读取。</translation>
+    </message>
+    <message>
+        <source>The book was changed on disk since it was opened, and is opened again: </source>
+        <translation>此书打开后已在磁盘上被修改，现在重新打开：</translation>
+    </message>
+    <message>
+        <source>This book takes </source>
+        <translation>此书解压后占用 </translation>
+    </message>
+    <message>
+        <source> MB unpacked, more than the free space of </source>
+        <translation> MB，超过了以下位置的可用空间：</translation>
+    </message>
+    <message>
+        <source> MB unpacked. Unpack it?</source>
+        <translation> MB。要解压吗？</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder for unzipped books </source>
+        <translation>无法创建解压图书的文件夹 </translation>
+    </message>
+    <message>
+        <source>Cannot save the settings in </source>
+        <translation>无法将设置保存到 </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> / </translation>
+    </message>
+</context>
+<context>
     <name>NoteWindow</name>
     <message>
         <source>Dialog</source>

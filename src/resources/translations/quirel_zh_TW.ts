@@ -249,6 +249,45 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>This book is damaged: </source>
+        <translation>這本書已損毀：</translation>
+    </message>
+    <message>
+        <source> text records could be read.</source>
+        <translation> 個文字記錄可以讀取。</translation>
+    </message>
+    <message>
+        <source>The book was changed on disk since it was opened, and is opened again: </source>
+        <translation>這本書開啟後已在磁碟上被修改，現在重新開啟：</translation>
+    </message>
+    <message>
+        <source>This book takes </source>
+        <translation>這本書解壓縮後佔用 </translation>
+    </message>
+    <message>
+        <source> MB unpacked, more than the free space of </source>
+        <translation> MB，超過以下位置的可用空間：</translation>
+    </message>
+    <message>
+        <source> MB unpacked. Unpack it?</source>
+        <translation> MB。要解壓縮嗎？</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder for unzipped books </source>
+        <translation>無法建立解壓縮書籍的資料夾 </translation>
+    </message>
+    <message>
+        <source>Cannot save the settings in </source>
+        <translation>無法將設定儲存至 </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> / </translation>
+    </message>
+</context>
+<context>
     <name>NoteWindow</name>
     <message>
         <source>Dialog</source>
