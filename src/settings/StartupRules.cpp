@@ -20,6 +20,11 @@ std::string CommandLineFromArguments(int argc, const char* const* argv) {
     return std::string("\"") + argv[1] + "\"";
 }
 
+std::string CommandLineFor(const std::string& book) {
+    if (book.empty()) return {};
+    return "\"" + book + "\"";
+}
+
 void ApplyCommandLine(std::string_view commandLine, ReaderSettings& settings) {
     if (commandLine.empty()) return;
     commandLine.remove_suffix(1);

@@ -21,6 +21,8 @@ struct DictionaryInfo {
 // The command line as the front end builds it from argv: the first argument between
 // double quotes, or empty when there is none.
 std::string CommandLineFromArguments(int argc, const char* const* argv);
+// The command line that names `book` (empty for no book).
+std::string CommandLineFor(const std::string& book);
 
 // A non-empty command line loses its last character and its first one (the quotes put
 // around the path), and what is left becomes LastFile. Nothing else is parsed. A LastFile

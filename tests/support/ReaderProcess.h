@@ -15,10 +15,11 @@ inline const QString kReader = QStringLiteral(QUIREL_BIN_DIR "/quirel");
 
 class ReaderProcess {
 public:
-    explicit ReaderProcess(const QStringList& arguments) {
+    explicit ReaderProcess(const QStringList& arguments, const QString& workingFolder = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         process_.setProcessEnvironment(env);
+        if (!workingFolder.isEmpty()) process_.setWorkingDirectory(workingFolder);
         process_.start(kReader, arguments);
     }
     ~ReaderProcess() {
