@@ -25,6 +25,7 @@
 #include "archive/UnzipFolder.h"
 #include "book/BookFiles.h"
 #include "book/BookPath.h"
+#include "book/OpenFailure.h"
 #include "app/PageView.h"
 #include "platform/PhaseTimer.h"
 #include "platform/Services.h"
@@ -348,11 +349,12 @@ void CReaderWnd::OpenBook() {
     bookLoaded_ = false;
     annotations::SavedReading saved = LoadSideFile();
     doc_.detectEncoding = !saved.restored && !encodeChosen_;
+    if (encodeChosen_) annotations_.KeepChosenSettings();
     encodeChosen_ = false;
     LoadLinkHistory(saved.links);
     doc_.currentChapter = saved.chapter;  // a packaged book opens at this chapter, else at 0
     if (!LoadBookText()) {
-        annotations_.Close();
+        annotations_.CloseUnopened();
         ShowBookList(true, true);
         return;
     }
@@ -381,7 +383,7 @@ annotations::SavedReading CReaderWnd::LoadSideFile() {
 
 bool CReaderWnd::LoadBookText() {
     platform::PhaseTimer timer("load");
-    return doc_.LoadDocument(Settings().LastFile);
+    return book::LoadDocumentOrTell(doc_, Settings().LastFile);
 }
 
 void CReaderWnd::Relayout() {

@@ -10,12 +10,16 @@ namespace app {
 void CReaderWnd::OnSetting() {
     const settings::OpenBookState book{bookLoaded_, bookLoaded_ && doc_.isPackaged != 0, doc_.title};
     const std::uint32_t encodeBefore = settings::ReaderSettings::Instance().Encode;
+    const std::uint32_t justifyBefore = settings::ReaderSettings::Instance().Justify;
     const bool usedStore = settings::ReaderSettings::Instance().LastPage != 0;
     const std::optional<settings::SettingsChange> change = ui::RunSettings(this, book);
     if (!change) return;  // a sheet is open already
     // The book on screen is decoded again with the choice; without one, the next book opens
     // with it.
+    const bool bookSettingsChosen = settings::ReaderSettings::Instance().Encode != encodeBefore ||
+                                    settings::ReaderSettings::Instance().Justify != justifyBefore;
     if (!bookLoaded_ && settings::ReaderSettings::Instance().Encode != encodeBefore) encodeChosen_ = true;
+    if (bookLoaded_ && bookSettingsChosen) annotations_.KeepChosenSettings();
     // What is added from now on must reach the side file at close like everything else; the
     // notes the store holds come onto the pages with a relayout.
     const bool storeOpened = !usedStore && settings::ReaderSettings::Instance().LastPage &&

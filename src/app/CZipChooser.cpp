@@ -16,6 +16,7 @@
 #include "archive/ZipListFormat.h"
 #include "archive/ZipListing.h"
 #include "book/BookPath.h"
+#include "book/OpenFailure.h"
 #include "platform/Services.h"
 #include "platform/qt/ModalRunner.h"
 #include "resources/CommandIds.h"
@@ -112,7 +113,7 @@ void CZipChooser::BuildList() {
 
 int CZipChooser::Run() {
     if (!archive_.Open(archivePath_)) {
-        platform::ShowMessage(kStrZipFileError, platform::MessageIcon::Error);
+        book::TellArchiveNotOpened(archivePath_);
         return kZipBackToList;
     }
     if (Settings().ShowTitle)

@@ -328,7 +328,7 @@ TEST_F(ZipChooserTest, DeleteTempUnzipFilesFromTheMainWindowMenus) {
     EXPECT_FALSE(fs::exists(unzipPath_));
 }
 
-TEST_F(ZipChooserTest, AMissingOrBrokenArchiveShowsZipFileErrorThenSelectBook) {
+TEST_F(ZipChooserTest, AMissingOrBrokenArchiveIsNamedWithTheReasonThenSelectBook) {
     StartWindow();
     WriteBook("broken.zip", "PK but not really an archive");
     for (const char* name : {"broken.zip", "missing.zip"}) {
@@ -339,7 +339,9 @@ TEST_F(ZipChooserTest, AMissingOrBrokenArchiveShowsZipFileErrorThenSelectBook) {
         EXPECT_TRUE(window_->bookListShown());
         EXPECT_EQ(Settings().LastFile, "");
     }
-    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"Zip File Error!", "Zip File Error!"}));
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{
+                             "Cannot open \"" + documents_ + "/broken.zip\".\nZip File Error!",
+                             "Cannot open \"" + documents_ + "/missing.zip\".\nThe file does not exist."}));
 }
 
 TEST_F(ZipChooserTest, AMemberThatFailsItsCheckLeavesTheListAsItWas) {

@@ -1,0 +1,20 @@
+#pragma once
+// Texts of the desktop's own habits: the failed-open message, the command line, Open and
+// Open Recent, the status line.
+
+#include <string_view>
+
+namespace resources {
+
+// A book that could not be opened: the first line names it (the path follows the text and
+// is closed by kTextCannotOpenEnd), the second says why.
+inline constexpr std::string_view kTextCannotOpen = "Cannot open \"";
+inline constexpr std::string_view kTextCannotOpenEnd = "\".";
+inline constexpr std::string_view kTextFileMissing = "The file does not exist.";
+inline constexpr std::string_view kTextFileUnreadable = "The file cannot be read: ";
+inline constexpr std::string_view kTextIsFolder = "It is a folder, not a book.";
+inline constexpr std::string_view kTextTypeNotRead = "Quirel does not read this type of file.";
+inline constexpr std::string_view kTextFileDamaged =
+    "The file is damaged, or it is not the kind of book its name says.";
+
+}  // namespace resources
