@@ -105,6 +105,8 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdReturn, &CReaderWnd::OnReturn},
         {kCmdBookInformation, &CReaderWnd::OnBookInformation},
         {kCmdImportWord, &CReaderWnd::ImportWordAndNotes},
+        {kCmdOpen, &CReaderWnd::OnOpen},
+        {kCmdClearRecent, &CReaderWnd::OnClearRecent},
     };
     return handlers;
 }
@@ -125,6 +127,7 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     setCentralWidget(screens_);
 
     BuildMenus();
+    BuildOpenCommands();
     BuildToolBar();
     UpdateLinkCommands();
     UpdateBookInfoCommand();
@@ -372,6 +375,7 @@ void CReaderWnd::OpenBook() {
         readingOffset_ = CurrentPageStart();
     }
     UpdateBookInfoCommand();
+    NoteBookOpened();
     ShowPage();
     pageTiming_->Arm("first-page", openStart);
 }

@@ -43,6 +43,7 @@ class CNoteDlg;
 namespace app {
 
 class BookList;
+class OpenCommands;
 class PageView;
 class PaintTiming;
 
@@ -89,6 +90,7 @@ public:
     QMenu* readingFileMenu() const { return readingFileMenu_; }
     QMenu* bookListFileMenu() const { return bookListFileMenu_; }
     QToolBar* toolBar() const { return toolBar_; }
+    OpenCommands* openCommands() const { return openCommands_; }
     // The open note window, null when none is open.
     ui::CNoteDlg* noteWindow() const { return noteWindow_; }
     QLabel* pageBox() const { return pageBox_; }
@@ -217,6 +219,12 @@ private:
     void SavePlacement(platform::Registry& registry) const;
     // A dropped book replaces the one in hand, as one chosen on the Select Book screen does.
     void OpenDroppedBook(const QString& path);
+    // File > Open... and Open Recent (CReaderWndOpen.cpp).
+    void BuildOpenCommands();
+    void OnOpen();
+    void OnClearRecent();
+    // The book OpenBook has just shown heads Open Recent (a member: its archive).
+    void NoteBookOpened();
 
     // The book in hand.
     void OpenBook();
@@ -255,6 +263,7 @@ private:
     QMenu* bookListFileMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* pageBox_ = nullptr;
+    OpenCommands* openCommands_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
     PaintTiming* pageTiming_ = nullptr;      // QUIREL_TIMING: phases ending on screen
     PaintTiming* bookListTiming_ = nullptr;

@@ -39,6 +39,10 @@ enum CommandId : int {
     kCmdStart = 40027,              // no program on this platform
     kCmdReturn = 40031,
     kCmdPageBox = 33770,            // a click on the page-number box
+    // The desktop's File menu: Open..., Open Recent's books and its Clear.
+    kCmdOpen = 57601,
+    kCmdClearRecent = 57615,
+    kCmdRecentFirst = 57616,        // the most recent book; the others follow it
     // The note window (menu 101 and its command bar).
     kCmdNoteNext = 32855,
     kCmdNotePrev = 32856,

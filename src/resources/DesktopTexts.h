@@ -17,4 +17,12 @@ inline constexpr std::string_view kTextTypeNotRead = "Quirel does not read this 
 inline constexpr std::string_view kTextFileDamaged =
     "The file is damaged, or it is not the kind of book its name says.";
 
+// File > Open... and File > Open Recent.
+inline constexpr std::string_view kTextOpen = "&Open...";
+inline constexpr std::string_view kTextOpenRecent = "Open &Recent";
+inline constexpr std::string_view kTextClearRecent = "&Clear Menu";
+inline constexpr std::string_view kTextOpenDialogTitle = "Open Book";
+inline constexpr std::string_view kTextBookFilter = "Books";
+inline constexpr std::string_view kTextAllFilesFilter = "All Files (*)";
+
 }  // namespace resources
