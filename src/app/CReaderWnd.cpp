@@ -162,11 +162,7 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     connect(bookList_, &BookList::folderChanged, this,
             [this](const QString& path) { OnBookListEvent(kEventFolderChanged, path); });
 
-    auto* ok = new QAction(this);
-    ok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    ok->setShortcutContext(Qt::WindowShortcut);
-    connect(ok, &QAction::triggered, this, [this] { OnCommand(kCmdOk); });
-    addAction(ok);
+    BuildDesktopKeys();
 
     QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
@@ -579,6 +575,10 @@ void CReaderWnd::keyPressEvent(QKeyEvent* event) {
         forwardingKey_ = false;
         return;
     }
+    if (HandleDesktopKey(event)) {
+        event->accept();
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -614,7 +614,9 @@ void CReaderWnd::OnActivate(bool active) {
             SetAutoScroll(false);
             autoScrollOn_ = false;
         }
-        if (fullScreenMode_) ApplyFullScreen(false);
+        // One of the reader's own dialogs taking the keyboard is no switch to another
+        // program: full screen stays.
+        if (fullScreenMode_ && !QApplication::activeWindow()) ApplyFullScreen(false);
         return;
     }
     if (fullScreenMode_ && !bookListShown_) ApplyFullScreen(true);

@@ -8,7 +8,10 @@
 #include <QMainWindow>
 #include <QRect>
 #include <QString>
+#include <QKeySequence>
+#include <QList>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -219,6 +222,12 @@ private:
     void SavePlacement(platform::Registry& registry) const;
     // A dropped book replaces the one in hand, as one chosen on the Select Book screen does.
     void OpenDroppedBook(const QString& path);
+    // The desktop's keys (CReaderWndKeys.cpp).
+    void BuildDesktopKeys();
+    void AddWindowKey(const QList<QKeySequence>& keys, const std::function<void()>& run);
+    // Escape leaving full screen; true when `event` is done with.
+    bool HandleDesktopKey(QKeyEvent* event);
+    void StepFontSize(bool larger);
     // File > Open... and Open Recent (CReaderWndOpen.cpp).
     void BuildOpenCommands();
     void OnOpen();

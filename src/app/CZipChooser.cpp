@@ -67,7 +67,7 @@ CZipChooser::CZipChooser(QWidget* owner)
     layout->addWidget(list_);
     layout->addWidget(buttons);
     auto* ok = new QAction(this);
-    ok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     connect(ok, &QAction::triggered, this, [this] { OnCommand(kCmdOk); });
     addAction(ok);
     if (owner) setGeometry(owner->geometry());
@@ -83,6 +83,7 @@ void CZipChooser::BuildMenu() {
         QAction* action = fileMenu_->addAction(Text(item.text));
         action->setData(item.command);
         connect(action, &QAction::triggered, this, [this, id = item.command] { OnCommand(id); });
+        if (item.command == kCmdExit) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     }
     layout()->setMenuBar(bar);
 }

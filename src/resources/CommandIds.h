@@ -4,7 +4,7 @@
 namespace resources {
 
 enum CommandId : int {
-    kCmdOk = 1,                     // the title bar's OK, Ctrl+Q
+    kCmdOk = 1,                     // the title bar's OK, Ctrl+W
     kCmdScrollBar = 32771,
     kCmdAddHilight = 32779,
     kCmdHilightManagement = 32780,

@@ -129,7 +129,7 @@ TEST_F(ScreensTest, OkCloseWhileReadingSavesLastFileThenShowsSelectBook) {
     StartWindow();
     ASSERT_TRUE(window_->bookLoaded());
     QSignalSpy quit(window_.get(), &app::CReaderWnd::quitRequested);
-    QTest::keyClick(window_->pageView(), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(window_->pageView(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(quit.count(), 0);
     EXPECT_TRUE(window_->bookListShown());
     EXPECT_FALSE(window_->bookLoaded());
@@ -186,7 +186,7 @@ TEST_F(ScreensTest, DeleteThisBookAsksThenRemovesTheBookAndItsSideFile) {
 TEST_F(ScreensTest, OkCloseOnSelectBookEndsTheReader) {
     StartWindow();
     QSignalSpy quit(window_.get(), &app::CReaderWnd::quitRequested);
-    QTest::keyClick(window_->bookList()->View(), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(window_->bookList()->View(), Qt::Key_W, Qt::ControlModifier);
     ASSERT_EQ(quit.count(), 1);
     EXPECT_EQ(quit.front().front().toInt(), 0);
 }
