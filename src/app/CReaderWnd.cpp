@@ -129,6 +129,7 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     BuildMenus();
     BuildOpenCommands();
     BuildToolBar();
+    BuildStatusLine();
     UpdateLinkCommands();
     UpdateBookInfoCommand();
     bookListFileMenu_->menuAction()->setVisible(false);
@@ -432,6 +433,7 @@ void CReaderWnd::ShowPage() {
     pageTiming_->Arm("page-shown", platform::MonotonicNanoseconds());
     pen_.PageChanged();
     pageBox_->setText(bookLoaded_ ? QString::number(layout_.Progress()) : QString());
+    UpdateStatusLine();
     PlaceScrollBar();
     pageView_->Repaint();
 }

@@ -48,6 +48,7 @@ namespace app {
 class BookList;
 class OpenCommands;
 class PageView;
+class StatusLine;
 class PaintTiming;
 
 class CReaderWnd : public QMainWindow, private view::PenScreen, private search::FindHost {
@@ -94,6 +95,7 @@ public:
     QMenu* bookListFileMenu() const { return bookListFileMenu_; }
     QToolBar* toolBar() const { return toolBar_; }
     OpenCommands* openCommands() const { return openCommands_; }
+    StatusLine* statusLine() const { return statusLine_; }
     // The open note window, null when none is open.
     ui::CNoteDlg* noteWindow() const { return noteWindow_; }
     QLabel* pageBox() const { return pageBox_; }
@@ -222,6 +224,10 @@ private:
     void SavePlacement(platform::Registry& registry) const;
     // A dropped book replaces the one in hand, as one chosen on the Select Book screen does.
     void OpenDroppedBook(const QString& path);
+    // The status line (CReaderWndStatus.cpp). Pagination still counting in the background
+    // shows as "Page n of …": give StatusPlace no pageCount then.
+    void BuildStatusLine();
+    void UpdateStatusLine();
     // The desktop's keys (CReaderWndKeys.cpp).
     void BuildDesktopKeys();
     void AddWindowKey(const QList<QKeySequence>& keys, const std::function<void()>& run);
@@ -273,6 +279,7 @@ private:
     QToolBar* toolBar_ = nullptr;
     QLabel* pageBox_ = nullptr;
     OpenCommands* openCommands_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
     PaintTiming* pageTiming_ = nullptr;      // QUIREL_TIMING: phases ending on screen
     PaintTiming* bookListTiming_ = nullptr;

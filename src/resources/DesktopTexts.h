@@ -25,4 +25,10 @@ inline constexpr std::string_view kTextOpenDialogTitle = "Open Book";
 inline constexpr std::string_view kTextBookFilter = "Books";
 inline constexpr std::string_view kTextAllFilesFilter = "All Files (*)";
 
+// The status line under the page: "Page 12 of 340", or "Page 12 of …" while the pages are
+// still being counted; then the percentage read.
+inline constexpr std::string_view kTextPageOf = "Page %1 of %2";
+inline constexpr std::string_view kTextPagesCounting = "\u2026";
+inline constexpr std::string_view kTextPercent = "%1%";
+
 }  // namespace resources
