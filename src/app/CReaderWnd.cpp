@@ -114,6 +114,8 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
 CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     : QMainWindow(parent), documentsDir_(documentsDir) {
     setObjectName("Quirel");
+    // The desktop puts the program's name after every window's own title ("Story — Quirel").
+    QGuiApplication::setApplicationDisplayName(AppName());
     setWindowTitle(AppName());
     setWindowIcon(QIcon(":/icons/quirel.svg"));
 

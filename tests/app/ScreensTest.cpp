@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include <QSignalSpy>
 #include <QTest>
 #include <QLabel>
@@ -78,6 +80,8 @@ TEST_F(ScreensTest, FirstPaintWithLastFileOpensItOnTheReadingScreen) {
     EXPECT_TRUE(window_->bookLoaded());
     EXPECT_TRUE(window_->toolBar()->isVisible());
     EXPECT_EQ(window_->windowTitle().toStdString(), "Story");
+    // The desktop shows it as "Story — Quirel".
+    EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "Quirel");
     EXPECT_EQ(window_->sideFilePath(), documents_ + "/Story.qrm");
     EXPECT_EQ(window_->document().textLength, 25u);
     EXPECT_EQ(window_->pageLayout().pageCount(), 1);
