@@ -4,7 +4,6 @@
 #include "app/OpenCommands.h"
 #include "resources/CommandIds.h"
 #include "resources/DesktopTexts.h"
-#include "settings/ReaderSettings.h"
 #include "ui/QtText.h"
 
 namespace app {
@@ -26,9 +25,8 @@ void CReaderWnd::OnOpen() {
 void CReaderWnd::OnClearRecent() { openCommands_->ClearRecent(); }
 
 void CReaderWnd::NoteBookOpened() {
-    openCommands_->BookOpened(archivePath_.isEmpty()
-                                  ? QString::fromStdString(settings::ReaderSettings::Instance().LastFile)
-                                  : archivePath_);
+    openCommands_->BookOpened(archivePath_.isEmpty() ? QString::fromStdString(session_.bookPath())
+                                                     : archivePath_);
 }
 
 }  // namespace app

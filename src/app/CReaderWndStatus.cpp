@@ -12,15 +12,16 @@ void CReaderWnd::BuildStatusLine() {
 }
 
 void CReaderWnd::UpdateStatusLine() {
-    if (!bookLoaded_) {
+    if (!session_.IsOpen()) {
         statusLine_->ShowNoBook();
         return;
     }
     StatusPlace place;
-    place.page = layout_.currentPage();
-    place.pageCount = layout_.pageCount();
-    place.percent = layout_.Progress();
-    if (doc_.isPackaged) {
+    const layout::PageLayout& layout = Layout();
+    place.page = layout.currentPage();
+    place.pageCount = layout.pageCount();
+    place.percent = layout.Progress();
+    if (session_.document().isPackaged) {
         const std::u16string title = view::ChapterTitle(Text());
         place.chapterTitle = QString::fromStdU16String(title);
     }

@@ -8,11 +8,11 @@
 #include <cstring>
 
 #include "book/BookPath.h"
-#include "book/CBookDoc.h"
 #include "book/FormatLoaders.h"
 #include "platform/MessageLead.h"
 #include "platform/Services.h"
 #include "resources/DesktopTexts.h"
+#include "resources/ShowMessage.h"
 #include "resources/StringTable.h"
 
 namespace book {
@@ -65,10 +65,10 @@ std::string FailedOpenText(const std::string& path) {
     return WithReason(path, problem, error);
 }
 
-bool LoadDocumentOrTell(CBookDoc& doc, const std::string& path) {
+bool OpenOrTell(const std::string& path, const std::function<bool()>& open) {
     {
         platform::MessageLead lead(CannotOpenLine(path));
-        if (doc.LoadDocument(path)) return true;
+        if (open()) return true;
         if (lead.anyShown()) return false;
     }
     platform::ShowMessageText(FailedOpenText(path), platform::MessageIcon::Error);
@@ -83,7 +83,7 @@ void TellArchiveNotOpened(const std::string& path) {
         return;
     }
     platform::MessageLead lead(CannotOpenLine(path));
-    platform::ShowMessage(resources::kStrZipFileError, platform::MessageIcon::Error);
+    resources::ShowMessage(resources::kStrZipFileError, platform::MessageIcon::Error);
 }
 
 }  // namespace book
