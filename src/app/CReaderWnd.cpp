@@ -407,6 +407,7 @@ bool CReaderWnd::PaintPageAhead(platform::Canvas& canvas, int step) {
 void CReaderWnd::ShowPage() {
     pageTiming_->Arm("page-shown", platform::MonotonicNanoseconds());
     pen_.PageChanged();
+    selectedText_.clear();
     pageBox_->setText(session_.IsOpen() ? QString::number(Layout().Progress()) : QString());
     UpdateStatusLine();
     PlaceScrollBar();
@@ -686,6 +687,10 @@ void CReaderWnd::OnLookUp() {
 
 view::PageHit CReaderWnd::HitTest(std::int32_t x, std::int32_t y) {
     return view::HitTest(Layout(), Text(), x, y);
+}
+
+view::PageHit CReaderWnd::NearestTokenHit(std::int32_t x, std::int32_t y) {
+    return view::NearestTokenHit(Layout(), Text(), x, y);
 }
 
 void CReaderWnd::InvertRange(std::uint32_t a, std::uint32_t b) {

@@ -214,6 +214,7 @@ private:
     // Ends an open note window as Done does, before its book goes.
     void FinishNoteWindow();
     view::PageHit HitTest(std::int32_t x, std::int32_t y) override;
+    view::PageHit NearestTokenHit(std::int32_t x, std::int32_t y) override;
     void InvertRange(std::uint32_t a, std::uint32_t b) override;
 
     // The window's size, place and maximised state between runs (CReaderWndPlacement.cpp).
