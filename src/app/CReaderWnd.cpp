@@ -36,6 +36,7 @@
 #include "settings/StartupRules.h"
 #include "ui/AboutDialog.h"
 #include "ui/GoToDialog.h"
+#include "layout/ScrollBarRoom.h"
 #include "view/InvertRange.h"
 #include "view/PagePainter.h"
 #include "view/PageTurnRules.h"
@@ -375,7 +376,9 @@ void CReaderWnd::Relayout() { session_.Relayout(); }
 std::span<const char16_t> CReaderWnd::Text() const { return session_.Text(); }
 
 platform::Rect CReaderWnd::PageClientRect() const {
-    return {0, 0, pageView_->width(), pageView_->height()};
+    const platform::Rect whole{0, 0, pageView_->width(), pageView_->height()};
+    if (!scrollBarVisible_) return whole;
+    return layout::PageAreaBesideScrollBar(whole, layout::OrientationFor(Settings().Display));
 }
 
 void CReaderWnd::BuildLayout() {
@@ -650,6 +653,7 @@ void CReaderWnd::OnAutoScroll() {
 
 void CReaderWnd::OnScrollBar() {
     scrollBarVisible_ = !scrollBarVisible_;
+    OnPageResized();  // the page makes room for the bar, or takes the room back
     PlaceScrollBar();
 }
 
@@ -659,8 +663,8 @@ void CReaderWnd::PlaceScrollBar() {
     scrollBar_->setOrientation(g.scrollBarVertical ? Qt::Vertical : Qt::Horizontal);
     // With the first page at the right end, the wheel reads on when turned towards the reader.
     scrollBar_->setInvertedControls(!g.scrollBarVertical);
-    scrollBar_->setGeometry(g.scrollBar.left, g.scrollBar.top, g.scrollBar.Width(),
-                            g.scrollBar.Height());
+    const platform::Rect bar = layout::ScrollBarInItsStrip(g);
+    scrollBar_->setGeometry(bar.left, bar.top, bar.Width(), bar.Height());
     scrollBar_->setRange(0, std::max(0, Layout().pageCount() - 1));
     scrollBar_->setPageStep(1);
     scrollBar_->setValue(Layout().ScrollPosition());
