@@ -355,6 +355,7 @@ void CReaderWnd::OpenBook(std::string path) {
     how.encodeChosen = encodeChosen_;
     encodeChosen_ = false;
     if (!book::OpenOrTell(path, [&] { return session_.Open(path, how) == session::OpenResult::kOpened; })) {
+        archivePath_.clear();  // a member that failed leads back to the book list, not its archive
         UpdateLinkCommands();
         ShowBookList(true, true);
         return;
@@ -461,6 +462,8 @@ void CReaderWnd::OnDeleteBook() {
     CloseBook(false, true);
     book::DeleteBookFiles(Settings().LastFile, session_.sideFilePath());
     session_.annotations().RemoveSideFiles();
+    // The member is gone: OK and Select Book lead to the book list, not back into the archive.
+    archivePath_.clear();
     ShowBookList(true, true);
 }
 

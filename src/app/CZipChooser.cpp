@@ -71,7 +71,6 @@ CZipChooser::CZipChooser(QWidget* owner, std::string archivePath)
     ok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     connect(ok, &QAction::triggered, this, [this] { OnCommand(kCmdOk); });
     addAction(ok);
-    if (owner) setGeometry(owner->geometry());
 }
 
 CZipChooser::~CZipChooser() = default;

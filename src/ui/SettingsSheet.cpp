@@ -53,7 +53,6 @@ SettingsSheet::SettingsSheet(settings::ReaderSettings& settings,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);
     layout->addWidget(buttons);
-    if (owner) setGeometry(owner->window()->geometry());
 }
 
 SettingsSheet::~SettingsSheet() {

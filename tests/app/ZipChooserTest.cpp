@@ -363,3 +363,34 @@ TEST_F(ZipChooserTest, AMemberThatFailsItsCheckLeavesTheListAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A member deleted with "Delete This Book...", or one that could not be opened, is no longer
+// the book in hand: OK and Select Book then show the book list, not the archive's members.
+TEST_F(ZipChooserTest, AfterADeletedOrFailedMemberTheBookListFollowsNotTheArchive) {
+    struct Case {
+        const char* what;
+        int row;
+        bool deleteIt;
+    };
+    for (const Case& c : {Case{"deleted", 0, true}, Case{"failed to open", 2, false}}) {
+        SCOPED_TRACE(c.what);
+        StartWindow();
+        views_.clear();
+        Then([row = c.row](app::CZipChooser& chooser) { ClickRow(chooser, row); });
+        OpenFromList(WriteArchive(ShelfMembers()));
+        ASSERT_EQ(views_.size(), 1u);
+        if (c.deleteIt) {
+            ASSERT_TRUE(window_->bookLoaded());
+            Answer({QMessageBox::Yes});
+            window_->OnCommand(kCmdDeleteThisBook);
+        }
+        EXPECT_TRUE(window_->bookListShown());
+        for (int command : {int(kCmdSelectBook), int(kCmdSelectBook)}) window_->OnCommand(command);
+        EXPECT_EQ(views_.size(), 1u) << "the archive's list does not come back";
+        EXPECT_TRUE(window_->bookListShown());
+    }
+}
+
+}  // namespace
