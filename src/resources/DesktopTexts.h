@@ -31,4 +31,13 @@ inline constexpr std::string_view kTextPageOf = "Page %1 of %2";
 inline constexpr std::string_view kTextPagesCounting = "\u2026";
 inline constexpr std::string_view kTextPercent = "%1%";
 
+// Book Information's rows for every book (its title row takes string 61451).
+inline constexpr std::string_view kTextInfoPath = "Path";
+inline constexpr std::string_view kTextInfoFormat = "Format";
+inline constexpr std::string_view kTextInfoEncoding = "Encoding";
+inline constexpr std::string_view kTextInfoSize = "Size";
+inline constexpr std::string_view kTextInfoBytes = "%1 bytes";
+inline constexpr std::string_view kTextInfoCharacters = "Characters";
+inline constexpr std::string_view kTextBookInformation = "Book Information";
+
 }  // namespace resources
