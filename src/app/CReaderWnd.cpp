@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <array>
+#include <utility>
 
 #include "app/BookList.h"
 #include "app/CZipChooser.h"
@@ -709,6 +710,7 @@ void CReaderWnd::InvertRange(std::uint32_t a, std::uint32_t b) {
 // painted before the pen inverts anything on it.
 void CReaderWnd::OnPenDown(int x, int y) {
     if (!session_.IsOpen()) return;
+    penPressed_ = true;
     pageTiming_->Disarm("pen-move");  // a drag before that drew nothing times nothing
     pageView_->EnsurePainted();
     pen_.Down(x, y, Settings().UseClick != 0);
@@ -722,7 +724,9 @@ void CReaderWnd::OnPenMove(int x, int y) {
 }
 
 void CReaderWnd::OnPenUp(int x, int y) {
-    if (!session_.IsOpen()) return;
+    // The lift of a click that began elsewhere (the one that opened a zip member, say) is
+    // no click on the page.
+    if (!session_.IsOpen() || !std::exchange(penPressed_, false)) return;
     pageTiming_->Disarm("pen-move");
     pageView_->EnsurePainted();
     switch (pen_.Up(x, y, Settings().UseClick != 0, Layout().geometry())) {

@@ -286,6 +286,7 @@ private:
     bool autoScrollOn_ = false;
     QTimer autoScrollTimer_;
     bool scrollBarVisible_ = false;
+    bool penPressed_ = false;  // a press on the page came before the lift to come
     bool floatMenuOpen_ = false;  // keeps a pen lift inside the menu from opening another
     bool quitting_ = false;
     bool forwardingKey_ = false;

@@ -61,10 +61,12 @@ CZipChooser::CZipChooser(QWidget* owner, std::string archivePath)
     layout->setContentsMargins(0, 0, 0, 0);
     BuildMenu();
     BuildList();
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    // Enter belongs to the list, where it chooses a member.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // Enter belongs to the list, where it opens a member.
     buttons->button(QDialogButtonBox::Ok)->setAutoDefault(false);
+    buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnCommand(kCmdOk); });
+    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCommand(kCmdOk); });
     layout->addWidget(list_);
     layout->addWidget(buttons);
     auto* ok = new QAction(this);
@@ -105,7 +107,8 @@ void CZipChooser::BuildList() {
     list_->setMouseTracking(true);
     connect(list_, &QTreeWidget::itemEntered, list_,
             [this](QTreeWidgetItem* item) { list_->setCurrentItem(item); });
-    connect(list_, &QTreeWidget::itemClicked, this,
+    // A click chooses the row; a double click (or Enter) opens it, as in desktop lists.
+    connect(list_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { Choose(item); });
     list_->installEventFilter(this);
     list_->viewport()->installEventFilter(this);

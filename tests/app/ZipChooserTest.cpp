@@ -53,6 +53,16 @@ void ClickRow(app::CZipChooser& chooser, int row) {
                       list->visualItemRect(Row(chooser, row)).center());
 }
 
+// Opens the row as a desktop list opens one: a double click, sent as the desktop sends it
+// (press, release, double-click press, release).
+void DoubleClickRow(app::CZipChooser& chooser, int row) {
+    QTreeWidget* list = chooser.List();
+    const QPoint at = list->visualItemRect(Row(chooser, row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    if (chooser.result() == app::kZipClosed) QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+}
+
 void EnterOnRow(app::CZipChooser& chooser, int row) {
     chooser.List()->setCurrentItem(Row(chooser, row));
     QTest::keyClick(chooser.List(), Qt::Key_Return);
@@ -172,9 +182,9 @@ TEST_F(ZipChooserTest, ListsTheBookMembersInThreeColumns) {
     }
 }
 
-TEST_F(ZipChooserTest, ChoosingAMemberByClickOrEnterOpensTheUnpackedCopy) {
+TEST_F(ZipChooserTest, ChoosingAMemberByDoubleClickOrEnterOpensTheUnpackedCopy) {
     const std::pair<const char*, void (*)(app::CZipChooser&, int)> ways[] = {
-        {"click", ClickRow}, {"Enter", EnterOnRow}};
+        {"double click", DoubleClickRow}, {"Enter", EnterOnRow}};
     for (const auto& [way, choose] : ways) {
         SCOPED_TRACE(way);
         Settings().LastFile.clear();
@@ -196,7 +206,7 @@ TEST_F(ZipChooserTest, LeavingAMemberLeadsBackToItsListAndRemovesTheCopy) {
         SCOPED_TRACE(command);
         StartWindow();
         views_.clear();
-        Then([](app::CZipChooser& c) { ClickRow(c, 0); });
+        Then([](app::CZipChooser& c) { DoubleClickRow(c, 0); });
         Then(PressOk);
         OpenFromList(WriteArchive(ShelfMembers()));
         ASSERT_TRUE(window_->bookLoaded());
@@ -231,7 +241,7 @@ TEST_F(ZipChooserTest, ExitInTheChooserEndsTheReaderRememberingTheArchive) {
 
 TEST_F(ZipChooserTest, QuittingWhileReadingAMemberReopensTheCopyDirectlyNextTime) {
     StartWindow();
-    Then([](app::CZipChooser& c) { ClickRow(c, 0); });
+    Then([](app::CZipChooser& c) { DoubleClickRow(c, 0); });
     OpenFromList(WriteArchive(ShelfMembers()));
     ASSERT_TRUE(window_->bookLoaded());
     window_->Shutdown();
@@ -257,7 +267,7 @@ TEST_F(ZipChooserTest, QuittingWhileReadingAMemberReopensTheCopyDirectlyNextTime
 // screen, not back to the archive's list.
 TEST_F(ZipChooserTest, ImportingWhileReadingAMemberLeavesTheArchive) {
     StartWindow();
-    Then([](app::CZipChooser& c) { ClickRow(c, 0); });
+    Then([](app::CZipChooser& c) { DoubleClickRow(c, 0); });
     OpenFromList(WriteArchive(ShelfMembers()));
     ASSERT_TRUE(window_->bookLoaded());
     const std::string note = WriteBook("note.pwi", "{\\rtf1 a note}");
@@ -350,9 +360,9 @@ TEST_F(ZipChooserTest, AMemberThatFailsItsCheckLeavesTheListAsItWas) {
     broken.claimedCrc = 0x12345678u;
     int rowsAfterClick = -1;
     Then([&](app::CZipChooser& c) {
-        ClickRow(c, 0);
+        DoubleClickRow(c, 0);
         rowsAfterClick = c.result() == app::kZipClosed ? c.List()->topLevelItemCount() : -1;
-        ClickRow(c, 1);
+        DoubleClickRow(c, 1);
     });
     OpenFromList(WriteArchive({broken, {"good.txt", kBook}}));
     EXPECT_EQ(rowsAfterClick, 2);
@@ -378,7 +388,7 @@ TEST_F(ZipChooserTest, AfterADeletedOrFailedMemberTheBookListFollowsNotTheArchiv
         SCOPED_TRACE(c.what);
         StartWindow();
         views_.clear();
-        Then([row = c.row](app::CZipChooser& chooser) { ClickRow(chooser, row); });
+        Then([row = c.row](app::CZipChooser& chooser) { DoubleClickRow(chooser, row); });
         OpenFromList(WriteArchive(ShelfMembers()));
         ASSERT_EQ(views_.size(), 1u);
         if (c.deleteIt) {
@@ -391,6 +401,49 @@ TEST_F(ZipChooserTest, AfterADeletedOrFailedMemberTheBookListFollowsNotTheArchiv
         EXPECT_EQ(views_.size(), 1u) << "the archive's list does not come back";
         EXPECT_TRUE(window_->bookListShown());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Desktop list manners: a click only chooses the row, Escape and Cancel lead back to the
+// book list, and the lift of the double click that opens a member is not a click on the page.
+TEST_F(ZipChooserTest, AClickChoosesEscapeAndCancelGoBackAndTheOpeningClickStaysInTheList) {
+    const std::pair<const char*, void (*)(app::CZipChooser&)> leaves[] = {
+        {"Escape", [](app::CZipChooser& c) { QTest::keyClick(c.List(), Qt::Key_Escape); }},
+        {"Cancel", [](app::CZipChooser& c) {
+             c.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+         }},
+    };
+    for (const auto& [way, leave] : leaves) {
+        SCOPED_TRACE(way);
+        StartWindow();
+        bool stillOpen = false;
+        Then([&stillOpen, leave = leave](app::CZipChooser& c) {
+            ClickRow(c, 0);
+            stillOpen = c.result() == app::kZipClosed && c.List()->currentItem() == Row(c, 0);
+            leave(c);
+        });
+        OpenFromList(WriteArchive(ShelfMembers()));
+        EXPECT_TRUE(stillOpen) << "a click only chooses the row";
+        EXPECT_TRUE(window_->bookListShown());
+        EXPECT_FALSE(window_->bookLoaded());
+    }
+
+    Settings().UseClick = 1;  // a click on the page would turn it
+    StartWindow();
+    Then([](app::CZipChooser& c) { DoubleClickRow(c, 0); });
+    std::string book(3000, 'x');
+    for (std::size_t i = 40; i < book.size(); i += 41) book[i] = '\n';
+    OpenFromList(WriteArchive({{"long.txt", book}}));
+    ASSERT_TRUE(window_->bookLoaded());
+    ASSERT_GT(window_->pageLayout().pageCount(), 1);
+    const QPoint forward = window_->pageView()->rect().bottomRight() - QPoint(20, 20);
+    QTest::mouseRelease(window_->pageView(), Qt::LeftButton, {}, forward);
+    EXPECT_EQ(window_->pageLayout().currentPage(), 0);
+    QTest::mouseClick(window_->pageView(), Qt::LeftButton, {}, forward);
+    EXPECT_NE(window_->pageLayout().currentPage(), 0) << "a whole click still turns the page";
 }
 
 }  // namespace
