@@ -3,6 +3,8 @@
 
 #include "app/CReaderWnd.h"
 #include "book/OpenFailure.h"
+#include "platform/Services.h"
+#include "settings/ZipNameChoice.h"
 #include "ui/WaitCursor.h"
 #include "ui/RunSettings.h"
 
@@ -12,6 +14,7 @@ void CReaderWnd::OnSetting() {
     const settings::OpenBookState book{session_.IsOpen(), session_.IsOpen() && session_.document().isPackaged != 0, session_.document().title};
     const std::uint32_t encodeBefore = settings::ReaderSettings::Instance().Encode;
     const std::uint32_t justifyBefore = settings::ReaderSettings::Instance().Justify;
+    const std::uint32_t unzipEncodeBefore = settings::ReaderSettings::Instance().UnzipEncode;
     const bool usedStore = settings::ReaderSettings::Instance().LastPage != 0;
     const std::optional<settings::SettingsChange> change = ui::RunSettings(this, book);
     if (!change) return;  // a sheet is open already
@@ -21,6 +24,9 @@ void CReaderWnd::OnSetting() {
                                     settings::ReaderSettings::Instance().Justify != justifyBefore;
     if (!session_.IsOpen() && settings::ReaderSettings::Instance().Encode != encodeBefore) encodeChosen_ = true;
     if (session_.IsOpen() && bookSettingsChosen) session_.annotations().KeepChosenSettings();
+    platform::Registry* registry = platform::CurrentServices().registry;
+    if (registry && settings::ReaderSettings::Instance().UnzipEncode != unzipEncodeBefore)
+        settings::MarkUnzipEncodeChosen(*registry);
     // What is added from now on must reach the side file at close like everything else; the
     // notes the store holds come onto the pages with a relayout.
     const bool storeOpened = !usedStore && settings::ReaderSettings::Instance().LastPage &&

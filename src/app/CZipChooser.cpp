@@ -15,6 +15,7 @@
 #include "archive/ZipChoice.h"
 #include "archive/ZipListFormat.h"
 #include "archive/ZipListing.h"
+#include "archive/ZipNameEncoding.h"
 #include "book/BookPath.h"
 #include "book/OpenFailure.h"
 #include "platform/Services.h"
@@ -23,6 +24,7 @@
 #include "resources/MenuTable.h"
 #include "resources/StringTable.h"
 #include "settings/ReaderSettings.h"
+#include "settings/ZipNameChoice.h"
 #include "ui/AboutDialog.h"
 #include "resources/ShowMessage.h"
 
@@ -130,10 +132,16 @@ int CZipChooser::Run() {
     return result;
 }
 
+std::uint32_t CZipChooser::NameEncode() {
+    platform::Registry* registry = platform::CurrentServices().registry;
+    if (registry && settings::UnzipEncodeChosen(*registry)) return Settings().UnzipEncode;
+    return archive::DetectZipNameEncode(archive_).value_or(Settings().UnzipEncode);
+}
+
 void CZipChooser::FillList() {
     list_->clear();
     const std::vector<archive::ZipListRow> rows =
-        archive::FillZipList(archive_, Settings().UnzipEncode, names_);
+        archive::FillZipList(archive_, NameEncode(), names_);
     for (std::size_t row = 0; row < rows.size(); ++row) {
         auto* item = new QTreeWidgetItem(list_);
         const std::u16string& name = rows[row].shownName;

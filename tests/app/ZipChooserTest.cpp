@@ -18,6 +18,10 @@
 
 #include "app/BookList.h"
 #include "app/CZipChooser.h"
+#include "settings/ZipNameChoice.h"
+#include "platform/Utf.h"
+#include "codec/Decoders.h"
+#include "book/EncodedText.h"
 #include "app/PageView.h"
 #include "archive/ZipListFormat.h"
 #include "resources/CommandIds.h"
@@ -444,6 +448,33 @@ TEST_F(ZipChooserTest, AClickChoosesEscapeAndCancelGoBackAndTheOpeningClickStays
     EXPECT_EQ(window_->pageLayout().currentPage(), 0);
     QTest::mouseClick(window_->pageView(), Qt::LeftButton, {}, forward);
     EXPECT_NE(window_->pageLayout().currentPage(), 0) << "a whole click still turns the page";
+}
+
+}  // namespace
+
+namespace {
+
+// GBK names with no UTF-8 flag show as they were written while "Zip File Encode" was never
+// chosen; once the user chose it, it rules.
+TEST_F(ZipChooserTest, NamesWithoutTheUtf8FlagShowInTheEncodingToldFromTheArchive) {
+    const std::u16string names[] = {u"第一章 山脚下的小镇", u"第二章 母亲和市场", u"第三章 父亲的花草",
+                                    u"第四章 平凡的日子", u"第五章 离开了故乡"};
+    std::vector<archive_testing::ZipMemberSpec> members;
+    for (const std::u16string& name : names)
+        members.push_back({book_test::Encoded(platform::Utf16ToUtf8(name) + ".txt", "GBK"), kBook});
+    Settings().UnzipEncode = codec::kBig5;
+    StartWindow();
+    Then(PressOk);
+    OpenFromList(WriteArchive(members));
+    ASSERT_EQ(views_.size(), 1u);
+    ASSERT_EQ(views_[0].rows.size(), 5u);
+    EXPECT_EQ(views_[0].rows[0][0].toStdU16String(), names[0] + u".txt");
+
+    settings::MarkUnzipEncodeChosen(*registry_);
+    Then(PressOk);
+    OpenFromList(WriteArchive(members));
+    ASSERT_EQ(views_.size(), 2u);
+    EXPECT_NE(views_[1].rows[0][0].toStdU16String(), names[0] + u".txt") << "read as Big5, as chosen";
 }
 
 }  // namespace
