@@ -445,13 +445,13 @@ bool CReaderWnd::OpenZipMember(const std::string& archivePath) {
     return false;
 }
 
-void CReaderWnd::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(); }
+void CReaderWnd::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(Settings().UnzipPath); }
 
 void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
     FinishNoteWindow();
     // Saved before the temporary copy goes, so that deleting its side file is the last word.
     session_.Close(saveAnnotations);
-    if (removeTempCopy) book::DeleteTempCopy(session_.annotations().SideFile());
+    if (removeTempCopy) book::DeleteTempCopy(Settings(), session_.annotations().SideFile());
     UpdateBookInfoCommand();
     ShowPage();
 }
