@@ -24,6 +24,7 @@
 #include "search/FindHost.h"
 #include "session/ReadingSession.h"
 #include "settings/ReaderSettings.h"
+#include "settings/SettingsChange.h"
 #include "view/PageImages.h"
 #include "view/PenInput.h"
 
@@ -176,6 +177,15 @@ private:
 
     // "Setting..." and what closing the sheet changes (CReaderWndSettings.cpp).
     void OnSetting();
+    // What the window compares after the sheet (or its Apply) with the settings then.
+    struct SheetBefore {
+        std::uint32_t encode = 0;
+        std::uint32_t justify = 0;
+        std::uint32_t unzipEncode = 0;
+        bool usedStore = false;
+    };
+    SheetBefore SettingsBeforeSheet() const;
+    void TakeSettingsChange(const settings::SettingsChange& change, const SheetBefore& before);
     void RelayoutAfterSettings(bool reload);
 
     // Page turning.
