@@ -5,9 +5,11 @@
 namespace settings {
 
 void DictionaryInfo::Probe(platform::Registry& registry) {
-    dictionaryAvailable =
+    const bool read =
         RegPath::ReadString(registry, "HKCU\\SOFTWARE\\Vantorel\\Tervik\\ExePath", dictionaryExePath) ||
         RegPath::ReadString(registry, "HKCU\\Software\\Vantorel\\Tervik\\Ver1.0\\Exe", dictionaryExePath);
+    // An empty path is the user's "no dictionary" from the settings sheet.
+    dictionaryAvailable = read && !dictionaryExePath.empty();
 }
 
 DictionaryInfo& DictionaryInfo::Instance() {

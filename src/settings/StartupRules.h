@@ -13,7 +13,8 @@ struct DictionaryInfo {
     std::string dictionaryExePath;  // the dictionary program, started by Look up
     bool dictionaryAvailable = false;
 
-    // Reads "HKCU\SOFTWARE\Vantorel\Tervik\ExePath", else "HKCU\Software\Vantorel\Tervik\Ver1.0\Exe".
+    // Reads "HKCU\SOFTWARE\Vantorel\Tervik\ExePath", else "HKCU\Software\Vantorel\Tervik\Ver1.0\Exe";
+    // available when the one read names a program (the first one empty: the user chose none).
     void Probe(platform::Registry& registry);
     static DictionaryInfo& Instance();
 };
