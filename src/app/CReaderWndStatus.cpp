@@ -20,7 +20,7 @@ void CReaderWnd::UpdateStatusLine() {
     const layout::PageLayout& layout = Layout();
     place.page = layout.currentPage();
     place.pageCount = layout.pageCount();
-    place.percent = layout.Progress();
+    place.percent = session_.Progress();
     if (session_.document().isPackaged) {
         const std::u16string title = view::ChapterTitle(Text());
         place.chapterTitle = QString::fromStdU16String(title);
