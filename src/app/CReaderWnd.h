@@ -247,6 +247,7 @@ private:
     // shows as "Page n of …": give StatusPlace no pageCount then.
     void BuildStatusLine();
     void UpdateStatusLine();
+    std::u16string ChapterTitleNow();
     // The desktop's keys (CReaderWndKeys.cpp).
     void BuildDesktopKeys();
     void AddWindowKey(const QList<QKeySequence>& keys, const std::function<void()>& run);

@@ -2,6 +2,7 @@
 
 #include "app/CReaderWnd.h"
 #include "app/StatusLine.h"
+#include "session/PlaceTitle.h"
 #include "view/ChapterTitle.h"
 
 namespace app {
@@ -9,6 +10,16 @@ namespace app {
 void CReaderWnd::BuildStatusLine() {
     statusLine_ = new StatusLine(this);
     setStatusBar(statusLine_);
+}
+
+// The contents' entry the page is in; a packaged book has no contents, and its chapter's
+// first line stands for the title.
+std::u16string CReaderWnd::ChapterTitleNow() {
+    const std::vector<formats::ContentsEntry> contents = session_.Contents();
+    if (!contents.empty())
+        return session::TitleAtPlace(contents, session_.currentChapter(), session_.CurrentPageStart());
+    if (session_.document().isPackaged) return view::ChapterTitle(Text());
+    return {};
 }
 
 void CReaderWnd::UpdateStatusLine() {
@@ -21,10 +32,7 @@ void CReaderWnd::UpdateStatusLine() {
     place.page = layout.currentPage();
     place.pageCount = layout.pageCount();
     place.percent = session_.Progress();
-    if (session_.document().isPackaged) {
-        const std::u16string title = view::ChapterTitle(Text());
-        place.chapterTitle = QString::fromStdU16String(title);
-    }
+    place.chapterTitle = QString::fromStdU16String(ChapterTitleNow());
     statusLine_->Show(place);
 }
 

@@ -11,6 +11,7 @@
 #include "resources/CommandIds.h"
 #include "settings/ReaderSettings.h"
 #include "support/AppFixture.h"
+#include "support/EpubWriter.h"
 #include "view/ChapterTitle.h"
 
 namespace {
@@ -63,6 +64,26 @@ TEST_F(StatusLineTest, ABookWithChaptersShowsTheChaptersTitle) {
     ASSERT_EQ(window_->document().currentChapter, 2u);
     EXPECT_NE(Line().chapterText(), first);
     EXPECT_EQ(Line().chapterText().toStdU16String(), view::ChapterTitle(window_->Text()));
+}
+
+TEST_F(StatusLineTest, AnEpubShowsTheContentsEntryOfThePage) {
+    epub_testing::EpubSpec spec;
+    std::string longChapter;
+    for (int i = 0; i < 200; ++i) longChapter += "<p>A paragraph of the first chapter, number " + std::to_string(i) + ".</p>";
+    spec.chapters = {{"ch1.xhtml", longChapter, "The First Chapter"},
+                     {"ch2.xhtml", "<p>The second chapter is short.</p>", "The Second Chapter"}};
+    const std::string path = documents_ + "/book.epub";
+    ASSERT_TRUE(epub_testing::WriteEpub(path, spec));
+    Settings().LastFile = path;
+    StartWindow();
+    ASSERT_TRUE(window_->bookLoaded());
+    EXPECT_EQ(Line().chapterText().toStdString(), "The First Chapter");
+    QTest::keyClick(window_->pageView(), Qt::Key_PageDown);
+    EXPECT_EQ(Line().chapterText().toStdString(), "The First Chapter");
+    window_->OnCommand(kCmdLastPage);  // of the first chapter; the next page is the second's
+    QTest::keyClick(window_->pageView(), Qt::Key_PageDown);
+    ASSERT_EQ(window_->document().currentChapter, 1u);
+    EXPECT_EQ(Line().chapterText().toStdString(), "The Second Chapter");
 }
 
 }  // namespace
