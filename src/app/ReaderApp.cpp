@@ -19,6 +19,7 @@
 #include "settings/ReaderArguments.h"
 #include "settings/ReaderSettings.h"
 #include "settings/StartupRules.h"
+#include "settings/UnsavedSettingsNotice.h"
 
 static void InitQuirelResources() { Q_INIT_RESOURCE(quirel); }
 
@@ -70,6 +71,7 @@ int RunReader(int argc, char** argv) {
     InitResources();
     platform::Services& services = platform::CurrentServices();
     platform::FileRegistry registry(platform::FileRegistry::DefaultPath());
+    registry.SetFailureReport(settings::TellSettingsUnsaved);
     platform::qt::QtMessageBox messageBox;
     services.registry = &registry;
     services.messageBox = &messageBox;

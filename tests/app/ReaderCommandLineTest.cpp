@@ -20,7 +20,7 @@ using testing_support::WaitForServer;
 // Runs the reader in `folder` with `arguments` until it listens, ends it as a logout
 // would, and gives the LastFile its shutdown saved.
 std::string SavedLastFile(const QStringList& arguments, const std::string& folder) {
-    ReaderProcess reader(arguments, QString::fromStdString(folder));
+    ReaderProcess reader(arguments, {}, QString::fromStdString(folder));
     EXPECT_TRUE(reader.Process().waitForStarted(10000));
     EXPECT_TRUE(WaitForServer(20000));
     QThread::msleep(300);
