@@ -72,4 +72,9 @@ inline constexpr Text kTextEpubFiles = QUIREL_TEXT("SettingsSheet", "epub");
 inline constexpr Text kTextOk = QUIREL_TEXT("SettingsSheet", "OK");  // 1
 inline constexpr Text kTextCancel = QUIREL_TEXT("SettingsSheet", "Cancel");  // 2
 
+// The dictionary program Look up starts (Advanced page).
+inline constexpr Text kTextDictionary = QUIREL_TEXT("SettingsSheet", "Dictionary:");
+inline constexpr Text kTextBrowseProgram = QUIREL_TEXT("SettingsSheet", "Browse...");
+inline constexpr Text kTextChooseDictionary = QUIREL_TEXT("SettingsSheet", "Dictionary Program");
+
 }  // namespace resources

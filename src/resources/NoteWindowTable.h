@@ -14,9 +14,6 @@ struct NoteToolButton {
     const char* icon;          // the image of bitmap 166, drawn for this project
 };
 
-// Dialog 135's caption.
-inline constexpr Text kNoteWindowCaption = QUIREL_TEXT("NoteWindow", "Dialog");
-
 // Menu 101, all at level 1.
 std::span<const MenuItem> NoteEditMenu();
 // The command bar: Cut, Copy, Paste, Prev, Next.

@@ -63,7 +63,6 @@ inline constexpr Text kDocFilterName = QUIREL_TEXT("StringTable", "Doc File");
 // Followed by the system's reason.
 inline constexpr Text kCannotSaveAnnotations =
     QUIREL_TEXT("StringTable", "Cannot save notes and bookmarks: ");
-inline constexpr Text kBookInfoTitle = QUIREL_TEXT("StringTable", "Book Information");
 // Dialog 177, Go To.
 inline constexpr Text kGoToTitle = QUIREL_TEXT("GoToDialog", "Go To");
 inline constexpr Text kGoToLabel = QUIREL_TEXT("GoToDialog", "% of page:");

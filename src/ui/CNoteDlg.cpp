@@ -16,7 +16,9 @@
 #include "resources/NoteWindowTable.h"
 #include "resources/ShowMessage.h"
 #include "resources/StringTable.h"
+#include "resources/AnnotationDialogTexts.h"
 #include "ui/DialogLook.h"
+#include "ui/UiText.h"
 #include "ui/InkEditor.h"
 #include "ui/UiText.h"
 
@@ -30,7 +32,7 @@ using namespace resources;
 CNoteDlg::CNoteDlg(QWidget* owner, annotations::NoteSession session)
     : QDialog(owner), session_(std::move(session)) {
     setObjectName("noteWindow");
-    setWindowTitle(UiText(kNoteWindowCaption));
+    setWindowTitle(UiText(resources::kNoteCaption));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -45,7 +47,7 @@ CNoteDlg::CNoteDlg(QWidget* owner, annotations::NoteSession session)
     done->button(QDialogButtonBox::Ok)->setAutoDefault(false);
     connect(done, &QDialogButtonBox::accepted, this, &CNoteDlg::accept);
     layout->addWidget(done);
-    ApplyDialogLook(*this, owner);
+    ApplyDialogLook(*this);
     editor_->SetTextForm(QString::fromStdU16String(session_.content()));
     if (session_.isNew()) {
         tools_[kCmdNotePrev]->setEnabled(false);

@@ -23,7 +23,7 @@ FindingCollectionsDialog::FindingCollectionsDialog(QWidget* owner, search::Colle
     : QDialog(owner), collection_(collection), text_(text), label_(std::move(hitLabel)) {
     setObjectName("findingCollectionsDialog");
     setWindowTitle(UiText(resources::kCollectionsTitle));
-    ApplyDialogLook(*this, owner);
+    ApplyDialogLook(*this);
 
     auto* label = new QLabel(UiText(resources::kCollectionsLabel), this);
     edit_ = new QLineEdit(this);

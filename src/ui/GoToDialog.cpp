@@ -15,7 +15,7 @@ namespace ui {
 GoToDialog::GoToDialog(QWidget* owner, int proposed) : QDialog(owner) {
     setObjectName("goToDialog");
     setWindowTitle(UiText(resources::kGoToTitle));
-    ApplyDialogLook(*this, nullptr);  // a small dialog over the page
+    ApplyDialogLook(*this);
 
     field_ = new QLineEdit(QString::number(proposed), this);
     field_->setObjectName("percentField");

@@ -37,6 +37,7 @@ class MainWindowChromeTest : public AppFixture {};
 TEST_F(MainWindowChromeTest, ReadingFileMenuHoldsEveryItemInOrder) {
     StartWindow();
     const std::vector<std::string> expected = {
+        "&Open...", "Open &Recent", "  &Clear Menu", "-",
         "Select Book", "Import Word and Note Files...", "Move", "  Contents...", "  Last Link",
         "  Return", "  -", "  Home", "  First Page", "  Last Page", "-", "Annotation...",
         "  Bookmark Management...",
@@ -50,7 +51,8 @@ TEST_F(MainWindowChromeTest, ReadingFileMenuHoldsEveryItemInOrder) {
 
 TEST_F(MainWindowChromeTest, BookListMenuHasItsOwnItems) {
     StartWindow();
-    const std::vector<std::string> expected = {"Import Word and Note Files...", "Delete Temp. Unzip File...",
+    const std::vector<std::string> expected = {"&Open...", "Open &Recent", "  &Clear Menu", "-",
+                                               "Import Word and Note Files...", "Delete Temp. Unzip File...",
                                                "Setting...", "-", "About Quirel", "E&xit"};
     EXPECT_EQ(Describe(window_->bookListFileMenu()), expected);
 }

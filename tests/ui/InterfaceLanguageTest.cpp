@@ -19,6 +19,7 @@
 #include "app/ReaderApp.h"
 #include "platform/Services.h"
 #include "platform/qt/ModalRunner.h"
+#include "resources/CommandIds.h"
 #include "resources/ShowMessage.h"
 #include "resources/StringTable.h"
 #include "settings/InterfaceLanguage.h"
@@ -73,16 +74,20 @@ protected:
     std::string FirstFileItem() const {
         return window_->readingFileMenu()->actions().first()->text().toStdString();
     }
-    // The items of the File menu's first pop-up, "Move".
+    // The items of the File menu's pop-up "Move", the one that holds Last Link.
     std::vector<std::string> MoveItems() const {
-        std::vector<std::string> items;
         for (QAction* action : window_->readingFileMenu()->actions()) {
             if (!action->menu()) continue;
-            for (QAction* item : action->menu()->actions())
-                if (!item->isSeparator()) items.push_back(item->text().toStdString());
-            break;
+            std::vector<std::string> items;
+            bool move = false;
+            for (QAction* item : action->menu()->actions()) {
+                if (item->isSeparator()) continue;
+                items.push_back(item->text().toStdString());
+                move = move || item->data().toInt() == resources::kCmdLastLink;
+            }
+            if (move) return items;
         }
-        return items;
+        return {};
     }
 
     std::unique_ptr<platform::qt::InterfaceTranslation> translation_;
@@ -91,20 +96,20 @@ protected:
 TEST_F(InterfaceLanguageTest, TheLocaleGivesTheFileMenuItsLanguage) {
     struct Case {
         const char* lang;
-        std::string selectBook;
+        std::string firstItem;
         std::string fileTitle;
     };
     const Case cases[] = {
-        {"zh_CN.UTF-8", "选择图书", "文件"},
-        {"zh_TW.UTF-8", "選擇書籍", "檔案"},
-        {"ja_JP.UTF-8", "本を選択", "ファイル"},
-        {"C.UTF-8", "Select Book", "File"},
+        {"zh_CN.UTF-8", "打开(&O)...", "文件"},
+        {"zh_TW.UTF-8", "開啟(&O)...", "檔案"},
+        {"ja_JP.UTF-8", "開く(&O)...", "ファイル"},
+        {"C.UTF-8", "&Open...", "File"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lang);
         LocaleScope locale(c.lang);
         StartReader();
-        EXPECT_EQ(FirstFileItem(), c.selectBook);
+        EXPECT_EQ(FirstFileItem(), c.firstItem);
         EXPECT_EQ(window_->readingFileMenu()->title().toStdString(), c.fileTitle);
     }
 }
@@ -133,18 +138,18 @@ TEST_F(InterfaceLanguageTest, TheSettingOverridesTheLocaleFromTheNextStart) {
     ASSERT_TRUE(change);
     EXPECT_TRUE(change->save);
     EXPECT_EQ(StoredSettings().InterfaceLanguage, "zh_TW");
-    EXPECT_EQ(FirstFileItem(), "本を選択") << "the running window keeps its language";
+    EXPECT_EQ(FirstFileItem(), "開く(&O)...") << "the running window keeps its language";
 
     window_.reset();
     StartReader();
-    EXPECT_EQ(FirstFileItem(), "選擇書籍");
+    EXPECT_EQ(FirstFileItem(), "開啟(&O)...");
 
     RunSheet([](ui::SettingsSheet& sheet) {
         sheet.findChild<ui::InterfaceLanguageField*>()->list()->setCurrentIndex(0);
     });
     window_.reset();
     StartReader();
-    EXPECT_EQ(FirstFileItem(), "本を選択") << "the system's language again";
+    EXPECT_EQ(FirstFileItem(), "開く(&O)...") << "the system's language again";
 }
 
 TEST_F(InterfaceLanguageTest, MessagesAndQtsButtonsFollow) {

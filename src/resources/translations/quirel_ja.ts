@@ -41,6 +41,101 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Cannot open &quot;</source>
+        <translation>「</translation>
+    </message>
+    <message>
+        <source>&quot;.</source>
+        <translation>」を開けません。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: </source>
+        <translation>ファイルを読み込めません: </translation>
+    </message>
+    <message>
+        <source>It is a folder, not a book.</source>
+        <translation>これは本ではなくフォルダーです。</translation>
+    </message>
+    <message>
+        <source>Quirel does not read this type of file.</source>
+        <translation>Quirel はこの種類のファイルを読めません。</translation>
+    </message>
+    <message>
+        <source>The file is damaged, or it is not the kind of book its name says.</source>
+        <translation>ファイルが壊れているか、名前が示す種類の本ではありません。</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近使ったファイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>メニューをクリア(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Open Book</source>
+        <translation>本を開く</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>本</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1 / %2 ページ</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>エンコード</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>文字数</translation>
+    </message>
+    <message>
+        <source>Book Information</source>
+        <translation>本の情報</translation>
+    </message>
+</context>
+<context>
     <name>FindDialogs</name>
     <message>
         <source>Find</source>
@@ -290,10 +385,6 @@
 <context>
     <name>NoteWindow</name>
     <message>
-        <source>Dialog</source>
-        <translation>ダイアログ</translation>
-    </message>
-    <message>
         <source>Cut</source>
         <translation>切り取り</translation>
     </message>
@@ -476,6 +567,18 @@
         <source>epub</source>
         <translation>epub</translation>
     </message>
+    <message>
+        <source>Dictionary:</source>
+        <translation>辞書：</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Dictionary Program</source>
+        <translation>辞書プログラム</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -614,10 +717,6 @@
     <message>
         <source>Cannot save notes and bookmarks: </source>
         <translation>メモとブックマークを保存できません：</translation>
-    </message>
-    <message>
-        <source>Book Information</source>
-        <translation>本の情報</translation>
     </message>
     <message>
         <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents</source>

@@ -41,6 +41,101 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Cannot open &quot;</source>
+        <translation>无法打开“</translation>
+    </message>
+    <message>
+        <source>&quot;.</source>
+        <translation>”。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: </source>
+        <translation>无法读取文件：</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a book.</source>
+        <translation>这是一个文件夹，而不是图书。</translation>
+    </message>
+    <message>
+        <source>Quirel does not read this type of file.</source>
+        <translation>Quirel 不能阅读此类型的文件。</translation>
+    </message>
+    <message>
+        <source>The file is damaged, or it is not the kind of book its name says.</source>
+        <translation>文件已损坏，或者不是其名称所表示的图书类型。</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近打开(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>清除菜单(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Open Book</source>
+        <translation>打开图书</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>图书</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>字符数</translation>
+    </message>
+    <message>
+        <source>Book Information</source>
+        <translation>图书信息</translation>
+    </message>
+</context>
+<context>
     <name>FindDialogs</name>
     <message>
         <source>Find</source>
@@ -290,10 +385,6 @@
 <context>
     <name>NoteWindow</name>
     <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
         <source>Cut</source>
         <translation>剪切</translation>
     </message>
@@ -476,6 +567,18 @@
         <source>epub</source>
         <translation>epub</translation>
     </message>
+    <message>
+        <source>Dictionary:</source>
+        <translation>词典：</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Dictionary Program</source>
+        <translation>词典程序</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -614,10 +717,6 @@
     <message>
         <source>Cannot save notes and bookmarks: </source>
         <translation>无法保存笔记和书签：</translation>
-    </message>
-    <message>
-        <source>Book Information</source>
-        <translation>图书信息</translation>
     </message>
     <message>
         <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents</source>

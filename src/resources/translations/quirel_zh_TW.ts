@@ -41,6 +41,101 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Cannot open &quot;</source>
+        <translation>無法開啟「</translation>
+    </message>
+    <message>
+        <source>&quot;.</source>
+        <translation>」。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: </source>
+        <translation>無法讀取檔案：</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a book.</source>
+        <translation>這是資料夾，不是書籍。</translation>
+    </message>
+    <message>
+        <source>Quirel does not read this type of file.</source>
+        <translation>Quirel 無法閱讀這種類型的檔案。</translation>
+    </message>
+    <message>
+        <source>The file is damaged, or it is not the kind of book its name says.</source>
+        <translation>檔案已損毀，或不是其名稱所表示的書籍類型。</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>開啟(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近開啟(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>清除選單(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Open Book</source>
+        <translation>開啟書籍</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>書籍</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 頁，共 %2 頁</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路徑</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>編碼</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 位元組</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>字元數</translation>
+    </message>
+    <message>
+        <source>Book Information</source>
+        <translation>書籍資訊</translation>
+    </message>
+</context>
+<context>
     <name>FindDialogs</name>
     <message>
         <source>Find</source>
@@ -290,10 +385,6 @@
 <context>
     <name>NoteWindow</name>
     <message>
-        <source>Dialog</source>
-        <translation>對話方塊</translation>
-    </message>
-    <message>
         <source>Cut</source>
         <translation>剪下</translation>
     </message>
@@ -476,6 +567,18 @@
         <source>epub</source>
         <translation>epub</translation>
     </message>
+    <message>
+        <source>Dictionary:</source>
+        <translation>字典：</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>瀏覽...</translation>
+    </message>
+    <message>
+        <source>Dictionary Program</source>
+        <translation>字典程式</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -614,10 +717,6 @@
     <message>
         <source>Cannot save notes and bookmarks: </source>
         <translation>無法儲存筆記與書籤：</translation>
-    </message>
-    <message>
-        <source>Book Information</source>
-        <translation>書籍資訊</translation>
     </message>
     <message>
         <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents</source>

@@ -1,0 +1,46 @@
+#pragma once
+// Texts of the desktop's own habits: the failed-open message, the command line, Open and
+// Open Recent, the status line.
+
+#include <string_view>
+
+#include "resources/Text.h"
+
+namespace resources {
+
+// A book that could not be opened: the first line names it (the path follows the text and
+// is closed by kTextCannotOpenEnd), the second says why.
+inline constexpr Text kTextCannotOpen = QUIREL_TEXT("Desktop", "Cannot open \"");
+inline constexpr Text kTextCannotOpenEnd = QUIREL_TEXT("Desktop", "\".");
+inline constexpr Text kTextFileMissing = QUIREL_TEXT("Desktop", "The file does not exist.");
+inline constexpr Text kTextFileUnreadable = QUIREL_TEXT("Desktop", "The file cannot be read: ");
+inline constexpr Text kTextIsFolder = QUIREL_TEXT("Desktop", "It is a folder, not a book.");
+inline constexpr Text kTextTypeNotRead =
+    QUIREL_TEXT("Desktop", "Quirel does not read this type of file.");
+inline constexpr Text kTextFileDamaged =
+    QUIREL_TEXT("Desktop", "The file is damaged, or it is not the kind of book its name says.");
+
+// File > Open... and File > Open Recent.
+inline constexpr Text kTextOpen = QUIREL_TEXT("Desktop", "&Open...");
+inline constexpr Text kTextOpenRecent = QUIREL_TEXT("Desktop", "Open &Recent");
+inline constexpr Text kTextClearRecent = QUIREL_TEXT("Desktop", "&Clear Menu");
+inline constexpr Text kTextOpenDialogTitle = QUIREL_TEXT("Desktop", "Open Book");
+inline constexpr Text kTextBookFilter = QUIREL_TEXT("Desktop", "Books");
+inline constexpr Text kTextAllFilesFilter = QUIREL_TEXT("Desktop", "All Files (*)");
+
+// The status line under the page: "Page 12 of 340", or "Page 12 of …" while the pages are
+// still being counted; then the percentage read.
+inline constexpr Text kTextPageOf = QUIREL_TEXT("Desktop", "Page %1 of %2");
+inline constexpr Text kTextPagesCounting = QUIREL_TEXT("Desktop", "\u2026");
+inline constexpr Text kTextPercent = QUIREL_TEXT("Desktop", "%1%");
+
+// Book Information's rows for every book (its title row takes string 61451).
+inline constexpr Text kTextInfoPath = QUIREL_TEXT("Desktop", "Path");
+inline constexpr Text kTextInfoFormat = QUIREL_TEXT("Desktop", "Format");
+inline constexpr Text kTextInfoEncoding = QUIREL_TEXT("Desktop", "Encoding");
+inline constexpr Text kTextInfoSize = QUIREL_TEXT("Desktop", "Size");
+inline constexpr Text kTextInfoBytes = QUIREL_TEXT("Desktop", "%1 bytes");
+inline constexpr Text kTextInfoCharacters = QUIREL_TEXT("Desktop", "Characters");
+inline constexpr Text kTextBookInformation = QUIREL_TEXT("Desktop", "Book Information");
+
+}  // namespace resources
