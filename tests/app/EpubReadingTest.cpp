@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -142,7 +143,7 @@ TEST_F(EpubReadingTest, FindingCollectionsCoversTheWholeBookWithTheChapterOfEach
     EXPECT_LE(PageStart(), Offset(u"gamma 7 "));
 }
 
-TEST_F(EpubReadingTest, ThePageBoxAndGoToSpeakOfTheWholeBook) {
+TEST_F(EpubReadingTest, ThePageBoxGoToAndScrollBarSpeakOfTheWholeBook) {
     OpenBook();
     EXPECT_EQ(window_->pageBox()->text(), "0");
     window_->OnCommand(kCmdLastPage);  // the end of the first of three chapters of a size
@@ -162,6 +163,14 @@ TEST_F(EpubReadingTest, ThePageBoxAndGoToSpeakOfTheWholeBook) {
     EXPECT_EQ(Chapter(), 2u);
     EXPECT_EQ(Page(), window_->pageLayout().pageCount() - 1);
     EXPECT_EQ(window_->pageBox()->text(), "100");
+
+    auto* bar = window_->findChild<QScrollBar*>("pageScrollBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_EQ(bar->value(), 100);
+    bar->setValue(40);  // into the second chapter
+    EXPECT_EQ(Chapter(), 1u);
+    EXPECT_EQ(window_->pageBox()->text().toInt(), bar->value());
 }
 
 TEST_F(EpubReadingTest, ThePlaceAndABookmarkAreKeptAcrossAReopen) {
