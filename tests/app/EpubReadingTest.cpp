@@ -62,6 +62,8 @@ protected:
 
 TEST_F(EpubReadingTest, PagesRunOnAcrossChapters) {
     OpenBook();
+    EXPECT_EQ(window_->windowTitle().toStdString(), "A Book");  // the book's own title
+    EXPECT_TRUE(Enabled(kCmdBookInformation));
     ASSERT_GT(window_->pageLayout().pageCount(), 1);
     window_->OnCommand(kCmdLastPage);
     window_->OnCommand(kCmdNextPage);
