@@ -175,6 +175,24 @@ TEST_F(EpubReadingTest, ThePageBoxGoToAndScrollBarSpeakOfTheWholeBook) {
     EXPECT_EQ(window_->pageBox()->text().toInt(), bar->value());
 }
 
+TEST_F(EpubReadingTest, ABookInVerticalWritingOpensSoOnlyTheFirstTime) {
+    epub_testing::EpubSpec spec;
+    spec.chapters = {{"v.xhtml", "<html><body style=\"writing-mode: vertical-rl\"><p>\xE7\xB8\xA6</p></body></html>", ""}};
+    Settings().LastFile = dir_.File("Documents/vertical.epub");
+    ASSERT_TRUE(epub_testing::WriteEpub(Settings().LastFile, spec));
+    Settings().Display = 0;
+    StartWindow();
+    ASSERT_TRUE(window_->bookLoaded());
+    EXPECT_EQ(Settings().Display, 1u);
+    EXPECT_EQ(window_->pageLayout().geometry().orientation, layout::Orientation::Vertical);
+    // The reader turns it back to portrait; the side file keeps that choice.
+    Settings().Display = 0;
+    window_->Shutdown();
+    StartWindow();
+    ASSERT_TRUE(window_->bookLoaded());
+    EXPECT_EQ(Settings().Display, 0u);
+}
+
 TEST_F(EpubReadingTest, ThePlaceAndABookmarkAreKeptAcrossAReopen) {
     OpenBook();
     window_->OnCommand(kCmdLastPage);
