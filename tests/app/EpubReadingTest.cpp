@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -14,11 +15,14 @@
 #include <QTreeWidget>
 
 #include "annotations/BookAnnotations.h"
+#include "annotations/NoteContent.h"
 #include "app/PageView.h"
 #include "resources/CommandIds.h"
 #include "settings/ReaderSettings.h"
 #include "support/AppFixture.h"
 #include "support/EpubWriter.h"
+#include "ui/CNoteDlg.h"
+#include "ui/InkEditor.h"
 
 namespace {
 
@@ -193,7 +197,7 @@ TEST_F(EpubReadingTest, ABookInVerticalWritingOpensSoOnlyTheFirstTime) {
     EXPECT_EQ(Settings().Display, 0u);
 }
 
-TEST_F(EpubReadingTest, ThePlaceAndABookmarkAreKeptAcrossAReopen) {
+TEST_F(EpubReadingTest, ThePlaceABookmarkAndANoteAreKeptAcrossAReopen) {
     OpenBook();
     window_->OnCommand(kCmdLastPage);
     window_->OnCommand(kCmdNextPage);
@@ -205,17 +209,27 @@ TEST_F(EpubReadingTest, ThePlaceAndABookmarkAreKeptAcrossAReopen) {
         return int(QDialog::Rejected);
     });
     window_->OnCommand(kCmdBookmark);
+    window_->OnCommand(kCmdAddNote);
+    ASSERT_NE(window_->noteWindow(), nullptr);
+    QTest::keyClicks(window_->noteWindow()->editor(), "kept");
+    QTest::mouseClick(window_->noteWindow()->findChild<QDialogButtonBox*>("done")->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    Pump();
+    ASSERT_EQ(window_->noteWindow(), nullptr);
     window_->Shutdown();
 
     annotations::BookAnnotations stored;
     settings::ReaderSettings s;
     stored.Load(Settings().LastFile, s);
     ASSERT_EQ(stored.bookmarks.size(), 1u);
+    ASSERT_EQ(stored.notes.size(), 1u);
+    EXPECT_EQ(annotations::LoadNoteContent(stored.store(), stored.notes[0].streamId()), u"kept");
     platform::qt::SetModalHook([this](QDialog& dialog) { return AnswerDialog(dialog); });
     StartWindow();
     ASSERT_TRUE(window_->bookLoaded());
     EXPECT_EQ(Chapter(), 1u);
     EXPECT_EQ(PageStart(), place);
+    EXPECT_TRUE(window_->pageLayout().pages().Row(Page()).hasNote);  // its marker is there
 }
 
 }  // namespace
