@@ -229,6 +229,12 @@ TEST_F(EpubBook, TheCoverIsTheFirstPage) {
     ASSERT_TRUE(Text().starts_with(u"\x01\x04"));
     EXPECT_EQ(Text()[4], kCarriageReturn);
     EXPECT_EQ(formats::PackagePictures(doc).SizeOf(Text()[2]).height, 900);
+    // A heading's place in the contents counts the cover before it.
+    spec.navigation = spec.ncx = false;
+    ASSERT_TRUE(Open(spec));
+    const std::vector<formats::ContentsEntry> headings = Book().Contents();
+    ASSERT_FALSE(headings.empty());
+    EXPECT_EQ(Text().substr(headings[0].offset, 2), (std::u16string{kCodeStart, kCodeNameTag}));
 
     // A first chapter that shows the cover itself gets no second one.
     spec.chapters[0].markup = "<img src=\"../img/cover.png\"/>";
