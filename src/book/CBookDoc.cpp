@@ -8,6 +8,7 @@ namespace book {
 
 bool CBookDoc::LoadDocument(const std::string& path) {
     detection = {};
+    textHeadings.clear();
     const bool loaded = LoadByExtension(path);
     detectEncoding = false;
     return loaded;

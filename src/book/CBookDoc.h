@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "book/CFileStream.h"
 #include "codec/Decoders.h"
 #include "codec/EncodingDetector.h"
 #include "formats/ChapterTable.h"
+#include "formats/TextHeadings.h"
 
 namespace codec {
 class EncodingProbe;
@@ -75,6 +77,8 @@ public:
     // are neither marked UTF-16 nor UTF-8. Every LoadDocument clears it, so a reload of the
     // same book keeps the Encode in force.
     bool detectEncoding = false;
+    // The chapter headings of the last plain-text book loaded; empty for other formats.
+    std::vector<formats::TextHeading> textHeadings;
     // What the detector found in the last load; empty when it did not run.
     codec::Detection detection;
 

@@ -47,9 +47,11 @@ bool CBookDoc::LoadText(std::uint64_t size, bool html) {
     return true;
 }
 
+// The headings are looked for block by block, while each block's text is in the cache.
 void CBookDoc::DecodeBlocks(std::uint64_t size) {
     platform::PhaseTimer timer("decode");
     codec::TextSink sink{BookText.get(), textLength, textCapacity};
+    formats::TextHeadingFinder headings;
     const std::uint32_t encode = Encode();
     std::uint64_t remaining = size;
     for (std::uint32_t block = 0; block < blockCount; ++block) {
@@ -62,10 +64,12 @@ void CBookDoc::DecodeBlocks(std::uint64_t size) {
             codec::DecodeUtf16Le(readBlock.data(), got, decoderState, sink);
         else
             codec::DecodeBytes(encode, readBlock.data(), got, decoderState, sink);
+        headings.Feed(BookText.get(), sink.length);
         blockBytesLeft = 0;
         remaining -= std::min<std::uint64_t>(remaining, asked);
     }
     textLength = static_cast<std::uint32_t>(sink.length);
+    textHeadings = headings.Finish(BookText.get(), textLength);
 }
 
 // Leaves the position after a recognised mark, else at 0.
