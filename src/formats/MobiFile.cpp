@@ -24,6 +24,10 @@ constexpr std::size_t kTextRecordSizeAt = 10;
 // bytes, and no novel has the text of 64 MB.
 constexpr std::uint32_t kLargestTextRecord = 4096;
 constexpr std::uint64_t kMostTextBytes = 64u << 20;
+// An INDX record's header: its record count and its total entry count.
+constexpr std::size_t kIndexRecordCountAt = 24;
+constexpr std::size_t kIndexEntryCountAt = 36;
+constexpr std::size_t kIndexHeaderBytes = 40;
 
 struct MobiFree {
     void operator()(MOBIData* data) const { mobi_free(data); }
@@ -55,6 +59,38 @@ bool TextRecordsHold(std::span<const std::uint8_t> bytes, std::uint32_t recordCo
     const std::uint32_t recordSize = ReadBe16(header + kTextRecordSizeAt);
     return textRecords < recordCount && recordSize <= kLargestTextRecord &&
            std::uint64_t{textRecords} * recordSize <= kMostTextBytes;
+}
+
+// What libmobi will allocate for the text, by the record 0 it reads (of the KF8 part in a
+// file that has both): within what a book can be.
+bool LoadedTextHolds(const MOBIData* data) {
+    for (const MOBIData* part = data; part; part = part->next == data ? nullptr : part->next) {
+        if (!part->rh || part->rh->text_length > kMostTextBytes) return false;
+        if (part->rh->text_record_size > kLargestTextRecord) return false;
+    }
+    return mobi_get_text_maxsize(data) <= kMostTextBytes;
+}
+
+// An index's first record says how many entries the index has, and libmobi allocates
+// room for them all before reading one: no more than the file's bytes could hold.
+bool IndexCountHolds(const MOBIData* data, const std::uint32_t* recordNumber, std::size_t fileBytes) {
+    if (!recordNumber || *recordNumber == MOBI_NOTSET) return true;
+    const MOBIPdbRecord* record =
+        mobi_get_record_by_seqnumber(data, std::size_t{*recordNumber} + mobi_get_kf8offset(data));
+    if (!record || !record->data || record->size < kIndexHeaderBytes) return true;
+    if (std::memcmp(record->data, "INDX", 4) != 0) return true;
+    const std::uint32_t entries = ReadBe32(record->data + kIndexEntryCountAt);
+    const std::uint32_t records = ReadBe32(record->data + kIndexRecordCountAt);
+    return entries <= fileBytes / 2 && records <= fileBytes / kPalmHeaderBytes;
+}
+
+bool IndexCountsHold(const MOBIData* data, std::size_t fileBytes) {
+    const MOBIMobiHeader* header = data->mh;
+    if (!header) return true;
+    for (const std::uint32_t* index : {header->ncx_index, header->skeleton_index, header->fragment_index,
+                                       header->guide_index, header->orth_index, header->infl_index})
+        if (!IndexCountHolds(data, index, fileBytes)) return false;
+    return true;
 }
 
 std::string Take(char* owned) {
@@ -149,6 +185,7 @@ MobiOpen ReadMobiFile(std::span<const std::uint8_t> bytes, MobiFile& book) {
     auto data = LoadData(bytes);
     if (!data || !data->rh) return MobiOpen::kDamaged;
     if (mobi_is_encrypted(data.get())) return MobiOpen::kProtected;
+    if (!LoadedTextHolds(data.get()) || !IndexCountsHold(data.get(), bytes.size())) return MobiOpen::kDamaged;
     std::unique_ptr<MOBIRawml, MobiFree> rawml(mobi_init_rawml(data.get()));
     if (!rawml || mobi_parse_rawml(rawml.get(), data.get()) != MOBI_SUCCESS) return MobiOpen::kDamaged;
     book.kf8 = mobi_is_rawml_kf8(rawml.get());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,14 @@ TEST(MobiFile, DamagedOrForeignBytesAreToldApart) {
         {"more text records than records", with([&](auto& b) { PutBe16(b, Record0(b) + 8, 0xFFFF); }),
          formats::MobiOpen::kDamaged},
         {"text records larger than the format's", with([&](auto& b) { PutBe16(b, Record0(b) + 10, 0xFFFF); }),
+         formats::MobiOpen::kDamaged},
+        // libmobi would allocate room for every claimed entry before reading one.
+        {"an index claiming more entries than the file could hold", with([](auto& b) {
+             const std::string magic = "INDX";
+             for (auto at = std::search(b.begin(), b.end(), magic.begin(), magic.end()); at != b.end();
+                  at = std::search(at + 4, b.end(), magic.begin(), magic.end()))
+                 PutBe16(b, static_cast<std::size_t>(at - b.begin()) + 36, 0x0800);
+         }),
          formats::MobiOpen::kDamaged},
         {"the last half cut off", std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2),
          formats::MobiOpen::kDamaged},
