@@ -55,11 +55,11 @@ QString FromUtf8(std::string_view text) {
 QString AppName() { return FromUtf8(LoadString(kStrAppName)); }
 
 // The toolbar's image strip, in image order.
-constexpr std::array<const char*, 10> kToolbarIcons = {
+constexpr std::array<const char*, 11> kToolbarIcons = {
     ":/icons/find-next.svg",   ":/icons/bookmark.svg",  ":/icons/full-screen.svg",
     ":/icons/last-link.svg",   ":/icons/prev-page.svg", ":/icons/pages.svg",
     ":/icons/next-page.svg",   ":/icons/auto-scroll.svg", ":/icons/page-flip.svg",
-    ":/icons/scroll-bar.svg",
+    ":/icons/scroll-bar.svg",  ":/icons/contents.svg",
 };
 
 // Float menu commands that take the selection off the screen before they run; the others
@@ -104,6 +104,7 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdLastLink, &CReaderWnd::OnLastLink},
         {kCmdReturn, &CReaderWnd::OnReturn},
         {kCmdBookInformation, &CReaderWnd::OnBookInformation},
+        {kCmdContents, &CReaderWnd::OnContents},
         {kCmdImportWord, &CReaderWnd::ImportWordAndNotes},
     };
     return handlers;
@@ -128,10 +129,12 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     BuildToolBar();
     UpdateLinkCommands();
     UpdateBookInfoCommand();
+    UpdateContentsCommand();
     bookListFileMenu_->menuAction()->setVisible(false);
     // The desktop's find keys, on the menu items so that the menu shows them.
     ActionsFor(kCmdFind).front()->setShortcut(QKeySequence::Find);
     ActionsFor(kCmdFindNext).front()->setShortcut(QKeySequence::FindNext);
+    ActionsFor(kCmdContents).front()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 
     session_.SetListener(this);
     pageView_->SetPainter([this](platform::Canvas& canvas) { PaintPage(canvas); });
@@ -358,6 +361,7 @@ void CReaderWnd::OpenBook(std::string path) {
     UpdateLinkCommands();
     if (s.ShowTitle) SetCaption(QString::fromStdString(session_.document().title));
     UpdateBookInfoCommand();
+    UpdateContentsCommand();
     ShowPage();
     pageTiming_->Arm("first-page", openStart);
 }
@@ -442,6 +446,7 @@ void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
     session_.Close(saveAnnotations);
     if (removeTempCopy) book::DeleteTempCopy(session_.annotations().SideFile());
     UpdateBookInfoCommand();
+    UpdateContentsCommand();
     ShowPage();
 }
 
@@ -599,13 +604,18 @@ void CReaderWnd::NextPage() {
         GoToPage(Layout().currentPage() + 1);
         return;
     }
+    if (session_.NextChapter()) return ShowPage();
     if (!autoScrollOn_) return;
     autoScrollOn_ = false;
     SetAutoScroll(false);
 }
 
 void CReaderWnd::PrevPage() {
-    if (Layout().currentPage() > 0) GoToPage(Layout().currentPage() - 1);
+    if (Layout().currentPage() > 0) {
+        GoToPage(Layout().currentPage() - 1);
+        return;
+    }
+    if (session_.PreviousChapter()) ShowPage();
 }
 
 void CReaderWnd::OnPrevPage() {

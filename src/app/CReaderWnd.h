@@ -192,6 +192,13 @@ private:
     void OnLastLink();
     void OnReturn();
     bool ShowChapter(std::uint32_t chapter);
+    // A web link of a chapter book, opened in the desktop's browser once the user agreed to
+    // its address (CReaderWndWebLinks.cpp); false when `target` is no web link.
+    bool FollowWebLink(std::uint32_t target);
+    // "Contents" (CReaderWndContents.cpp): the table of contents; choosing an entry is a
+    // link, so Last Link comes back.
+    void OnContents();
+    void UpdateContentsCommand();
     void UpdateLinkCommands();
     // Import Word and Note Files (CReaderWndImport.cpp).
     void ImportWordAndNotes();

@@ -37,11 +37,18 @@ bool CBookDoc::LoadText(std::uint64_t size, bool html, std::uint32_t& encode) {
     decoderState = codec::DecoderState{};
     decoderState.mapLoneLf = true;
     if (html)
-        formats::HtmlScanner(*this, encode).Run();
+        ScanHtml(encode);
     else
         DecodeBlocks(size, encode);
     BookText[textLength] = 0;
     return true;
+}
+
+// The title element names the book, when it has one, instead of its file.
+void CBookDoc::ScanHtml(std::uint32_t encode) {
+    formats::HtmlScanner scanner(*this, encode);
+    scanner.Run();
+    if (!scanner.title().empty()) title = scanner.title();
 }
 
 // The headings are looked for block by block, while each block's text is in the cache.

@@ -15,7 +15,7 @@ void PageLayout::ComputeGeometry(const platform::Rect& clientRect) {
 }
 
 void PageLayout::Paginate(std::span<char16_t> text) {
-    layout::Paginate(pages_, text, geometry_, Rules(), settings_.SmartCR != 0);
+    layout::Paginate(pages_, text, geometry_, Rules(), settings_.SmartCR != 0 && smartLineFeedAllowed_);
 }
 
 std::int32_t PageLayout::ScrollPosition() const {

@@ -27,6 +27,9 @@ public:
     void ComputeGeometry(const platform::Rect& clientRect);
     // The picture sizes of the open book (borrowed; null for a book without pictures).
     void SetPictures(const PictureCatalog* pictures) { pictures_ = pictures; }
+    // Whether SmartCR may join the line ends of the open text: a markup book's line ends
+    // all end paragraphs.
+    void SetSmartLineFeed(bool allowed) { smartLineFeedAllowed_ = allowed; }
 
     // Pages `text` with the current geometry (see layout::Paginate); current page 0.
     void Paginate(std::span<char16_t> text);
@@ -55,6 +58,7 @@ public:
 private:
     const settings::ReaderSettings& settings_;
     const PictureCatalog* pictures_ = nullptr;
+    bool smartLineFeedAllowed_ = true;
     LayoutFonts fonts_;
     PageGeometry geometry_;
     PageTable pages_;

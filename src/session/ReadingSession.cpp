@@ -41,10 +41,12 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     TakeLinkHistory(saved.links);
     // A packaged book opens at this chapter, else at 0.
     doc_.currentChapter = how.chapter.value_or(saved.chapter);
+    doc_.rubyReadings = options_.RubyText != 0;
     if (!LoadBookText(path)) {
         annotations_.Close();
         return OpenResult::kRefused;
     }
+    TakeSuggestedDisplay(saved);
     listener_->TextReplaced();
     if (saved.display != options_.Display) {
         options_.Display = saved.display;
@@ -97,6 +99,7 @@ void ReadingSession::TakeLinkHistory(const std::vector<annotations::LinkRecord>&
 void ReadingSession::Relayout() {
     if (!metrics_) return;
     platform::PhaseTimer timer("paginate");
+    PrepareChapterBookLayout();
     layout_.Relayout(PaginatedText(), annotations_.notes.OffsetsOf(doc_.currentChapter));
     listener_->Relaid();
 }
@@ -149,10 +152,74 @@ bool ReadingSession::GoToNameTag(char16_t tag) {
 
 bool ReadingSession::FollowLink(bool toChapter, std::uint32_t target) {
     const annotations::Place from{doc_.currentChapter, CurrentPageStart()};
+    if (toChapter && WebAddress(target)) return false;
     const bool followed =
-        toChapter ? LoadChapter(target) : GoToNameTag(static_cast<char16_t>(target));
+        toChapter ? LoadChapter(target) : GoToTagOfBook(static_cast<char16_t>(target));
     if (followed) linkHistory_.Push(from.position, from.chapter);
     return followed;
+}
+
+// A chapter book's tag may lie in another chapter: the book knows which.
+bool ReadingSession::GoToTagOfBook(char16_t tag) {
+    if (GoToNameTag(tag)) return true;
+    if (!doc_.chapterBook) return false;
+    const std::optional<std::uint32_t> chapter = doc_.chapterBook->ChapterOfTag(tag);
+    if (!chapter || *chapter == doc_.currentChapter || !LoadChapter(*chapter)) return false;
+    // A tag its chapter lacks after all still shows the chapter's first page.
+    GoToNameTag(tag);
+    return true;
+}
+
+bool ReadingSession::NextChapter() {
+    if (!open_ || !doc_.chapterBook) return false;
+    const std::uint32_t next = doc_.currentChapter + 1;
+    if (next >= doc_.chapterBook->ChapterCount() || !LoadChapter(next)) return false;
+    GoToPage(0);
+    return true;
+}
+
+bool ReadingSession::PreviousChapter() {
+    if (!open_ || !doc_.chapterBook || doc_.currentChapter == 0) return false;
+    if (!LoadChapter(doc_.currentChapter - 1)) return false;
+    GoToPage(layout_.pageCount() - 1);
+    return true;
+}
+
+std::optional<std::string> ReadingSession::WebAddress(std::uint32_t target) const {
+    if (!doc_.chapterBook || target < formats::kFirstWebLink) return std::nullopt;
+    return doc_.chapterBook->WebAddress(target - formats::kFirstWebLink);
+}
+
+std::vector<formats::ContentsEntry> ReadingSession::Contents() {
+    if (!open_ || !doc_.chapterBook) return {};
+    return doc_.chapterBook->Contents();
+}
+
+void ReadingSession::GoToChosenPlace(const annotations::Place& place) {
+    const annotations::Place from{doc_.currentChapter, CurrentPageStart()};
+    GoToPlace(place);
+    linkHistory_.Push(from.position, from.chapter);
+}
+
+// A chapter book's line ends all end paragraphs, so smart line feed has nothing to join;
+// pictures larger than the text area are drawn scaled down to fit it, upright in every
+// orientation, with the line space the layout adds below them.
+void ReadingSession::PrepareChapterBookLayout() {
+    layout_.SetSmartLineFeed(!doc_.chapterBook);
+    if (!doc_.chapterBook) return;
+    const layout::PageGeometry& geometry = layout_.geometry();
+    const bool rotated = geometry.orientation != layout::Orientation::Portrait;
+    const std::int32_t along = geometry.textArea.Width() - geometry.charSpace;
+    const std::int32_t across = geometry.textArea.Height() - 2 * geometry.lineSpace;
+    doc_.chapterBook->FitPictures(rotated ? across : along, rotated ? along : across);
+}
+
+// A book opened for the first time takes the orientation it asks for, as a text takes the
+// encoding detected for it; its side file and the user's choice rule after that.
+void ReadingSession::TakeSuggestedDisplay(annotations::SavedReading& saved) const {
+    constexpr std::uint32_t kVerticalDisplay = 1;
+    if (!saved.restored && doc_.chapterBook && doc_.chapterBook->SuggestsVertical())
+        saved.display = kVerticalDisplay;
 }
 
 bool ReadingSession::LastLink() {
