@@ -29,9 +29,11 @@ bool CBookDoc::LoadByExtension(const std::string& path, std::uint32_t& encode) {
         Close();
         return false;
     }
-    isPackaged = loader->keepsFileOpen ? 1 : 0;
+    // A chapter book loads its chapters through the open stream, whatever loader made it.
+    const bool keepsOpen = loader->keepsFileOpen || chapterBook;
+    isPackaged = keepsOpen ? 1 : 0;
     if (chapterBook) TakeBookTitle();
-    if (loader->keepsFileOpen) return true;
+    if (keepsOpen) return true;
     Close();
     currentChapter = 0;
     return true;
