@@ -12,7 +12,7 @@ namespace book {
 std::optional<std::uint32_t> CBookDoc::LoadDocument(const std::string& path,
                                                     std::uint32_t encode) {
     detection = {};
-    textHeadings.clear();
+    textContents.clear();
     const bool loaded = LoadByExtension(path, encode);
     detectEncoding = false;
     if (!loaded) return std::nullopt;

@@ -52,8 +52,9 @@ public:
     void DecodeBlocks(std::uint64_t size, std::uint32_t encode);
 
     std::string title;
-    // The chapter headings of the last plain-text book loaded; empty for other formats.
-    std::vector<formats::TextHeading> textHeadings;
+    // The chapter headings of the last plain-text book loaded, as a table of contents,
+    // taken before pagination changes the text; empty for other formats.
+    std::vector<formats::ContentsEntry> textContents;
 
 private:
     bool LoadByExtension(const std::string& path, std::uint32_t& encode);

@@ -72,7 +72,8 @@ void CBookDoc::DecodeBlocks(std::uint64_t size, std::uint32_t encode) {
         remaining -= std::min<std::uint64_t>(remaining, asked);
     }
     textLength = static_cast<std::uint32_t>(sink.length);
-    textHeadings = headings.Finish(BookText.get(), textLength);
+    textContents = formats::TextContents(headings.Finish(BookText.get(), textLength),
+                                         std::u16string_view(BookText.get(), textLength));
 }
 
 // Leaves the position after a recognised mark, else at 0.

@@ -8,14 +8,15 @@
 #include <memory>
 
 #include "formats/BigEndian.h"
+#include "formats/PalmDatabase.h"
 
 namespace formats {
 namespace {
 
-constexpr std::size_t kPalmHeaderBytes = 78;
-constexpr std::size_t kTypeAt = 60;
-constexpr std::size_t kRecordCountAt = 76;
-constexpr std::size_t kListEntryBytes = 8;
+constexpr std::size_t kPalmHeaderBytes = PalmDatabase::kHeaderBytes;
+constexpr std::size_t kTypeAt = PalmDatabase::kTypeAt;
+constexpr std::size_t kRecordCountAt = PalmDatabase::kRecordCountAt;
+constexpr std::size_t kListEntryBytes = PalmDatabase::kListEntryBytes;
 // Record 0 starts with the text's record count and record size, after compression and
 // the text's length.
 constexpr std::size_t kTextRecordCountAt = 8;

@@ -262,6 +262,15 @@ std::vector<TextHeading> TextHeadingFinder::Finish(const char16_t* text, std::si
     return std::move(headings_);
 }
 
+std::vector<ContentsEntry> TextContents(const std::vector<TextHeading>& headings, std::u16string_view text) {
+    std::vector<ContentsEntry> entries;
+    entries.reserve(headings.size());
+    for (const TextHeading& heading : headings)
+        entries.push_back({heading.level + 1u, std::u16string(text.substr(heading.offset, heading.length)), 0,
+                           heading.offset});
+    return entries;
+}
+
 std::vector<TextHeading> FindTextHeadings(std::u16string_view text) {
     TextHeadingFinder finder;
     return finder.Finish(text.data(), text.size());

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/ChapterBook.h"
+
 namespace formats {
 
 struct TextHeading {
@@ -46,6 +48,9 @@ private:
     std::vector<TextHeading> headings_;
     int outermost_ = std::numeric_limits<int>::max();
 };
+
+// The headings of `text` as the entries of a table of contents (levels from 1, chapter 0).
+std::vector<ContentsEntry> TextContents(const std::vector<TextHeading>& headings, std::u16string_view text);
 
 // The headings of `text`, in order. Lines end at CR, LF or a joined line end, so the
 // result is the same before and after smart line feed. Levels are ranks less the

@@ -190,8 +190,10 @@ std::optional<std::string> ReadingSession::WebAddress(std::uint32_t target) cons
     return doc_.chapterBook->WebAddress(target - formats::kFirstWebLink);
 }
 
+// A text book's contents are its headings.
 std::vector<formats::ContentsEntry> ReadingSession::Contents() {
-    if (!open_ || !doc_.chapterBook) return {};
+    if (!open_) return {};
+    if (!doc_.chapterBook) return doc_.textContents;
     return doc_.chapterBook->Contents();
 }
 
