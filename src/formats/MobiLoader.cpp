@@ -1,13 +1,13 @@
 #include "formats/MobiLoader.h"
 
 #include <memory>
-#include <new>
-#include <vector>
+#include <string>
 
 #include "formats/ChapterBookText.h"
 #include "formats/EpubBook.h"
 #include "formats/MobiFile.h"
 #include "formats/MobiPackage.h"
+#include "formats/WholeBook.h"
 #include "resources/StringTable.h"
 
 namespace formats {
@@ -16,19 +16,6 @@ namespace {
 // Larger files are no book of text and pictures.
 constexpr std::uint64_t kLargestMobi = 512u << 20;
 constexpr std::size_t kMobiTypeBytes = 68;
-
-// The whole file, which libmobi reads from memory; empty when it cannot be had.
-std::vector<std::uint8_t> ReadWhole(input::BookInput& doc, std::uint64_t size) {
-    std::vector<std::uint8_t> bytes;
-    if (size > kLargestMobi || doc.Seek(0, input::kFromBegin) != 0) return bytes;
-    try {
-        bytes.resize(static_cast<std::size_t>(size));
-    } catch (const std::bad_alloc&) {
-        return {};
-    }
-    bytes.resize(doc.Read(bytes.data(), bytes.size()));
-    return bytes;
-}
 
 int RefusalOf(MobiOpen opened) {
     return opened == MobiOpen::kProtected ? resources::kStrBookProtected : resources::kStrNotMobiBook;
@@ -48,7 +35,9 @@ bool LoadMobi(input::BookInput& doc, PackageState& package, std::uint64_t size) 
     package.chapterBook.reset();
     package.chapterTable.Clear();
     MobiFile file;
-    const MobiOpen opened = ReadMobiFile(ReadWhole(doc, size), file);
+    const std::string bytes = ReadWholeBook(doc, size, kLargestMobi);
+    const MobiOpen opened =
+        ReadMobiFile({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, file);
     if (opened != MobiOpen::kOpened) return RefuseChapterBook(doc, package, RefusalOf(opened));
     MarkupSource source = MobiPackage(file);
     std::unique_ptr<EpubBook> book;

@@ -4,12 +4,9 @@
 #include <cctype>
 #include <map>
 
-#include "platform/Utf.h"
 
 namespace formats {
 namespace {
-
-enum InfoField { kTitle = 0, kAuthor = 1, kPublisher = 2, kDate = 3, kIsbn = 4, kNote = 7 };
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -103,18 +100,13 @@ std::map<std::string, std::string> AnchorPieces(const std::vector<std::string>& 
     return pieceOf;
 }
 
-void PutInfo(EpubPackage& package, InfoField field, const std::string& value) {
-    package.info[field] = platform::Utf8ToUtf16(value);
-    if (package.info[field].size() > kLongestInfoValue) package.info[field].resize(kLongestInfoValue);
-}
-
 void PutMetadata(const MobiMetadata& metadata, EpubPackage& package) {
-    PutInfo(package, kTitle, metadata.title);
-    PutInfo(package, kAuthor, metadata.author);
-    PutInfo(package, kPublisher, metadata.publisher);
-    PutInfo(package, kDate, metadata.date);
-    PutInfo(package, kIsbn, metadata.isbn);
-    PutInfo(package, kNote, metadata.description);
+    PutInfoValue(package.info, kInfoTitle, metadata.title);
+    PutInfoValue(package.info, kInfoAuthor, metadata.author);
+    PutInfoValue(package.info, kInfoPublisher, metadata.publisher);
+    PutInfoValue(package.info, kInfoDate, metadata.date);
+    PutInfoValue(package.info, kInfoIsbn, metadata.isbn);
+    PutInfoValue(package.info, kInfoNote, metadata.description);
     package.language = metadata.language;
     package.coverMember = metadata.coverName;
 }
