@@ -368,7 +368,10 @@ void CReaderWnd::OpenBook(std::string path) {
 
 void CReaderWnd::TextReplaced() { find_.TextReplaced(); }
 
-void CReaderWnd::Relaid() { find_.Relaid(); }
+void CReaderWnd::Relaid() {
+    find_.Relaid();
+    wholeBook_.reset();
+}
 
 void CReaderWnd::Relayout() { session_.Relayout(); }
 
@@ -407,7 +410,7 @@ bool CReaderWnd::PaintPageAhead(platform::Canvas& canvas, int step) {
 void CReaderWnd::ShowPage() {
     pageTiming_->Arm("page-shown", platform::MonotonicNanoseconds());
     pen_.PageChanged();
-    pageBox_->setText(session_.IsOpen() ? QString::number(Layout().Progress()) : QString());
+    pageBox_->setText(session_.IsOpen() ? QString::number(session_.Progress()) : QString());
     PlaceScrollBar();
     pageView_->Repaint();
 }
@@ -438,13 +441,13 @@ bool CReaderWnd::OpenZipMember(const std::string& archivePath) {
     return false;
 }
 
-void CReaderWnd::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(); }
+void CReaderWnd::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(Settings().UnzipPath); }
 
 void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
     FinishNoteWindow();
     // Saved before the temporary copy goes, so that deleting its side file is the last word.
     session_.Close(saveAnnotations);
-    if (removeTempCopy) book::DeleteTempCopy(session_.annotations().SideFile());
+    if (removeTempCopy) book::DeleteTempCopy(Settings(), session_.annotations().SideFile());
     UpdateBookInfoCommand();
     UpdateContentsCommand();
     ShowPage();
@@ -672,9 +675,10 @@ void CReaderWnd::OnScroll(int position) {
 
 void CReaderWnd::OnPageBox() {
     if (!session_.IsOpen()) return;
-    ui::GoToDialog dialog(this, Layout().Progress());
+    ui::GoToDialog dialog(this, session_.Progress());
     if (dialog.Run() != QDialog::Accepted) return;
-    if (auto page = view::GoToPercentPage(dialog.Value(), Layout().pageCount())) GoToPage(*page);
+    session_.GoToPercent(dialog.Value());
+    ShowPage();
 }
 
 void CReaderWnd::OnLookUp() {

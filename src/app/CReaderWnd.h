@@ -19,6 +19,7 @@
 #include "platform/qt/QtFontMetrics.h"
 #include "search/FindController.h"
 #include "search/FindHost.h"
+#include "session/WholeBookText.h"
 #include "session/ReadingSession.h"
 #include "settings/ReaderSettings.h"
 #include "view/PageImages.h"
@@ -153,6 +154,9 @@ private:
     void OnFindingCollections();
     std::span<const char16_t> ChapterText() override;
     std::uint32_t PageTop() override;
+    std::uint32_t Chapter() override;
+    std::uint32_t ChapterCount() override;
+    bool LoadChapterForSearch(std::uint32_t chapter) override;
     std::u16string SelectedText() override;
     void ShowOccurrence(std::uint32_t start, std::uint32_t end) override;
     void ShowOffset(std::uint32_t offset) override;
@@ -274,6 +278,9 @@ private:
     QString selectedText_;  // the selected text, inline codes removed
     view::PenInput pen_{*this};
     search::FindController find_{*this};
+    // A chapter book's chapters joined, which Finding Collections' kept occurrences point
+    // into; made again after every relayout, when the kept occurrences go too.
+    std::optional<session::WholeBookText> wholeBook_;
     platform::qt::QtFontMetrics fontMetrics_;
     // Answers for the open packaged book only; other books have no pictures.
     platform::qt::PackagePageImages pageImages_{session_.document()};

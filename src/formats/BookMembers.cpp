@@ -4,6 +4,11 @@
 
 namespace formats {
 
+std::uint64_t MemoryMembers::SizeOf(const std::string& member) const {
+    const auto found = members_.find(member);
+    return found == members_.end() ? 0 : found->second.size();
+}
+
 MemberRead MemoryMembers::Read(const std::string& member, std::size_t limit, std::string& bytes) {
     bytes.clear();
     const auto found = members_.find(member);

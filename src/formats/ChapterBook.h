@@ -30,6 +30,9 @@ struct ContentsEntry {
 class ChapterBook : public layout::PictureCatalog {
 public:
     virtual std::uint32_t ChapterCount() const = 0;
+    // How much of the book each chapter is (any measure the book has at hand, such as the
+    // bytes of its document), by chapter: what the place in the whole book is reckoned by.
+    virtual std::vector<std::uint64_t> ChapterWeights() const = 0;
     // The text of chapter `index` (below ChapterCount), without its final 0 unit. False
     // when the chapter cannot be read; `text` then holds what should be shown instead.
     virtual bool ChapterText(std::uint32_t index, std::u16string& text) = 0;

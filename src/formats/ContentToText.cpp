@@ -238,8 +238,7 @@ private:
     }
 
     void Item(const xmlNode* node, int depth) {
-        out_.EndLine();
-        out_.Text(Marker(), false);
+        out_.Marker(Marker());
         Children(node, depth);
         out_.EndLine();
     }

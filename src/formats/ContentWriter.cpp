@@ -57,6 +57,12 @@ void ContentWriter::Code(std::initializer_list<char16_t> units) {
     text_.append(units.begin(), units.end());
 }
 
+void ContentWriter::Marker(std::u16string_view marker) {
+    EndLine();
+    text_.append(marker);
+    lineEnds_ = 0;
+}
+
 void ContentWriter::EndLine() {
     spacePending_ = false;
     if (atLineStart_) return;

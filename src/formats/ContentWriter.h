@@ -22,6 +22,9 @@ public:
     void SpanStart(std::initializer_list<char16_t> units);
     // A code that shows something (a picture): it fills the line as text does.
     void Shown(std::initializer_list<char16_t> units);
+    // A list item's bullet or number: the line it starts still counts as empty, so that a
+    // paragraph inside the item goes on after it, as a browser shows it.
+    void Marker(std::u16string_view marker);
     // Ends the line unless it is empty; a pending space is dropped.
     void EndLine();
     // EndLine, then one empty line, unless the text is still empty.

@@ -16,10 +16,15 @@ bool EpubArchive::Open(const std::string& path) {
     archive::ZipEntryInfo info;
     bool more = zip_.GoToFirst();
     for (std::uint64_t n = 0; more && n < kMostMembers; ++n) {
-        if (zip_.CurrentEntry(info)) members_.insert(info.storedName);
+        if (zip_.CurrentEntry(info)) members_.emplace(info.storedName, info.uncompressedSize);
         more = zip_.GoToNext();
     }
     return true;
+}
+
+std::uint64_t EpubArchive::SizeOf(const std::string& member) const {
+    const auto found = members_.find(member);
+    return found == members_.end() ? 0 : found->second;
 }
 
 MemberRead EpubArchive::Read(const std::string& member, std::size_t limit, std::string& bytes) {

@@ -4,7 +4,8 @@
 // bomb) is cut off rather than filling memory.
 
 #include <cstddef>
-#include <set>
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "archive/ZipArchive.h"
@@ -17,6 +18,8 @@ public:
     // False when `path` is not a zip archive.
     bool Open(const std::string& path);
     bool Has(const std::string& member) const override { return members_.count(member) != 0; }
+    // The size the directory gives the member once inflated.
+    std::uint64_t SizeOf(const std::string& member) const override;
 
     // kTooLarge also when the directory claims more than the limit.
     MemberRead Read(const std::string& member, std::size_t limit, std::string& bytes) override;
@@ -24,7 +27,7 @@ public:
 
 private:
     archive::ZipArchive zip_;
-    std::set<std::string> members_;
+    std::map<std::string, std::uint64_t> members_;  // by name, the size inflated
 };
 
 }  // namespace formats

@@ -146,6 +146,13 @@ std::uint32_t EpubBook::ChapterCount() const {
     return static_cast<std::uint32_t>(package_.spine.size());
 }
 
+std::vector<std::uint64_t> EpubBook::ChapterWeights() const {
+    std::vector<std::uint64_t> weights;
+    for (std::uint32_t chapter = 0; chapter < ChapterCount(); ++chapter)
+        weights.push_back(archive_->SizeOf(MemberOf(chapter)));
+    return weights;
+}
+
 const std::string& EpubBook::MemberOf(std::uint32_t chapter) const {
     return package_.manifest[package_.spine[chapter]].member;
 }

@@ -34,6 +34,7 @@ public:
                                 const ContentOptions& options, std::unique_ptr<EpubBook>& book);
 
     std::uint32_t ChapterCount() const override;
+    std::vector<std::uint64_t> ChapterWeights() const override;
     bool ChapterText(std::uint32_t index, std::u16string& text) override;
     BookInfoValues Info() const override { return package_.info; }
     std::vector<ContentsEntry> Contents() override;

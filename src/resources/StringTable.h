@@ -41,6 +41,7 @@ enum StringId : int {
     kStrOpenWebAddress = 42205,
     kStrContents = 42206,
     kStrNoContents = 42207,
+    kStrChapterLabel = 42208,
     kStrNotMobiBook = 42260,
     kStrNotFictionBook = 42261,
     // The labels of the book-information fields (kBookInfoLabels puts them in order).

@@ -1,7 +1,9 @@
 #include "session/ReadingSession.h"
 
 #include "book/BookPath.h"
+#include "navigation/BookPercent.h"
 #include "navigation/FindNameTag.h"
+#include "view/PageTurnRules.h"
 #include "platform/PhaseTimer.h"
 
 namespace session {
@@ -41,7 +43,6 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     TakeLinkHistory(saved.links);
     // A packaged book opens at this chapter, else at 0.
     doc_.currentChapter = how.chapter.value_or(saved.chapter);
-    doc_.rubyReadings = options_.RubyText != 0;
     if (!LoadBookText(path)) {
         annotations_.Close();
         return OpenResult::kRefused;
@@ -66,6 +67,7 @@ annotations::SavedReading ReadingSession::LoadSideFile(const std::string& path) 
 
 bool ReadingSession::LoadBookText(const std::string& path) {
     platform::PhaseTimer timer("load");
+    doc_.rubyReadings = options_.RubyText != 0;
     const std::optional<std::uint32_t> encode = doc_.LoadDocument(path, options_.Encode);
     if (encode) TakeEncode(*encode);
     return encode.has_value();
@@ -188,6 +190,23 @@ bool ReadingSession::PreviousChapter() {
 std::optional<std::string> ReadingSession::WebAddress(std::uint32_t target) const {
     if (!doc_.chapterBook || target < formats::kFirstWebLink) return std::nullopt;
     return doc_.chapterBook->WebAddress(target - formats::kFirstWebLink);
+}
+
+std::int32_t ReadingSession::Progress() const {
+    if (!doc_.chapterBook) return layout_.Progress();
+    return navigation::BookPercent(doc_.chapterBook->ChapterWeights(), doc_.currentChapter,
+                                   layout_.Progress());
+}
+
+void ReadingSession::GoToPercent(std::int64_t percent) {
+    if (!open_) return;
+    if (doc_.chapterBook) {
+        const navigation::ChapterPercent place =
+            navigation::PlaceAtPercent(doc_.chapterBook->ChapterWeights(), percent);
+        if (place.chapter != doc_.currentChapter && !LoadChapter(place.chapter)) return;
+        percent = place.percentInChapter;
+    }
+    if (const auto page = view::GoToPercentPage(percent, layout_.pageCount())) GoToPage(*page);
 }
 
 // A text book's contents are its headings.

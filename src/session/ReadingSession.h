@@ -107,6 +107,11 @@ public:
     // The address a chapter link of `target` leads to out of the book; none for a link
     // that stays in it.
     std::optional<std::string> WebAddress(std::uint32_t target) const;
+    // Where the reader is, in percent (0-100): of the whole book for a chapter book, else
+    // of the chapter's pages.
+    std::int32_t Progress() const;
+    // The page at `percent` of the whole book for a chapter book, else of the chapter.
+    void GoToPercent(std::int64_t percent);
     // The open chapter book's table of contents; empty for any other book.
     std::vector<formats::ContentsEntry> Contents();
     // Goes to a place chosen from the contents, remembering where it was chosen as a

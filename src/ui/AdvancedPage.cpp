@@ -24,7 +24,7 @@ struct ControlSpec {
     std::uint32_t Settings::*field;
 };
 
-constexpr std::array<ControlSpec, 8> kChecks = {{
+constexpr std::array<ControlSpec, 10> kChecks = {{
     {"noLineFeed", kTextNoLineFeed, &Settings::Justify},
     {"useHtml", kTextUseHtml, &Settings::UseHTML},
     {"showTitle", kTextShowTitle, &Settings::ShowTitle},
@@ -33,6 +33,8 @@ constexpr std::array<ControlSpec, 8> kChecks = {{
     {"fullScreen", kTextFullScreen, &Settings::FullScreen},
     {"useFontColor", kTextUseFontColor, &Settings::UseFontColor},
     {"smartLineFeed", kTextSmartLineFeed, &Settings::SmartCR},
+    {"rubyText", kTextRubyText, &Settings::RubyText},
+    {"lineBreakRules", kTextLineBreakRules, &Settings::LineBreakRules},
 }};
 
 constexpr std::array<ControlSpec, 3> kColors = {{

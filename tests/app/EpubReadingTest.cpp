@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -116,6 +119,49 @@ TEST_F(EpubReadingTest, ContentsGoesToTheEntryChosen) {
     EXPECT_EQ(Chapter(), 1u);
     EXPECT_EQ(Page(), 0);
     EXPECT_TRUE(Enabled(kCmdLastLink));
+}
+
+TEST_F(EpubReadingTest, FindingCollectionsCoversTheWholeBookWithTheChapterOfEachHit) {
+    OpenBook();
+    std::vector<std::string> lines;
+    platform::qt::SetModalHook([&](QDialog& dialog) {
+        if (dialog.objectName() != "findingCollectionsDialog") return AnswerDialog(dialog);
+        dialog.findChild<QLineEdit*>("collectText")->setText(" 7 of the");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("collectFind"), Qt::LeftButton);
+        auto* list = dialog.findChild<QListWidget*>("collectList");
+        for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
+        if (list->count() == 3) QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                                  list->visualItemRect(list->item(2)).center());
+        return dialog.result();
+    });
+    window_->OnCommand(kCmdFindingCollections);
+    ASSERT_EQ(lines.size(), 3u);  // " 7 of the chapter." once a chapter
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].starts_with("Ch. " + std::to_string(i + 1) + "  ")) << lines[i];
+    EXPECT_EQ(Chapter(), 2u);
+    EXPECT_LE(PageStart(), Offset(u"gamma 7 "));
+}
+
+TEST_F(EpubReadingTest, ThePageBoxAndGoToSpeakOfTheWholeBook) {
+    OpenBook();
+    EXPECT_EQ(window_->pageBox()->text(), "0");
+    window_->OnCommand(kCmdLastPage);  // the end of the first of three chapters of a size
+    const int endOfFirst = window_->pageBox()->text().toInt();
+    EXPECT_GE(endOfFirst, 30);
+    EXPECT_LE(endOfFirst, 36);
+    int proposed = -1;
+    platform::qt::SetModalHook([&](QDialog& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>("percentField");
+        if (!field) return AnswerDialog(dialog);
+        proposed = field->text().toInt();
+        field->setText("100");
+        return int(QDialog::Accepted);
+    });
+    window_->OnCommand(kCmdPageBox);
+    EXPECT_EQ(proposed, endOfFirst);
+    EXPECT_EQ(Chapter(), 2u);
+    EXPECT_EQ(Page(), window_->pageLayout().pageCount() - 1);
+    EXPECT_EQ(window_->pageBox()->text(), "100");
 }
 
 TEST_F(EpubReadingTest, ThePlaceAndABookmarkAreKeptAcrossAReopen) {

@@ -97,6 +97,8 @@ TEST(ContentToText, MarkupBecomesUnits) {
         {"hr is a rule on its own line", "a<hr/>b", u"a\r" + Rule() + u"b\r"},
         {"bullets and numbers", "<ul><li>a</li><li>b</li></ul><ol start=\"3\"><li>c</li><li>d</li></ol>",
          u"\u2022 a\r\u2022 b\r3. c\r4. d\r"},
+        {"a paragraph in an item goes on after its bullet",
+         "<ul><li><p>a</p><p>b</p></li><li>\n <p>c</p></li></ul>", u"\u2022 a\rb\r\u2022 c\r"},
         {"nested lists number on their own", "<ol><li>a<ul><li>b</li></ul></li><li>c</li></ol>",
          u"1. a\r\u2022 b\r2. c\r"},
         {"table cells of a row apart, rows on lines",

@@ -71,6 +71,9 @@ TEST(CompareSettings, EachKindOfChangeAsksForItsSteps) {
         {"smart line feed off: the joined lines come back from the file",
          [](SettingsSnapshot& s) { s.settings.SmartCR = 0; }, kTextBook,
          Expected().Save().Relayout().Reload()},
+        {"ruby readings off: the chapter is converted again",
+         [](SettingsSnapshot& s) { s.settings.RubyText = 0; }, kTextBook,
+         Expected().Save().Relayout().Reload()},
         {"smart line feed off with no book open: nothing to reload",
          [](SettingsSnapshot& s) { s.settings.SmartCR = 0; }, kNoBook,
          Expected().Save().Relayout()},
@@ -137,6 +140,7 @@ TEST(CompareSettings, EverySettingOfTheSheetIsSavedAndTheLayoutOnesRelayOut) {
     };
     const std::vector<Field> fields = {
         {"SmartCR", &ReaderSettings::SmartCR, true},
+        {"LineBreakRules", &ReaderSettings::LineBreakRules, true},
         {"HilightCRef", &ReaderSettings::HilightCRef, true},
         {"HyperCRef", &ReaderSettings::HyperCRef, true},
         {"NameCRef", &ReaderSettings::NameCRef, true},
