@@ -64,6 +64,22 @@ void BM_Paginate(benchmark::State& state) {
 }
 BENCHMARK(BM_Paginate)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// A text of one word without end (a dump of letters): every line is cut out of it, and the
+// pass must stay as linear as for prose.
+void BM_PaginateOneWord(benchmark::State& state) {
+    settings::ReaderSettings settings;
+    layout::PageGeometry geometry = Geometry(settings);
+    layout::TokenRules rules = layout::MakeTokenRules(geometry, settings, nullptr);
+    layout::PageTable table;
+    std::vector<char16_t> text(kUnits, u'a');
+    for (auto _ : state) {
+        layout::Paginate(table, text, geometry, rules, true);
+        benchmark::DoNotOptimize(table.pageCount());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kUnits));
+}
+BENCHMARK(BM_PaginateOneWord)->Unit(benchmark::kMillisecond);
+
 void BM_Memcpy(benchmark::State& state) {
     const std::vector<char16_t>& source = ChineseText();
     std::vector<char16_t> copy(source.size());

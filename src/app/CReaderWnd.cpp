@@ -402,7 +402,8 @@ void CReaderWnd::PaintPage(platform::Canvas& canvas) { PaintPageAhead(canvas, 0)
 bool CReaderWnd::PaintPageAhead(platform::Canvas& canvas, int step) {
     const std::int32_t page = Layout().currentPage() + step;
     if (step != 0 && (!session_.IsOpen() || page < 0 || page >= Layout().pageCount())) return false;
-    const std::vector<view::HighlightRange> highlights = session_.annotations().hilights.RangesOf(session_.document().currentChapter);
+    const std::vector<view::HighlightRange> highlights =
+        session_.annotations().hilights.RangesOf(session_.currentChapter());
     view::PaintPage(canvas, pageImages_, Layout(), Text(), highlights, page);
     return true;
 }
@@ -507,7 +508,7 @@ void CReaderWnd::OnSelectBook() {
 }
 
 void CReaderWnd::OnHome() {
-    if (!session_.IsOpen() || session_.document().currentChapter == 0 || !ShowChapter(0)) GoToPage(0);
+    if (!session_.IsOpen() || session_.currentChapter() == 0 || !ShowChapter(0)) GoToPage(0);
 }
 void CReaderWnd::OnFirstPage() { GoToPage(0); }
 void CReaderWnd::OnLastPage() { GoToPage(Layout().pageCount() - 1); }

@@ -48,7 +48,8 @@ void CReaderWnd::ShowOccurrence(std::uint32_t start, std::uint32_t end) {
     ShowOffset(start);
     if (end <= start) return;
     // Inversion covers whole tokens, so a match inside a word shows its whole word.
-    std::uint32_t last = view::TokenEndCovering(Layout(), Text(), session_.CurrentPageStart(), end - 1);
+    std::uint32_t last =
+        view::TokenEndCovering(Layout(), Text(), session_.CurrentPageStart(), end - 1);
     pageView_->EnsurePainted();
     pageView_->DrawOver([&](platform::Canvas& canvas) {
         view::InvertRange(canvas, Layout(), Text(), start, last);
