@@ -79,6 +79,18 @@ void BM_DecodeGb(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * GbBytes().size()));
 }
 
+// What loading a large text costs before its headings: the count that sizes BookText, then
+// the decoding.
+void BM_CountAndDecodeGb(benchmark::State& state) {
+    std::vector<char16_t> buffer(GbBytes().size() + 1);
+    for (auto _ : state) {
+        const std::size_t units = codec::CountChars(codec::kGb, GbBytes().data(), GbBytes().size()) + 1;
+        benchmark::DoNotOptimize(DecodeGb(buffer.data(), units, [](std::size_t) {}));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * GbBytes().size()));
+}
+
 // The loader's way: each block looked at for headings right after it is decoded, while it
 // is still in the cache. Only the time spent finding is counted (a difference of two
 // noisy timings would say little on a shared machine).
@@ -119,6 +131,7 @@ void BM_FindTextHeadings(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DecodeGb)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CountAndDecodeGb)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FindHeadingsWhileDecoding)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FindTextHeadings)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -127,12 +140,15 @@ BENCHMARK(BM_FindTextHeadings)->Unit(benchmark::kMillisecond)->Repetitions(5)->R
 int main(int argc, char** argv) {
     return bench::RunAndCompare(argc, argv, [](const bench::RatioReporter& figures) {
         const double decode = figures.Seconds("BM_DecodeGb") * 1e3;
+        const double load = figures.Seconds("BM_CountAndDecodeGb") * 1e3;
         const double finding = figures.Seconds("BM_FindHeadingsWhileDecoding") * 1e3;
         const double alone = figures.Seconds("BM_FindTextHeadings") * 1e3;
-        std::printf("\n%.1f MB in GB: decoding %.2f ms; finding the headings block by block as they are "
-                    "decoded %.2f ms (%.3f of decoding; target < 0.1); the finder alone over the decoded "
-                    "book, out of the cache, %.2f ms (%.3f)\n",
-                    GbBytes().size() / 1e6, decode, finding, decode > 0 ? finding / decode : 0.0, alone,
-                    decode > 0 ? alone / decode : 0.0);
+        auto ratio = [](double part, double whole) { return whole > 0 ? part / whole : 0.0; };
+        std::printf("\n%.1f MB in GB: decoding %.2f ms, counting and decoding as the loader does %.2f ms; "
+                    "finding the headings block by block as they are decoded %.2f ms (%.3f of decoding, "
+                    "%.3f of counting and decoding; target < 0.1); the finder alone over the decoded book, "
+                    "out of the cache, %.2f ms\n",
+                    GbBytes().size() / 1e6, decode, load, finding, ratio(finding, decode), ratio(finding, load),
+                    alone);
     });
 }
