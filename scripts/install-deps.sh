@@ -11,7 +11,7 @@ packages=(
   libmobi-dev
   libgtest-dev libbenchmark-dev
   zip
-  fonts-wqy-microhei fonts-dejavu-core locales xauth xvfb
+  fonts-wqy-microhei fonts-dejavu-core locales xauth xvfb xdotool
   fonts-droid-fallback
   txt2pdbdoc
   desktop-file-utils libxml2-utils shared-mime-info

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "annotations/KeepAsBad.h"
+#include "platform/KeepAsBad.h"
 #include "annotations/ListStream.h"
 #include "annotations/StoreContents.h"
 #include "book/BookPath.h"
@@ -122,7 +122,7 @@ bool BookAnnotations::CreateAt(const std::string& path) {
 bool BookAnnotations::MakeRoom(const std::string& path) {
     if (IsFree(path)) return true;
     if (std::find(notStores_.begin(), notStores_.end(), path) == notStores_.end()) return false;
-    return !KeepAsBad(path).empty();
+    return !platform::KeepAsBad(path).empty();
 }
 
 bool BookAnnotations::TakeStoredLists(StoreContents& contents) {

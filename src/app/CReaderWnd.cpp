@@ -29,6 +29,7 @@
 #include "platform/PhaseTimer.h"
 #include "platform/Services.h"
 #include "resources/CommandIds.h"
+#include "resources/DamagedBookTexts.h"
 #include "resources/MenuTable.h"
 #include "resources/StringTable.h"
 #include "settings/ReaderSettings.h"
@@ -373,6 +374,22 @@ void CReaderWnd::Relaid() {
     wholeBook_.reset();
 }
 
+// Called inside a chapter load: the reopen waits until that call has returned.
+void CReaderWnd::BookChangedOnDisk() {
+    if (reopenPosted_) return;
+    reopenPosted_ = true;
+    QMetaObject::invokeMethod(this, [this] { ReopenChangedBook(); }, Qt::QueuedConnection);
+}
+
+void CReaderWnd::ReopenChangedBook() {
+    reopenPosted_ = false;
+    if (!session_.IsOpen() || !session_.ChangedOnDisk()) return;
+    const std::string path = session_.bookPath();
+    platform::ShowMessageText(std::string(resources::kBookChangedOnDisk) + path, platform::MessageIcon::Warning);
+    CloseBook(true, false);
+    OpenBook(path);
+}
+
 void CReaderWnd::Relayout() { session_.Relayout(); }
 
 std::span<const char16_t> CReaderWnd::Text() const { return session_.Text(); }
@@ -685,7 +702,8 @@ void CReaderWnd::OnPageBox() {
 void CReaderWnd::OnLookUp() {
     const std::string& program = settings::DictionaryInfo::Instance().dictionaryExePath;
     if (selectedText_.isEmpty() || program.empty()) return;
-    QProcess::startDetached(QString::fromStdString(program), {selectedText_});
+    // "--" ends the options: a selection that starts with '-' stays the word to look up.
+    QProcess::startDetached(QString::fromStdString(program), {QStringLiteral("--"), selectedText_});
 }
 
 view::PageHit CReaderWnd::HitTest(std::int32_t x, std::int32_t y) {

@@ -34,6 +34,7 @@ class QToolBar;
 
 namespace ui {
 class CNoteDlg;
+class AnnotationListDialog;
 }
 
 namespace app {
@@ -142,6 +143,7 @@ private:
     // Bookmarks and highlights (CReaderWndAnnotations.cpp).
     void OnBookmark();
     void OnAddHilight();
+    void KeepListChanges(ui::AnnotationListDialog& dialog);
     void OnHilightManagement();
     // With "Using QRM File" off: takes the selection off the screen, says why nothing can be
     // added, and returns true.
@@ -168,6 +170,10 @@ private:
     // What the session tells: the find commands' kept results go with the text or pages.
     void TextReplaced() override;
     void Relaid() override;
+    void BookChangedOnDisk() override;
+    // Says that the open book changed on disk and opens it again from its side file, or
+    // shows Select Book when it no longer opens.
+    void ReopenChangedBook();
     layout::PageLayout& Layout() { return session_.pageLayout(); }
     const layout::PageLayout& Layout() const { return session_.pageLayout(); }
 
@@ -265,6 +271,7 @@ private:
     bool appliedFullScreen_ = false;
     bool firstPaint_ = true;
     bool firstOpen_ = true;
+    bool reopenPosted_ = false;  // a reopen of a book changed on disk is on its way
     // Encode was chosen in the settings sheet while no book was open: the next book opens
     // with it rather than with a detected one.
     bool encodeChosen_ = false;

@@ -174,7 +174,8 @@ void CZipChooser::Choose(QTreeWidgetItem* item) {
                            static_cast<std::size_t>(shown.size())),
             Settings().UnzipPath);
     }
-    // A member that cannot be unpacked leaves the list as it was, without a word.
+    // A member that cannot be unpacked leaves the list as it was; what the user must know
+    // (no UnzipPath, a member too large) was said on the way.
     if (!copy) return;
     Settings().LastFile = *copy;
     done(kZipMemberOpened);

@@ -17,6 +17,7 @@
 #include "settings/FileAssociations.h"
 #include "settings/ReaderSettings.h"
 #include "settings/StartupRules.h"
+#include "settings/UnsavedSettingsNotice.h"
 
 static void InitQuirelResources() { Q_INIT_RESOURCE(quirel); }
 
@@ -48,6 +49,7 @@ int RunReader(int argc, char** argv) {
     InitResources();
     platform::Services& services = platform::CurrentServices();
     platform::FileRegistry registry(platform::FileRegistry::DefaultPath());
+    registry.SetFailureReport(settings::TellSettingsUnsaved);
     platform::qt::QtMessageBox messageBox;
     services.registry = &registry;
     services.messageBox = &messageBox;

@@ -113,13 +113,19 @@ void ReadingSession::RelayoutKeepingPlace() {
 
 bool ReadingSession::LoadChapter(std::uint32_t chapter) {
     if (!doc_.isPackaged) return false;
-    const std::optional<std::uint32_t> encode = doc_.LoadChapter(chapter, options_.Encode);
+    const std::optional<std::uint32_t> encode = LoadDocumentChapter(chapter);
     if (!encode) return false;
     TakeEncode(*encode);
     listener_->TextReplaced();
     Relayout();
     readingOffset_ = 0;
     return true;
+}
+
+std::optional<std::uint32_t> ReadingSession::LoadDocumentChapter(std::uint32_t chapter) {
+    const std::optional<std::uint32_t> encode = doc_.LoadChapter(chapter, options_.Encode);
+    if (!encode && doc_.changedOnDisk) listener_->BookChangedOnDisk();
+    return encode;
 }
 
 void ReadingSession::GoToOffset(std::uint32_t offset) {
@@ -135,7 +141,7 @@ void ReadingSession::GoToPage(std::int32_t page) {
 
 void ReadingSession::GoToPlace(const annotations::Place& place) {
     if (doc_.isPackaged && place.chapter != doc_.currentChapter) {
-        if (const auto encode = doc_.LoadChapter(place.chapter, options_.Encode)) {
+        if (const auto encode = LoadDocumentChapter(place.chapter)) {
             TakeEncode(*encode);
             listener_->TextReplaced();
             Relayout();

@@ -31,6 +31,9 @@ public:
     virtual void TextReplaced() {}
     // The text was paginated again.
     virtual void Relaid() {}
+    // A chapter could not be loaded because the open packaged book was replaced or cut
+    // short on disk since it was opened.
+    virtual void BookChangedOnDisk() {}
 };
 
 // What opening a book asks besides its path.
@@ -81,6 +84,8 @@ public:
     bool SaveNow();
 
     bool IsOpen() const { return open_; }
+    // The open book's file changed on disk since the open (see BookChangedOnDisk).
+    bool ChangedOnDisk() const { return doc_.changedOnDisk; }
     const std::string& bookPath() const { return bookPath_; }
     const std::string& sideFilePath() const { return sideFilePath_; }
 
@@ -152,6 +157,8 @@ public:
     const navigation::LinkHistory& linkHistory() const { return linkHistory_; }
 
 private:
+    // The document's chapter load, telling the listener when the file changed on disk.
+    std::optional<std::uint32_t> LoadDocumentChapter(std::uint32_t chapter);
     annotations::SavedReading LoadSideFile(const std::string& path);
     bool LoadBookText(const std::string& path);
     std::span<char16_t> PaginatedText();

@@ -125,6 +125,7 @@ void AnnotationListDialog::OnDelete() {
     }
     RemoveRecord(row);
     AfterRemoval();
+    emit listChanged();
 }
 
 void AnnotationListDialog::ClearItems() {

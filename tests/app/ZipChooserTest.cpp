@@ -19,6 +19,7 @@
 #include "app/BookList.h"
 #include "app/CZipChooser.h"
 #include "app/PageView.h"
+#include "archive/UnpackPlace.h"
 #include "archive/ZipListFormat.h"
 #include "resources/CommandIds.h"
 #include "settings/ReaderSettings.h"
@@ -99,6 +100,11 @@ protected:
     // Opens `path` as a choice on the Select Book screen.
     void OpenFromList(const std::string& path) {
         window_->OnBookListEvent(kEventItemChosen, QString::fromStdString(path));
+    }
+
+    // Where a member of the archive `archiveName` of the documents folder is unpacked.
+    std::string CopyOf(const std::string& member, const std::string& archiveName = "books.zip") const {
+        return unzipPath_ + archive::ArchiveFolderName(documents_ + "/" + archiveName) + "/" + member;
     }
 
     std::string unzipPath_;
@@ -183,7 +189,7 @@ TEST_F(ZipChooserTest, ChoosingAMemberByClickOrEnterOpensTheUnpackedCopy) {
         OpenFromList(WriteArchive(ShelfMembers()));
         EXPECT_TRUE(window_->bookLoaded());
         EXPECT_FALSE(window_->bookListShown());
-        EXPECT_EQ(Settings().LastFile, unzipPath_ + "Book.TXT");
+        EXPECT_EQ(Settings().LastFile, CopyOf("Book.TXT"));
         EXPECT_EQ(Settings().IsZip, 1u);
         EXPECT_EQ(window_->document().textLength, kBook.size());
         EXPECT_EQ(window_->windowTitle().toStdString(), "Book");
@@ -200,7 +206,7 @@ TEST_F(ZipChooserTest, LeavingAMemberLeadsBackToItsListAndRemovesTheCopy) {
         Then(PressOk);
         OpenFromList(WriteArchive(ShelfMembers()));
         ASSERT_TRUE(window_->bookLoaded());
-        const std::string copy = unzipPath_ + "Book.TXT";
+        const std::string copy = CopyOf("Book.TXT");
         EXPECT_TRUE(FileExists(copy));
 
         window_->OnCommand(command);
@@ -236,7 +242,7 @@ TEST_F(ZipChooserTest, QuittingWhileReadingAMemberReopensTheCopyDirectlyNextTime
     ASSERT_TRUE(window_->bookLoaded());
     window_->Shutdown();
     window_.reset();
-    const std::string copy = unzipPath_ + "Book.TXT";
+    const std::string copy = CopyOf("Book.TXT");
     ASSERT_TRUE(FileExists(copy));
 
     Settings() = settings::ReaderSettings(documents_);
@@ -265,7 +271,7 @@ TEST_F(ZipChooserTest, ImportingWhileReadingAMemberLeavesTheArchive) {
     window_->OnCommand(kCmdImportWord);
     ASSERT_TRUE(window_->bookLoaded());
     EXPECT_EQ(Settings().LastFile, note);
-    EXPECT_FALSE(FileExists(unzipPath_ + "Book.TXT"));
+    EXPECT_FALSE(FileExists(CopyOf("Book.TXT")));
 
     window_->OnCommand(kCmdOk);
     EXPECT_EQ(views_.size(), 1u);
@@ -293,7 +299,7 @@ TEST_F(ZipChooserTest, DeleteThisBookAsksThenDeletesTheArchive) {
 TEST_F(ZipChooserTest, DeleteTempUnzipFilesAsksThenEmptiesTheFolder) {
     StartWindow();
     WriteBook("VantorelTmp/old.txt", "an earlier copy");
-    WriteBook("VantorelTmp/kept/inner.txt", "in a folder");
+    WriteBook("VantorelTmp/other.zip-00000000/inner.txt", "an earlier copy in its archive's folder");
     Answer({QMessageBox::No, QMessageBox::Yes});
     Then([](app::CZipChooser& c) {
         TriggerMenu(c, kCmdDeleteTempUnzip);
@@ -303,7 +309,7 @@ TEST_F(ZipChooserTest, DeleteTempUnzipFilesAsksThenEmptiesTheFolder) {
     });
     OpenFromList(WriteArchive(ShelfMembers()));
     EXPECT_FALSE(FileExists(unzipPath_ + "old.txt"));
-    EXPECT_TRUE(FileExists(unzipPath_ + "kept/inner.txt"));
+    EXPECT_FALSE(fs::exists(unzipPath_ + "other.zip-00000000"));
     EXPECT_EQ(Dialogs(), (std::vector<std::string>{"Delete All Temporary Unzip Files?",
                                                    "Delete All Temporary Unzip Files?"}));
 }
@@ -355,8 +361,8 @@ TEST_F(ZipChooserTest, AMemberThatFailsItsCheckLeavesTheListAsItWas) {
     OpenFromList(WriteArchive({broken, {"good.txt", kBook}}));
     EXPECT_EQ(rowsAfterClick, 2);
     EXPECT_TRUE(Dialogs().empty());
-    EXPECT_FALSE(FileExists(unzipPath_ + "bad.txt"));
-    EXPECT_EQ(Settings().LastFile, unzipPath_ + "good.txt");
+    EXPECT_FALSE(FileExists(CopyOf("bad.txt")));
+    EXPECT_EQ(Settings().LastFile, CopyOf("good.txt"));
     EXPECT_TRUE(window_->bookLoaded());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A real copy of the reader, started over this test's own user folders on the offscreen
-// platform, and killed when the object goes away if it still runs.
+// platform (or on the X display named), and killed when the object goes away if it still
+// runs.
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,9 +16,10 @@ inline const QString kReader = QStringLiteral(QUIREL_BIN_DIR "/quirel");
 
 class ReaderProcess {
 public:
-    explicit ReaderProcess(const QStringList& arguments) {
+    explicit ReaderProcess(const QStringList& arguments, const QString& display = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_QPA_PLATFORM", display.isEmpty() ? "offscreen" : "xcb");
+        if (!display.isEmpty()) env.insert("DISPLAY", display);
         process_.setProcessEnvironment(env);
         process_.start(kReader, arguments);
     }
