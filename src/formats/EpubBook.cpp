@@ -62,6 +62,20 @@ EpubOpen EpubBook::Open(const std::string& path, const ContentOptions& options,
     opened->options_ = options;
     if (!opened->ReadPackageFrom(path)) return EpubOpen::kNotEpub;
     if (opened->IsProtected()) return EpubOpen::kProtected;
+    return Finish(std::move(opened), book);
+}
+
+EpubOpen EpubBook::OpenPackage(std::unique_ptr<BookMembers> members, EpubPackage package,
+                               const ContentOptions& options, std::unique_ptr<EpubBook>& book) {
+    book.reset();
+    std::unique_ptr<EpubBook> opened(new EpubBook());
+    opened->options_ = options;
+    opened->archive_ = std::move(members);
+    opened->package_ = std::move(package);
+    return Finish(std::move(opened), book);
+}
+
+EpubOpen EpubBook::Finish(std::unique_ptr<EpubBook> opened, std::unique_ptr<EpubBook>& book) {
     opened->DropMissingChapters();
     if (opened->package_.spine.empty()) return EpubOpen::kNoChapters;
     opened->FindWritingMode();
@@ -71,11 +85,14 @@ EpubOpen EpubBook::Open(const std::string& path, const ContentOptions& options,
 
 bool EpubBook::ReadPackageFrom(const std::string& path) {
     std::string bytes;
-    if (!archive_.Open(path) ||
-        archive_.Read(std::string(kContainer), kLargestDocument, bytes) != MemberRead::kRead)
+    auto zip = std::make_unique<EpubArchive>();
+    const bool isZip = zip->Open(path);
+    archive_ = std::move(zip);
+    if (!isZip ||
+        archive_->Read(std::string(kContainer), kLargestDocument, bytes) != MemberRead::kRead)
         return false;
     const std::optional<std::string> member = PackageMemberOf(bytes);
-    return member && archive_.Read(*member, kLargestDocument, bytes) == MemberRead::kRead &&
+    return member && archive_->Read(*member, kLargestDocument, bytes) == MemberRead::kRead &&
            ReadPackage(bytes, *member, package_);
 }
 
@@ -83,7 +100,7 @@ bool EpubBook::ReadPackageFrom(const std::string& path) {
 // pictures are encrypted is one only its seller's reader opens.
 bool EpubBook::IsProtected() {
     std::string bytes;
-    if (archive_.Read(std::string(kEncryption), kLargestDocument, bytes) != MemberRead::kRead)
+    if (archive_->Read(std::string(kEncryption), kLargestDocument, bytes) != MemberRead::kRead)
         return false;
     const XmlDocument doc = XmlDocument::ParseXml(bytes);
     if (!doc) return true;
@@ -103,7 +120,7 @@ void EpubBook::DropMissingChapters() {
     std::vector<std::size_t> kept;
     for (const std::size_t item : package_.spine) {
         const std::string& member = package_.manifest[item].member;
-        if (!archive_.Has(member) || chapters_.count(member) || kept.size() >= kMostChapters)
+        if (!archive_->Has(member) || chapters_.count(member) || kept.size() >= kMostChapters)
             continue;
         chapters_.emplace(member, static_cast<std::uint32_t>(kept.size()));
         kept.push_back(item);
@@ -117,7 +134,7 @@ void EpubBook::FindWritingMode() {
     for (const EpubItem& item : package_.manifest) {
         if (vertical_) return;
         if (item.mediaType != "text/css" ||
-            archive_.Read(item.member, kLargestStyleSheet, css) != MemberRead::kRead)
+            archive_->Read(item.member, kLargestStyleSheet, css) != MemberRead::kRead)
             continue;
         vertical_ = StyleSheetIsVertical(css);
     }
@@ -132,7 +149,7 @@ std::uint32_t EpubBook::ChapterCount() const {
 std::vector<std::uint64_t> EpubBook::ChapterWeights() const {
     std::vector<std::uint64_t> weights;
     for (std::uint32_t chapter = 0; chapter < ChapterCount(); ++chapter)
-        weights.push_back(archive_.SizeOf(MemberOf(chapter)));
+        weights.push_back(archive_->SizeOf(MemberOf(chapter)));
     return weights;
 }
 
@@ -149,7 +166,7 @@ std::optional<std::uint32_t> EpubBook::ChapterOf(const std::string& member) cons
 ContentText EpubBook::Convert(std::uint32_t chapter, bool& read) {
     std::string bytes;
     read = chapter < ChapterCount() &&
-           archive_.Read(MemberOf(chapter), kLargestDocument, bytes) == MemberRead::kRead;
+           archive_->Read(MemberOf(chapter), kLargestDocument, bytes) == MemberRead::kRead;
     if (!read) return {};
     ChapterNames names(*this, chapter);
     return ContentToText(bytes, names, options_);
@@ -165,7 +182,7 @@ bool EpubBook::ChapterText(std::uint32_t index, std::u16string& text) {
 
 // The cover picture is the book's first page, unless the first chapter shows it already.
 void EpubBook::PutCoverFirst(std::u16string& text) {
-    if (package_.coverMember.empty() || !archive_.Has(package_.coverMember)) return;
+    if (package_.coverMember.empty() || !archive_->Has(package_.coverMember)) return;
     const std::optional<char16_t> entry = pictures_.NumberOf(package_.coverMember);
     if (!entry) return;
     const std::u16string code{layout::kCodeStart, layout::kCodePicture, *entry, 0};
@@ -202,13 +219,13 @@ std::optional<LinkCode> EpubBook::LinkOf(std::uint32_t chapter, std::string_view
 
 std::optional<char16_t> EpubBook::PictureOf(std::uint32_t chapter, std::string_view source) {
     const std::optional<EpubTarget> target = ResolveHref(MemberOf(chapter), source);
-    if (!target || !archive_.Has(target->member)) return std::nullopt;
+    if (!target || !archive_->Has(target->member)) return std::nullopt;
     return pictures_.NumberOf(target->member);
 }
 
 bool EpubBook::PictureBytes(std::uint32_t entry, std::string& bytes) {
     const std::string* member = pictures_.KeyOf(entry);
-    return member && archive_.Read(*member, kLargestPicture, bytes) == MemberRead::kRead;
+    return member && archive_->Read(*member, kLargestPicture, bytes) == MemberRead::kRead;
 }
 
 layout::PictureSize EpubBook::SizeOf(std::uint32_t entry) const {
@@ -223,10 +240,10 @@ layout::PictureSize EpubBook::SizeOf(std::uint32_t entry) const {
 // {0, 0}, which draws nothing, for a picture that is none of the formats read.
 layout::PictureSize EpubBook::NaturalSize(const std::string& member) const {
     std::string bytes;
-    archive_.ReadStart(member, kPictureHeader, bytes);
+    archive_->ReadStart(member, kPictureHeader, bytes);
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     std::optional<ImageSize> size = ReadImageSize({data, bytes.size()});
-    if (!size && archive_.Read(member, kLargestDocument, bytes) == MemberRead::kRead)
+    if (!size && archive_->Read(member, kLargestDocument, bytes) == MemberRead::kRead)
         size = ReadSvgSize(bytes);
     return size ? layout::PictureSize{size->width, size->height} : layout::PictureSize{};
 }
@@ -276,10 +293,10 @@ std::vector<ContentsEntry> EpubBook::Contents() {
     std::string bytes;
     std::vector<EpubContentsLink> links;
     if (!package_.navMember.empty() &&
-        archive_.Read(package_.navMember, kLargestDocument, bytes) == MemberRead::kRead)
+        archive_->Read(package_.navMember, kLargestDocument, bytes) == MemberRead::kRead)
         links = ReadNavigationDocument(bytes, package_.navMember);
     if (links.empty() && !package_.ncxMember.empty() &&
-        archive_.Read(package_.ncxMember, kLargestDocument, bytes) == MemberRead::kRead)
+        archive_->Read(package_.ncxMember, kLargestDocument, bytes) == MemberRead::kRead)
         links = ReadNcx(bytes, package_.ncxMember);
     std::vector<ContentsEntry> entries;
     PlacedTags placed;

@@ -10,6 +10,7 @@
 #include "navigation/FindNameTag.h"
 #include "platform/Utf.h"
 #include "resources/StringTable.h"
+#include "formats/LinkCodes.h"
 #include "support/EpubWriter.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using archive_testing::ZipMemberSpec;
 using epub_testing::EpubChapter;
 using epub_testing::EpubSpec;
+using formats_testing::LinksOf;
 using namespace layout;
 
 std::string PngHead(std::uint32_t w, std::uint32_t h) {
@@ -94,19 +96,6 @@ TEST_F(EpubBook, TheSavedChapterIsTheOneLoaded) {
     EXPECT_EQ(doc.currentChapter, 2u);
     ASSERT_TRUE(Open(ThreeChapters(), 9));
     EXPECT_EQ(doc.currentChapter, 0u);
-}
-
-// Each link of chapter 1 found in its text: the code's kind and its target.
-std::vector<std::pair<char16_t, char16_t>> LinksOf(const std::u16string& text) {
-    std::vector<std::pair<char16_t, char16_t>> links;
-    for (std::size_t i = 0; i + 3 < text.size(); ++i) {
-        if (text[i] == kSpanEnd) i += kSpanEndLength - 1;
-        if (text[i] != kCodeStart) continue;
-        if (text[i + 1] == kCodeChapterLink || text[i + 1] == kCodeNameLink)
-            links.emplace_back(text[i + 1], text[i + 2]);
-        i += CodeLength(text[i + 1], text[i + 2]) - 1;
-    }
-    return links;
 }
 
 TEST_F(EpubBook, LinksLeadToChaptersAnchorsAndTheWeb) {
