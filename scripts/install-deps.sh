@@ -9,6 +9,7 @@ packages=(
   qt6-l10n-tools qt6-translations-l10n
   libgl-dev libminizip-dev zlib1g-dev
   libuchardet-dev libxml2-dev
+  libmobi-dev
   libgtest-dev libbenchmark-dev
   zip
   fonts-wqy-microhei fonts-dejavu-core locales xauth xvfb xdotool

@@ -53,6 +53,10 @@ constexpr std::array kStrings = {
     Entry{kStrContents, QUIREL_TEXT("StringTable", "Contents")},
     Entry{kStrNoContents, QUIREL_TEXT("StringTable", "This book has no table of contents.")},
     Entry{kStrChapterLabel, QUIREL_TEXT("StringTable", "Ch. %1")},
+    Entry{kStrNotMobiBook,
+          QUIREL_TEXT("StringTable", "This MOBI or AZW3 book cannot be read: it is damaged.")},
+    Entry{kStrNotFictionBook, QUIREL_TEXT("StringTable", "This FictionBook cannot be read: it is "
+                                                         "damaged or holds no text.")},
     Entry{kStrInfoPublisher, QUIREL_TEXT("StringTable", "Publisher")},
     Entry{kStrInfoAuthor, QUIREL_TEXT("StringTable", "Author")},
     Entry{kStrInfoIsbn, QUIREL_TEXT("StringTable", "ISBN")},

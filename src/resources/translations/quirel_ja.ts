@@ -754,6 +754,14 @@
         <source>Ch. %1</source>
         <translation>第 %1 章</translation>
     </message>
+    <message>
+        <source>This MOBI or AZW3 book cannot be read: it is damaged.</source>
+        <translation>この MOBI または AZW3 の本は読めません。壊れています。</translation>
+    </message>
+    <message>
+        <source>This FictionBook cannot be read: it is damaged or holds no text.</source>
+        <translation>この FictionBook の本は読めません。壊れているか、テキストがありません。</translation>
+    </message>
 </context>
 <context>
     <name>app::BookList</name>

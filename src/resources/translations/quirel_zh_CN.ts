@@ -754,6 +754,14 @@
         <source>Ch. %1</source>
         <translation>第 %1 章</translation>
     </message>
+    <message>
+        <source>This MOBI or AZW3 book cannot be read: it is damaged.</source>
+        <translation>无法阅读此 MOBI 或 AZW3 图书：文件已损坏。</translation>
+    </message>
+    <message>
+        <source>This FictionBook cannot be read: it is damaged or holds no text.</source>
+        <translation>无法阅读此 FictionBook 图书：文件已损坏或不含文本。</translation>
+    </message>
 </context>
 <context>
     <name>app::BookList</name>

@@ -754,6 +754,14 @@
         <source>Ch. %1</source>
         <translation>第 %1 章</translation>
     </message>
+    <message>
+        <source>This MOBI or AZW3 book cannot be read: it is damaged.</source>
+        <translation>無法閱讀這本 MOBI 或 AZW3 書籍：檔案已損毀。</translation>
+    </message>
+    <message>
+        <source>This FictionBook cannot be read: it is damaged or holds no text.</source>
+        <translation>無法閱讀這本 FictionBook 書籍：檔案已損毀或沒有文字。</translation>
+    </message>
 </context>
 <context>
     <name>app::BookList</name>
