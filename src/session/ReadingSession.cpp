@@ -58,6 +58,7 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     Relayout();
     readingOffset_ = 0;
     if (saved.restored) GoToOffset(saved.position);
+    annotations_.BookOpened(options_);
     return OpenResult::kOpened;
 }
 
