@@ -26,6 +26,7 @@
 #include "book/BookFiles.h"
 #include "book/BookPath.h"
 #include "app/PageView.h"
+#include "app/StallWatch.h"
 #include "platform/PhaseTimer.h"
 #include "platform/Services.h"
 #include "resources/CommandIds.h"
@@ -139,6 +140,7 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     connect(pageView_, &PageView::repainted, this, [this] { pen_.PageRepainted(); });
     connect(pageView_, &PageView::painted, this, &CReaderWnd::OnPagePainted, Qt::QueuedConnection);
     pageTiming_ = new PaintTiming(pageView_);
+    stallWatch_ = new StallWatch(this);
     bookListTiming_ = new PaintTiming(bookList_->View()->viewport());
     connect(pageView_, &PageView::resized, this, &CReaderWnd::OnPageResized);
     connect(pageView_, &PageView::penDown, this, &CReaderWnd::OnPenDown);
@@ -252,6 +254,7 @@ std::vector<QAction*> CReaderWnd::ActionsFor(int id) const {
 bool CReaderWnd::HasHandler(int id) const { return Handlers().count(id) != 0; }
 
 void CReaderWnd::OnCommand(int id) {
+    if (WaitForPages(id)) return;
     auto it = Handlers().find(id);
     if (it != Handlers().end()) (this->*(it->second))();
 }
@@ -338,10 +341,13 @@ void CReaderWnd::OnBookListEvent(int code, const QString& path) {
 void CReaderWnd::OpenBook() {
     const std::int64_t openStart = platform::MonotonicNanoseconds();
     platform::PhaseTimer timer("open");
+    layout_.CancelCounting();
     settings::ReaderSettings& s = Settings();
     if (!firstOpen_) s.IsZip = 0;
     if (book::HasZipExtension(s.LastFile) && !OpenZipMember()) return;
     firstOpen_ = false;
+    openStart_ = openStart;
+    stallWatch_->Start();
     sideFilePath_ = book::SideFilePath(s.LastFile);
     WaitCursor wait;
     doc_.currentChapter = 0;
@@ -352,6 +358,7 @@ void CReaderWnd::OpenBook() {
     LoadLinkHistory(saved.links);
     doc_.currentChapter = saved.chapter;  // a packaged book opens at this chapter, else at 0
     if (!LoadBookText()) {
+        stallWatch_->Stop();
         annotations_.Close();
         ShowBookList(true, true);
         return;
@@ -363,12 +370,9 @@ void CReaderWnd::OpenBook() {
         BuildLayout();
     }
     bookLoaded_ = true;
-    Relayout();
-    readingOffset_ = 0;
-    if (saved.restored) {
-        layout_.GoToOffset(saved.position);
-        readingOffset_ = CurrentPageStart();
-    }
+    Relayout(saved.restored ? saved.position : 0);
+    readingOffset_ = CurrentPageStart();
+    if (!layout_.Counting()) ReportLaidOut();
     UpdateBookInfoCommand();
     ShowPage();
     pageTiming_->Arm("first-page", openStart);
@@ -384,11 +388,6 @@ bool CReaderWnd::LoadBookText() {
     return doc_.LoadDocument(Settings().LastFile);
 }
 
-void CReaderWnd::Relayout() {
-    platform::PhaseTimer timer("paginate");
-    layout_.Relayout(Text(), annotations_.notes.OffsetsOf(doc_.currentChapter));
-    find_.Relaid();
-}
 
 std::span<char16_t> CReaderWnd::Text() {
     if (!bookLoaded_ || !doc_.BookText) return {};
@@ -411,8 +410,7 @@ void CReaderWnd::OnPageResized() {
     if (PageClientRect() == layout_.geometry().clientRect) return;
     layout_.ComputeGeometry(PageClientRect());
     if (!bookLoaded_) return;
-    Relayout();
-    layout_.GoToOffset(readingOffset_);
+    Relayout(readingOffset_);
     ShowPage();
 }
 
@@ -429,7 +427,8 @@ bool CReaderWnd::PaintPageAhead(platform::Canvas& canvas, int step) {
 void CReaderWnd::ShowPage() {
     pageTiming_->Arm("page-shown", platform::MonotonicNanoseconds());
     pen_.PageChanged();
-    pageBox_->setText(bookLoaded_ ? QString::number(layout_.Progress()) : QString());
+    pageBox_->setText(!bookLoaded_ ? QString() : layout_.Counting() ? QStringLiteral("\u2026")
+                                                                    : QString::number(layout_.Progress()));
     PlaceScrollBar();
     pageView_->Repaint();
 }
@@ -464,6 +463,8 @@ void CReaderWnd::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(); }
 
 void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
     FinishNoteWindow();
+    layout_.CancelCounting();
+    stallWatch_->Stop();
     doc_.Close();
     // Saved before the temporary copy goes, so that deleting its side file is the last word.
     annotations_.CloseBook(saveAnnotations && bookLoaded_, Settings(), ReadingStateNow());
@@ -630,13 +631,17 @@ void CReaderWnd::NextPage() {
         GoToPage(layout_.currentPage() + 1);
         return;
     }
+    if (TurnPastPagesAhead()) return;
     if (!autoScrollOn_) return;
     autoScrollOn_ = false;
     SetAutoScroll(false);
 }
 
 void CReaderWnd::PrevPage() {
-    if (layout_.currentPage() > 0) GoToPage(layout_.currentPage() - 1);
+    if (layout_.currentPage() > 0)
+        GoToPage(layout_.currentPage() - 1);
+    else if (layout_.Counting())
+        deferredCommand_ = kCmdPrevPage;
 }
 
 void CReaderWnd::OnPrevPage() {
@@ -684,6 +689,7 @@ void CReaderWnd::PlaceScrollBar() {
     scrollBar_->setPageStep(1);
     scrollBar_->setValue(layout_.ScrollPosition());
     scrollBar_->setVisible(scrollBarVisible_ && bookLoaded_);
+    scrollBar_->setEnabled(!layout_.Counting());
 }
 
 void CReaderWnd::OnScroll(int position) {

@@ -45,6 +45,7 @@ namespace app {
 class BookList;
 class PageView;
 class PaintTiming;
+class StallWatch;
 
 class CReaderWnd : public QMainWindow, private view::PenScreen, private search::FindHost {
     Q_OBJECT
@@ -165,8 +166,20 @@ private:
     bool RunFindDialog(search::FindRequest& request) override;
     std::optional<std::uint32_t> RunFindingCollections(search::Collection& collection,
                                                        std::span<const char16_t> text) override;
-    // Lays the text out anew for the page area as it is (the kept find results go).
-    void Relayout();
+    // Lays the text out anew for the page area as it is (the kept find results go), with
+    // the page at `offset` current. A long book gets the pages from there at once and the
+    // rest counted on a thread (CReaderWndCounting.cpp).
+    void Relayout(std::uint32_t offset);
+    std::vector<std::uint32_t> NoteOffsets() const;
+    // The counted table replaces the pages laid out ahead, on the page read meanwhile.
+    void OnPagesCounted();
+    // With QUIREL_TIMING: the open's `laid-out` and `longest-stall` phases.
+    void ReportLaidOut();
+    // While pages are counted, a command that needs the whole table (Go To, the first and
+    // last page, Finding Collections) waits for it: true when `id` was kept for then.
+    bool WaitForPages(int id);
+    // A turn past the last page laid out ahead lays out the pages after it.
+    bool TurnPastPagesAhead();
 
     // "Setting..." and what closing the sheet changes (CReaderWndSettings.cpp).
     void OnSetting();
@@ -289,6 +302,10 @@ private:
     // Where the reader is: the start of the page last turned to. Relayouts go back to it
     // without moving it, so a change of page size and back returns to the same page.
     std::uint32_t readingOffset_ = 0;
+    // The command kept while pages are counted (0 for none), and when the open began.
+    int deferredCommand_ = 0;
+    std::int64_t openStart_ = 0;
+    StallWatch* stallWatch_ = nullptr;
     annotations::BookNotes notes_{annotations_, layout_,
                                   [this] { return SaveAnnotationsNow(); }};
     ui::CNoteDlg* noteWindow_ = nullptr;

@@ -60,11 +60,9 @@ void CReaderWnd::GoToPlace(const annotations::Place& place) {
     // cannot be loaded the offset is taken in the chapter on screen.
     if (doc_.isPackaged && place.chapter != doc_.currentChapter && doc_.LoadChapter(place.chapter)) {
         find_.TextReplaced();
-        Relayout();
+        Relayout(place.position);
     }
-    layout_.GoToOffset(place.position);
-    readingOffset_ = CurrentPageStart();
-    ShowPage();
+    ShowOffset(place.position);
 }
 
 annotations::ReadingState CReaderWnd::ReadingStateNow() const {

@@ -24,7 +24,10 @@ std::uint32_t CReaderWnd::PageTop() { return CurrentPageStart(); }
 std::u16string CReaderWnd::SelectedText() { return selectedText_.toStdU16String(); }
 
 void CReaderWnd::ShowOffset(std::uint32_t offset) {
-    layout_.GoToOffset(offset);
+    if (layout_.Counting())
+        layout_.LayOutAhead(NoteOffsets(), offset);
+    else
+        layout_.GoToOffset(offset);
     readingOffset_ = CurrentPageStart();
     ShowPage();
 }

@@ -16,7 +16,7 @@ using namespace resources;
 bool CReaderWnd::ShowChapter(std::uint32_t chapter) {
     if (!doc_.isPackaged || !doc_.LoadChapter(chapter)) return false;
     find_.TextReplaced();
-    Relayout();
+    Relayout(0);
     readingOffset_ = 0;
     ShowPage();
     return true;
@@ -26,9 +26,7 @@ bool CReaderWnd::GoToNameTag(char16_t tag) {
     const std::span<char16_t> text = Text();
     const auto offset = navigation::FindNameTag({text.data(), text.size()}, tag);
     if (!offset) return false;
-    layout_.GoToOffset(*offset);
-    readingOffset_ = CurrentPageStart();
-    ShowPage();
+    ShowOffset(*offset);
     return true;
 }
 

@@ -30,6 +30,7 @@ void CReaderWnd::RelayoutAfterSettings(bool reload) {
     // writing turned, or decodes the book again with a new encoding.
     if (reload && bookLoaded_) {
         WaitCursor wait;
+        layout_.CancelCounting();
         if (!doc_.LoadDocument(settings::ReaderSettings::Instance().LastFile)) {
             CloseBook(true, false);
             ShowBookList(true, true);
@@ -39,8 +40,7 @@ void CReaderWnd::RelayoutAfterSettings(bool reload) {
     }
     BuildLayout();
     if (!bookLoaded_) return;
-    Relayout();
-    layout_.GoToOffset(readingOffset_);
+    Relayout(readingOffset_);
 }
 
 }  // namespace app

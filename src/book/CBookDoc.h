@@ -81,12 +81,17 @@ public:
 private:
     bool LoadByExtension(const std::string& path);
     enum class Mark { kNone, kUtf16Le, kUtf8 };
+    struct WholeFile {
+        std::unique_ptr<std::uint8_t[]> bytes;
+        std::size_t size = 0;
+    };
     Mark TakeByteOrderMark();
-    bool SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity);
+    bool SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity, WholeFile& whole);
+    void DecodeWholeFile(const WholeFile& whole);
     void ScanBlocksForEncoding();
     void SettleEncode(codec::EncodingProbe& probe);
     bool CountWholeFile(std::uint64_t start, std::uint64_t size, bool decideEncoding,
-                        std::uint64_t& count);
+                        std::uint64_t& count, WholeFile& whole);
 };
 
 }  // namespace book

@@ -33,16 +33,21 @@ bool CBookDoc::LoadText(std::uint64_t size, bool html) {
     if (size > kMaxBookBytes) return NotEnoughMemory();
     Mark mark = TakeByteOrderMark();
     std::uint64_t capacity = 0;
-    if (!SizeText(size, mark, capacity) || !AllocateText(capacity)) return NotEnoughMemory();
+    WholeFile whole;
+    if (!SizeText(size, mark, capacity, whole) || !AllocateText(capacity)) return NotEnoughMemory();
     blockCount = BlockCountFor(size);
     blocksRead = 0;
     blockBytesLeft = 0;
     decoderState = codec::DecoderState{};
     decoderState.mapLoneLf = true;
-    if (html)
+    if (html) {
+        whole = {};
         formats::HtmlScanner(*this, Encode()).Run();
-    else
+    } else if (whole.bytes) {
+        DecodeWholeFile(whole);
+    } else {
         DecodeBlocks(size);
+    }
     BookText[textLength] = 0;
     return true;
 }
@@ -68,6 +73,15 @@ void CBookDoc::DecodeBlocks(std::uint64_t size) {
     textLength = static_cast<std::uint32_t>(sink.length);
 }
 
+// The bytes the count read, decoded without reading the file again: one call decodes as
+// the blocks would, since the decoder keeps its place between runs.
+void CBookDoc::DecodeWholeFile(const WholeFile& whole) {
+    platform::PhaseTimer timer("decode");
+    codec::TextSink sink{BookText.get(), textLength, textCapacity};
+    codec::DecodeBytes(Encode(), whole.bytes.get(), whole.size, decoderState, sink);
+    textLength = static_cast<std::uint32_t>(sink.length);
+}
+
 // Leaves the position after a recognised mark, else at 0.
 CBookDoc::Mark CBookDoc::TakeByteOrderMark() {
     std::uint8_t head[3] = {};
@@ -86,9 +100,10 @@ CBookDoc::Mark CBookDoc::TakeByteOrderMark() {
 }
 
 // Settles Encode for a file without a mark and gives the capacity the Encode in force
-// needs. Only a large multi-byte file is read whole, and that one reading serves both the
-// choice of encoding and the count.
-bool CBookDoc::SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity) {
+// needs. Only a large multi-byte file is read whole, into `whole`, and that one reading
+// serves the choice of encoding, the count and the decoding.
+bool CBookDoc::SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity,
+                        WholeFile& whole) {
     if (mark == Mark::kUtf16Le) {
         capacity = std::max<std::uint64_t>(size / 2 + 1, kMinTextCapacity);
         return true;
@@ -101,7 +116,7 @@ bool CBookDoc::SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity) 
     std::uint64_t start = mark == Mark::kUtf8 ? 3 : 0;
     std::uint64_t count = 0;
     platform::PhaseTimer timer("count");
-    if (!CountWholeFile(start, size, mark == Mark::kNone, count)) return false;
+    if (!CountWholeFile(start, size, mark == Mark::kNone, count, whole)) return false;
     capacity = count + 1;
     return true;
 }
@@ -119,10 +134,10 @@ void CBookDoc::SettleEncode(codec::EncodingProbe& probe) {
     detection = probe.detection();
 }
 
-// Reads the file from `start` into a buffer of its own, as the count needs the whole of
-// it, and returns to `start`.
+// Reads the file from `start` into `whole`, as the count needs the whole of it, and
+// returns to `start`.
 bool CBookDoc::CountWholeFile(std::uint64_t start, std::uint64_t size, bool decideEncoding,
-                              std::uint64_t& count) {
+                              std::uint64_t& count, WholeFile& whole) {
     std::size_t wanted = static_cast<std::size_t>(size - std::min(size, start));
     std::unique_ptr<std::uint8_t[]> bytes(new (std::nothrow) std::uint8_t[wanted]);
     if (!bytes) return false;
@@ -134,6 +149,7 @@ bool CBookDoc::CountWholeFile(std::uint64_t start, std::uint64_t size, bool deci
     }
     count = codec::CountChars(Encode(), bytes.get(), got);
     Seek(static_cast<std::int64_t>(start), kFromBegin);
+    whole = {std::move(bytes), got};
     return true;
 }
 
