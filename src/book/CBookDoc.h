@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "book/CFileStream.h"
 #include "codec/Decoders.h"
+#include "codec/ParallelDecode.h"
 #include "codec/EncodingDetector.h"
 #include "formats/ChapterTable.h"
 
@@ -83,7 +85,7 @@ private:
     enum class Mark { kNone, kUtf16Le, kUtf8 };
     struct WholeFile {
         std::unique_ptr<std::uint8_t[]> bytes;
-        std::size_t size = 0;
+        std::optional<codec::ParallelDecode> runs;  // over `bytes`, counted
     };
     Mark TakeByteOrderMark();
     bool SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity, WholeFile& whole);

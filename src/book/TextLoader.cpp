@@ -43,7 +43,7 @@ bool CBookDoc::LoadText(std::uint64_t size, bool html) {
     if (html) {
         whole = {};
         formats::HtmlScanner(*this, Encode()).Run();
-    } else if (whole.bytes) {
+    } else if (whole.runs) {
         DecodeWholeFile(whole);
     } else {
         DecodeBlocks(size);
@@ -78,7 +78,7 @@ void CBookDoc::DecodeBlocks(std::uint64_t size) {
 void CBookDoc::DecodeWholeFile(const WholeFile& whole) {
     platform::PhaseTimer timer("decode");
     codec::TextSink sink{BookText.get(), textLength, textCapacity};
-    codec::DecodeBytes(Encode(), whole.bytes.get(), whole.size, decoderState, sink);
+    whole.runs->Decode(decoderState, sink);
     textLength = static_cast<std::uint32_t>(sink.length);
 }
 
@@ -147,9 +147,10 @@ bool CBookDoc::CountWholeFile(std::uint64_t start, std::uint64_t size, bool deci
         probe.Feed(bytes.get(), got);
         SettleEncode(probe);
     }
-    count = codec::CountChars(Encode(), bytes.get(), got);
+    whole.runs.emplace(Encode(), bytes.get(), got);
+    whole.bytes = std::move(bytes);
+    count = whole.runs->Units();
     Seek(static_cast<std::int64_t>(start), kFromBegin);
-    whole = {std::move(bytes), got};
     return true;
 }
 
