@@ -372,7 +372,6 @@ void CReaderWnd::OpenBook() {
     bookLoaded_ = true;
     Relayout(saved.restored ? saved.position : 0);
     readingOffset_ = CurrentPageStart();
-    if (!layout_.Counting()) ReportLaidOut();
     UpdateBookInfoCommand();
     ShowPage();
     pageTiming_->Arm("first-page", openStart);

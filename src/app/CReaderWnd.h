@@ -173,7 +173,8 @@ private:
     std::vector<std::uint32_t> NoteOffsets() const;
     // The counted table replaces the pages laid out ahead, on the page read meanwhile.
     void OnPagesCounted();
-    // With QUIREL_TIMING: the open's `laid-out` and `longest-stall` phases.
+    // With QUIREL_TIMING: the `laid-out` phase of the open or relayout (and the open's
+    // `longest-stall`).
     void ReportLaidOut();
     // While pages are counted, a command that needs the whole table (Go To, the first and
     // last page, Finding Collections) waits for it: true when `id` was kept for then.
@@ -302,7 +303,8 @@ private:
     // Where the reader is: the start of the page last turned to. Relayouts go back to it
     // without moving it, so a change of page size and back returns to the same page.
     std::uint32_t readingOffset_ = 0;
-    // The command kept while pages are counted (0 for none), and when the open began.
+    // The command kept while pages are counted (0 for none), and when the open or the
+    // relayout whose table is awaited began (0 once it is in place).
     int deferredCommand_ = 0;
     std::int64_t openStart_ = 0;
     StallWatch* stallWatch_ = nullptr;

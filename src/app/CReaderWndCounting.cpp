@@ -21,12 +21,13 @@ std::vector<std::uint32_t> CReaderWnd::NoteOffsets() const {
 void CReaderWnd::Relayout(std::uint32_t offset) {
     platform::PhaseTimer timer("paginate");
     deferredCommand_ = 0;
+    if (openStart_ == 0 && platform::PhaseTimingOn()) openStart_ = platform::MonotonicNanoseconds();
     std::function<void()> onReady;
     // A packaged book's chapters are laid out at once: the thread does not take the
     // book's pictures along.
     if (!doc_.isPackaged)
         onReady = [this] { QMetaObject::invokeMethod(this, [this] { OnPagesCounted(); }, Qt::QueuedConnection); };
-    layout_.RelayoutAt(Text(), NoteOffsets(), offset, std::move(onReady));
+    if (layout_.RelayoutAt(Text(), NoteOffsets(), offset, std::move(onReady))) ReportLaidOut();
     find_.Relaid();
 }
 
