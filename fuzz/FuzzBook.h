@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,21 +53,22 @@ inline void WriteFile(const std::string& path, const std::uint8_t* data, std::si
     if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) std::abort();
 }
 
-// Loads the bytes as a book of `extension` with Encode set first; checks what any load
-// must leave behind and returns whether it loaded.
-inline bool LoadChecked(const char* extension, std::uint32_t encode, const std::uint8_t* data,
+// Loads the bytes as a book of `extension` with `encode`, which becomes the Encode the
+// book settled on; checks what any load must leave behind and returns whether it loaded.
+inline bool LoadChecked(const char* extension, std::uint32_t& encode, const std::uint8_t* data,
                         std::size_t size, book::CBookDoc& doc, SilentMessageBox& messages) {
     const std::string& path = BookPath(extension);
     WriteFile(path, data, size);
-    settings::ReaderSettings::Instance().Encode = encode;
     platform::CurrentServices().messageBox = &messages;
     doc.detectEncoding = size % 2 == 1;  // half the inputs open as a book seen the first time
-    const bool loaded = doc.LoadDocument(path);
+    const std::optional<std::uint32_t> settled = doc.LoadDocument(path, encode);
+    const bool loaded = settled.has_value();
+    if (settled) encode = *settled;
     platform::CurrentServices().messageBox = nullptr;
     REQUIRE(messages.shown <= 1);
     REQUIRE(!doc.detectEncoding);
     REQUIRE(!doc.detection.confident ||
-            settings::ReaderSettings::Instance().Encode == doc.detection.encode);
+            !loaded || encode == doc.detection.encode);
     if (!loaded) {
         REQUIRE(doc.isOpen == 0);
         REQUIRE(doc.BookText == nullptr);

@@ -13,13 +13,13 @@
 // The first byte, when there is one, picks Encode; the rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const std::uint32_t encode = data[0] % 7;
+    std::uint32_t encode = data[0] % 7;
     ++data;
     --size;
     book::CBookDoc doc;
     fuzz_book::SilentMessageBox messages;
     REQUIRE(fuzz_book::LoadChecked("html", encode, data, size, doc, messages));
-    const bool utf16 = settings::ReaderSettings::Instance().Encode == codec::kUtf16;
+    const bool utf16 = encode == codec::kUtf16;
     REQUIRE(doc.textLength <= (utf16 ? size / 2 : size));
     return 0;
 }

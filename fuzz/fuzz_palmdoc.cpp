@@ -44,7 +44,7 @@ void CheckExpansion(const std::uint8_t* data, std::size_t size, std::size_t piec
 // The first byte, when there is one, picks Encode and the piece size; the rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const std::uint32_t encode = data[0] % 7;
+    std::uint32_t encode = data[0] % 7;
     const std::size_t piece = 1 + data[0] / 7 % 13;
     ++data;
     --size;
@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     book::CBookDoc doc;
     fuzz_book::SilentMessageBox messages;
     if (!fuzz_book::LoadChecked("pdb", encode, data, size, doc, messages)) return 0;
-    const std::uint32_t after = settings::ReaderSettings::Instance().Encode;
+    const std::uint32_t after = encode;
     REQUIRE(after != codec::kUtf16);
     const std::uint64_t mostUnits = 2 * (5 * std::uint64_t{size} + 1);
-    REQUIRE(doc.textCapacity <= std::max<std::uint64_t>(book::kMinTextCapacity, mostUnits));
+    REQUIRE(doc.textCapacity <= std::max<std::uint64_t>(input::kMinTextCapacity, mostUnits));
     return 0;
 }

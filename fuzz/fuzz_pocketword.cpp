@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     formats::ExtractPocketWordText(bytes, extracted);
     book::CBookDoc doc;
     fuzz_book::SilentMessageBox messages;
-    REQUIRE(fuzz_book::LoadChecked("psw", 1, data, size, doc, messages));
+    std::uint32_t encode = 1;
+    REQUIRE(fuzz_book::LoadChecked("psw", encode, data, size, doc, messages));
     REQUIRE(std::u16string_view(doc.BookText.get(), doc.textLength) == extracted.text);
     return 0;
 }

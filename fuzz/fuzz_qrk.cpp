@@ -67,7 +67,7 @@ void CheckText(const book::CBookDoc& doc, std::size_t fileSize) {
     REQUIRE(doc.textLength < doc.textCapacity);
     REQUIRE(doc.BookText[doc.textLength] == 0);
     REQUIRE(doc.textCapacity <=
-            std::max<std::uint64_t>(book::kMinTextCapacity, kLimitFactor * fileSize / 2 + 1));
+            std::max<std::uint64_t>(input::kMinTextCapacity, kLimitFactor * fileSize / 2 + 1));
 }
 
 // Each load takes a text of at least 320000 units, so a table of thousands of entries is
@@ -83,7 +83,7 @@ void CheckChapters(book::CBookDoc& doc, std::size_t fileSize) {
                                                                             : index);
         const char16_t* before = doc.BookText.get();
         const std::uint32_t chapterBefore = doc.currentChapter;
-        if (doc.LoadChapter(asked)) {
+        if (doc.LoadChapter(asked, codec::kGb)) {
             const formats::ChapterEntry* entry = doc.chapterTable.Entry(doc.currentChapter);
             REQUIRE(entry != nullptr);
             REQUIRE(doc.currentChapter == asked || doc.currentChapter == 0);
@@ -104,9 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckInfoScan(data, size);
     book::CBookDoc doc;
     fuzz_book::SilentMessageBox messages;
-    if (!fuzz_book::LoadChecked("qrk", 1, data, size, doc, messages)) return 0;
+    std::uint32_t encode = 1;
+    if (!fuzz_book::LoadChecked("qrk", encode, data, size, doc, messages)) return 0;
     CheckText(doc, size);
     CheckChapters(doc, size);
-    CheckValues(formats::LoadBookInfo(doc));
+    CheckValues(formats::LoadBookInfo(doc, doc));
     return 0;
 }

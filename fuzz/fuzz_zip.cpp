@@ -92,15 +92,16 @@ bool IsSmallMember(archive::ZipArchive& zip, const std::string& storedName) {
            info.uncompressedSize <= kLargestUnpacked;
 }
 
-void UnpackSome(archive::ZipArchive& zip, const std::vector<archive::ZipListRow>& rows) {
+void UnpackSome(archive::ZipArchive& zip, const archive::ZipNameTable& names,
+                const std::vector<archive::ZipListRow>& rows) {
     settings::ReaderSettings& s = settings::ReaderSettings::Instance();
     s.UnzipPath = ScratchFolder();
     std::size_t tried = 0;
     for (std::size_t row = 0; row < rows.size() && tried < kMostUnpacked; ++row) {
-        if (!IsSmallMember(zip, *archive::ZipNameTable::Instance().At(row))) continue;
+        if (!IsSmallMember(zip, *names.At(row))) continue;
         ++tried;
         s.LastFile.clear();
-        const bool unpacked = archive::ChooseZipMember(zip, row, rows[row].shownName);
+        const bool unpacked = archive::ChooseZipMember(zip, names, row, rows[row].shownName);
         if (unpacked) {
             REQUIRE(s.LastFile == s.UnzipPath + platform::Utf16ToUtf8(rows[row].shownName));
             REQUIRE(fs::is_regular_file(fs::symlink_status(s.LastFile)));
@@ -116,14 +117,15 @@ void ListArchive(const std::uint8_t* data, std::size_t size) {
     archive::ZipArchive zip;
     if (!zip.Open(file.Path())) return;
     for (std::uint32_t encode : {0u, 1u, 2u, 5u}) {
-        const std::vector<archive::ZipListRow> rows = archive::FillZipList(zip, encode);
-        REQUIRE(rows.size() == archive::ZipNameTable::Instance().Size());
+        archive::ZipNameTable names;
+        const std::vector<archive::ZipListRow> rows = archive::FillZipList(zip, encode, names);
+        REQUIRE(rows.size() == names.Size());
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            const std::string& stored = *archive::ZipNameTable::Instance().At(row);
+            const std::string& stored = *names.At(row);
             REQUIRE(stored.size() <= archive::kMaxStoredName);
             REQUIRE(rows[row].shownName.size() <= archive::ShownPart(stored).size());
         }
-        if (encode == 0) UnpackSome(zip, rows);
+        if (encode == 0) UnpackSome(zip, names, rows);
     }
 }
 

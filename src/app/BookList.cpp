@@ -21,6 +21,7 @@
 #include "platform/qt/ModalRunner.h"
 #include "resources/StringTable.h"
 #include "settings/ReaderSettings.h"
+#include "resources/ShowMessage.h"
 
 namespace app {
 namespace {
@@ -170,7 +171,7 @@ QString BookList::SelectedPath() const {
 bool BookList::DeleteSelected() {
     QString path = SelectedPath();
     if (path.isEmpty()) return false;
-    auto answer = platform::ShowMessage(resources::kStrDeleteThisBook, platform::MessageIcon::Question,
+    auto answer = resources::ShowMessage(resources::kStrDeleteThisBook, platform::MessageIcon::Question,
                                         platform::MessageButtons::YesNo);
     if (answer != platform::MessageAnswer::Yes || !QFile::remove(path)) return false;
     delete view_->currentItem();

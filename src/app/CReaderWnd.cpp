@@ -21,7 +21,7 @@
 #include "app/FloatMenu.h"
 #include "app/PageBox.h"
 #include "app/PaintTiming.h"
-#include "app/WaitCursor.h"
+#include "ui/WaitCursor.h"
 #include "archive/UnzipFolder.h"
 #include "book/BookFiles.h"
 #include "book/BookPath.h"
@@ -40,6 +40,7 @@
 #include "view/PagePainter.h"
 #include "view/PageTurnRules.h"
 #include "view/SelectedText.h"
+#include "resources/ShowMessage.h"
 
 namespace app {
 namespace {
@@ -133,14 +134,17 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     ActionsFor(kCmdFind).front()->setShortcut(QKeySequence::Find);
     ActionsFor(kCmdFindNext).front()->setShortcut(QKeySequence::FindNext);
 
-    layout_.SetPictures(&pictures_);
+    session_.SetListener(this);
+    session_.SetCountNotifier([this] {
+        QMetaObject::invokeMethod(this, [this] { OnPagesCounted(); }, Qt::QueuedConnection);
+    });
+    stallWatch_ = new StallWatch(this);
     pageView_->SetPainter([this](platform::Canvas& canvas) { PaintPage(canvas); });
     pageView_->SetAheadPainter(
         [this](platform::Canvas& canvas, int step) { return PaintPageAhead(canvas, step); });
     connect(pageView_, &PageView::repainted, this, [this] { pen_.PageRepainted(); });
     connect(pageView_, &PageView::painted, this, &CReaderWnd::OnPagePainted, Qt::QueuedConnection);
     pageTiming_ = new PaintTiming(pageView_);
-    stallWatch_ = new StallWatch(this);
     bookListTiming_ = new PaintTiming(bookList_->View()->viewport());
     connect(pageView_, &PageView::resized, this, &CReaderWnd::OnPageResized);
     connect(pageView_, &PageView::penDown, this, &CReaderWnd::OnPenDown);
@@ -296,7 +300,7 @@ void CReaderWnd::ApplyFullScreen(bool on) {
 }
 
 void CReaderWnd::OnPagePainted() {
-    if (firstPaint_ && !bookLoaded_) DeferredFirstOpen();
+    if (firstPaint_ && !session_.IsOpen()) DeferredFirstOpen();
 }
 
 void CReaderWnd::DeferredFirstOpen() {
@@ -311,7 +315,7 @@ void CReaderWnd::DeferredFirstOpen() {
     bookListShown_ = false;
     if (fullScreenMode_) ApplyFullScreen(true);
     ShowBookList(false, false);
-    OpenBook();
+    OpenBook(Settings().LastFile);
 }
 
 void CReaderWnd::OnBookListEvent(int code, const QString& path) {
@@ -321,7 +325,7 @@ void CReaderWnd::OnBookListEvent(int code, const QString& path) {
             bookListShown_ = false;
             if (fullScreenMode_) ApplyFullScreen(true);
             ShowBookList(false, false);
-            OpenBook();
+            OpenBook(Settings().LastFile);
             break;
         case kEventItemDeleted: {
             std::string bookPath = path.toStdString();
@@ -338,104 +342,89 @@ void CReaderWnd::OnBookListEvent(int code, const QString& path) {
     }
 }
 
-void CReaderWnd::OpenBook() {
+void CReaderWnd::OpenBook(std::string path) {
     const std::int64_t openStart = platform::MonotonicNanoseconds();
     platform::PhaseTimer timer("open");
-    layout_.CancelCounting();
     settings::ReaderSettings& s = Settings();
     if (!firstOpen_) s.IsZip = 0;
-    if (book::HasZipExtension(s.LastFile) && !OpenZipMember()) return;
+    if (book::HasZipExtension(path)) {
+        if (!OpenZipMember(path)) return;
+        path = s.LastFile;  // the unpacked copy
+    }
     firstOpen_ = false;
-    openStart_ = openStart;
     stallWatch_->Start();
-    sideFilePath_ = book::SideFilePath(s.LastFile);
-    WaitCursor wait;
-    doc_.currentChapter = 0;
-    bookLoaded_ = false;
-    annotations::SavedReading saved = LoadSideFile();
-    doc_.detectEncoding = !saved.restored && !encodeChosen_;
+    ui::WaitCursor wait;
+    session::OpenOptions how;
+    how.encodeChosen = encodeChosen_;
     encodeChosen_ = false;
-    LoadLinkHistory(saved.links);
-    doc_.currentChapter = saved.chapter;  // a packaged book opens at this chapter, else at 0
-    if (!LoadBookText()) {
+    if (session_.Open(path, how) != session::OpenResult::kOpened) {
         stallWatch_->Stop();
-        annotations_.Close();
+        UpdateLinkCommands();
         ShowBookList(true, true);
         return;
     }
-    if (s.ShowTitle) SetCaption(QString::fromStdString(doc_.title));
-    find_.TextReplaced();
-    if (saved.display != s.Display) {
-        s.Display = saved.display;
-        BuildLayout();
-    }
-    bookLoaded_ = true;
-    Relayout(saved.restored ? saved.position : 0);
-    readingOffset_ = CurrentPageStart();
+    UpdateLinkCommands();
+    if (s.ShowTitle) SetCaption(QString::fromStdString(session_.document().title));
     UpdateBookInfoCommand();
     ShowPage();
     pageTiming_->Arm("first-page", openStart);
 }
 
-annotations::SavedReading CReaderWnd::LoadSideFile() {
-    platform::PhaseTimer timer("side-file");
-    return annotations_.Load(Settings().LastFile, Settings());
+void CReaderWnd::TextReplaced() { find_.TextReplaced(); }
+
+void CReaderWnd::Relaid() {
+    find_.Relaid();
+    if (!session_.Counting()) stallWatch_->Stop();
 }
 
-bool CReaderWnd::LoadBookText() {
-    platform::PhaseTimer timer("load");
-    return doc_.LoadDocument(Settings().LastFile);
-}
+void CReaderWnd::Relayout() { session_.Relayout(); }
 
-
-std::span<char16_t> CReaderWnd::Text() {
-    if (!bookLoaded_ || !doc_.BookText) return {};
-    return {doc_.BookText.get(), doc_.textLength};
-}
+std::span<const char16_t> CReaderWnd::Text() const { return session_.Text(); }
 
 platform::Rect CReaderWnd::PageClientRect() const {
     return {0, 0, pageView_->width(), pageView_->height()};
 }
 
 void CReaderWnd::BuildLayout() {
-    layout_.BuildFonts(fontMetrics_);
-    layout_.ComputeGeometry(PageClientRect());
+    session_.SetFonts(fontMetrics_);
+    session_.SetPageArea(PageClientRect());
 }
 
 void CReaderWnd::OnPageResized() {
     if (firstPaint_) return;  // the first open lays the page out for the size it finds
     // The resizes of the window's first showing settle after the first open, at the size
     // that open laid out for: paginating a long book again would change nothing.
-    if (PageClientRect() == layout_.geometry().clientRect) return;
-    layout_.ComputeGeometry(PageClientRect());
-    if (!bookLoaded_) return;
-    Relayout(readingOffset_);
+    if (PageClientRect() == Layout().geometry().clientRect) return;
+    session_.SetPageArea(PageClientRect());
+    if (!session_.IsOpen()) return;
+    session_.RelayoutKeepingPlace();
     ShowPage();
 }
 
 void CReaderWnd::PaintPage(platform::Canvas& canvas) { PaintPageAhead(canvas, 0); }
 
 bool CReaderWnd::PaintPageAhead(platform::Canvas& canvas, int step) {
-    const std::int32_t page = layout_.currentPage() + step;
-    if (step != 0 && (!bookLoaded_ || page < 0 || page >= layout_.pageCount())) return false;
-    const std::vector<view::HighlightRange> highlights = annotations_.hilights.RangesOf(doc_.currentChapter);
-    view::PaintPage(canvas, pageImages_, layout_, Text(), highlights, page);
+    const std::int32_t page = Layout().currentPage() + step;
+    if (step != 0 && (!session_.IsOpen() || page < 0 || page >= Layout().pageCount())) return false;
+    const std::vector<view::HighlightRange> highlights = session_.annotations().hilights.RangesOf(session_.document().currentChapter);
+    view::PaintPage(canvas, pageImages_, Layout(), Text(), highlights, page);
     return true;
 }
 
 void CReaderWnd::ShowPage() {
     pageTiming_->Arm("page-shown", platform::MonotonicNanoseconds());
     pen_.PageChanged();
-    pageBox_->setText(!bookLoaded_ ? QString() : layout_.Counting() ? QStringLiteral("\u2026")
-                                                                    : QString::number(layout_.Progress()));
+    pageBox_->setText(!session_.IsOpen()    ? QString()
+                      : session_.Counting() ? QStringLiteral("\u2026")
+                                            : QString::number(Layout().Progress()));
     PlaceScrollBar();
     pageView_->Repaint();
 }
 
-bool CReaderWnd::OpenZipMember() {
+bool CReaderWnd::OpenZipMember(const std::string& archivePath) {
     settings::ReaderSettings& s = Settings();
-    const QString archive = QString::fromStdString(s.LastFile);
-    const int result = CZipChooser(this).Run();
+    const QString archive = QString::fromStdString(archivePath);
+    const int result = CZipChooser(this, archivePath).Run();
     activateWindow();  // the keyboard comes back to the main window, whatever the result
     if (result == kZipMemberOpened) {
         archivePath_ = archive;
@@ -462,33 +451,28 @@ void CReaderWnd::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(); }
 
 void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
     FinishNoteWindow();
-    layout_.CancelCounting();
     stallWatch_->Stop();
-    doc_.Close();
+    deferredCommand_ = 0;
     // Saved before the temporary copy goes, so that deleting its side file is the last word.
-    annotations_.CloseBook(saveAnnotations && bookLoaded_, Settings(), ReadingStateNow());
-    if (removeTempCopy) book::DeleteTempCopy(annotations_.SideFile());
-    bookLoaded_ = false;
+    session_.Close(saveAnnotations);
+    if (removeTempCopy) book::DeleteTempCopy(session_.annotations().SideFile());
     UpdateBookInfoCommand();
-    doc_.FreeText();
-    layout_.Paginate({});
     ShowPage();
 }
 
 void CReaderWnd::OnDeleteBook() {
-    auto answer = platform::ShowMessage(kStrDeleteThisBook, platform::MessageIcon::Question,
+    auto answer = resources::ShowMessage(kStrDeleteThisBook, platform::MessageIcon::Question,
                                         platform::MessageButtons::YesNo);
     if (answer != platform::MessageAnswer::Yes) return;
     CloseBook(false, true);
-    book::DeleteBookFiles(Settings().LastFile, sideFilePath_);
-    annotations_.RemoveSideFiles();
+    book::DeleteBookFiles(Settings().LastFile, session_.sideFilePath());
+    session_.annotations().RemoveSideFiles();
     ShowBookList(true, true);
 }
 
 void CReaderWnd::GoToPage(int page) {
-    if (!bookLoaded_) return;
-    layout_.GoToPage(page);
-    readingOffset_ = layout_.pages().PageStart(layout_.currentPage());
+    if (!session_.IsOpen()) return;
+    session_.GoToPage(page);
     ShowPage();
 }
 
@@ -505,7 +489,7 @@ void CReaderWnd::OnOkClose() {
     if (!archivePath_.isEmpty()) {
         CloseBook(true, true);
         Settings().LastFile = archivePath_.toStdString();
-        OpenBook();
+        OpenBook(Settings().LastFile);
         return;
     }
     if (platform::Registry* registry = platform::CurrentServices().registry)
@@ -523,17 +507,17 @@ void CReaderWnd::OnSelectBook() {
     Settings().LastFile.clear();
     if (!archivePath_.isEmpty()) {
         Settings().LastFile = archivePath_.toStdString();
-        OpenBook();
+        OpenBook(Settings().LastFile);
         return;
     }
     ShowBookList(true, true);
 }
 
 void CReaderWnd::OnHome() {
-    if (!bookLoaded_ || doc_.currentChapter == 0 || !ShowChapter(0)) GoToPage(0);
+    if (!session_.IsOpen() || session_.document().currentChapter == 0 || !ShowChapter(0)) GoToPage(0);
 }
 void CReaderWnd::OnFirstPage() { GoToPage(0); }
-void CReaderWnd::OnLastPage() { GoToPage(layout_.pageCount() - 1); }
+void CReaderWnd::OnLastPage() { GoToPage(Layout().pageCount() - 1); }
 
 void CReaderWnd::OnFullScreen() {
     fullScreenMode_ = !fullScreenMode_;
@@ -585,7 +569,7 @@ void CReaderWnd::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Space: OnCommand(kCmdNextPage); break;
         case Qt::Key_Left:
         case Qt::Key_Right: {
-            bool forward = view::ArrowTurnsForward(layout_.geometry().orientation,
+            bool forward = view::ArrowTurnsForward(Layout().geometry().orientation,
                                                    event->key() == Qt::Key_Right);
             OnCommand(forward ? kCmdNextPage : kCmdPrevPage);
             break;
@@ -604,7 +588,7 @@ void CReaderWnd::changeEvent(QEvent* event) {
 
 void CReaderWnd::OnActivate(bool active) {
     if (!active) {
-        if (bookLoaded_) {
+        if (session_.IsOpen()) {
             SetAutoScroll(false);
             autoScrollOn_ = false;
         }
@@ -626,8 +610,8 @@ void CReaderWnd::OnWheel(int notches) {
 }
 
 void CReaderWnd::NextPage() {
-    if (layout_.currentPage() < layout_.pageCount() - 1) {
-        GoToPage(layout_.currentPage() + 1);
+    if (Layout().currentPage() < Layout().pageCount() - 1) {
+        GoToPage(Layout().currentPage() + 1);
         return;
     }
     if (TurnPastPagesAhead()) return;
@@ -637,9 +621,9 @@ void CReaderWnd::NextPage() {
 }
 
 void CReaderWnd::PrevPage() {
-    if (layout_.currentPage() > 0)
-        GoToPage(layout_.currentPage() - 1);
-    else if (layout_.Counting())
+    if (Layout().currentPage() > 0)
+        GoToPage(Layout().currentPage() - 1);
+    else if (session_.Counting())
         deferredCommand_ = kCmdPrevPage;
 }
 
@@ -677,30 +661,30 @@ void CReaderWnd::OnScrollBar() {
 }
 
 void CReaderWnd::PlaceScrollBar() {
-    const layout::PageGeometry& g = layout_.geometry();
+    const layout::PageGeometry& g = Layout().geometry();
     const QSignalBlocker quiet(scrollBar_);
     scrollBar_->setOrientation(g.scrollBarVertical ? Qt::Vertical : Qt::Horizontal);
     // With the first page at the right end, the wheel reads on when turned towards the reader.
     scrollBar_->setInvertedControls(!g.scrollBarVertical);
     scrollBar_->setGeometry(g.scrollBar.left, g.scrollBar.top, g.scrollBar.Width(),
                             g.scrollBar.Height());
-    scrollBar_->setRange(0, std::max(0, layout_.pageCount() - 1));
+    scrollBar_->setRange(0, std::max(0, Layout().pageCount() - 1));
     scrollBar_->setPageStep(1);
-    scrollBar_->setValue(layout_.ScrollPosition());
-    scrollBar_->setVisible(scrollBarVisible_ && bookLoaded_);
-    scrollBar_->setEnabled(!layout_.Counting());
+    scrollBar_->setValue(Layout().ScrollPosition());
+    scrollBar_->setVisible(scrollBarVisible_ && session_.IsOpen());
+    scrollBar_->setEnabled(!session_.Counting());
 }
 
 void CReaderWnd::OnScroll(int position) {
-    const std::int32_t page = view::PageAtScrollPosition(layout_, position);
-    if (page != layout_.currentPage()) GoToPage(page);
+    const std::int32_t page = view::PageAtScrollPosition(Layout(), position);
+    if (page != Layout().currentPage()) GoToPage(page);
 }
 
 void CReaderWnd::OnPageBox() {
-    if (!bookLoaded_) return;
-    ui::GoToDialog dialog(this, layout_.Progress());
+    if (!session_.IsOpen()) return;
+    ui::GoToDialog dialog(this, Layout().Progress());
     if (dialog.Run() != QDialog::Accepted) return;
-    if (auto page = view::GoToPercentPage(dialog.Value(), layout_.pageCount())) GoToPage(*page);
+    if (auto page = view::GoToPercentPage(dialog.Value(), Layout().pageCount())) GoToPage(*page);
 }
 
 void CReaderWnd::OnLookUp() {
@@ -710,35 +694,35 @@ void CReaderWnd::OnLookUp() {
 }
 
 view::PageHit CReaderWnd::HitTest(std::int32_t x, std::int32_t y) {
-    return view::HitTest(layout_, Text(), x, y);
+    return view::HitTest(Layout(), Text(), x, y);
 }
 
 void CReaderWnd::InvertRange(std::uint32_t a, std::uint32_t b) {
     pageView_->DrawOver(
-        [&](platform::Canvas& canvas) { view::InvertRange(canvas, layout_, Text(), a, b); });
+        [&](platform::Canvas& canvas) { view::InvertRange(canvas, Layout(), Text(), a, b); });
 }
 
 // The pen works on the page as it is on screen, so a page still waiting to be painted is
 // painted before the pen inverts anything on it.
 void CReaderWnd::OnPenDown(int x, int y) {
-    if (!bookLoaded_) return;
+    if (!session_.IsOpen()) return;
     pageTiming_->Disarm("pen-move");  // a drag before that drew nothing times nothing
     pageView_->EnsurePainted();
     pen_.Down(x, y, Settings().UseClick != 0);
 }
 
 void CReaderWnd::OnPenMove(int x, int y) {
-    if (!bookLoaded_) return;
+    if (!session_.IsOpen()) return;
     pageTiming_->Arm("pen-move", platform::MonotonicNanoseconds());
     pageView_->EnsurePainted();
     pen_.Move(x, y);
 }
 
 void CReaderWnd::OnPenUp(int x, int y) {
-    if (!bookLoaded_) return;
+    if (!session_.IsOpen()) return;
     pageTiming_->Disarm("pen-move");
     pageView_->EnsurePainted();
-    switch (pen_.Up(x, y, Settings().UseClick != 0, layout_.geometry())) {
+    switch (pen_.Up(x, y, Settings().UseClick != 0, Layout().geometry())) {
         case view::PenUp::NextPage: NextPage(); break;
         case view::PenUp::PrevPage: PrevPage(); break;
         case view::PenUp::OpenNote: OpenNoteAtPage(); break;

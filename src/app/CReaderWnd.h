@@ -13,18 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "annotations/BookAnnotations.h"
-#include "annotations/BookNotes.h"
 #include "annotations/NoteSession.h"
 #include "annotations/Place.h"
-#include "book/CBookDoc.h"
-#include "formats/PackagePictures.h"
 #include "platform/qt/PackagePageImages.h"
-#include "layout/PageLayout.h"
-#include "navigation/LinkHistory.h"
 #include "platform/qt/QtFontMetrics.h"
 #include "search/FindController.h"
 #include "search/FindHost.h"
+#include "session/ReadingSession.h"
 #include "settings/ReaderSettings.h"
 #include "view/PageImages.h"
 #include "view/PenInput.h"
@@ -47,7 +42,10 @@ class PageView;
 class PaintTiming;
 class StallWatch;
 
-class CReaderWnd : public QMainWindow, private view::PenScreen, private search::FindHost {
+class CReaderWnd : public QMainWindow,
+                   private view::PenScreen,
+                   private search::FindHost,
+                   private session::SessionListener {
     Q_OBJECT
 public:
     explicit CReaderWnd(const QString& documentsDir, QWidget* parent = nullptr);
@@ -72,14 +70,15 @@ public:
     bool bookListShown() const { return bookListShown_; }
     bool fullScreenMode() const { return fullScreenMode_; }
     bool appliedFullScreen() const { return appliedFullScreen_; }
-    bool bookLoaded() const { return bookLoaded_; }
-    const book::CBookDoc& document() const { return doc_; }
-    const std::string& sideFilePath() const { return sideFilePath_; }
-    const layout::PageLayout& pageLayout() const { return layout_; }
-    const annotations::BookAnnotations& annotations() const { return annotations_; }
+    bool bookLoaded() const { return session_.IsOpen(); }
+    const session::ReadingSession& session() const { return session_; }
+    const book::CBookDoc& document() const { return session_.document(); }
+    const std::string& sideFilePath() const { return session_.sideFilePath(); }
+    const layout::PageLayout& pageLayout() const { return session_.pageLayout(); }
+    const annotations::BookAnnotations& annotations() const { return session_.annotations(); }
     const search::FindController& finder() const { return find_; }
     // The text the pages are laid out over: BookText while a book is loaded, else empty.
-    std::span<char16_t> Text();
+    std::span<const char16_t> Text() const;
     const QString& selectedText() const { return selectedText_; }
     bool autoScrollOn() const { return autoScrollOn_; }
     const QTimer& autoScrollTimer() const { return autoScrollTimer_; }
@@ -148,11 +147,6 @@ private:
     // added, and returns true.
     bool RefuseWithoutSideFile();
     void GoToPlace(const annotations::Place& place);
-    std::uint32_t CurrentPageStart() const;
-    annotations::ReadingState ReadingStateNow() const;
-    // The side file brought up to date without closing the book: a note stored or deleted
-    // survives a crash.
-    bool SaveAnnotationsNow();
 
     // Find, Find Next and Finding Collections (CReaderWndFind.cpp).
     void OnFind();
@@ -166,21 +160,20 @@ private:
     bool RunFindDialog(search::FindRequest& request) override;
     std::optional<std::uint32_t> RunFindingCollections(search::Collection& collection,
                                                        std::span<const char16_t> text) override;
-    // Lays the text out anew for the page area as it is (the kept find results go), with
-    // the page at `offset` current. A long book gets the pages from there at once and the
-    // rest counted on a thread (CReaderWndCounting.cpp).
-    void Relayout(std::uint32_t offset);
-    std::vector<std::uint32_t> NoteOffsets() const;
-    // The counted table replaces the pages laid out ahead, on the page read meanwhile.
+    // Lays the text out anew for the page area as it is (the kept find results go).
+    void Relayout();
+    // What the session tells: the find commands' kept results go with the text or pages.
+    void TextReplaced() override;
+    void Relaid() override;
+    // While a long book's pages are counted (CReaderWndCounting.cpp): the counted table
+    // replaces the pages laid out ahead; a command that needs the whole table (Go To, the
+    // first and last page, Finding Collections) waits for it, true when `id` was kept for
+    // then; a turn past the last page laid out ahead lays out the pages after it.
     void OnPagesCounted();
-    // With QUIREL_TIMING: the `laid-out` phase of the open or relayout (and the open's
-    // `longest-stall`).
-    void ReportLaidOut();
-    // While pages are counted, a command that needs the whole table (Go To, the first and
-    // last page, Finding Collections) waits for it: true when `id` was kept for then.
     bool WaitForPages(int id);
-    // A turn past the last page laid out ahead lays out the pages after it.
     bool TurnPastPagesAhead();
+    layout::PageLayout& Layout() { return session_.pageLayout(); }
+    const layout::PageLayout& Layout() const { return session_.pageLayout(); }
 
     // "Setting..." and what closing the sheet changes (CReaderWndSettings.cpp).
     void OnSetting();
@@ -207,8 +200,6 @@ private:
     void OnLastLink();
     void OnReturn();
     bool ShowChapter(std::uint32_t chapter);
-    bool GoToNameTag(char16_t tag);
-    void LoadLinkHistory(const std::vector<annotations::LinkRecord>& saved);
     void UpdateLinkCommands();
     // Import Word and Note Files (CReaderWndImport.cpp).
     void ImportWordAndNotes();
@@ -232,15 +223,12 @@ private:
     // A dropped book replaces the one in hand, as one chosen on the Select Book screen does.
     void OpenDroppedBook(const QString& path);
 
-    // The book in hand.
-    void OpenBook();
-    // OpenBook's two reads, each timed as a phase.
-    annotations::SavedReading LoadSideFile();
-    bool LoadBookText();
-    // The zip step of OpenBook: runs the member chooser over the archive LastFile names.
+    // Opens the book at `path` (the member chooser first for a zip archive).
+    void OpenBook(std::string path);
+    // The zip step of OpenBook: runs the member chooser over the archive at `archivePath`.
     // True when a member was unpacked and LastFile names the copy; otherwise the chooser
     // has ended the reader or led back to the Select Book screen.
-    bool OpenZipMember();
+    bool OpenZipMember(const std::string& archivePath);
     void CloseBook(bool saveAnnotations, bool removeTempCopy);
     platform::Rect PageClientRect() const;
     // The fonts and geometry for the settings and the page area as they are now.
@@ -253,15 +241,8 @@ private:
     void ShowPage();
 
     QString documentsDir_;
-    book::CBookDoc doc_;
-    annotations::BookAnnotations annotations_;
-    // Where followed links came from, loaded from and saved to the side file.
-    navigation::LinkHistory linkHistory_;
-    // Where Return goes: the page Last Link left. Return is open only between a Last Link
-    // and the next Return or book change.
-    annotations::Place returnPoint_;
-    bool returnOpen_ = false;
-    std::string sideFilePath_;
+    // The book in hand, its pages and where the reader is in it.
+    session::ReadingSession session_{settings::ReaderSettings::Instance()};
     QStackedWidget* screens_ = nullptr;
     PageView* pageView_ = nullptr;
     BookList* bookList_ = nullptr;
@@ -271,6 +252,8 @@ private:
     QLabel* pageBox_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
     PaintTiming* pageTiming_ = nullptr;      // QUIREL_TIMING: phases ending on screen
+    StallWatch* stallWatch_ = nullptr;       // QUIREL_TIMING: the event loop's lateness
+    int deferredCommand_ = 0;  // the command kept while pages are counted; 0 for none
     PaintTiming* bookListTiming_ = nullptr;
     std::multimap<int, QAction*> actions_;
     QRect normalGeometry_;
@@ -284,7 +267,6 @@ private:
     // Encode was chosen in the settings sheet while no book was open: the next book opens
     // with it rather than with a detected one.
     bool encodeChosen_ = false;
-    bool bookLoaded_ = false;
     bool autoScrollOn_ = false;
     QTimer autoScrollTimer_;
     bool scrollBarVisible_ = false;
@@ -295,21 +277,9 @@ private:
     QString selectedText_;  // the selected text, inline codes removed
     view::PenInput pen_{*this};
     search::FindController find_{*this};
-    layout::PageLayout layout_{settings::ReaderSettings::Instance()};
     platform::qt::QtFontMetrics fontMetrics_;
-    // Both answer for the open packaged book only; other books have no pictures.
-    platform::qt::PackagePageImages pageImages_{doc_};
-    formats::PackagePictures pictures_{doc_};
-    // Where the reader is: the start of the page last turned to. Relayouts go back to it
-    // without moving it, so a change of page size and back returns to the same page.
-    std::uint32_t readingOffset_ = 0;
-    // The command kept while pages are counted (0 for none), and when the open or the
-    // relayout whose table is awaited began (0 once it is in place).
-    int deferredCommand_ = 0;
-    std::int64_t openStart_ = 0;
-    StallWatch* stallWatch_ = nullptr;
-    annotations::BookNotes notes_{annotations_, layout_,
-                                  [this] { return SaveAnnotationsNow(); }};
+    // Answers for the open packaged book only; other books have no pictures.
+    platform::qt::PackagePageImages pageImages_{session_.document()};
     ui::CNoteDlg* noteWindow_ = nullptr;
 };
 

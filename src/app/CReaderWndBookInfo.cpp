@@ -11,13 +11,13 @@
 namespace app {
 
 void CReaderWnd::OnBookInformation() {
-    if (!bookLoaded_ || !doc_.isPackaged) return;
-    ui::BookInfoDialog dialog(this, formats::LoadBookInfo(doc_));
+    if (!session_.IsOpen() || !session_.document().isPackaged) return;
+    ui::BookInfoDialog dialog(this, formats::LoadBookInfo(session_.document(), session_.document()));
     dialog.Run();
 }
 
 void CReaderWnd::UpdateBookInfoCommand() {
-    const bool open = bookLoaded_ && doc_.isPackaged;
+    const bool open = session_.IsOpen() && session_.document().isPackaged;
     for (QAction* action : ActionsFor(resources::kCmdBookInformation)) action->setEnabled(open);
 }
 

@@ -15,20 +15,15 @@ void CReaderWnd::OnFindNext() { find_.FindNext(); }
 void CReaderWnd::OnFindingCollections() { find_.FindingCollections(); }
 
 std::span<const char16_t> CReaderWnd::ChapterText() {
-    std::span<char16_t> text = Text();
-    return {text.data(), text.size()};
+    return Text();
 }
 
-std::uint32_t CReaderWnd::PageTop() { return CurrentPageStart(); }
+std::uint32_t CReaderWnd::PageTop() { return session_.CurrentPageStart(); }
 
 std::u16string CReaderWnd::SelectedText() { return selectedText_.toStdU16String(); }
 
 void CReaderWnd::ShowOffset(std::uint32_t offset) {
-    if (layout_.Counting())
-        layout_.LayOutAhead(NoteOffsets(), offset);
-    else
-        layout_.GoToOffset(offset);
-    readingOffset_ = CurrentPageStart();
+    session_.GoToOffset(offset);
     ShowPage();
 }
 
@@ -36,10 +31,10 @@ void CReaderWnd::ShowOccurrence(std::uint32_t start, std::uint32_t end) {
     ShowOffset(start);
     if (end <= start) return;
     // Inversion covers whole tokens, so a match inside a word shows its whole word.
-    std::uint32_t last = view::TokenEndCovering(layout_, Text(), CurrentPageStart(), end - 1);
+    std::uint32_t last = view::TokenEndCovering(Layout(), Text(), session_.CurrentPageStart(), end - 1);
     pageView_->EnsurePainted();
     pageView_->DrawOver([&](platform::Canvas& canvas) {
-        view::InvertRange(canvas, layout_, Text(), start, last);
+        view::InvertRange(canvas, Layout(), Text(), start, last);
     });
 }
 

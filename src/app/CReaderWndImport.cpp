@@ -43,7 +43,7 @@ void CReaderWnd::ImportWordAndNotes() {
         return;
     }
     s.LastFile = path.toStdString();
-    OpenBook();
+    OpenBook(s.LastFile);
 }
 
 }  // namespace app

@@ -4,29 +4,18 @@
 #include <QAction>
 
 #include "app/CReaderWnd.h"
-#include "navigation/FindNameTag.h"
 #include "platform/Services.h"
 #include "resources/CommandIds.h"
 #include "resources/StringTable.h"
+#include "resources/ShowMessage.h"
 
 namespace app {
 
 using namespace resources;
 
 bool CReaderWnd::ShowChapter(std::uint32_t chapter) {
-    if (!doc_.isPackaged || !doc_.LoadChapter(chapter)) return false;
-    find_.TextReplaced();
-    Relayout(0);
-    readingOffset_ = 0;
+    if (!session_.LoadChapter(chapter)) return false;
     ShowPage();
-    return true;
-}
-
-bool CReaderWnd::GoToNameTag(char16_t tag) {
-    const std::span<char16_t> text = Text();
-    const auto offset = navigation::FindNameTag({text.data(), text.size()}, tag);
-    if (!offset) return false;
-    ShowOffset(*offset);
     return true;
 }
 
@@ -34,48 +23,31 @@ bool CReaderWnd::GoToNameTag(char16_t tag) {
 // the layout read last.
 void CReaderWnd::FollowLink() {
     selectedText_.clear();
-    const annotations::Place from{doc_.currentChapter, CurrentPageStart()};
     const std::int32_t target = pen_.downLinkState() - 1;
-    const bool followed = pen_.downLinkToChapter()
-                              ? ShowChapter(static_cast<std::uint32_t>(target))
-                              : GoToNameTag(static_cast<char16_t>(target));
-    if (!followed) {
+    if (!session_.FollowLink(pen_.downLinkToChapter(), static_cast<std::uint32_t>(target))) {
         pen_.HideSelection();
-        platform::ShowMessage(kStrLinkNotFound, platform::MessageIcon::Information);
+        resources::ShowMessage(kStrLinkNotFound, platform::MessageIcon::Information);
         return;
     }
-    linkHistory_.Push(from.position, from.chapter);
+    ShowPage();
     UpdateLinkCommands();
 }
 
 void CReaderWnd::OnLastLink() {
-    if (!bookLoaded_) return;
-    const auto popped = linkHistory_.Pop();
-    if (!popped) return;
-    returnPoint_ = {doc_.currentChapter, CurrentPageStart()};
-    returnOpen_ = true;
+    if (!session_.LastLink()) return;
     UpdateLinkCommands();
-    GoToPlace({popped->chapter(), popped->position()});
+    ShowPage();
 }
 
 void CReaderWnd::OnReturn() {
-    if (!bookLoaded_ || !returnOpen_) return;
-    linkHistory_.RePush();
-    returnOpen_ = false;
+    if (!session_.Return()) return;
     UpdateLinkCommands();
-    GoToPlace(returnPoint_);
-}
-
-void CReaderWnd::LoadLinkHistory(const std::vector<annotations::LinkRecord>& saved) {
-    linkHistory_.Clear();
-    for (const annotations::LinkRecord& entry : saved) linkHistory_.Append(entry);
-    returnOpen_ = false;
-    UpdateLinkCommands();
+    ShowPage();
 }
 
 void CReaderWnd::UpdateLinkCommands() {
-    for (QAction* action : ActionsFor(kCmdLastLink)) action->setEnabled(linkHistory_.Count() != 0);
-    for (QAction* action : ActionsFor(kCmdReturn)) action->setEnabled(returnOpen_);
+    for (QAction* action : ActionsFor(kCmdLastLink)) action->setEnabled(session_.CanLastLink());
+    for (QAction* action : ActionsFor(kCmdReturn)) action->setEnabled(session_.CanReturn());
 }
 
 }  // namespace app

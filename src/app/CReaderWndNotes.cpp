@@ -13,18 +13,18 @@
 namespace app {
 
 void CReaderWnd::OnAddNote() {
-    if (!bookLoaded_ || noteWindow_ || RefuseWithoutSideFile()) return;
-    const std::span<char16_t> text = Text();
+    if (!session_.IsOpen() || noteWindow_ || RefuseWithoutSideFile()) return;
+    const std::span<const char16_t> text = Text();
     const std::uint32_t start = pen_.selStart();
     const std::uint32_t length = pen_.selEnd() > start ? pen_.selEnd() - start : 0;
     const std::u16string title = annotations::MakeExcerpt({text.data(), text.size()}, start, length);
     // The note belongs to the page on screen, not to the selection that named it.
-    OpenNoteWindow(annotations::NoteSession(notes_, title, doc_.currentChapter, CurrentPageStart()));
+    OpenNoteWindow(annotations::NoteSession(session_.notes(), title, session_.document().currentChapter, session_.CurrentPageStart()));
 }
 
 void CReaderWnd::OpenNoteAtPage() {
-    if (!bookLoaded_ || noteWindow_) return;
-    auto session = annotations::NoteSession::ForPage(notes_, doc_.currentChapter, CurrentPageStart());
+    if (!session_.IsOpen() || noteWindow_) return;
+    auto session = annotations::NoteSession::ForPage(session_.notes(), session_.document().currentChapter, session_.CurrentPageStart());
     if (session) OpenNoteWindow(std::move(*session));
 }
 
@@ -59,8 +59,8 @@ void CReaderWnd::FinishNoteWindow() {
 }
 
 void CReaderWnd::OnNoteManagement() {
-    if (!bookLoaded_) return;
-    ui::CNoteListDlg dialog(this, notes_, {doc_.currentChapter, CurrentPageStart()});
+    if (!session_.IsOpen()) return;
+    ui::CNoteListDlg dialog(this, session_.notes(), {session_.document().currentChapter, session_.CurrentPageStart()});
     if (dialog.Run() == QDialog::Accepted)
         GoToPlace(dialog.chosen());
     else if (dialog.notesDeleted())

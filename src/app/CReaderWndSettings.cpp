@@ -2,24 +2,24 @@
 // on screen.
 
 #include "app/CReaderWnd.h"
-#include "app/WaitCursor.h"
+#include "ui/WaitCursor.h"
 #include "ui/RunSettings.h"
 
 namespace app {
 
 void CReaderWnd::OnSetting() {
-    const settings::OpenBookState book{bookLoaded_, bookLoaded_ && doc_.isPackaged != 0, doc_.title};
+    const settings::OpenBookState book{session_.IsOpen(), session_.IsOpen() && session_.document().isPackaged != 0, session_.document().title};
     const std::uint32_t encodeBefore = settings::ReaderSettings::Instance().Encode;
     const bool usedStore = settings::ReaderSettings::Instance().LastPage != 0;
     const std::optional<settings::SettingsChange> change = ui::RunSettings(this, book);
     if (!change) return;  // a sheet is open already
     // The book on screen is decoded again with the choice; without one, the next book opens
     // with it.
-    if (!bookLoaded_ && settings::ReaderSettings::Instance().Encode != encodeBefore) encodeChosen_ = true;
+    if (!session_.IsOpen() && settings::ReaderSettings::Instance().Encode != encodeBefore) encodeChosen_ = true;
     // What is added from now on must reach the side file at close like everything else; the
     // notes the store holds come onto the pages with a relayout.
     const bool storeOpened = !usedStore && settings::ReaderSettings::Instance().LastPage &&
-                             bookLoaded_ && annotations_.OpenStoreForOpenBook();
+                             session_.IsOpen() && session_.annotations().OpenStoreForOpenBook();
     if (change->title) SetCaption(QString::fromStdString(*change->title));
     if (change->relayout || storeOpened) RelayoutAfterSettings(change->reload);
     ShowPage();  // a new background or text colour shows at once
@@ -28,19 +28,16 @@ void CReaderWnd::OnSetting() {
 void CReaderWnd::RelayoutAfterSettings(bool reload) {
     // A reload brings back the line ends smart line feed joined and the units vertical
     // writing turned, or decodes the book again with a new encoding.
-    if (reload && bookLoaded_) {
-        WaitCursor wait;
-        layout_.CancelCounting();
-        if (!doc_.LoadDocument(settings::ReaderSettings::Instance().LastFile)) {
+    if (reload && session_.IsOpen()) {
+        ui::WaitCursor wait;
+        if (!session_.Reload()) {
             CloseBook(true, false);
             ShowBookList(true, true);
             return;
         }
-        find_.TextReplaced();
     }
     BuildLayout();
-    if (!bookLoaded_) return;
-    Relayout(readingOffset_);
+    if (session_.IsOpen()) session_.RelayoutKeepingPlace();
 }
 
 }  // namespace app

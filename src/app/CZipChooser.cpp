@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <unistd.h>
 
-#include "app/WaitCursor.h"
+#include "ui/WaitCursor.h"
 #include "archive/UnzipFolder.h"
 #include "archive/ZipChoice.h"
 #include "archive/ZipListFormat.h"
@@ -23,6 +23,7 @@
 #include "resources/StringTable.h"
 #include "settings/ReaderSettings.h"
 #include "ui/AboutDialog.h"
+#include "resources/ShowMessage.h"
 
 namespace app {
 namespace {
@@ -51,8 +52,8 @@ const std::map<int, CZipChooser::Handler>& CZipChooser::Handlers() {
     return handlers;
 }
 
-CZipChooser::CZipChooser(QWidget* owner)
-    : QDialog(owner), archivePath_(Settings().LastFile) {
+CZipChooser::CZipChooser(QWidget* owner, std::string archivePath)
+    : QDialog(owner), archivePath_(std::move(archivePath)) {
     setObjectName("zipChooser");
     setWindowTitle(Text(LoadString(kStrAppName)));
     auto* layout = new QVBoxLayout(this);
@@ -112,7 +113,7 @@ void CZipChooser::BuildList() {
 
 int CZipChooser::Run() {
     if (!archive_.Open(archivePath_)) {
-        platform::ShowMessage(kStrZipFileError, platform::MessageIcon::Error);
+        resources::ShowMessage(kStrZipFileError, platform::MessageIcon::Error);
         return kZipBackToList;
     }
     if (Settings().ShowTitle)
@@ -128,7 +129,7 @@ int CZipChooser::Run() {
 void CZipChooser::FillList() {
     list_->clear();
     const std::vector<archive::ZipListRow> rows =
-        archive::FillZipList(archive_, Settings().UnzipEncode);
+        archive::FillZipList(archive_, Settings().UnzipEncode, names_);
     for (std::size_t row = 0; row < rows.size(); ++row) {
         auto* item = new QTreeWidgetItem(list_);
         const std::u16string& name = rows[row].shownName;
@@ -166,9 +167,9 @@ void CZipChooser::Choose(QTreeWidgetItem* item) {
     const auto row = static_cast<std::size_t>(item->data(0, kRowRole).toULongLong());
     bool unpacked;
     {
-        WaitCursor wait;
+        ui::WaitCursor wait;
         unpacked = archive::ChooseZipMember(
-            archive_, row, std::u16string(reinterpret_cast<const char16_t*>(shown.utf16()),
+            archive_, names_, row, std::u16string(reinterpret_cast<const char16_t*>(shown.utf16()),
                                           static_cast<std::size_t>(shown.size())));
     }
     // A member that cannot be unpacked leaves the list as it was, without a word.
@@ -185,7 +186,7 @@ void CZipChooser::OnDone() { done(kZipBackToList); }
 void CZipChooser::OnExit() { done(kZipExit); }
 
 void CZipChooser::OnDeleteBook() {
-    if (platform::ShowMessage(kStrDeleteThisBook, platform::MessageIcon::Question,
+    if (resources::ShowMessage(kStrDeleteThisBook, platform::MessageIcon::Question,
                               platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
         return;
     }

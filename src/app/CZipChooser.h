@@ -9,6 +9,7 @@
 #include <string>
 
 #include "archive/ZipArchive.h"
+#include "archive/ZipNameTable.h"
 
 class QMenu;
 class QTreeWidget;
@@ -27,8 +28,8 @@ enum ZipChooserResult : int {
 class CZipChooser : public QDialog {
     Q_OBJECT
 public:
-    // Over the archive LastFile names.
-    explicit CZipChooser(QWidget* owner);
+    // Over the archive at `archivePath`.
+    CZipChooser(QWidget* owner, std::string archivePath);
     ~CZipChooser() override;
 
     // Opens the archive and runs the chooser through the modal seam until it ends; the
@@ -63,6 +64,8 @@ private:
 
     std::string archivePath_;
     archive::ZipArchive archive_;
+    // The stored names of the rows listed, each row's by its number.
+    archive::ZipNameTable names_;
     QTreeWidget* list_ = nullptr;
     QMenu* fileMenu_ = nullptr;
 };

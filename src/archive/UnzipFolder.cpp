@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "resources/StringTable.h"
 #include "settings/ReaderSettings.h"
+#include "resources/ShowMessage.h"
 
 namespace archive {
 namespace {
@@ -47,7 +48,7 @@ void DeleteTempUnzipFiles(const std::string& unzipPath) {
 }
 
 void AskDeleteTempUnzipFiles() {
-    if (platform::ShowMessage(resources::kStrDeleteTempUnzip, platform::MessageIcon::Question,
+    if (resources::ShowMessage(resources::kStrDeleteTempUnzip, platform::MessageIcon::Question,
                               platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
         return;
     }

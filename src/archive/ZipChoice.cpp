@@ -8,9 +8,10 @@
 
 namespace archive {
 
-bool ChooseZipMember(ZipArchive& archive, std::size_t row, const std::u16string& shownName) {
+bool ChooseZipMember(ZipArchive& archive, const ZipNameTable& names, std::size_t row,
+                     const std::u16string& shownName) {
     settings::ReaderSettings& s = settings::ReaderSettings::Instance();
-    const std::string* storedName = ZipNameTable::Instance().At(row);
+    const std::string* storedName = names.At(row);
     if (!storedName) return false;
     CreateUnzipFolder(s.UnzipPath);
     const std::string fileName = platform::Utf16ToUtf8(shownName);

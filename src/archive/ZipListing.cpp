@@ -36,8 +36,8 @@ std::string_view ShownPart(std::string_view storedName) {
     return slash == std::string_view::npos ? storedName : storedName.substr(slash + 1);
 }
 
-std::vector<ZipListRow> FillZipList(ZipArchive& archive, std::uint32_t unzipEncode) {
-    ZipNameTable& table = ZipNameTable::Instance();
+std::vector<ZipListRow> FillZipList(ZipArchive& archive, std::uint32_t unzipEncode,
+                                    ZipNameTable& table) {
     table.Clear();
     std::vector<ZipListRow> rows;
     const std::uint64_t count = archive.EntryCount();

@@ -23,9 +23,6 @@ public:
         return row < names_.size() ? &names_[row] : nullptr;
     }
 
-    // The one process-wide table, refilled each time the list is filled.
-    static ZipNameTable& Instance();
-
 private:
     std::vector<std::string> names_;
 };

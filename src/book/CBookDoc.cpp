@@ -6,19 +6,21 @@
 
 namespace book {
 
-bool CBookDoc::LoadDocument(const std::string& path) {
+std::optional<std::uint32_t> CBookDoc::LoadDocument(const std::string& path,
+                                                    std::uint32_t encode) {
     detection = {};
-    const bool loaded = LoadByExtension(path);
+    const bool loaded = LoadByExtension(path, encode);
     detectEncoding = false;
-    return loaded;
+    if (!loaded) return std::nullopt;
+    return encode;
 }
 
-bool CBookDoc::LoadByExtension(const std::string& path) {
-    if (!Open(path, kBookOpenMode)) return false;
+bool CBookDoc::LoadByExtension(const std::string& path, std::uint32_t& encode) {
+    if (!Open(path, input::kBookOpenMode)) return false;
     const FormatLoader* loader = FindFormatLoader(GetExtension());
     title = GetTitle();
     std::uint64_t size = GetLength();
-    if (!loader || size == kBadPosition || !loader->load(*this, size)) {
+    if (!loader || size == input::kBadPosition || !loader->load(*this, size, encode)) {
         Close();
         return false;
     }
@@ -29,8 +31,11 @@ bool CBookDoc::LoadByExtension(const std::string& path) {
     return true;
 }
 
-bool CBookDoc::LoadChapter(std::uint32_t index) {
-    return isPackaged && formats::LoadChapter(*this, index) == formats::ChapterLoad::kLoaded;
+std::optional<std::uint32_t> CBookDoc::LoadChapter(std::uint32_t index, std::uint32_t encode) {
+    if (!isPackaged ||
+        formats::LoadChapter(*this, *this, index, encode) != formats::ChapterLoad::kLoaded)
+        return std::nullopt;
+    return encode;
 }
 
 const std::string& CBookDoc::GetExtension() { return resultText = ExtensionOf(filePath); }
@@ -38,11 +43,5 @@ const std::string& CBookDoc::GetExtension() { return resultText = ExtensionOf(fi
 const std::string& CBookDoc::GetFileName() { return resultText = FileNameOf(filePath); }
 
 const std::string& CBookDoc::GetTitle() { return resultText = TitleOf(filePath); }
-
-void CBookDoc::FreeText() {
-    BookText.reset();
-    textLength = 0;
-    textCapacity = 0;
-}
 
 }  // namespace book

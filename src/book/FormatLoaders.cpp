@@ -11,18 +11,32 @@
 namespace book {
 namespace {
 
-bool LoadPlainText(CBookDoc& doc, std::uint64_t size) { return doc.LoadText(size, false); }
-bool LoadHtml(CBookDoc& doc, std::uint64_t size) { return doc.LoadText(size, true); }
+bool LoadPlainText(CBookDoc& doc, std::uint64_t size, std::uint32_t& encode) {
+    return doc.LoadText(size, false, encode);
+}
+bool LoadHtml(CBookDoc& doc, std::uint64_t size, std::uint32_t& encode) {
+    return doc.LoadText(size, true, encode);
+}
+bool LoadPalmDoc(CBookDoc& doc, std::uint64_t size, std::uint32_t& encode) {
+    return formats::LoadPalmDoc(doc, size, encode);
+}
+bool LoadPackage(CBookDoc& doc, std::uint64_t size, std::uint32_t& encode) {
+    return formats::LoadPackage(doc, doc, size, encode);
+}
+// Pocket Word text is UTF-16 in the file or RTF escapes: Encode plays no part.
+bool LoadPocketWord(CBookDoc& doc, std::uint64_t size, std::uint32_t&) {
+    return formats::LoadPocketWord(doc, size);
+}
 
 constexpr std::array kLoaders{
     FormatLoader{"txt", "text", &LoadPlainText, false},
-    FormatLoader{"prc", "Palm DOC", &formats::LoadPalmDoc, false},
-    FormatLoader{"pdb", "Palm DOC", &formats::LoadPalmDoc, false},
+    FormatLoader{"prc", "Palm DOC", &LoadPalmDoc, false},
+    FormatLoader{"pdb", "Palm DOC", &LoadPalmDoc, false},
     FormatLoader{"htm", "HTML", &LoadHtml, false},
     FormatLoader{"html", "HTML", &LoadHtml, false},
-    FormatLoader{"qrk", "packaged book", &formats::LoadPackage, true},
-    FormatLoader{"pwi", "Pocket Word", &formats::LoadPocketWord, false},
-    FormatLoader{"psw", "Pocket Word", &formats::LoadPocketWord, false},
+    FormatLoader{"qrk", "packaged book", &LoadPackage, true},
+    FormatLoader{"pwi", "Pocket Word", &LoadPocketWord, false},
+    FormatLoader{"psw", "Pocket Word", &LoadPocketWord, false},
 };
 
 }  // namespace

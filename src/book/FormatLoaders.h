@@ -11,8 +11,9 @@ class CBookDoc;
 struct FormatLoader {
     std::string_view extension;  // lower case, without the '.'
     std::string_view format;     // the name quirel-tool shows
-    // Loads the open stream of `size` bytes into the document.
-    bool (*load)(CBookDoc& doc, std::uint64_t size);
+    // Loads the open stream of `size` bytes into the document, decoding with `encode`
+    // and leaving in it the Encode the book settled on.
+    bool (*load)(CBookDoc& doc, std::uint64_t size, std::uint32_t& encode);
     // A packaged book reads its chapters through the stream, so it stays open.
     bool keepsFileOpen;
 };

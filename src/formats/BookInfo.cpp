@@ -2,30 +2,29 @@
 
 #include <algorithm>
 
-#include "book/ReadBlock.h"
 
 namespace formats {
 namespace {
 
 constexpr std::uint32_t kInfoEntry = 1;
 
-const ChapterEntry* InfoEntry(const book::CBookDoc& doc) {
-    const ChapterEntry* entry = doc.chapterTable.Entry(kInfoEntry);
-    if (!doc.isPackaged || !doc.isOpen || !entry || entry->kind() != kKindBookInfo ||
-        !doc.chapterTable.HoldsData(*entry))
+const ChapterEntry* InfoEntry(const input::BookInput& file, const PackageState& package) {
+    const ChapterEntry* entry = package.chapterTable.Entry(kInfoEntry);
+    if (!package.isPackaged || !file.isOpen || !entry || entry->kind() != kKindBookInfo ||
+        !package.chapterTable.HoldsData(*entry))
         return nullptr;
     return entry;
 }
 
 // `count` units from the stream's position, a read block at a time.
-void ScanUnits(book::CFileStream& stream, std::uint64_t count, BookInfoScanner& scanner) {
-    char16_t units[book::kReadBlockSize / 2];
+void ScanUnits(input::BookInput& stream, std::uint64_t count, BookInfoScanner& scanner) {
+    char16_t units[input::kReadBlockSize / 2];
     while (count > 0) {
         const std::size_t asked =
             static_cast<std::size_t>(std::min<std::uint64_t>(count, std::size(units)));
-        const std::size_t got = stream.Read(book::readBlock.data(), 2 * asked) / 2;
+        const std::size_t got = stream.Read(stream.readBlock.data(), 2 * asked) / 2;
         for (std::size_t i = 0; i < got; ++i)
-            units[i] = static_cast<char16_t>(ReadLe16(&book::readBlock[2 * i]));
+            units[i] = static_cast<char16_t>(ReadLe16(&stream.readBlock[2 * i]));
         scanner.Feed(units, got);
         if (got < asked) return;
         count -= got;
@@ -59,11 +58,11 @@ void BookInfoScanner::Step(char16_t unit) {
     }
 }
 
-BookInfoValues LoadBookInfo(book::CBookDoc& doc) {
+BookInfoValues LoadBookInfo(input::BookInput& file, const PackageState& package) {
     BookInfoScanner scanner;
-    const ChapterEntry* entry = InfoEntry(doc);
-    if (entry && doc.Seek(entry->offset(), book::kFromBegin) == entry->offset())
-        ScanUnits(doc, entry->size() / 2, scanner);
+    const ChapterEntry* entry = InfoEntry(file, package);
+    if (entry && file.Seek(entry->offset(), input::kFromBegin) == entry->offset())
+        ScanUnits(file, entry->size() / 2, scanner);
     return scanner.values();
 }
 

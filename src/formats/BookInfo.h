@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "book/CBookDoc.h"
+#include "formats/PackageState.h"
+#include "input/BookInput.h"
 
 namespace formats {
 
@@ -38,6 +39,6 @@ private:
 
 // The values of the open packaged book's information block (entry 1, when it is one); all
 // empty when the book is not a packaged one or has none.
-BookInfoValues LoadBookInfo(book::CBookDoc& doc);
+BookInfoValues LoadBookInfo(input::BookInput& file, const PackageState& package);
 
 }  // namespace formats

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "book/ReadBlock.h"
 #include "formats/LzssExpander.h"
 
 namespace formats {
@@ -12,9 +11,9 @@ std::uint64_t ChapterReader::Decompress(char16_t* units, std::uint64_t byteLimit
     LzssExpander expander(units, byteLimit);
     for (std::uint64_t left = compressedBytes; left > 0;) {
         const std::size_t asked =
-            static_cast<std::size_t>(std::min<std::uint64_t>(left, book::kReadBlockSize));
-        const std::size_t got = stream_.Read(book::readBlock.data(), asked);
-        if (!expander.Feed(book::readBlock.data(), got) || got < asked) break;
+            static_cast<std::size_t>(std::min<std::uint64_t>(left, input::kReadBlockSize));
+        const std::size_t got = stream_.Read(stream_.readBlock.data(), asked);
+        if (!expander.Feed(stream_.readBlock.data(), got) || got < asked) break;
         left -= got;
     }
     return expander.written();

@@ -1,17 +1,17 @@
 #pragma once
-// Reads a chapter's compressed text from the open book, block by block through the shared
+// Reads a chapter's compressed text from the open book, block by block through its
 // read block, and expands it into the chapter's text.
 
 #include <cstdint>
 
-#include "book/CFileStream.h"
+#include "input/BookInput.h"
 
 namespace formats {
 
 class ChapterReader {
 public:
     // `stream` is borrowed for the reader's life.
-    explicit ChapterReader(book::CFileStream& stream) : stream_(stream) {}
+    explicit ChapterReader(input::BookInput& stream) : stream_(stream) {}
 
     // Expands the `compressedBytes` that follow the stream's position into `units`, at most
     // `byteLimit` bytes of output, and returns the bytes written. Reading stops early once
@@ -20,7 +20,7 @@ public:
                              std::uint64_t compressedBytes);
 
 private:
-    book::CFileStream& stream_;
+    input::BookInput& stream_;
 };
 
 }  // namespace formats

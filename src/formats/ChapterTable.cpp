@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <new>
 
-#include "book/ReadBlock.h"
 
 namespace formats {
 namespace {
@@ -13,7 +12,7 @@ constexpr std::size_t kSignatureAt = 2;
 
 }  // namespace
 
-TableRead ChapterTable::Read(book::CFileStream& file, std::uint64_t fileLength) {
+TableRead ChapterTable::Read(input::BookInput& file, std::uint64_t fileLength) {
     Clear();
     std::uint32_t count = 0;
     if (!ReadHeader(file, fileLength) || !ReadTrailer(file, fileLength, count)) {
@@ -49,9 +48,9 @@ bool ChapterTable::HoldsData(const ChapterEntry& entry) const {
     return std::uint64_t{entry.offset()} + entry.size() <= tableStart_;
 }
 
-bool ChapterTable::ReadHeader(book::CFileStream& file, std::uint64_t fileLength) {
+bool ChapterTable::ReadHeader(input::BookInput& file, std::uint64_t fileLength) {
     if (fileLength < kHeaderBytes + kTrailerBytes) return false;
-    if (file.Seek(0, book::kFromBegin) != 0 ||
+    if (file.Seek(0, input::kFromBegin) != 0 ||
         file.Read(header_.data(), kHeaderBytes) != kHeaderBytes)
         return false;
     return std::equal(std::begin(kSignature), std::end(kSignature), header_.begin() + kSignatureAt);
@@ -59,11 +58,11 @@ bool ChapterTable::ReadHeader(book::CFileStream& file, std::uint64_t fileLength)
 
 // The count is taken only when its table fits between the header and the trailer, so that
 // nothing is allocated beyond what the file holds.
-bool ChapterTable::ReadTrailer(book::CFileStream& file, std::uint64_t fileLength,
+bool ChapterTable::ReadTrailer(input::BookInput& file, std::uint64_t fileLength,
                                std::uint32_t& count) {
     std::uint8_t trailer[kTrailerBytes];
     const std::uint64_t trailerAt = fileLength - kTrailerBytes;
-    if (file.Seek(static_cast<std::int64_t>(trailerAt), book::kFromBegin) != trailerAt ||
+    if (file.Seek(static_cast<std::int64_t>(trailerAt), input::kFromBegin) != trailerAt ||
         file.Read(trailer, kTrailerBytes) != kTrailerBytes)
         return false;
     count = ReadLe32(trailer);
@@ -75,16 +74,16 @@ bool ChapterTable::ReadTrailer(book::CFileStream& file, std::uint64_t fileLength
 }
 
 // Through the shared read block, a block's worth of entries at a time.
-bool ChapterTable::ReadEntries(book::CFileStream& file, std::uint32_t count) {
-    if (file.Seek(static_cast<std::int64_t>(tableStart_), book::kFromBegin) != tableStart_)
+bool ChapterTable::ReadEntries(input::BookInput& file, std::uint32_t count) {
+    if (file.Seek(static_cast<std::int64_t>(tableStart_), input::kFromBegin) != tableStart_)
         return false;
-    constexpr std::uint32_t kPerBlock = book::kReadBlockSize / ChapterEntry::kBytes;
+    constexpr std::uint32_t kPerBlock = input::kReadBlockSize / ChapterEntry::kBytes;
     for (std::uint32_t first = 0; first < count; first += kPerBlock) {
         const std::uint32_t taken = std::min(kPerBlock, count - first);
         const std::size_t bytes = std::size_t{taken} * ChapterEntry::kBytes;
-        if (file.Read(book::readBlock.data(), bytes) != bytes) return false;
+        if (file.Read(file.readBlock.data(), bytes) != bytes) return false;
         for (std::uint32_t i = 0; i < taken; ++i)
-            std::copy_n(book::readBlock.data() + std::size_t{i} * ChapterEntry::kBytes,
+            std::copy_n(file.readBlock.data() + std::size_t{i} * ChapterEntry::kBytes,
                         ChapterEntry::kBytes, entries_[first + i].bytes.begin());
     }
     return true;

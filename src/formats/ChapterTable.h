@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "book/CFileStream.h"
+#include "input/BookInput.h"
 #include "formats/ChapterEntry.h"
 
 namespace formats {
@@ -21,7 +21,7 @@ public:
     // Reads the header and the table of `file`, `fileLength` bytes long, replacing what the
     // table held. kNotPackaged when the signature is wrong or the trailer's count does not
     // fit between the header and the trailer; the table is then empty.
-    TableRead Read(book::CFileStream& file, std::uint64_t fileLength);
+    TableRead Read(input::BookInput& file, std::uint64_t fileLength);
     void Clear();
 
     std::uint32_t count() const { return count_; }
@@ -35,9 +35,9 @@ public:
     std::uint32_t trailerWord() const { return trailerWord_; }
 
 private:
-    bool ReadHeader(book::CFileStream& file, std::uint64_t fileLength);
-    bool ReadTrailer(book::CFileStream& file, std::uint64_t fileLength, std::uint32_t& count);
-    bool ReadEntries(book::CFileStream& file, std::uint32_t count);
+    bool ReadHeader(input::BookInput& file, std::uint64_t fileLength);
+    bool ReadTrailer(input::BookInput& file, std::uint64_t fileLength, std::uint32_t& count);
+    bool ReadEntries(input::BookInput& file, std::uint32_t count);
 
     std::array<std::uint8_t, kHeaderBytes> header_{};
     std::unique_ptr<ChapterEntry[]> entries_;

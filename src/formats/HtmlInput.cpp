@@ -1,12 +1,10 @@
 #include "formats/HtmlInput.h"
 
-#include "book/ReadBlock.h"
-
 namespace formats {
 
 std::uint32_t HtmlInput::Next() {
     if (doc_.blockBytesLeft < unitBytes_ && !Refill()) return 0;
-    const std::uint8_t* at = book::readBlock.data() + doc_.blockPos;
+    const std::uint8_t* at = doc_.readBlock.data() + doc_.blockPos;
     std::uint32_t unit = at[0];
     if (unitBytes_ == 2) unit |= static_cast<std::uint32_t>(at[1]) << 8;
     doc_.blockPos += static_cast<std::int32_t>(unitBytes_);
@@ -20,7 +18,7 @@ std::uint32_t HtmlInput::Next() {
 // left over can only be the odd last byte of the file.
 bool HtmlInput::Refill() {
     if (doc_.blocksRead >= doc_.blockCount) return false;
-    const std::size_t got = doc_.Read(book::readBlock.data(), book::kReadBlockSize);
+    const std::size_t got = doc_.Read(doc_.readBlock.data(), input::kReadBlockSize);
     if (got < unitBytes_) return false;
     doc_.blockBytesLeft = static_cast<std::uint32_t>(got);
     doc_.blocksRead += 1;

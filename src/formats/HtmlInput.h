@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "book/CBookDoc.h"
+#include "input/BookInput.h"
 
 namespace formats {
 
@@ -14,7 +14,7 @@ public:
     // Reads from the stream's current position; `doc` is borrowed for the input's life
     // and its block counters must be set for the file (blockCount, blocksRead 0,
     // blockBytesLeft 0).
-    HtmlInput(book::CBookDoc& doc, bool utf16) : doc_(doc), unitBytes_(utf16 ? 2 : 1) {}
+    HtmlInput(input::BookInput& doc, bool utf16) : doc_(doc), unitBytes_(utf16 ? 2 : 1) {}
 
     // The next unit, or 0 at the end of the data; a 0 unit in the file ends the data too,
     // and so does an odd byte at the end of a UTF-16 file.
@@ -26,7 +26,7 @@ public:
 private:
     bool Refill();
 
-    book::CBookDoc& doc_;
+    input::BookInput& doc_;
     std::uint32_t unitBytes_;
     std::uint32_t previous_ = 0;
     std::uint32_t current_ = 0;

@@ -33,7 +33,7 @@ bool Scans(std::uint32_t encode) { return encode <= codec::kUtf8; }
 
 }  // namespace
 
-HtmlScanner::HtmlScanner(book::CBookDoc& doc, std::uint32_t encode)
+HtmlScanner::HtmlScanner(input::BookInput& doc, std::uint32_t encode)
     : doc_(doc),
       encode_(encode),
       input_(doc, encode == codec::kUtf16),

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "book/CBookDoc.h"
+#include "input/BookInput.h"
 #include "codec/Decoders.h"
 #include "formats/HtmlInput.h"
 
@@ -22,7 +22,7 @@ public:
     // and decoderState set for the file, appending to BookText at textLength; `doc` is
     // borrowed for the scanner's life. UTF-16 (Encode 2) books are scanned over their
     // 16-bit units, every other encoding over bytes.
-    HtmlScanner(book::CBookDoc& doc, std::uint32_t encode);
+    HtmlScanner(input::BookInput& doc, std::uint32_t encode);
 
     // The whole scan. An Encode no decoder has yields no text.
     void Run();
@@ -42,7 +42,7 @@ private:
     char32_t EntityCharacter() const;
     char32_t NumericReference() const;
 
-    book::CBookDoc& doc_;
+    input::BookInput& doc_;
     std::uint32_t encode_;
     HtmlInput input_;
     codec::TextSink out_;

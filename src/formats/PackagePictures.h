@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "book/CBookDoc.h"
+#include "formats/PackageState.h"
 #include "layout/PictureCatalog.h"
 
 namespace formats {
@@ -20,7 +20,7 @@ struct PictureSpan {
 class PackagePictures : public layout::PictureCatalog {
 public:
     // `doc` is borrowed and must outlive the catalog.
-    explicit PackagePictures(const book::CBookDoc& doc) : doc_(doc) {}
+    explicit PackagePictures(const PackageState& doc) : doc_(doc) {}
 
     // The entry's width and height; a negative one counts as 0, which makes the picture an
     // invisible control.
@@ -31,7 +31,7 @@ public:
 private:
     const ChapterEntry* Picture(std::uint32_t entry) const;
 
-    const book::CBookDoc& doc_;
+    const PackageState& doc_;
 };
 
 }  // namespace formats

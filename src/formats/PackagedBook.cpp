@@ -8,20 +8,21 @@
 #include "formats/LzssParameters.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
-#include "settings/ReaderSettings.h"
+#include "resources/ShowMessage.h"
 
 namespace formats {
 namespace {
 
-bool Discard(book::CBookDoc& doc) {
-    doc.chapterTable.Clear();
+bool Discard(input::BookInput& doc, PackageState& package) {
+    package.chapterTable.Clear();
     doc.FreeText();
     return false;
 }
 
-bool Refuse(book::CBookDoc& doc, int stringId, platform::MessageIcon icon) {
-    Discard(doc);
-    platform::ShowMessage(stringId, icon);
+bool Refuse(input::BookInput& doc, PackageState& package, int stringId,
+            platform::MessageIcon icon) {
+    Discard(doc, package);
+    resources::ShowMessage(stringId, icon);
     return false;
 }
 
@@ -32,8 +33,8 @@ const ChapterEntry* ChosenEntry(const ChapterTable& table, std::uint32_t& index)
     return table.Entry(index);
 }
 
-bool ReadHeader(book::CBookDoc& doc, const ChapterEntry& entry, ChapterHeader& header) {
-    return doc.Seek(entry.offset(), book::kFromBegin) == entry.offset() &&
+bool ReadHeader(input::BookInput& doc, const ChapterEntry& entry, ChapterHeader& header) {
+    return doc.Seek(entry.offset(), input::kFromBegin) == entry.offset() &&
            doc.Read(header.bytes.data(), ChapterHeader::kBytes) == ChapterHeader::kBytes;
 }
 
@@ -47,21 +48,20 @@ std::uint32_t ClaimedTextBytes(const ChapterHeader& header, std::uint64_t compre
 
 // A chapter's encoding is a setting the reader keeps using after this book; one it does
 // not know is not taken.
-void TakeEncoding(const ChapterHeader& header) {
-    if (header.encoding() <= codec::kUtf8)
-        settings::ReaderSettings::Instance().Encode = header.encoding();
+void TakeEncoding(const ChapterHeader& header, std::uint32_t& encode) {
+    if (header.encoding() <= codec::kUtf8) encode = header.encoding();
 }
 
 // The whole text: a stream that expands to less than the header claims leaves the rest of
 // the text 0 units rather than whatever the memory held.
-ChapterLoad ExpandInto(book::CBookDoc& doc, const ChapterEntry& entry,
+ChapterLoad ExpandInto(input::BookInput& doc, const ChapterEntry& entry,
                        const ChapterHeader& header) {
     const std::uint64_t compressed = entry.size() - ChapterHeader::kBytes;
     const std::uint32_t length = ClaimedTextBytes(header, compressed) / 2;
     doc.FreeText();
     if (!doc.AllocateText(
-            std::max<std::uint64_t>(std::uint64_t{length} + 1, book::kMinTextCapacity))) {
-        platform::ShowMessage(resources::kStrNotEnoughMemory, platform::MessageIcon::None);
+            std::max<std::uint64_t>(std::uint64_t{length} + 1, input::kMinTextCapacity))) {
+        resources::ShowMessage(resources::kStrNotEnoughMemory, platform::MessageIcon::None);
         return ChapterLoad::kNoMemory;
     }
     char16_t* text = doc.BookText.get();
@@ -75,38 +75,40 @@ ChapterLoad ExpandInto(book::CBookDoc& doc, const ChapterEntry& entry,
 
 }  // namespace
 
-ChapterLoad LoadChapter(book::CBookDoc& doc, std::uint32_t index) {
-    const ChapterEntry* entry = ChosenEntry(doc.chapterTable, index);
+ChapterLoad LoadChapter(input::BookInput& doc, PackageState& package, std::uint32_t index,
+                        std::uint32_t& encode) {
+    const ChapterEntry* entry = ChosenEntry(package.chapterTable, index);
     if (!doc.isOpen || !entry) return ChapterLoad::kBroken;
     if (!entry->openable()) return ChapterLoad::kNotOpenable;
-    if (entry->size() < ChapterHeader::kBytes || !doc.chapterTable.HoldsData(*entry))
+    if (entry->size() < ChapterHeader::kBytes || !package.chapterTable.HoldsData(*entry))
         return ChapterLoad::kBroken;
     ChapterHeader header;
     if (!ReadHeader(doc, *entry, header)) return ChapterLoad::kBroken;
     const ChapterLoad loaded = ExpandInto(doc, *entry, header);
     if (loaded != ChapterLoad::kLoaded) return loaded;
-    TakeEncoding(header);
-    doc.currentChapter = index;
+    TakeEncoding(header, encode);
+    package.currentChapter = index;
     return loaded;
 }
 
-bool LoadPackage(book::CBookDoc& doc, std::uint64_t size) {
+bool LoadPackage(input::BookInput& doc, PackageState& package, std::uint64_t size,
+                 std::uint32_t& encode) {
     doc.FreeText();
-    switch (doc.chapterTable.Read(doc, size)) {
+    switch (package.chapterTable.Read(doc, size)) {
         case TableRead::kNotPackaged:
-            return Refuse(doc, resources::kStrNotQuirelFile, platform::MessageIcon::Error);
+            return Refuse(doc, package, resources::kStrNotQuirelFile, platform::MessageIcon::Error);
         case TableRead::kNoMemory:
-            return Refuse(doc, resources::kStrNotEnoughMemory, platform::MessageIcon::None);
+            return Refuse(doc, package, resources::kStrNotEnoughMemory, platform::MessageIcon::None);
         case TableRead::kRead: break;
     }
-    switch (LoadChapter(doc, doc.currentChapter)) {
+    switch (LoadChapter(doc, package, package.currentChapter, encode)) {
         case ChapterLoad::kLoaded: return true;
         case ChapterLoad::kBroken:
-            return Refuse(doc, resources::kStrNotQuirelFile, platform::MessageIcon::Error);
+            return Refuse(doc, package, resources::kStrNotQuirelFile, platform::MessageIcon::Error);
         case ChapterLoad::kNotOpenable:
         case ChapterLoad::kNoMemory: break;
     }
-    return Discard(doc);
+    return Discard(doc, package);
 }
 
 }  // namespace formats

@@ -19,11 +19,11 @@ bool CodeIs(const std::uint8_t* at, std::string_view code) {
 
 }  // namespace
 
-bool PalmDatabase::Read(book::CFileStream& file, std::uint64_t fileLength) {
+bool PalmDatabase::Read(input::CFileStream& file, std::uint64_t fileLength) {
     fileLength_ = fileLength;
     recordCount_ = 0;
     recordList_.clear();
-    if (fileLength < kHeaderBytes || file.Seek(0, book::kFromBegin) != 0) return false;
+    if (fileLength < kHeaderBytes || file.Seek(0, input::kFromBegin) != 0) return false;
     if (file.Read(header_.data(), kHeaderBytes) != kHeaderBytes) return false;
     const std::uint64_t listed = ReadBe16(header_.data() + kRecordCountAt);
     const std::uint64_t fitting = (fileLength - kHeaderBytes) / kListEntryBytes;

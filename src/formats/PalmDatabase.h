@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "book/CFileStream.h"
+#include "input/CFileStream.h"
 
 namespace formats {
 
@@ -22,7 +22,7 @@ public:
 
     // Reads the header and the record list from the start of `file`, `fileLength` bytes
     // long. False when the header itself is not in the file.
-    bool Read(book::CFileStream& file, std::uint64_t fileLength);
+    bool Read(input::CFileStream& file, std::uint64_t fileLength);
 
     // The four-character type and creator codes (bytes 60 and 64 of the header).
     bool HasTypeAndCreator(std::string_view type, std::string_view creator) const;

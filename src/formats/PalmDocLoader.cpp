@@ -7,14 +7,12 @@
 #include "formats/PalmDocReader.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
-#include "settings/ReaderSettings.h"
+#include "resources/ShowMessage.h"
 
 namespace formats {
 namespace {
 
 constexpr std::uint8_t kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
-
-std::uint32_t& Encode() { return settings::ReaderSettings::Instance().Encode; }
 
 // The first pass: the text's encoding, by the same rules as a text file's bytes.
 class EncodingPass : public ByteRunSink {
@@ -38,7 +36,7 @@ private:
 // The second pass: the text into BookText, less a UTF-8 mark at its start.
 class TextDecoding : public ByteRunSink {
 public:
-    TextDecoding(book::CBookDoc& doc, std::uint32_t encode, std::size_t skip)
+    TextDecoding(input::BookInput& doc, std::uint32_t encode, std::size_t skip)
         : doc_(doc), encode_(encode), skip_(skip), sink_{doc.BookText.get(), 0, doc.textCapacity} {}
     void Take(const std::uint8_t* bytes, std::size_t count) override {
         const std::size_t skipped = std::min(skip_, count);
@@ -48,15 +46,15 @@ public:
     std::size_t Length() const { return sink_.length; }
 
 private:
-    book::CBookDoc& doc_;
+    input::BookInput& doc_;
     std::uint32_t encode_;
     std::size_t skip_;
     codec::TextSink sink_;
 };
 
-bool Refuse(book::CBookDoc& doc, int stringId, platform::MessageIcon icon) {
+bool Refuse(input::BookInput& doc, int stringId, platform::MessageIcon icon) {
     doc.FreeText();
-    platform::ShowMessage(stringId, icon);
+    resources::ShowMessage(stringId, icon);
     return false;
 }
 
@@ -65,37 +63,37 @@ bool Refuse(book::CBookDoc& doc, int stringId, platform::MessageIcon icon) {
 std::uint64_t Capacity(const PalmDocReader& reader) {
     const std::uint64_t claimed = 2 * (std::uint64_t{reader.ClaimedTextLength()} + 1);
     const std::uint64_t possible = 2 * (reader.MostTextBytes() + 1);
-    return std::max<std::uint64_t>(std::min(claimed, possible), book::kMinTextCapacity);
+    return std::max<std::uint64_t>(std::min(claimed, possible), input::kMinTextCapacity);
 }
 
-// Settles Encode for this book: never UTF-16; UTF-8 when the text says so; else what the
+// Settles `encode` for this book: never UTF-16; UTF-8 when the text says so; else what the
 // detector is sure of, when the document asks for detection. True when a UTF-8 mark
 // starts the text.
-bool ChooseEncode(PalmDocReader& reader, book::CBookDoc& doc) {
+bool ChooseEncode(PalmDocReader& reader, input::BookInput& doc, std::uint32_t& encode) {
     EncodingPass pass(doc.detectEncoding);
     reader.ReadText(pass);
     if (pass.HasMark()) {
-        Encode() = codec::kUtf8;
+        encode = codec::kUtf8;
         return true;
     }
-    Encode() = pass.probe.Settle(Encode());
+    encode = pass.probe.Settle(encode);
     doc.detection = pass.probe.detection();
     return false;
 }
 
 }  // namespace
 
-bool LoadPalmDoc(book::CBookDoc& doc, std::uint64_t size) {
+bool LoadPalmDoc(input::BookInput& doc, std::uint64_t size, std::uint32_t& encode) {
     PalmDocReader reader(doc);
     if (!reader.Open(size))
         return Refuse(doc, resources::kStrNotPalmFile, platform::MessageIcon::Error);
     doc.FreeText();
     if (!doc.AllocateText(Capacity(reader)))
         return Refuse(doc, resources::kStrNotEnoughMemory, platform::MessageIcon::None);
-    const bool marked = ChooseEncode(reader, doc);
+    const bool marked = ChooseEncode(reader, doc, encode);
     doc.decoderState = codec::DecoderState{};
     doc.decoderState.mapLoneLf = true;
-    TextDecoding decoding(doc, Encode(), marked ? sizeof kUtf8Mark : 0);
+    TextDecoding decoding(doc, encode, marked ? sizeof kUtf8Mark : 0);
     reader.ReadText(decoding);
     doc.textLength = static_cast<std::uint32_t>(decoding.Length());
     doc.BookText[doc.textLength] = 0;

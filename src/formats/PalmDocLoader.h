@@ -3,16 +3,17 @@
 
 #include <cstdint>
 
-#include "book/CBookDoc.h"
+#include "input/BookInput.h"
 
 namespace formats {
 
 // Loads the open stream of `doc`, `size` bytes long, as a Palm DOC database: the text
-// records decoded with the Encode in force, which the load may change (UTF-16 is never
+// records decoded with `encode`, the Encode in force, which the load may change and
+// leaves as the one it settled on (UTF-16 is never
 // in force for this format, UTF-8 is chosen by the text's own bytes, and with the
 // document's detectEncoding set a detected encoding is). A file that is not
 // a Palm DOC book shows "This is not a Palm document file!" and one whose text cannot be
 // held shows "Not Enough Memory!"; both return false with BookText freed.
-bool LoadPalmDoc(book::CBookDoc& doc, std::uint64_t size);
+bool LoadPalmDoc(input::BookInput& doc, std::uint64_t size, std::uint32_t& encode);
 
 }  // namespace formats

@@ -36,7 +36,7 @@ bool PalmDocReader::Open(std::uint64_t fileLength) {
     if (database_.RecordCount() == 0) return false;
     const RecordSpan zero = database_.Record(0);
     std::uint8_t head[kRecordZeroBytes];
-    if (file_.Seek(static_cast<std::int64_t>(zero.start), book::kFromBegin) != zero.start ||
+    if (file_.Seek(static_cast<std::int64_t>(zero.start), input::kFromBegin) != zero.start ||
         file_.Read(head, sizeof head) != sizeof head)
         return false;
     compression_ = ReadBe16(head);
@@ -56,7 +56,7 @@ void PalmDocReader::ReadText(ByteRunSink& sink) {
 std::uint64_t PalmDocReader::ReadRecord(std::uint32_t index, ByteRunSink& sink) {
     const RecordSpan span = database_.Record(index);
     if (span.length == 0 ||
-        file_.Seek(static_cast<std::int64_t>(span.start), book::kFromBegin) != span.start)
+        file_.Seek(static_cast<std::int64_t>(span.start), input::kFromBegin) != span.start)
         return 0;
     PalmDocExpander expander(sink);
     CountingSink stored(sink);

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "book/CFileStream.h"
+#include "input/CFileStream.h"
 #include "formats/ByteRunSink.h"
 #include "formats/PalmDatabase.h"
 
@@ -17,7 +17,7 @@ public:
     enum Compression : std::uint16_t { kStored = 1, kPalmDoc = 2 };
 
     // `file` is borrowed for the reader's life.
-    explicit PalmDocReader(book::CFileStream& file) : file_(file) {}
+    explicit PalmDocReader(input::CFileStream& file) : file_(file) {}
 
     // Reads the header and record 0 of the open file, `fileLength` bytes long. False when
     // it is not a Palm DOC book: type or creator wrong, no record 0, a record 0 too short
@@ -39,7 +39,7 @@ private:
     // The number of bytes of text the record yields.
     std::uint64_t ReadRecord(std::uint32_t index, ByteRunSink& sink);
 
-    book::CFileStream& file_;
+    input::CFileStream& file_;
     PalmDatabase database_;
     std::uint64_t fileLength_ = 0;
     std::uint16_t compression_ = 0;

@@ -12,6 +12,7 @@
 #include "formats/RtfText.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
+#include "resources/ShowMessage.h"
 
 namespace formats {
 namespace {
@@ -23,9 +24,9 @@ bool IsRtf(std::span<const std::uint8_t> bytes) {
            std::equal(kRtfMagic.begin(), kRtfMagic.end(), bytes.begin());
 }
 
-bool NotEnoughMemory(book::CBookDoc& doc) {
+bool NotEnoughMemory(input::BookInput& doc) {
     doc.FreeText();
-    platform::ShowMessage(resources::kStrNotEnoughMemory, platform::MessageIcon::None);
+    resources::ShowMessage(resources::kStrNotEnoughMemory, platform::MessageIcon::None);
     return false;
 }
 
@@ -40,8 +41,8 @@ void ExtractPocketWordText(std::span<const std::uint8_t> bytes, UnitSink& out) {
     if (IsRtf(bytes)) RtfText(bytes, out).Run();
 }
 
-bool LoadPocketWord(book::CBookDoc& doc, std::uint64_t size) {
-    if (size > book::kMaxBookBytes) return NotEnoughMemory(doc);
+bool LoadPocketWord(input::BookInput& doc, std::uint64_t size) {
+    if (size > input::kMaxBookBytes) return NotEnoughMemory(doc);
     const auto bytes = static_cast<std::size_t>(size);
     std::unique_ptr<std::uint8_t[]> file(new (std::nothrow) std::uint8_t[std::max<std::size_t>(bytes, 1)]);
     if (!file) return NotEnoughMemory(doc);
@@ -51,7 +52,7 @@ bool LoadPocketWord(book::CBookDoc& doc, std::uint64_t size) {
     UnitSinkOf counting(counter);
     ExtractPocketWordText(content, counting);
     doc.FreeText();
-    if (!doc.AllocateText(std::max<std::uint64_t>(counter.length + 1, book::kMinTextCapacity)))
+    if (!doc.AllocateText(std::max<std::uint64_t>(counter.length + 1, input::kMinTextCapacity)))
         return NotEnoughMemory(doc);
     codec::TextSink sink{doc.BookText.get(), 0, doc.textCapacity};
     UnitSinkOf storing(sink);

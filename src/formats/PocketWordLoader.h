@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "book/CBookDoc.h"
+#include "input/BookInput.h"
 #include "formats/UnitSink.h"
 
 namespace formats {
@@ -17,6 +17,6 @@ void ExtractPocketWordText(std::span<const std::uint8_t> bytes, UnitSink& out);
 // content gives no text loads as an empty book. A short read takes the bytes read. A file
 // or a text too large to hold shows "Not Enough Memory!" and returns false with BookText
 // freed.
-bool LoadPocketWord(book::CBookDoc& doc, std::uint64_t size);
+bool LoadPocketWord(input::BookInput& doc, std::uint64_t size);
 
 }  // namespace formats

@@ -33,9 +33,9 @@ char16_t VerticalForm(char16_t c, Orientation orientation) {
 
 class TokenReader {
 public:
-    TokenReader(LayoutState& state, std::span<char16_t> text, const TokenRules& rules,
-                bool smartLineFeed)
-        : s_(state), text_(text), rules_(rules), smart_(smartLineFeed) {}
+    TokenReader(LayoutState& state, std::span<const char16_t> text, char16_t* rewritable,
+                const TokenRules& rules, bool smartLineFeed)
+        : s_(state), text_(text), rewritable_(rewritable), rules_(rules), smart_(smartLineFeed) {}
 
     void Wide(char16_t c, std::uint32_t end, bool verticalSubstitution) {
         if (IsHighSurrogate(c) && s_.scanPos < end && IsLowSurrogate(text_[s_.scanPos])) {
@@ -43,7 +43,7 @@ public:
         } else if (verticalSubstitution) {
             // Only a changed unit is written back, so that the pass stays a read of the text.
             char16_t turned = VerticalForm(c, rules_.orientation);
-            if (turned != c) text_[s_.scanPos - 1] = turned;
+            if (turned != c) Rewrite(s_.scanPos - 1, turned);
         }
         s_.tokenWidth = rules_.wideAdvance;
         s_.tokenKind = TokenKind::Wide;
@@ -131,11 +131,11 @@ private:
     void DecideLineEnd(std::uint32_t cr) {
         if (cr == 0) {
             for (std::size_t i = 0; i < text_.size() && text_[i] == kCarriageReturn; ++i)
-                text_[i] = JoinedLine;
+                Rewrite(i, JoinedLine);
             return;
         }
         if (smart_ && ShouldJoinLine(text_, cr, s_.commaSeen)) {
-            text_[cr] = JoinedLine;
+            Rewrite(cr, JoinedLine);
             s_.tokenWidth = JoinedLineWidth(cr);
             return;
         }
@@ -185,8 +185,13 @@ private:
         s_.breakAfter = letter != kMarkPlain;
     }
 
+    void Rewrite(std::size_t at, char16_t unit) {
+        if (rewritable_) rewritable_[at] = unit;
+    }
+
     LayoutState& s_;
-    std::span<char16_t> text_;
+    std::span<const char16_t> text_;
+    char16_t* rewritable_;  // the same units as text_, or null when they stay as they are
     const TokenRules& rules_;
     bool smart_;
 };
@@ -207,15 +212,16 @@ const detail::PlainWideBits& detail::PlainWideInPagination(bool watchCommas) {
     return watchCommas ? watching : notWatching;
 }
 
-bool detail::ReadToken(LayoutState& state, std::span<char16_t> text, const TokenRules& rules,
-                       bool smartLineFeed, bool verticalSubstitution) {
+bool detail::ReadToken(LayoutState& state, std::span<const char16_t> text,
+                       char16_t* rewritable, const TokenRules& rules, bool smartLineFeed,
+                       bool verticalSubstitution) {
     const std::uint32_t end =
         static_cast<std::uint32_t>(std::min<std::size_t>(state.scanEnd, text.size()));
     if (state.scanPos >= end) return false;
     state.breakAfter = false;
     state.tokenWidth = 0;
     state.tokenHeight = rules.baseLineHeight;
-    TokenReader reader(state, text, rules, smartLineFeed);
+    TokenReader reader(state, text, rewritable, rules, smartLineFeed);
     char16_t c = text[state.scanPos++];
     if (c >= kFirstWide)
         reader.Wide(c, end, verticalSubstitution);

@@ -16,8 +16,10 @@ namespace layout {
 
 namespace detail {
 
-bool ReadToken(LayoutState& state, std::span<char16_t> text, const TokenRules& rules,
-               bool smartLineFeed, bool verticalSubstitution);
+// Reads `text`; the rewrites go to `rewritable`, the same units, and are left out when
+// it is null.
+bool ReadToken(LayoutState& state, std::span<const char16_t> text, char16_t* rewritable,
+               const TokenRules& rules, bool smartLineFeed, bool verticalSubstitution);
 
 // An ideograph that no rule rewrites or watches, which is nearly every unit of a Chinese
 // or Japanese book: its token needs no more than NextToken's inline part.
@@ -37,15 +39,8 @@ inline bool TestUnit(const PlainWideBits& bits, char16_t c) {
     return (bits[c >> 6] >> (c & 63)) & 1;
 }
 
-}  // namespace detail
-
-// Reads the token at state.scanPos and advances past it; false when scanPos has reached
-// scanEnd (or the end of the text). `smartLineFeed` lets a line end inside a sentence be
-// joined, and `verticalSubstitution` lets dashes and box lines be turned for the
-// orientation; both rewrite `text` in place, as does a line end at offset 0. Nothing past
-// the end of `text` is read: a code cut off by it is a Control token that ends there.
-inline bool NextToken(LayoutState& state, std::span<char16_t> text, const TokenRules& rules,
-                      bool smartLineFeed, bool verticalSubstitution) {
+inline bool NextTokenOf(LayoutState& state, std::span<const char16_t> text, char16_t* rewritable,
+                        const TokenRules& rules, bool smartLineFeed, bool verticalSubstitution) {
     const std::uint32_t at = state.scanPos;
     if (at < state.scanEnd && at < text.size() &&
         detail::IsPlainWide(text[at], smartLineFeed && !state.commaSeen, verticalSubstitution)) {
@@ -56,7 +51,26 @@ inline bool NextToken(LayoutState& state, std::span<char16_t> text, const TokenR
         state.tokenKind = TokenKind::Wide;
         return true;
     }
-    return detail::ReadToken(state, text, rules, smartLineFeed, verticalSubstitution);
+    return detail::ReadToken(state, text, rewritable, rules, smartLineFeed, verticalSubstitution);
+}
+
+}  // namespace detail
+
+// Reads the token at state.scanPos and advances past it; false when scanPos has reached
+// scanEnd (or the end of the text). `smartLineFeed` lets a line end inside a sentence be
+// joined, and `verticalSubstitution` lets dashes and box lines be turned for the
+// orientation; both rewrite `text` in place, as does a line end at offset 0. Nothing past
+// the end of `text` is read: a code cut off by it is a Control token that ends there.
+inline bool NextToken(LayoutState& state, std::span<char16_t> text, const TokenRules& rules,
+                      bool smartLineFeed, bool verticalSubstitution) {
+    return detail::NextTokenOf(state, text, text.data(), rules, smartLineFeed,
+                               verticalSubstitution);
+}
+
+// The same over text pagination has already rewritten, for what is drawn and hit on a
+// page: no line is joined, nothing turned and nothing written.
+inline bool NextToken(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules) {
+    return detail::NextTokenOf(state, text, nullptr, rules, false, false);
 }
 
 }  // namespace layout

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "resources/StringTable.h"
-
 namespace platform {
 
 Services& CurrentServices() {
@@ -16,10 +14,6 @@ MessageAnswer ShowMessageText(std::string_view utf8Text, MessageIcon icon,
     if (MessageBox* box = CurrentServices().messageBox) return box->Show(utf8Text, icon, buttons);
     std::fprintf(stderr, "%.*s\n", static_cast<int>(utf8Text.size()), utf8Text.data());
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
-}
-
-MessageAnswer ShowMessage(int stringId, MessageIcon icon, MessageButtons buttons) {
-    return ShowMessageText(resources::LoadString(stringId), icon, buttons);
 }
 
 }  // namespace platform

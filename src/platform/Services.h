@@ -19,10 +19,8 @@ struct Services {
 
 Services& CurrentServices();
 
-// Shows string-table text `stringId` through the installed message box. Without one
-// (a command-line tool) the text goes to stderr and the answer is Ok or No.
-MessageAnswer ShowMessage(int stringId, MessageIcon icon,
-                          MessageButtons buttons = MessageButtons::Ok);
+// Shows `utf8Text` through the installed message box. Without one (a command-line tool)
+// the text goes to stderr and the answer is Ok or No.
 MessageAnswer ShowMessageText(std::string_view utf8Text, MessageIcon icon,
                               MessageButtons buttons = MessageButtons::Ok);
 

@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "platform/qt/ModalRunner.h"
 #include "ui/DialogLook.h"
+#include "resources/ShowMessage.h"
 
 namespace ui {
 namespace {
@@ -113,7 +114,7 @@ void AnnotationListDialog::Choose(int row) {
 void AnnotationListDialog::OnDelete() {
     const int row = selected_;
     if (row < 0 || row >= list_->count()) return;
-    auto answer = platform::ShowMessage(deleteQuestion_, platform::MessageIcon::Question,
+    auto answer = resources::ShowMessage(deleteQuestion_, platform::MessageIcon::Question,
                                         platform::MessageButtons::YesNo);
     if (answer != platform::MessageAnswer::Yes) return;
     Deselect();

@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "resources/AnnotationDialogTexts.h"
 #include "resources/StringTable.h"
+#include "resources/ShowMessage.h"
 
 namespace ui {
 
@@ -37,7 +38,7 @@ void CHilightDlg::AfterRemoval() {
 void CHilightDlg::EnableDeleteAll() { deleteAll_->setEnabled(!hilights_.empty()); }
 
 void CHilightDlg::OnDeleteAll() {
-    auto answer = platform::ShowMessage(kStrDeleteAllHilight, platform::MessageIcon::Question,
+    auto answer = resources::ShowMessage(kStrDeleteAllHilight, platform::MessageIcon::Question,
                                         platform::MessageButtons::YesNo);
     if (answer != platform::MessageAnswer::Yes) return;
     ClearItems();

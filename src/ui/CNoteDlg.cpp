@@ -17,6 +17,7 @@
 #include "resources/StringTable.h"
 #include "ui/DialogLook.h"
 #include "ui/InkEditor.h"
+#include "resources/ShowMessage.h"
 
 namespace ui {
 namespace {
@@ -121,7 +122,7 @@ void CNoteDlg::Step(int direction) {
 
 void CNoteDlg::DeleteNote() {
     if (session_.isNew()) return;
-    const auto answer = platform::ShowMessage(kStrDeleteThisNote, platform::MessageIcon::Question,
+    const auto answer = resources::ShowMessage(kStrDeleteThisNote, platform::MessageIcon::Question,
                                               platform::MessageButtons::YesNo);
     if (answer != platform::MessageAnswer::Yes) return;
     session_.Delete();

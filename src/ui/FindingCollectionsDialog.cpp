@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/WaitCursor.h"
+#include "ui/WaitCursor.h"
 #include "platform/qt/ModalRunner.h"
 #include "resources/FindDialogTexts.h"
 #include "search/NotFoundMessage.h"
@@ -64,7 +64,7 @@ std::optional<std::uint32_t> FindingCollectionsDialog::Run() {
 void FindingCollectionsDialog::OnFind() {
     search::CollectOutcome outcome;
     {
-        app::WaitCursor wait;
+        WaitCursor wait;
         outcome = collection_.Collect(text_, edit_->text().toStdU16String());
     }
     if (outcome == search::CollectOutcome::EmptyText) {

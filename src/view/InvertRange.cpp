@@ -46,7 +46,7 @@ private:
 }  // namespace
 
 void InvertRange(platform::Canvas& canvas, const layout::PageLayout& layout,
-                 std::span<char16_t> text, std::uint32_t a, std::uint32_t b) {
+                 std::span<const char16_t> text, std::uint32_t a, std::uint32_t b) {
     if (a >= b || layout.pageCount() == 0) return;
     InvertedRun run(canvas);
     TokenBoxes tokens(layout, text);

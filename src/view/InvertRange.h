@@ -12,6 +12,6 @@ namespace view {
 // Inverts the boxes of the current page's text tokens whose end e satisfies a < e <= b,
 // except a space at the start of a line. Inverting the same range twice restores the page.
 void InvertRange(platform::Canvas& canvas, const layout::PageLayout& layout,
-                 std::span<char16_t> text, std::uint32_t a, std::uint32_t b);
+                 std::span<const char16_t> text, std::uint32_t a, std::uint32_t b);
 
 }  // namespace view

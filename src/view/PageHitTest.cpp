@@ -5,7 +5,7 @@
 
 namespace view {
 
-PageHit HitTest(const layout::PageLayout& layout, std::span<char16_t> text, std::int32_t x,
+PageHit HitTest(const layout::PageLayout& layout, std::span<const char16_t> text, std::int32_t x,
                 std::int32_t y) {
     if (layout.pageCount() == 0) return {};
     if (layout.pages().Row(layout.currentPage()).hasNote &&

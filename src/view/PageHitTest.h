@@ -18,7 +18,7 @@ struct PageHit {
 };
 
 // The note marker counts only on a page that has a note.
-PageHit HitTest(const layout::PageLayout& layout, std::span<char16_t> text, std::int32_t x,
+PageHit HitTest(const layout::PageLayout& layout, std::span<const char16_t> text, std::int32_t x,
                 std::int32_t y);
 
 }  // namespace view

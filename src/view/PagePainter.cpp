@@ -16,7 +16,7 @@ using layout::TokenKind;
 class PagePainter {
 public:
     PagePainter(platform::Canvas& canvas, PageImages& images, const layout::PageLayout& layout,
-                std::span<char16_t> text, std::span<const HighlightRange> highlights,
+                std::span<const char16_t> text, std::span<const HighlightRange> highlights,
                 std::int32_t page)
         : canvas_(canvas),
           images_(images),
@@ -101,7 +101,7 @@ private:
     const settings::ReaderSettings& settings_;
     const layout::PageGeometry& g_;
     PagePositions at_;
-    std::span<char16_t> text_;
+    std::span<const char16_t> text_;
     std::int32_t page_;
     PageWalk walk_;
     HighlightCursor highlights_;
@@ -113,12 +113,12 @@ private:
 }  // namespace
 
 void PaintPage(platform::Canvas& canvas, PageImages& images, const layout::PageLayout& layout,
-               std::span<char16_t> text, std::span<const HighlightRange> highlights) {
+               std::span<const char16_t> text, std::span<const HighlightRange> highlights) {
     PaintPage(canvas, images, layout, text, highlights, layout.currentPage());
 }
 
 void PaintPage(platform::Canvas& canvas, PageImages& images, const layout::PageLayout& layout,
-               std::span<char16_t> text, std::span<const HighlightRange> highlights,
+               std::span<const char16_t> text, std::span<const HighlightRange> highlights,
                std::int32_t page) {
     PagePainter(canvas, images, layout, text, highlights, page).Paint();
 }

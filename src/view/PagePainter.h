@@ -20,10 +20,10 @@ inline constexpr platform::ColorRef kRuleLight = 0x00C8D0D4;
 // `highlights`: the current chapter's highlights in list order. Nothing of the text is
 // rewritten once the text has been paginated with the settings in force.
 void PaintPage(platform::Canvas& canvas, PageImages& images, const layout::PageLayout& layout,
-               std::span<char16_t> text, std::span<const HighlightRange> highlights);
+               std::span<const char16_t> text, std::span<const HighlightRange> highlights);
 // The same for page `page` of the table, as it will look once current.
 void PaintPage(platform::Canvas& canvas, PageImages& images, const layout::PageLayout& layout,
-               std::span<char16_t> text, std::span<const HighlightRange> highlights,
+               std::span<const char16_t> text, std::span<const HighlightRange> highlights,
                std::int32_t page);
 
 }  // namespace view

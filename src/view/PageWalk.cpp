@@ -9,7 +9,7 @@ namespace view {
 
 using layout::TokenKind;
 
-PageWalk::PageWalk(const layout::PageLayout& layout, std::span<char16_t> text, std::int32_t page)
+PageWalk::PageWalk(const layout::PageLayout& layout, std::span<const char16_t> text, std::int32_t page)
     : geometry_(layout.geometry()), rules_(layout.Rules()), text_(text) {
     const layout::PageEntry& row = layout.pages().Row(page);
     state_.Begin(layout.pages().PageStart(page), layout.pages().PageEnd(page),
@@ -18,7 +18,7 @@ PageWalk::PageWalk(const layout::PageLayout& layout, std::span<char16_t> text, s
 }
 
 bool PageWalk::Next() {
-    if (!layout::NextToken(state_, text_, rules_, false, false)) return false;
+    if (!layout::NextToken(state_, text_, rules_)) return false;
     if (state_.tokenKind == TokenKind::TabStop)
         x_ = layout::NextTabColumn(x_, geometry_.textArea.left, geometry_.tabWidth);
     if (x_ + state_.tokenWidth > geometry_.lineRight) {

@@ -15,7 +15,7 @@ class PageWalk {
 public:
     // The walk over page `page` of `layout` (which must outlive it), starting from the
     // colour and link state stored for the page. A page the table does not hold is empty.
-    PageWalk(const layout::PageLayout& layout, std::span<char16_t> text, std::int32_t page);
+    PageWalk(const layout::PageLayout& layout, std::span<const char16_t> text, std::int32_t page);
 
     // Reads the next token and places it: tab stop, wrap to a new line, a picture's line
     // height. False at the end of the page.
@@ -33,7 +33,7 @@ public:
 private:
     const layout::PageGeometry& geometry_;
     layout::TokenRules rules_;
-    std::span<char16_t> text_;
+    std::span<const char16_t> text_;
     layout::LayoutState state_;
     std::int32_t x_ = 0;
     std::int32_t lineOffset_ = 0;

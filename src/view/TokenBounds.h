@@ -11,7 +11,7 @@ namespace view {
 
 // The end offset of the token holding unit `unit`, reading tokens from `from` (a token
 // boundary at or before `unit`, such as the page's start). `unit` + 1 when the walk ends.
-std::uint32_t TokenEndCovering(const layout::PageLayout& layout, std::span<char16_t> text,
+std::uint32_t TokenEndCovering(const layout::PageLayout& layout, std::span<const char16_t> text,
                                std::uint32_t from, std::uint32_t unit);
 
 }  // namespace view

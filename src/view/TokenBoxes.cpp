@@ -2,7 +2,7 @@
 
 namespace view {
 
-TokenBoxes::TokenBoxes(const layout::PageLayout& layout, std::span<char16_t> text)
+TokenBoxes::TokenBoxes(const layout::PageLayout& layout, std::span<const char16_t> text)
     : at_(layout.geometry()), walk_(layout, text, layout.currentPage()) {}
 
 bool TokenBoxes::Next(TokenBox& token) {

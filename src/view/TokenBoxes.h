@@ -24,7 +24,7 @@ struct TokenBox {
 class TokenBoxes {
 public:
     // Over the current page of `layout`, which must outlive the object.
-    TokenBoxes(const layout::PageLayout& layout, std::span<char16_t> text);
+    TokenBoxes(const layout::PageLayout& layout, std::span<const char16_t> text);
 
     // The next text token; false at the end of the page.
     bool Next(TokenBox& token);

@@ -32,7 +32,7 @@ protected:
                                                   "SHIFT_JIS"));
     }
     std::u16string ShownText() {
-        std::span<char16_t> text = window_->Text();
+        std::span<const char16_t> text = window_->Text();
         return {text.data(), text.size()};
     }
     static std::u16string Prose() {

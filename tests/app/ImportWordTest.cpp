@@ -45,7 +45,7 @@ protected:
         return WriteBook(name, testing_support::ReadFile(std::string(QUIREL_TEST_DATA_DIR) + "/ffc.psw"));
     }
     std::u16string_view Text() {
-        std::span<char16_t> text = window_->Text();
+        std::span<const char16_t> text = window_->Text();
         return {text.data(), text.size()};
     }
     // Opens a plain book and turns to its second page, so that its place is worth saving.

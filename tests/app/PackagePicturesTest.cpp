@@ -58,7 +58,7 @@ protected:
         writer.AddPicture(image, static_cast<std::int16_t>(roomWidth),
                           static_cast<std::int16_t>(roomHeight));
         ASSERT_TRUE(
-            doc.LoadDocument(dir.Write("pictures.qrk", testing_support::FinishBook(writer))));
+            doc.LoadDocument(dir.Write("pictures.qrk", testing_support::FinishBook(writer)), 1));
     }
 
     QImage Paint(std::uint32_t display) {
@@ -136,7 +136,7 @@ TEST_F(PackagePictures, TheEntrysSizeBoundsTheDecoder) {
     writer.AddEntry(entry, QrkBytes(image.begin(), image.begin() + 40));
     writer.AddEntry(testing_support::EntryOfKind(formats::kKindPicture, false),
                     QrkBytes(image.begin() + 40, image.end()));
-    ASSERT_TRUE(doc.LoadDocument(dir.Write("cut.qrk", testing_support::FinishBook(writer))));
+    ASSERT_TRUE(doc.LoadDocument(dir.Write("cut.qrk", testing_support::FinishBook(writer)), 1));
     platform::qt::PackagePageImages images(doc);
     EXPECT_FALSE(images.Decode(kPicture));
     EXPECT_FALSE(images.Decode(0)) << "a chapter's bytes are no image";

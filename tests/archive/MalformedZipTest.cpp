@@ -9,6 +9,7 @@
 
 #include "archive/ZipArchive.h"
 #include "archive/ZipChoice.h"
+#include "archive/ZipNameTable.h"
 #include "support/ZipFixture.h"
 #include "archive/ZipListing.h"
 #include "settings/ReaderSettings.h"
@@ -47,9 +48,10 @@ protected:
         const std::string path = dir.Write("bad.zip", bytes);
         archive::ZipArchive zip;
         if (!zip.Open(path)) return -1;
-        std::vector<archive::ZipListRow> rows = archive::FillZipList(zip, 0);
+        archive::ZipNameTable names;
+        std::vector<archive::ZipListRow> rows = archive::FillZipList(zip, 0, names);
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            if (!archive::ChooseZipMember(zip, row, rows[row].shownName)) continue;
+            if (!archive::ChooseZipMember(zip, names, row, rows[row].shownName)) continue;
             EXPECT_EQ(kContents.count(ReadFile(settings::ReaderSettings::Instance().LastFile)), 1u);
         }
         std::error_code ignored;

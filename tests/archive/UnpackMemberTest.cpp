@@ -12,6 +12,7 @@
 #include "archive/UnpackMember.h"
 #include "archive/ZipArchive.h"
 #include "archive/ZipChoice.h"
+#include "archive/ZipNameTable.h"
 #include "support/ZipFixture.h"
 #include "archive/ZipListing.h"
 #include "settings/ReaderSettings.h"
@@ -40,13 +41,14 @@ protected:
         const std::string path = dir.File("books.zip");
         ASSERT_TRUE(archive_testing::WriteZip(path, members));
         ASSERT_TRUE(zip.Open(path));
-        rows = archive::FillZipList(zip, 0);
+        rows = archive::FillZipList(zip, 0, names);
     }
     bool Choose(std::size_t row) {
-        return archive::ChooseZipMember(zip, row, rows.at(row).shownName);
+        return archive::ChooseZipMember(zip, names, row, rows.at(row).shownName);
     }
 
     archive::ZipArchive zip;
+    archive::ZipNameTable names;
     std::vector<archive::ZipListRow> rows;
 };
 
@@ -75,7 +77,7 @@ TEST_P(UnpackingBothMakers, EachOfTwoSameNamedRowsUnpacksItsOwnMember) {
     ASSERT_TRUE(archive_testing::MakeZip(GetParam(), path,
                                          {{"a/1.txt", "first"}, {"b/1.txt", "second"}}));
     ASSERT_TRUE(zip.Open(path));
-    rows = archive::FillZipList(zip, 0);
+    rows = archive::FillZipList(zip, 0, names);
     ASSERT_EQ(rows.size(), 2u);
     const std::string copy = unzipPath + "1.txt";
     ASSERT_TRUE(Choose(0));
@@ -112,9 +114,9 @@ TEST_F(Unpacking, AShownNameThatIsNoPlainFileNameIsNotUnpacked) {
     for (const std::u16string& shown :
          {std::u16string(), std::u16string(u"."), std::u16string(u".."), std::u16string(u"x/a.txt"),
           std::u16string(u"a\0.txt", 6)}) {
-        EXPECT_FALSE(archive::ChooseZipMember(zip, 0, shown));
+        EXPECT_FALSE(archive::ChooseZipMember(zip, names, 0, shown));
     }
-    EXPECT_FALSE(archive::ChooseZipMember(zip, 1, u"a.txt"));
+    EXPECT_FALSE(archive::ChooseZipMember(zip, names, 1, u"a.txt"));
     EXPECT_TRUE(FolderNames(unzipPath).empty());
 }
 
@@ -128,7 +130,7 @@ TEST_F(Unpacking, AStoredNameWithANulIsListedButNotUnpacked) {
         bytes[at + 1] = '\0';
     dir.Write("nul.zip", bytes);
     ASSERT_TRUE(zip.Open(path));
-    rows = archive::FillZipList(zip, 0);
+    rows = archive::FillZipList(zip, 0, names);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_FALSE(Choose(1));
     EXPECT_TRUE(FolderNames(unzipPath).empty());

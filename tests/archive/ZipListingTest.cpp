@@ -23,9 +23,12 @@ std::vector<std::u16string> ShownNames(const std::vector<archive::ZipListRow>& r
     return names;
 }
 
+// The names the last List filled.
+archive::ZipNameTable listedNames;
+
 std::vector<std::string> StoredNames() {
     std::vector<std::string> names;
-    const archive::ZipNameTable& table = archive::ZipNameTable::Instance();
+    const archive::ZipNameTable& table = listedNames;
     for (std::size_t i = 0; i < table.Size(); ++i) names.push_back(*table.At(i));
     return names;
 }
@@ -33,7 +36,7 @@ std::vector<std::string> StoredNames() {
 std::vector<archive::ZipListRow> List(const std::string& path, std::uint32_t unzipEncode = 0) {
     archive::ZipArchive zip;
     EXPECT_TRUE(zip.Open(path)) << path;
-    return archive::FillZipList(zip, unzipEncode);
+    return archive::FillZipList(zip, unzipEncode, listedNames);
 }
 
 TEST(ZipMemberRule, AcceptsBookEndingsOfAnyCaseWithContent) {
@@ -131,7 +134,7 @@ TEST_P(ZipListing, Big5NameBytesShowByUnzipEncode) {
 
 TEST_P(ZipListing, AnArchiveWithoutBooksListsNothing) {
     EXPECT_TRUE(List(Make({{"readme", "x"}, {"pic.jpg", "y"}})).empty());
-    EXPECT_EQ(archive::ZipNameTable::Instance().Size(), 0u);
+    EXPECT_EQ(listedNames.Size(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Makers, ZipListing,
@@ -181,9 +184,10 @@ TEST_F(ZipListingDetails, FillingAgainStartsFromTheFirstEntry) {
     ASSERT_TRUE(archive_testing::WriteZip(path, {{"1.txt", "a"}, {"2.txt", "b"}}));
     archive::ZipArchive zip;
     ASSERT_TRUE(zip.Open(path));
-    EXPECT_EQ(archive::FillZipList(zip, 0).size(), 2u);
-    EXPECT_EQ(archive::FillZipList(zip, 0).size(), 2u);
-    EXPECT_EQ(archive::ZipNameTable::Instance().Size(), 2u);
+    archive::ZipNameTable names;
+    EXPECT_EQ(archive::FillZipList(zip, 0, names).size(), 2u);
+    EXPECT_EQ(archive::FillZipList(zip, 0, names).size(), 2u);
+    EXPECT_EQ(names.Size(), 2u);
 }
 
 }  // namespace

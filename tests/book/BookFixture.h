@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,14 +54,18 @@ protected:
         settings::ReaderSettings::Instance() = savedSettings_;
     }
 
-    static std::uint32_t& Encode() { return settings::ReaderSettings::Instance().Encode; }
+    // The Encode in force, which each load takes and leaves as the one the book settled
+    // on, as the reading session keeps it.
+    std::uint32_t& Encode() { return encode_; }
 
     // Writes `bytes` as `name` and loads it with Encode set to `encode` first.
     bool Load(const std::string& bytes, std::uint32_t encode = 1,
               const std::string& name = "book.txt") {
         Encode() = encode;
-        return doc.LoadDocument(dir.Write(name, bytes));
+        return LoadPath(dir.Write(name, bytes));
     }
+    bool LoadPath(const std::string& path) { return Settle(doc.LoadDocument(path, encode_)); }
+    bool LoadChapter(std::uint32_t index) { return Settle(doc.LoadChapter(index, encode_)); }
 
     std::u16string Text() const {
         if (!doc.BookText) return {};
@@ -72,6 +77,12 @@ protected:
     RecordingMessageBox messages;
 
 private:
+    bool Settle(std::optional<std::uint32_t> settled) {
+        if (settled) encode_ = *settled;
+        return settled.has_value();
+    }
+
+    std::uint32_t encode_ = 1;
     settings::ReaderSettings savedSettings_;
     platform::MessageBox* savedBox_ = nullptr;
 };

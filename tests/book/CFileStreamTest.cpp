@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <string>
 
-#include "book/CFileStream.h"
+#include "input/CFileStream.h"
 #include "support/TempDir.h"
 
 namespace {
 
-using book::CFileStream;
-using book::kBadPosition;
+using input::CFileStream;
+using input::kBadPosition;
 using testing_support::FileExists;
 using testing_support::ReadFile;
 using testing_support::TempDir;
@@ -88,15 +88,15 @@ TEST(CFileStream, WriteSeekReadAndSetLength) {
     ASSERT_TRUE(stream.Write("hello world", 11));
     EXPECT_TRUE(stream.Write("", 0));
     EXPECT_EQ(stream.GetPosition(), 11u);
-    EXPECT_EQ(stream.Seek(-5, book::kFromEnd), 6u);
+    EXPECT_EQ(stream.Seek(-5, input::kFromEnd), 6u);
     EXPECT_EQ(stream.GetLength(), 11u);
     EXPECT_EQ(stream.GetPosition(), 6u) << "GetLength keeps the position";
     char word[8] = {};
     EXPECT_EQ(stream.Read(word, 0), 0u);
     EXPECT_EQ(stream.Read(word, sizeof word), 5u) << "a read stops at the end of the file";
     EXPECT_STREQ(word, "world");
-    EXPECT_EQ(stream.Seek(-3, book::kFromCurrent), 8u);
-    EXPECT_EQ(stream.Seek(-20, book::kFromCurrent), kBadPosition);
+    EXPECT_EQ(stream.Seek(-3, input::kFromCurrent), 8u);
+    EXPECT_EQ(stream.Seek(-20, input::kFromCurrent), kBadPosition);
     EXPECT_EQ(stream.GetPosition(), 8u) << "a failed seek leaves the position";
     EXPECT_EQ(stream.Seek(0, 3), kBadPosition);
     ASSERT_TRUE(stream.SetLength(5));
@@ -119,7 +119,7 @@ TEST(CFileStream, ClosedStreamRefusesEverything) {
     char byte = 0;
     EXPECT_EQ(stream.Read(&byte, 1), 0u);
     EXPECT_FALSE(stream.Write("x", 1));
-    EXPECT_EQ(stream.Seek(0, book::kFromBegin), kBadPosition);
+    EXPECT_EQ(stream.Seek(0, input::kFromBegin), kBadPosition);
     EXPECT_EQ(stream.GetLength(), kBadPosition);
     EXPECT_FALSE(stream.SetLength(0));
     stream.Close();

@@ -97,7 +97,7 @@ TEST_F(DetectEncoding, OnlyALoadThatAsksDetects) {
     EXPECT_EQ(Encode(), codec::kShiftJis);
     EXPECT_FALSE(doc.detectEncoding) << "a reload of the same book must keep the Encode in force";
     Encode() = codec::kEucJp;
-    ASSERT_TRUE(doc.LoadDocument(dir.File("book.txt")));
+    ASSERT_TRUE(LoadPath(dir.File("book.txt")));
     EXPECT_EQ(Encode(), codec::kEucJp);
 }
 

@@ -41,15 +41,15 @@ TEST_F(LoadDocument, ExtensionsWithoutALoaderAreRefused) {
 
 TEST_F(LoadDocument, UnreadableFilesAreRefusedSilently) {
     std::filesystem::create_directory(dir.File("folder.txt"));
-    EXPECT_FALSE(doc.LoadDocument(dir.File("folder.txt")));
-    EXPECT_FALSE(doc.LoadDocument(dir.File("missing.txt")));
+    EXPECT_FALSE(LoadPath(dir.File("folder.txt")));
+    EXPECT_FALSE(LoadPath(dir.File("missing.txt")));
     EXPECT_EQ(doc.isOpen, 0);
     EXPECT_EQ(doc.BookText, nullptr);
     EXPECT_TRUE(messages.texts.empty());
     if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
     std::string locked = dir.Write("locked.txt", "text");
     chmod(locked.c_str(), 0);
-    EXPECT_FALSE(doc.LoadDocument(locked));
+    EXPECT_FALSE(LoadPath(locked));
 }
 
 }  // namespace

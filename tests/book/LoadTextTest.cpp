@@ -154,7 +154,7 @@ TEST_F(LoadText, TooLargeABookIsNotEnoughMemory) {
         std::string path = dir.Write("huge.txt", head);
         if (truncate(path.c_str(), 0x100000000LL + 2) != 0) GTEST_SKIP() << "no sparse files here";
         messages.texts.clear();
-        EXPECT_FALSE(doc.LoadDocument(path));
+        EXPECT_FALSE(LoadPath(path));
         ASSERT_EQ(messages.texts.size(), 1u);
         EXPECT_EQ(messages.texts[0], "Not Enough Memory!");
         EXPECT_EQ(messages.buttons[0], platform::MessageButtons::Ok);

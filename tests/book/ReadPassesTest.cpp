@@ -44,7 +44,7 @@ TEST_F(ReadPasses, TwentyMegabyteBookIsReadOnce) {
         SCOPED_TRACE(c.name);
         std::string path = dir.Write("big.txt", c.bytes);
         std::uint64_t before = BytesReadByProcess();
-        ASSERT_TRUE(doc.LoadDocument(path));
+        ASSERT_TRUE(LoadPath(path));
         double passes = double(BytesReadByProcess() - before) / double(c.bytes.size());
         RecordProperty(c.name, std::to_string(passes));
         EXPECT_LE(passes, c.passes + 0.001);

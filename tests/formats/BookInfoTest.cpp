@@ -75,24 +75,24 @@ TEST_F(BookInfoOfBook, ComesFromEntryOneOfTheOpenPackagedBook) {
     const BookInfoValues values = Fields({{0, u"Quirel"}, {3, u"2024"}, {8, u"free"}});
     withInfo.AddBookInfo(values);
     ASSERT_TRUE(LoadBook(withInfo));
-    EXPECT_EQ(formats::LoadBookInfo(doc), values);
-    EXPECT_EQ(formats::LoadBookInfo(doc), values) << "read afresh each time";
+    EXPECT_EQ(formats::LoadBookInfo(doc, doc), values);
+    EXPECT_EQ(formats::LoadBookInfo(doc, doc), values) << "read afresh each time";
 
     formats::QrkWriter infoElsewhere;
     infoElsewhere.AddChapter(u"text", 2);
     infoElsewhere.AddChapter(u"more", 2);
     infoElsewhere.AddBookInfo(values);
     ASSERT_TRUE(LoadBook(infoElsewhere));
-    EXPECT_EQ(formats::LoadBookInfo(doc), BookInfoValues{}) << "only entry 1 is looked at";
+    EXPECT_EQ(formats::LoadBookInfo(doc, doc), BookInfoValues{}) << "only entry 1 is looked at";
 
     formats::QrkWriter chapterOnly;
     chapterOnly.AddChapter(u"text", 2);
     ASSERT_TRUE(LoadBook(chapterOnly));
-    EXPECT_EQ(formats::LoadBookInfo(doc), BookInfoValues{});
+    EXPECT_EQ(formats::LoadBookInfo(doc, doc), BookInfoValues{});
 
     ASSERT_TRUE(LoadBook(withInfo));
     ASSERT_TRUE(Load("plain", 1, "plain.txt"));
-    EXPECT_EQ(formats::LoadBookInfo(doc), BookInfoValues{}) << "a plain text has none";
+    EXPECT_EQ(formats::LoadBookInfo(doc, doc), BookInfoValues{}) << "a plain text has none";
 }
 
 TEST_F(BookInfoOfBook, ABlockPastTheFileIsNotRead) {
@@ -103,7 +103,7 @@ TEST_F(BookInfoOfBook, ABlockPastTheFileIsNotRead) {
     testing_support::QrkBytes book = FinishBook(writer);
     formats::WriteLe32(&book[testing_support::EntryAt(book, 1) + 4], 0xFFFFFFF0);
     ASSERT_TRUE(Load(std::string(book.begin(), book.end()), 1, "book.qrk"));
-    EXPECT_EQ(formats::LoadBookInfo(doc), BookInfoValues{});
+    EXPECT_EQ(formats::LoadBookInfo(doc, doc), BookInfoValues{});
 }
 
 }  // namespace

@@ -171,15 +171,15 @@ TEST_F(PackBook, LaysOutChaptersAroundTheInformationBlockThenPictures) {
         Pack("title: Guide\nauthor: Q\nencoding: 3\nchapter: one.txt\nchapter: two.txt\n"
              "picture: art/lamp.png\npicture: map.gif 10 5\n"))
         << error;
-    ASSERT_TRUE(doc.LoadDocument(bookPath));
+    ASSERT_TRUE(LoadPath(bookPath));
     ASSERT_EQ(doc.chapterTable.count(), 5u);
     EXPECT_EQ(Text(), (std::u16string{u'O', u'n', u'e', u' ', 1, 0, 2, 0} + u"to two" +
                        std::u16string{2, 0, 0, u' ', 1, 4, 4, 0, u'\r'}));
     EXPECT_EQ(Encode(), 3u);
-    const formats::BookInfoValues info = formats::LoadBookInfo(doc);
+    const formats::BookInfoValues info = formats::LoadBookInfo(doc, doc);
     EXPECT_EQ(info[0], u"Guide");
     EXPECT_EQ(info[1], u"Q");
-    ASSERT_TRUE(doc.LoadChapter(2));
+    ASSERT_TRUE(LoadChapter(2));
     EXPECT_EQ(Text(), (std::u16string{u'T', u'w', u'o', u' ', 1, 0, 0, 0} + u"back" +
                        std::u16string{2, 0, 0, 1, 4, 3, 0}));
     const formats::PackagePictures pictures(doc);

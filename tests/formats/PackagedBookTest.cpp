@@ -111,7 +111,7 @@ TEST_F(PackagedBook, OpeningLoadsChapterZeroAndKeepsTheFileOpen) {
     EXPECT_EQ(doc.isPackaged, 1);
     EXPECT_EQ(doc.currentChapter, 0u);
     EXPECT_EQ(doc.chapterTable.count(), 5u);
-    EXPECT_EQ(doc.textCapacity, book::kMinTextCapacity);
+    EXPECT_EQ(doc.textCapacity, input::kMinTextCapacity);
     EXPECT_EQ(Encode(), codec::kUtf16) << "the chapter's encoding becomes Encode";
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_EQ(doc.title, "book");
@@ -133,12 +133,12 @@ TEST_F(PackagedBook, ChapterRequestsFallBackToChapterZero) {
     ASSERT_TRUE(LoadBook(ThreeChapters()));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);
-        ASSERT_TRUE(doc.LoadChapter(3));
-        ASSERT_TRUE(doc.LoadChapter(c.asked));
+        ASSERT_TRUE(LoadChapter(3));
+        ASSERT_TRUE(LoadChapter(c.asked));
         EXPECT_EQ(doc.currentChapter, c.loaded);
         EXPECT_EQ(Text(), c.text);
     }
-    ASSERT_TRUE(doc.LoadChapter(2));
+    ASSERT_TRUE(LoadChapter(2));
     EXPECT_EQ(Encode(), codec::kShiftJis);
 }
 
@@ -158,7 +158,7 @@ TEST_F(PackagedBook, AChapterThatIsNotOpenableChangesNothing) {
     const QrkBytes book = FinishBook(writer);
     ASSERT_TRUE(LoadBook(book));
     const char16_t* before = doc.BookText.get();
-    EXPECT_FALSE(doc.LoadChapter(2));
+    EXPECT_FALSE(LoadChapter(2));
     EXPECT_EQ(doc.BookText.get(), before);
     EXPECT_EQ(Text(), kChapterZero);
     EXPECT_EQ(doc.currentChapter, 0u);
@@ -170,10 +170,10 @@ TEST_F(PackagedBook, AChapterThatIsNotOpenableChangesNothing) {
 TEST_F(PackagedBook, OnlyAnOpenPackagedBookSwitchesChapters) {
     ASSERT_TRUE(LoadBook(ThreeChapters()));
     doc.Close();
-    EXPECT_FALSE(doc.LoadChapter(2));
+    EXPECT_FALSE(LoadChapter(2));
     EXPECT_EQ(Text(), kChapterZero);
     ASSERT_TRUE(Load("plain", codec::kBig5, "plain.txt"));
-    EXPECT_FALSE(doc.LoadChapter(2));
+    EXPECT_FALSE(LoadChapter(2));
     EXPECT_EQ(Text(), u"plain");
 }
 
@@ -244,7 +244,7 @@ TEST_F(PackagedBook, DamagedChaptersLoadWhatTheyHold) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(LoadBook(OneChapter(c.data)));
         EXPECT_EQ(Text(), c.text);
-        EXPECT_EQ(doc.textCapacity, book::kMinTextCapacity);
+        EXPECT_EQ(doc.textCapacity, input::kMinTextCapacity);
         EXPECT_EQ(doc.BookText[doc.textLength], 0);
     }
     EXPECT_TRUE(messages.texts.empty());
@@ -300,9 +300,9 @@ TEST_F(PackagedBook, StreamsAreReadInBlocksOf12000Bytes) {
             EntryOfKind(formats::kKindChapter, true),
             RawChapter(static_cast<std::int32_t>(c.literals & ~std::size_t{1}), 2, stream));
         CountingDoc counting;
-        ASSERT_TRUE(counting.LoadDocument(dir.Write("blocks.qrk", FinishBook(writer))));
+        ASSERT_TRUE(counting.LoadDocument(dir.Write("blocks.qrk", FinishBook(writer)), Encode()));
         counting.reads.clear();
-        ASSERT_TRUE(counting.LoadChapter(2));
+        ASSERT_TRUE(counting.LoadChapter(2, Encode()));
         EXPECT_EQ(counting.reads, c.reads);
         ASSERT_EQ(counting.textLength, c.literals / 2);
         const std::size_t lastLow = c.literals / 2 * 2 - 2;  // the low byte of the last unit

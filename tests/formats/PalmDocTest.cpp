@@ -138,7 +138,7 @@ TEST_F(PalmDoc, DamagedRecordsAreCutShort) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(LoadDb(c.db));
         EXPECT_EQ(Text(), c.text);
-        EXPECT_EQ(doc.textCapacity, book::kMinTextCapacity);
+        EXPECT_EQ(doc.textCapacity, input::kMinTextCapacity);
     }
 }
 
@@ -190,7 +190,7 @@ TEST_F(PalmDoc, DatabasesThatAreNotPalmDocBooksAreRefused) {
 }
 
 TEST_F(PalmDoc, TheSampleFromOutsideReads) {
-    ASSERT_TRUE(doc.LoadDocument(std::string(QUIREL_TEST_DATA_DIR) + "/ffc_palm.pdb"));
+    ASSERT_TRUE(LoadPath(std::string(QUIREL_TEST_DATA_DIR) + "/ffc_palm.pdb"));
     const std::u16string bits =
         u"0110011001101001011011000110010100100000011001100110111101110010011011010110000101110100"
         u"0010000001100011011011110110110101101101011011110110111001110011";

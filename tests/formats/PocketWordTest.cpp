@@ -150,7 +150,7 @@ class PocketWordLoad : public book_test::BookFixture {};
 
 TEST_F(PocketWordLoad, TheSampleFromOutsideComesOutWhole) {
     const std::string path = std::string(QUIREL_TEST_DATA_DIR) + "/ffc.psw";
-    ASSERT_TRUE(doc.LoadDocument(path));
+    ASSERT_TRUE(LoadPath(path));
     // The second line spells "file format commons" in binary.
     const std::u16string bits =
         u"0110011001101001011011000110010100100000011001100110111101110010011011010110000101110100"
@@ -187,7 +187,7 @@ TEST_F(PocketWordLoad, BothExtensionsLoadByContent) {
         EXPECT_EQ(Text(), c.text);
         ASSERT_NE(doc.BookText, nullptr);
         EXPECT_EQ(doc.BookText[doc.textLength], 0);
-        EXPECT_GE(doc.textCapacity, book::kMinTextCapacity);
+        EXPECT_GE(doc.textCapacity, input::kMinTextCapacity);
         EXPECT_EQ(doc.isOpen, 0);
         EXPECT_TRUE(messages.texts.empty());
     }
@@ -202,7 +202,7 @@ TEST_F(PocketWordLoad, ATextLongerThanTheLeastCapacityArrivesWhole) {
     writer.Paragraph(0x23, "the end");
     ASSERT_TRUE(Load(writer.Bytes(), 1, "long.psw"));
     EXPECT_EQ(doc.textLength, 2000u * 200 + 8);
-    EXPECT_GT(doc.textLength, book::kMinTextCapacity);
+    EXPECT_GT(doc.textLength, input::kMinTextCapacity);
     EXPECT_EQ(Text().substr(Text().size() - 9), u"\rthe end\r");
 }
 

@@ -88,7 +88,7 @@ TEST_F(Txt2PdbDoc, BooksReadBackToTheTextThatWentIn) {
         args.insert(args.end(), {"Round trip", dir.File("book.txt"), dir.File("book.pdb")});
         ASSERT_TRUE(RunProgram(args));
         Encode() = codec::kGb;
-        ASSERT_TRUE(doc.LoadDocument(dir.File("book.pdb")));
+        ASSERT_TRUE(LoadPath(dir.File("book.pdb")));
         EXPECT_EQ(Text(), asText);
         EXPECT_EQ(Encode(), encodeAsText);
         EXPECT_TRUE(messages.texts.empty());

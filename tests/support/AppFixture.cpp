@@ -94,7 +94,7 @@ std::string AppFixture::WriteBook(const std::string& relativePath, const std::st
 }
 
 std::uint32_t AppFixture::Offset(std::u16string_view word, std::size_t from) {
-    std::span<char16_t> text = window_->Text();
+    std::span<const char16_t> text = window_->Text();
     std::size_t at = std::u16string_view(text.data(), text.size()).find(word, from);
     EXPECT_NE(at, std::u16string_view::npos);
     return static_cast<std::uint32_t>(at);

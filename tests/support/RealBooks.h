@@ -7,20 +7,16 @@
 #include <string>
 
 #include "book/CBookDoc.h"
-#include "settings/ReaderSettings.h"
 
 namespace testing_support {
 
 inline std::u16string LoadRealBook(const std::string& name) {
     const std::string path = "/usr/share/debian-reference/" + name;
     if (!std::filesystem::exists(path)) return {};
-    settings::ReaderSettings& s = settings::ReaderSettings::Instance();
-    const std::uint32_t encode = s.Encode;
     book::CBookDoc doc;
     doc.detectEncoding = true;
     std::u16string text;
-    if (doc.LoadDocument(path) && doc.BookText) text.assign(doc.BookText.get(), doc.textLength);
-    s.Encode = encode;
+    if (doc.LoadDocument(path, 0) && doc.BookText) text.assign(doc.BookText.get(), doc.textLength);
     return text;
 }
 

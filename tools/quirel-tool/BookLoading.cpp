@@ -7,7 +7,6 @@
 #include "book/BookPath.h"
 #include "book/FormatLoaders.h"
 #include "platform/Services.h"
-#include "settings/ReaderSettings.h"
 
 namespace tool {
 namespace {
@@ -72,13 +71,15 @@ bool ParseBookArguments(std::span<const std::string_view> args, bool allowUtf16,
     return !out.path.empty() || UsageError("no book named");
 }
 
-bool LoadBook(const BookArguments& args, book::CBookDoc& doc) {
-    settings::ReaderSettings::Instance().Encode = args.encode;
-    doc.currentChapter = args.chapter;
+ToolBook::ToolBook(const settings::ReaderSettings& base) : options(base) { options.LastPage = 0; }
+
+bool LoadBook(const BookArguments& args, ToolBook& book) {
+    book.options.Encode = args.encode;
     StderrMessageBox messages;
     platform::MessageBox* previous = platform::CurrentServices().messageBox;
     platform::CurrentServices().messageBox = &messages;
-    bool loaded = doc.LoadDocument(args.path);
+    const session::OpenOptions how{.encodeChosen = !args.detect, .chapter = args.chapter};
+    const bool loaded = book.session.Open(args.path, how) == session::OpenResult::kOpened;
     platform::CurrentServices().messageBox = previous;
     if (loaded || messages.shown) return loaded;
     if (!book::FindFormatLoader(book::ExtensionOf(args.path)))
@@ -89,9 +90,9 @@ bool LoadBook(const BookArguments& args, book::CBookDoc& doc) {
 }
 
 int ParseAndLoad(std::span<const std::string_view> args, bool allowUtf16, BookArguments& parsed,
-                 book::CBookDoc& doc) {
+                 ToolBook& book) {
     if (!ParseBookArguments(args, allowUtf16, parsed)) return kExitUsage;
-    return LoadBook(parsed, doc) ? kExitOk : kExitRefused;
+    return LoadBook(parsed, book) ? kExitOk : kExitRefused;
 }
 
 }  // namespace tool

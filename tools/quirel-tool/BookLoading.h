@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "book/CBookDoc.h"
+#include "session/ReadingSession.h"
+#include "settings/ReaderSettings.h"
 
 namespace tool {
 
@@ -14,7 +15,19 @@ struct BookArguments {
     std::uint32_t encode = 1;  // Encode before loading, as a fresh start has it
     std::uint32_t chapter = 0;  // a packaged book's chapter to open, as a side file restores it
     bool utf16 = false;
+    bool detect = false;  // the encoding is detected, as for a book the reader opens the first time
     std::string path;
+};
+
+// The reader's settings for one command and a session over them, as the reader opens
+// books. The side file is left alone: the tool never changes what the reader keeps.
+struct ToolBook {
+    explicit ToolBook(const settings::ReaderSettings& base = settings::ReaderSettings{});
+    ToolBook(const ToolBook&) = delete;
+    ToolBook& operator=(const ToolBook&) = delete;
+
+    settings::ReaderSettings options;
+    session::ReadingSession session{options};
 };
 
 // [--encode N] [--chapter N] [--utf16] BOOK, where --utf16 is taken only when `allowUtf16`. Prints the
@@ -22,12 +35,13 @@ struct BookArguments {
 bool ParseBookArguments(std::span<const std::string_view> args, bool allowUtf16,
                         BookArguments& out);
 
-// Sets Encode and the chapter to open, and loads the book. When the reader would refuse it, says why on stderr
-// (the reader's own message where it has one) and returns false.
-bool LoadBook(const BookArguments& args, book::CBookDoc& doc);
+// Opens the book with Encode args.encode (detected only when args.detect is set) at the chapter asked for. When
+// the reader would refuse it, says why on stderr (the reader's own message where it has
+// one) and returns false.
+bool LoadBook(const BookArguments& args, ToolBook& book);
 
 // Both steps for a subcommand: kExitOk once the book is loaded, else the code to exit with.
 int ParseAndLoad(std::span<const std::string_view> args, bool allowUtf16, BookArguments& parsed,
-                 book::CBookDoc& doc);
+                 ToolBook& book);
 
 }  // namespace tool

@@ -5,16 +5,15 @@
 
 #include "BookLoading.h"
 #include "ToolCommand.h"
-#include "settings/ReaderSettings.h"
 
 namespace tool {
 namespace {
 
 // One line a book: its path, the Encode in force after loading, whether that came from
 // the detector, and the detector's own answer.
-void PrintVerdict(const std::string& path, const book::CBookDoc& doc) {
-    const codec::Detection& found = doc.detection;
-    std::printf("%s\t%u\t%s\t%s\n", path.c_str(), settings::ReaderSettings::Instance().Encode,
+void PrintVerdict(const std::string& path, const ToolBook& opened) {
+    const codec::Detection& found = opened.session.document().detection;
+    std::printf("%s\t%u\t%s\t%s\n", path.c_str(), opened.options.Encode,
                 found.confident ? "detected" : "kept",
                 found.charset.empty() ? "-" : found.charset.c_str());
 }
@@ -30,13 +29,13 @@ int RunDetect(std::span<const std::string_view> args) {
     for (std::string_view arg : args) {
         BookArguments book;
         book.path = std::string(arg);
-        book::CBookDoc doc;
-        doc.detectEncoding = true;
-        if (!LoadBook(book, doc)) {
+        book.detect = true;
+        ToolBook opened;
+        if (!LoadBook(book, opened)) {
             exitCode = kExitRefused;
             continue;
         }
-        PrintVerdict(book.path, doc);
+        PrintVerdict(book.path, opened);
     }
     return std::fflush(stdout) == 0 ? exitCode : kExitRefused;
 }

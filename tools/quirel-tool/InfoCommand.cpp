@@ -25,7 +25,7 @@ std::string EncodingName(std::uint32_t encode) {
 // The table's size, the chapter in BookText and the information fields that are set.
 void PrintPackage(book::CBookDoc& doc) {
     std::printf("entries: %u\nchapter: %u\n", doc.chapterTable.count(), doc.currentChapter);
-    const formats::BookInfoValues values = formats::LoadBookInfo(doc);
+    const formats::BookInfoValues values = formats::LoadBookInfo(doc, doc);
     for (std::size_t field = 0; field < values.size(); ++field) {
         if (values[field].empty()) continue;
         const std::string_view label = resources::LoadString(resources::kBookInfoLabels[field]);
@@ -38,12 +38,13 @@ void PrintPackage(book::CBookDoc& doc) {
 
 int RunInfo(std::span<const std::string_view> args) {
     BookArguments parsed;
-    book::CBookDoc doc;
-    if (int code = ParseAndLoad(args, false, parsed, doc); code != kExitOk) return code;
+    ToolBook book;
+    if (int code = ParseAndLoad(args, false, parsed, book); code != kExitOk) return code;
+    book::CBookDoc& doc = book.session.document();
     const book::FormatLoader* loader = book::FindFormatLoader(book::ExtensionOf(parsed.path));
     std::printf("format: %.*s\ntitle: %s\nencoding: %s\nunits: %u\n",
                 static_cast<int>(loader->format.size()), loader->format.data(), doc.title.c_str(),
-                EncodingName(settings::ReaderSettings::Instance().Encode).c_str(), doc.textLength);
+                EncodingName(book.options.Encode).c_str(), doc.textLength);
     if (doc.isPackaged) PrintPackage(doc);
     return kExitOk;
 }

@@ -110,23 +110,15 @@ bool ParseLayoutArguments(std::span<const std::string_view> args, LayoutArgument
 }
 
 
-std::span<char16_t> BookTextOf(book::CBookDoc& doc) {
-    if (!doc.BookText) return {};
-    return {doc.BookText.get(), doc.textLength};
-}
-
-int LoadAndLayOut(const LayoutArguments& args, QtSession& qt, book::CBookDoc& doc,
-                  const formats::PackagePictures& pictures, layout::PageLayout& layout) {
-    std::unique_ptr<platform::FontMetrics> metrics =
-        args.metrics ? std::make_unique<FixedMetrics>(args.metrics->narrow, args.metrics->ideograph)
-                     : qt.MakeMetrics();
+int LoadAndLayOut(const LayoutArguments& args, QtSession& qt, ToolBook& book,
+                  std::unique_ptr<platform::FontMetrics>& metrics) {
+    metrics = args.metrics
+                  ? std::make_unique<FixedMetrics>(args.metrics->narrow, args.metrics->ideograph)
+                  : qt.MakeMetrics();
     if (!metrics) return kExitUsage;
-    if (!LoadBook(args.book, doc)) return kExitRefused;
-    layout.BuildFonts(*metrics);
-    layout.ComputeGeometry({0, 0, args.width, args.height});
-    layout.SetPictures(&pictures);
-    layout.Relayout(BookTextOf(doc), {});
-    return kExitOk;
+    book.session.SetFonts(*metrics);
+    book.session.SetPageArea({0, 0, args.width, args.height});
+    return LoadBook(args.book, book) ? kExitOk : kExitRefused;
 }
 
 }  // namespace tool

@@ -11,9 +11,6 @@
 
 #include "BookLoading.h"
 #include "QtSession.h"
-#include "book/CBookDoc.h"
-#include "formats/PackagePictures.h"
-#include "layout/PageLayout.h"
 #include "platform/FontMetrics.h"
 #include "settings/ReaderSettings.h"
 
@@ -45,13 +42,10 @@ bool ParseLayoutArguments(std::span<const std::string_view> args, LayoutArgument
 // Parses a whole decimal number in [low, high].
 bool ParseNumber(std::string_view text, std::int64_t low, std::int64_t high, std::int64_t& out);
 
-// Loads the book and lays it out in `layout` (made over args.settings), measuring with the
-// fixed metrics asked for or else with `qt`'s fonts, with the room `pictures` (over `doc`)
-// reserves: kExitOk, or the code to exit with.
-int LoadAndLayOut(const LayoutArguments& args, QtSession& qt, book::CBookDoc& doc,
-                  const formats::PackagePictures& pictures, layout::PageLayout& layout);
-
-// The loaded text as the layout reads it.
-std::span<char16_t> BookTextOf(book::CBookDoc& doc);
+// Opens the book in `book` (made over args.settings) and lays it out, measuring with the
+// fixed metrics asked for or else with `qt`'s fonts: kExitOk, or the code to exit with.
+// `metrics` keeps the fonts for as long as the pages are used.
+int LoadAndLayOut(const LayoutArguments& args, QtSession& qt, ToolBook& book,
+                  std::unique_ptr<platform::FontMetrics>& metrics);
 
 }  // namespace tool

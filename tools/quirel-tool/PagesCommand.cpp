@@ -12,10 +12,10 @@ int RunPages(std::span<const std::string_view> args) {
     LayoutArguments parsed;
     if (!ParseLayoutArguments(args, parsed)) return kExitUsage;
     QtSession qt(!parsed.metrics);
-    book::CBookDoc doc;
-    formats::PackagePictures pictures(doc);
-    layout::PageLayout layout(parsed.settings);
-    if (int code = LoadAndLayOut(parsed, qt, doc, pictures, layout); code != kExitOk) return code;
+    ToolBook book(parsed.settings);
+    std::unique_ptr<platform::FontMetrics> metrics;
+    if (int code = LoadAndLayOut(parsed, qt, book, metrics); code != kExitOk) return code;
+    const layout::PageLayout& layout = book.session.pageLayout();
     std::string out = "{\"pages\": " + std::to_string(layout.pageCount()) + ", \"starts\": [";
     for (const layout::PageEntry& row : layout.pages().rows()) {
         if (&row != layout.pages().rows().data()) out += ", ";

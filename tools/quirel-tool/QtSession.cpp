@@ -40,7 +40,7 @@ std::unique_ptr<platform::FontMetrics> QtSession::MakeMetrics() {
 }
 
 bool QtSession::WritePagePng(const layout::PageLayout& layout, const book::CBookDoc& doc,
-                             std::span<char16_t> text, const std::string& path) {
+                             std::span<const char16_t> text, const std::string& path) {
     if (!running_) return false;
     const platform::Rect& client = layout.geometry().clientRect;
     QImage image(client.Width(), client.Height(), QImage::Format_ARGB32_Premultiplied);
@@ -66,7 +66,7 @@ std::unique_ptr<platform::FontMetrics> QtSession::MakeMetrics() {
     return nullptr;
 }
 
-bool QtSession::WritePagePng(const layout::PageLayout&, const book::CBookDoc&, std::span<char16_t>,
+bool QtSession::WritePagePng(const layout::PageLayout&, const book::CBookDoc&, std::span<const char16_t>,
                              const std::string&) {
     std::fprintf(stderr, "quirel-tool: this build cannot write images; use --list\n");
     return false;

@@ -28,7 +28,7 @@ public:
     // the book's pictures, and writes it as a PNG file; false, with the reason on stderr,
     // when that fails.
     bool WritePagePng(const layout::PageLayout& layout, const book::CBookDoc& doc,
-                      std::span<char16_t> text, const std::string& path);
+                      std::span<const char16_t> text, const std::string& path);
 
 private:
     struct Running;  // Qt's application object, while Qt runs

@@ -54,20 +54,22 @@ int RunRender(std::span<const std::string_view> args) {
     LayoutArguments parsed;
     if (!ParseRenderArguments(args, render, parsed)) return kExitUsage;
     QtSession qt(!parsed.metrics || !render.list);
-    book::CBookDoc doc;
-    formats::PackagePictures pictures(doc);
-    layout::PageLayout layout(parsed.settings);
-    if (int code = LoadAndLayOut(parsed, qt, doc, pictures, layout); code != kExitOk) return code;
+    ToolBook book(parsed.settings);
+    std::unique_ptr<platform::FontMetrics> metrics;
+    if (int code = LoadAndLayOut(parsed, qt, book, metrics); code != kExitOk) return code;
+    layout::PageLayout& layout = book.session.pageLayout();
     if (render.page >= layout.pageCount()) {
         std::fprintf(stderr, "quirel-tool: --page %lld is past the last page (%d pages)\n",
                      static_cast<long long>(render.page), layout.pageCount());
         return kExitUsage;
     }
-    layout.GoToPage(static_cast<std::int32_t>(render.page));
+    book.session.GoToPage(static_cast<std::int32_t>(render.page));
+    const std::span<const char16_t> text = book.session.Text();
     if (!render.list)
-        return qt.WritePagePng(layout, doc, BookTextOf(doc), render.output) ? kExitOk : kExitRefused;
+        return qt.WritePagePng(layout, book.session.document(), text, render.output) ? kExitOk
+                                                                                     : kExitRefused;
     PageListing listing;
-    view::PaintPage(listing, listing, layout, BookTextOf(doc), {});
+    view::PaintPage(listing, listing, layout, text, {});
     std::fwrite(listing.text().data(), 1, listing.text().size(), stdout);
     return kExitOk;
 }

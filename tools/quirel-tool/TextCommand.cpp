@@ -24,9 +24,10 @@ std::string Utf16LeBytes(const char16_t* units, std::size_t count) {
 
 int RunText(std::span<const std::string_view> args) {
     BookArguments parsed;
-    book::CBookDoc doc;
-    if (int code = ParseAndLoad(args, true, parsed, doc); code != kExitOk) return code;
-    std::u16string_view text(doc.BookText.get(), doc.textLength);
+    ToolBook book;
+    if (int code = ParseAndLoad(args, true, parsed, book); code != kExitOk) return code;
+    const std::span<const char16_t> loaded = book.session.Text();
+    std::u16string_view text(loaded.data(), loaded.size());
     std::string out = parsed.utf16 ? Utf16LeBytes(text.data(), text.size()) : ExportText(text);
     if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "quirel-tool: cannot write the text\n");

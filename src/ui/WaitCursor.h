@@ -3,7 +3,7 @@
 
 #include <QGuiApplication>
 
-namespace app {
+namespace ui {
 
 class WaitCursor {
 public:
@@ -13,4 +13,4 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-}  // namespace app
+}  // namespace ui

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace book {
+namespace input {
 
 // Open modes: access in bits 0-1, sharing in bits 4-6 (accepted, no effect here),
 // bit 7 non-inheritable, bit 12 create, bit 13 with bit 12 keep an existing file's
@@ -63,4 +63,4 @@ public:
     std::string resultText;  // receives the results of the path operations
 };
 
-}  // namespace book
+}  // namespace input

@@ -1,4 +1,4 @@
-#include "book/CFileStream.h"
+#include "input/CFileStream.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <limits>
 
-namespace book {
+namespace input {
 namespace {
 
 int AccessFlags(std::uint32_t mode) {
@@ -131,4 +131,4 @@ void CFileStream::Close() {
     filePath.clear();
 }
 
-}  // namespace book
+}  // namespace input

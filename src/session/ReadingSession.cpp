@@ -1,0 +1,229 @@
+#include "session/ReadingSession.h"
+
+#include "book/BookPath.h"
+#include "navigation/FindNameTag.h"
+#include "platform/PhaseTimer.h"
+
+#include <utility>
+
+namespace session {
+
+ReadingSession::ReadingSession(settings::ReaderSettings& options, std::string dataFolder)
+    : options_(options),
+      annotations_(std::move(dataFolder)),
+      notes_(annotations_, layout_, [this] { return SaveNow(); }) {
+    layout_.SetPictures(&pictures_);
+}
+
+void ReadingSession::SetFonts(platform::FontMetrics& metrics) {
+    metrics_ = &metrics;
+    layout_.BuildFonts(metrics);
+}
+
+void ReadingSession::SetPageArea(const platform::Rect& clientRect) {
+    layout_.ComputeGeometry(clientRect);
+}
+
+void ReadingSession::RebuildLayout() {
+    if (metrics_) layout_.BuildFonts(*metrics_);
+    layout_.ComputeGeometry(layout_.geometry().clientRect);
+}
+
+// The side file is read before the text because it decides how the text is read: it
+// restores the book's Encode and Justify, the chapter of a packaged book to open, and
+// whether the encoding is to be detected at all (only a book it knows nothing of is). The
+// layout comes last, as the side file's Display decides the orientation the pages take.
+OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how) {
+    layout_.CancelCounting();
+    if (platform::PhaseTimingOn()) layoutStart_ = platform::MonotonicNanoseconds();
+    bookPath_ = path;
+    sideFilePath_ = book::SideFilePath(path);
+    doc_.currentChapter = 0;
+    open_ = false;
+    annotations::SavedReading saved = LoadSideFile(path);
+    doc_.detectEncoding = !saved.restored && !how.encodeChosen;
+    TakeLinkHistory(saved.links);
+    // A packaged book opens at this chapter, else at 0.
+    doc_.currentChapter = how.chapter.value_or(saved.chapter);
+    if (!LoadBookText(path)) {
+        annotations_.Close();
+        return OpenResult::kRefused;
+    }
+    listener_->TextReplaced();
+    if (saved.display != options_.Display) {
+        options_.Display = saved.display;
+        RebuildLayout();
+    }
+    open_ = true;
+    LayOutAt(saved.restored ? saved.position : 0);
+    readingOffset_ = 0;
+    if (saved.restored) KeepPlace();
+    return OpenResult::kOpened;
+}
+
+annotations::SavedReading ReadingSession::LoadSideFile(const std::string& path) {
+    platform::PhaseTimer timer("side-file");
+    return annotations_.Load(path, options_);
+}
+
+bool ReadingSession::LoadBookText(const std::string& path) {
+    platform::PhaseTimer timer("load");
+    const std::optional<std::uint32_t> encode = doc_.LoadDocument(path, options_.Encode);
+    if (encode) TakeEncode(*encode);
+    return encode.has_value();
+}
+
+bool ReadingSession::Reload() {
+    if (!open_) return true;
+    layout_.CancelCounting();
+    if (!LoadBookText(bookPath_)) return false;
+    listener_->TextReplaced();
+    return true;
+}
+
+void ReadingSession::Close(bool save) {
+    layout_.CancelCounting();  // before the text it reads goes
+    doc_.Close();
+    annotations_.CloseBook(save && open_, options_, ReadingStateNow());
+    open_ = false;
+    doc_.FreeText();
+    layout_.Paginate({});
+}
+
+bool ReadingSession::SaveNow() {
+    return open_ ? annotations_.Save(options_, ReadingStateNow()) : annotations_.Commit();
+}
+
+void ReadingSession::TakeLinkHistory(const std::vector<annotations::LinkRecord>& saved) {
+    linkHistory_.Clear();
+    for (const annotations::LinkRecord& entry : saved) linkHistory_.Append(entry);
+    returnOpen_ = false;
+}
+
+void ReadingSession::Relayout() { LayOutAt(0); }
+
+void ReadingSession::RelayoutKeepingPlace() { LayOutAt(readingOffset_); }
+
+void ReadingSession::LayOutAt(std::uint32_t offset) {
+    if (!metrics_) return;
+    platform::PhaseTimer timer("paginate");
+    if (layoutStart_ == 0 && platform::PhaseTimingOn()) layoutStart_ = platform::MonotonicNanoseconds();
+    // A packaged book's chapters are paginated at once: the thread does not take the
+    // book's pictures along.
+    if (layout_.RelayoutAt(PaginatedText(), NoteOffsets(), offset,
+                           doc_.isPackaged ? std::function<void()>{} : countNotifier_))
+        ReportLaidOut();
+    listener_->Relaid();
+}
+
+// The phase `laid-out`: from the open or relayout to its whole table.
+void ReadingSession::ReportLaidOut() {
+    if (layoutStart_ != 0) platform::ReportPhase("laid-out", std::exchange(layoutStart_, 0));
+}
+
+std::vector<std::uint32_t> ReadingSession::NoteOffsets() const {
+    return annotations_.notes.OffsetsOf(doc_.currentChapter);
+}
+
+bool ReadingSession::TakeCountedPages() {
+    std::unique_ptr<char16_t[]> text = layout_.TakeCountedPages(NoteOffsets(), readingOffset_);
+    if (!text) return false;
+    doc_.BookText = std::move(text);
+    doc_.textCapacity = doc_.textLength + 1;
+    KeepPlace();
+    ReportLaidOut();
+    listener_->Relaid();
+    return true;
+}
+
+bool ReadingSession::LoadChapter(std::uint32_t chapter) {
+    if (!doc_.isPackaged) return false;
+    layout_.CancelCounting();
+    const std::optional<std::uint32_t> encode = doc_.LoadChapter(chapter, options_.Encode);
+    if (!encode) return false;
+    TakeEncode(*encode);
+    listener_->TextReplaced();
+    Relayout();
+    readingOffset_ = 0;
+    return true;
+}
+
+void ReadingSession::GoToOffset(std::uint32_t offset) {
+    if (layout_.Counting())
+        layout_.LayOutAhead(NoteOffsets(), offset);
+    else
+        layout_.GoToOffset(offset);
+    KeepPlace();
+}
+
+void ReadingSession::GoToPage(std::int32_t page) {
+    if (!open_) return;
+    layout_.GoToPage(page);
+    readingOffset_ = layout_.pages().PageStart(layout_.currentPage());
+}
+
+void ReadingSession::GoToPlace(const annotations::Place& place) {
+    if (doc_.isPackaged && place.chapter != doc_.currentChapter) {
+        layout_.CancelCounting();
+        if (const auto encode = doc_.LoadChapter(place.chapter, options_.Encode)) {
+            TakeEncode(*encode);
+            listener_->TextReplaced();
+            Relayout();
+        }
+    }
+    GoToOffset(place.position);
+}
+
+bool ReadingSession::GoToNameTag(char16_t tag) {
+    const std::span<const char16_t> text = Text();
+    const auto offset = navigation::FindNameTag({text.data(), text.size()}, tag);
+    if (!offset) return false;
+    GoToOffset(*offset);
+    return true;
+}
+
+bool ReadingSession::FollowLink(bool toChapter, std::uint32_t target) {
+    const annotations::Place from{doc_.currentChapter, CurrentPageStart()};
+    const bool followed =
+        toChapter ? LoadChapter(target) : GoToNameTag(static_cast<char16_t>(target));
+    if (followed) linkHistory_.Push(from.position, from.chapter);
+    return followed;
+}
+
+bool ReadingSession::LastLink() {
+    if (!open_) return false;
+    const auto popped = linkHistory_.Pop();
+    if (!popped) return false;
+    returnPoint_ = {doc_.currentChapter, CurrentPageStart()};
+    returnOpen_ = true;
+    GoToPlace({popped->chapter(), popped->position()});
+    return true;
+}
+
+bool ReadingSession::Return() {
+    if (!open_ || !returnOpen_) return false;
+    linkHistory_.RePush();
+    returnOpen_ = false;
+    GoToPlace(returnPoint_);
+    return true;
+}
+
+std::span<const char16_t> ReadingSession::Text() const {
+    if (!open_ || !doc_.BookText) return {};
+    return {doc_.BookText.get(), doc_.textLength};
+}
+
+std::span<char16_t> ReadingSession::PaginatedText() {
+    if (!open_ || !doc_.BookText) return {};
+    return {doc_.BookText.get(), doc_.textLength};
+}
+
+std::uint32_t ReadingSession::CurrentPageStart() const {
+    return layout_.pageCount() > 0 ? layout_.pages().PageStart(layout_.currentPage()) : 0;
+}
+
+annotations::ReadingState ReadingSession::ReadingStateNow() const {
+    return {readingOffset_, doc_.currentChapter, linkHistory_.entries()};
+}
+
+}  // namespace session

@@ -1,0 +1,184 @@
+#pragma once
+// The book in hand: its document, its pages, its annotations and link history, and where
+// the reader is in it. The window shows what the session holds and asks it for every
+// change of book, chapter or place; nothing here draws or knows of a window.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "annotations/BookAnnotations.h"
+#include "annotations/BookNotes.h"
+#include "annotations/Place.h"
+#include "book/CBookDoc.h"
+#include "formats/PackagePictures.h"
+#include "layout/PageLayout.h"
+#include "navigation/LinkHistory.h"
+#include "platform/FontMetrics.h"
+#include "platform/Rect.h"
+#include "settings/ReaderSettings.h"
+
+namespace session {
+
+// Told of the two changes that make what a search found on the old text stale.
+class SessionListener {
+public:
+    virtual ~SessionListener() = default;
+    // The document holds another text (a book opened or reloaded, a chapter loaded).
+    virtual void TextReplaced() {}
+    // The text was paginated again.
+    virtual void Relaid() {}
+};
+
+// What opening a book asks besides its path.
+struct OpenOptions {
+    // The user chose Encode for this book: it is not detected even when no side file
+    // settles it.
+    bool encodeChosen = false;
+    // A packaged book opens at this chapter rather than at the one its side file keeps.
+    std::optional<std::uint32_t> chapter;
+};
+
+enum class OpenResult {
+    kOpened,
+    kRefused,  // no loader took the file, it could not be read, or its loader refused it
+};
+
+class ReadingSession {
+public:
+    // `options` are the settings in force, borrowed for the session's life: the pages are
+    // laid out by them, and each book opened puts into them what it settles (the Encode it
+    // was decoded with, and the Encode, Justify and Display its side file restores).
+    // `dataFolder` keeps side files no book folder can take.
+    explicit ReadingSession(settings::ReaderSettings& options,
+                            std::string dataFolder = annotations::DefaultSideFileFolder());
+    ReadingSession(const ReadingSession&) = delete;
+    ReadingSession& operator=(const ReadingSession&) = delete;
+
+    void SetListener(SessionListener* listener) { listener_ = listener; }
+    // How the thread that counts a long book's pages says they are ready: `notify` runs on
+    // that thread and is to get TakeCountedPages called on the session's own. Without it
+    // every book is paginated at once.
+    void SetCountNotifier(std::function<void()> notify) { countNotifier_ = std::move(notify); }
+
+    // The fonts pages are measured with (borrowed) and the page area; lays out nothing.
+    void SetFonts(platform::FontMetrics& metrics);
+    void SetPageArea(const platform::Rect& clientRect);
+    // Both again for the settings as they are now, over the last page area.
+    void RebuildLayout();
+
+    // Opens the book at `path` at the place its side file keeps: the book before it must
+    // be closed. Refused books leave no book open.
+    OpenResult Open(const std::string& path, const OpenOptions& how = {});
+    // Decodes the open book again with the settings in force (the reading place stays for
+    // the relayout that follows); false when it no longer loads, and the book is then to
+    // be closed.
+    bool Reload();
+    // Saves the reading state into the side file when `save` (and the book was opened),
+    // then closes the book. Harmless without an open book.
+    void Close(bool save);
+    // The side file brought up to date with the book still open; without a book the
+    // store as it stands is written.
+    bool SaveNow();
+
+    bool IsOpen() const { return open_; }
+    const std::string& bookPath() const { return bookPath_; }
+    const std::string& sideFilePath() const { return sideFilePath_; }
+
+    // Loads chapter `chapter` of an open packaged book and shows its first page; false
+    // (nothing changes) for any other book, or a chapter that does not load.
+    bool LoadChapter(std::uint32_t chapter);
+    // The page holding `offset` of the text on screen.
+    void GoToOffset(std::uint32_t offset);
+    // Page `page`, clamped to the pages there are; nothing without a book.
+    void GoToPage(std::int32_t page);
+    // A place in another chapter of a packaged book loads that chapter first; when it
+    // cannot be loaded the offset is taken in the chapter on screen.
+    void GoToPlace(const annotations::Place& place);
+    // The page of name tag `tag`; false when the text has none.
+    bool GoToNameTag(char16_t tag);
+    // Follows a link to chapter `target` or to name tag `target`, and remembers where it
+    // was followed from; false when the link leads nowhere (nothing changes then).
+    bool FollowLink(bool toChapter, std::uint32_t target);
+    // Back to where the last followed link came from; the place left becomes the return
+    // point. False with an empty history or without a book.
+    bool LastLink();
+    // Back to the return point; false when Last Link has not opened one.
+    bool Return();
+    bool CanLastLink() const { return linkHistory_.Count() != 0; }
+    bool CanReturn() const { return returnOpen_; }
+
+    // Paginates the text for the page area as it is, at page 0. A session given no fonts
+    // holds no pages.
+    void Relayout();
+    // Paginates again and goes back to the reading place: a change of page size and back
+    // returns to the same page.
+    void RelayoutKeepingPlace();
+    // A long book (not a packaged one) has only the pages from the reading place laid out
+    // while the rest are counted on a thread; turning and GoToOffset work on those, and
+    // TakeCountedPages puts the whole table in place.
+    bool Counting() const { return layout_.Counting(); }
+    // The counted pages in place, on the page read meanwhile; false when none are ready (a
+    // relayout or the close came first).
+    bool TakeCountedPages();
+
+    // The text the pages are laid out over: BookText while a book is open, else empty.
+    // Only pagination rewrites it.
+    std::span<const char16_t> Text() const;
+    std::uint32_t CurrentPageStart() const;
+    // Where the reader is: the start of the page last turned to.
+    std::uint32_t readingOffset() const { return readingOffset_; }
+    std::uint32_t currentChapter() const { return doc_.currentChapter; }
+    annotations::ReadingState ReadingStateNow() const;
+
+    book::CBookDoc& document() { return doc_; }
+    const book::CBookDoc& document() const { return doc_; }
+    layout::PageLayout& pageLayout() { return layout_; }
+    const layout::PageLayout& pageLayout() const { return layout_; }
+    annotations::BookAnnotations& annotations() { return annotations_; }
+    const annotations::BookAnnotations& annotations() const { return annotations_; }
+    annotations::BookNotes& notes() { return notes_; }
+    const navigation::LinkHistory& linkHistory() const { return linkHistory_; }
+
+private:
+    annotations::SavedReading LoadSideFile(const std::string& path);
+    bool LoadBookText(const std::string& path);
+    std::span<char16_t> PaginatedText();
+    void TakeLinkHistory(const std::vector<annotations::LinkRecord>& saved);
+    void TakeEncode(std::uint32_t encode) { options_.Encode = encode; }
+    void TextReplaced();
+    void KeepPlace() { readingOffset_ = CurrentPageStart(); }
+    // Paginates with the page at `offset` current, counting a long book's pages meanwhile.
+    void LayOutAt(std::uint32_t offset);
+    std::vector<std::uint32_t> NoteOffsets() const;
+
+    settings::ReaderSettings& options_;
+    SessionListener quiet_;
+    SessionListener* listener_ = &quiet_;
+    std::function<void()> countNotifier_;
+    platform::FontMetrics* metrics_ = nullptr;
+    book::CBookDoc doc_;
+    formats::PackagePictures pictures_{doc_};
+    layout::PageLayout layout_{options_};
+    annotations::BookAnnotations annotations_;
+    annotations::BookNotes notes_;
+    // Where followed links came from, loaded from and saved to the side file.
+    navigation::LinkHistory linkHistory_;
+    // Where Return goes: the page Last Link left. Return is open only between a Last Link
+    // and the next Return or book change.
+    annotations::Place returnPoint_;
+    bool returnOpen_ = false;
+    std::string bookPath_;
+    std::string sideFilePath_;
+    bool open_ = false;
+    // Relayouts go back to it without moving it.
+    std::uint32_t readingOffset_ = 0;
+    // With QUIREL_TIMING: when the open or relayout whose whole table is awaited began.
+    std::int64_t layoutStart_ = 0;
+    void ReportLaidOut();
+};
+
+}  // namespace session
