@@ -10,6 +10,7 @@
 #include "codec/ParallelDecode.h"
 #include "formats/PackageState.h"
 #include "input/BookInput.h"
+#include "input/MappedFile.h"
 
 namespace codec {
 class EncodingProbe;
@@ -56,10 +57,15 @@ public:
 private:
     bool LoadByExtension(const std::string& path, std::uint32_t& encode);
     enum class Mark { kNone, kUtf16Le, kUtf8 };
+    // The bytes of a large file, mapped or read into `bytes`, and their runs, counted.
     struct WholeFile {
+        input::MappedFile mapped;
         std::unique_ptr<std::uint8_t[]> bytes;
-        std::optional<codec::ParallelDecode> runs;  // over `bytes`, counted
+        const std::uint8_t* data = nullptr;
+        std::size_t size = 0;
+        std::optional<codec::ParallelDecode> runs;
     };
+    bool TakeWholeFile(std::uint64_t start, std::uint64_t size, WholeFile& whole);
     Mark TakeByteOrderMark(std::uint32_t& encode);
     bool SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity, std::uint32_t& encode,
                   WholeFile& whole);

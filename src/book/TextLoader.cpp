@@ -130,21 +130,35 @@ void CBookDoc::SettleEncode(codec::EncodingProbe& probe, std::uint32_t& encode) 
     detection = probe.detection();
 }
 
-// Reads the file from `start` into `whole`, as the count needs the whole of it, and
+// Maps the file from `start`, or reads it into a buffer where it cannot be mapped: the
+// count needs the whole of it.
+bool CBookDoc::TakeWholeFile(std::uint64_t start, std::uint64_t size, WholeFile& whole) {
+    const std::size_t wanted = static_cast<std::size_t>(size - std::min(size, start));
+    if (whole.mapped.Map(handle, start, wanted)) {
+        whole.data = whole.mapped.data();
+        whole.size = whole.mapped.size();
+        return true;
+    }
+    whole.bytes.reset(new (std::nothrow) std::uint8_t[wanted]);
+    if (!whole.bytes) return false;
+    whole.data = whole.bytes.get();
+    whole.size = Read(whole.bytes.get(), wanted);
+    return true;
+}
+
+// Takes the file from `start` into `whole`, as the count needs the whole of it, and
 // returns to `start`.
 bool CBookDoc::CountWholeFile(std::uint64_t start, std::uint64_t size, bool decideEncoding,
                               std::uint64_t& count, std::uint32_t& encode, WholeFile& whole) {
-    std::size_t wanted = static_cast<std::size_t>(size - std::min(size, start));
-    std::unique_ptr<std::uint8_t[]> bytes(new (std::nothrow) std::uint8_t[wanted]);
-    if (!bytes) return false;
-    std::size_t got = Read(bytes.get(), wanted);
+    if (!TakeWholeFile(start, size, whole)) return false;
+    const std::uint8_t* bytes = whole.data;
+    const std::size_t got = whole.size;
     if (decideEncoding) {
         codec::EncodingProbe probe(detectEncoding);
-        probe.Feed(bytes.get(), got);
+        probe.Feed(bytes, got);
         SettleEncode(probe, encode);
     }
-    whole.runs.emplace(encode, bytes.get(), got);
-    whole.bytes = std::move(bytes);
+    whole.runs.emplace(encode, bytes, got);
     count = whole.runs->Units();
     Seek(static_cast<std::int64_t>(start), input::kFromBegin);
     return true;

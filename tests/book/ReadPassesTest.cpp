@@ -22,9 +22,9 @@ std::uint64_t BytesReadByProcess() {
 
 class ReadPasses : public BookFixture {};
 
-// A large file is read once: the bytes read for the UTF-8 verdict and the count are the
-// ones decoded.
-TEST_F(ReadPasses, TwentyMegabyteBookIsReadOnce) {
+// A large file is read at most once: the bytes taken for the UTF-8 verdict and the count
+// are the ones decoded (a mapped file is not read at all).
+TEST_F(ReadPasses, TwentyMegabyteBookIsReadAtMostOnce) {
     constexpr std::size_t kSize = 20'000'000;
     std::string line = "\xB0\xA1\xB0\xA2 GB 2312 text\r\n";
     std::string gb;
@@ -48,7 +48,6 @@ TEST_F(ReadPasses, TwentyMegabyteBookIsReadOnce) {
         double passes = double(BytesReadByProcess() - before) / double(c.bytes.size());
         RecordProperty(c.name, std::to_string(passes));
         EXPECT_LE(passes, c.passes + 0.001);
-        EXPECT_GE(passes, c.passes - 0.001);
     }
 }
 
