@@ -46,8 +46,10 @@ layout::PageGeometry Geometry(const settings::ReaderSettings& settings) {
     return layout::ComputeGeometry(fonts, {0, 0, 1280, 1024}, settings);
 }
 
+// Argument 1: with the line-breaking rules (the default), 0: without.
 void BM_Paginate(benchmark::State& state) {
     settings::ReaderSettings settings;
+    settings.LineBreakRules = static_cast<std::uint32_t>(state.range(0));
     layout::PageGeometry geometry = Geometry(settings);
     layout::TokenRules rules = layout::MakeTokenRules(geometry, settings, nullptr);
     layout::PageTable table;
@@ -62,7 +64,7 @@ void BM_Paginate(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kUnits));
     state.counters["pages"] = table.pageCount();
 }
-BENCHMARK(BM_Paginate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paginate)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_Memcpy(benchmark::State& state) {
     const std::vector<char16_t>& source = ChineseText();

@@ -26,6 +26,11 @@ PageFixture& Page() {
     return page;
 }
 
+PageFixture& EnglishPage() {
+    static PageFixture page(bench::EnglishText(20000));
+    return page;
+}
+
 void Paint(PageFixture& page, platform::qt::GlyphCache& glyphs) {
     QImage& image = page.buffer.Prepare(QSize(kPageWidth, kPageHeight), 1);
     platform::qt::QtCanvas canvas(image, glyphs);
@@ -50,9 +55,14 @@ void BM_PaintPageCold(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintPageCold)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
+void BM_PaintEnglishPage(benchmark::State& state) {
+    PageFixture& page = EnglishPage();
+    for (auto _ : state) Paint(page, page.glyphs);
+}
+BENCHMARK(BM_PaintEnglishPage)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
 // The reference: the page's characters gathered by line, each line one drawText call.
-void BM_DrawLines(benchmark::State& state) {
-    PageFixture& page = Page();
+void DrawLines(benchmark::State& state, PageFixture& page) {
     std::vector<std::pair<int, QString>> lines;
     view::PageWalk walk(page.layout, page.Text(), 0);
     while (walk.Next()) {
@@ -75,6 +85,10 @@ void BM_DrawLines(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_DrawLines(benchmark::State& state) { DrawLines(state, Page()); }
+void BM_DrawEnglishLines(benchmark::State& state) { DrawLines(state, EnglishPage()); }
+BENCHMARK(BM_DrawEnglishLines)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawLines)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 }  // namespace
@@ -86,10 +100,14 @@ int main(int argc, char** argv) {
         double paint = r.Seconds("BM_PaintPage") * 1e3;
         double cold = r.Seconds("BM_PaintPageCold") * 1e3;
         double lines = r.Seconds("BM_DrawLines") * 1e3;
+        double english = r.Seconds("BM_PaintEnglishPage") * 1e3;
+        double englishLines = r.Seconds("BM_DrawEnglishLines") * 1e3;
         if (paint <= 0 || lines <= 0) return;
         std::printf("\npaint page, glyphs shaped before (median): %.2f ms (target under 8)\n"
                     "paint page, every glyph shaped anew (median): %.2f ms\n"
-                    "draw by lines (median): %.2f ms\npaint / lines: %.2f\n",
-                    paint, cold, lines, paint / lines);
+                    "draw by lines (median): %.2f ms\npaint / lines: %.2f\n"
+                    "paint English page, letters placed one by one (median): %.2f ms\n"
+                    "draw English by lines (median): %.2f ms\n",
+                    paint, cold, lines, paint / lines, english, englishLines);
     });
 }

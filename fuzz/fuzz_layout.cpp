@@ -1,7 +1,8 @@
 // Arbitrary book text, inline codes and all, laid out and painted in every orientation with
 // the first bytes choosing the settings, the window and the picture sizes. Besides the
 // sanitizers' verdict on reads and writes, it checks what must hold for any text: the page
-// table covers the text in order, every page paints, and only text units are drawn.
+// table covers the text in order, every page paints, only text units are drawn, and laying
+// the text out again after another size gives the same pages.
 // Seeds (fuzz/seeds/layout, one per orientation, written by hand): six setting bytes, then
 // UTF-16LE text with line ends, a tab stop, a link, a rule, a picture and a colour. The
 // seeds named by hash were grown from them by fuzzing.
@@ -97,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.UseFontColor = (data[1] >> 2) & 1;
     settings.CharSpace = data[1] >> 4;
     settings.LineSpace = data[2] % 16;
+    settings.LineBreakRules = (data[2] >> 4) & 1;
     const platform::Rect client{0, 0, 4 + data[3] * 2, 4 + data[4] * 2};
     Pictures pictures(data[5]);
 
@@ -118,6 +120,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     REQUIRE(rows.front().start == 0);
     REQUIRE(rows.back().start == text.size());
     for (std::size_t i = 1; i < rows.size(); ++i) REQUIRE(rows[i - 1].start <= rows[i].start);
+
+    std::vector<std::uint32_t> starts;
+    for (const layout::PageEntry& row : rows) starts.push_back(row.start);
+    layout.ComputeGeometry({0, 0, client.bottom, client.right});
+    layout.Relayout({text.data(), text.size()}, notes);
+    layout.ComputeGeometry(client);
+    layout.Relayout({text.data(), text.size()}, notes);
+    std::vector<std::uint32_t> again;
+    for (const layout::PageEntry& row : layout.pages().rows()) again.push_back(row.start);
+    REQUIRE(again == starts);
 
     const std::int32_t pages = std::min(layout.pageCount(), kMostPagesPainted);
     const view::HighlightRange highlights[] = {{0, 10}, {4, 8}};

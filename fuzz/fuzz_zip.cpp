@@ -94,20 +94,19 @@ bool IsSmallMember(archive::ZipArchive& zip, const std::string& storedName) {
 
 void UnpackSome(archive::ZipArchive& zip, const archive::ZipNameTable& names,
                 const std::vector<archive::ZipListRow>& rows) {
-    settings::ReaderSettings& s = settings::ReaderSettings::Instance();
-    s.UnzipPath = ScratchFolder();
+    const std::string unzipPath = ScratchFolder();
     std::size_t tried = 0;
     for (std::size_t row = 0; row < rows.size() && tried < kMostUnpacked; ++row) {
         if (!IsSmallMember(zip, *names.At(row))) continue;
         ++tried;
-        s.LastFile.clear();
-        const bool unpacked = archive::ChooseZipMember(zip, names, row, rows[row].shownName);
-        if (unpacked) {
-            REQUIRE(s.LastFile == s.UnzipPath + platform::Utf16ToUtf8(rows[row].shownName));
-            REQUIRE(fs::is_regular_file(fs::symlink_status(s.LastFile)));
+        const std::optional<std::string> copy =
+            archive::ChooseZipMember(zip, names, row, rows[row].shownName, unzipPath);
+        if (copy) {
+            REQUIRE(*copy == unzipPath + platform::Utf16ToUtf8(rows[row].shownName));
+            REQUIRE(fs::is_regular_file(fs::symlink_status(*copy)));
         }
-        REQUIRE(CountEntries(s.UnzipPath) == (unpacked ? 1u : 0u));
-        EmptyFolder(s.UnzipPath);
+        REQUIRE(CountEntries(unzipPath) == (copy ? 1u : 0u));
+        EmptyFolder(unzipPath);
     }
 }
 

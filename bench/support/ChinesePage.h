@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "layout/PageLayout.h"
 #include "platform/qt/BackBuffer.h"
@@ -29,8 +30,24 @@ inline std::u16string ChineseText(std::size_t units) {
     return text;
 }
 
+// English prose: words of two to nine letters, a comma now and then and a full stop, so
+// that every line is words whose letters the painter places one by one.
+inline std::u16string EnglishText(std::size_t units) {
+    std::u16string text;
+    std::uint32_t seed = 5063;
+    while (text.size() < units) {
+        seed = seed * 1103515245u + 12345u;
+        const std::uint32_t roll = seed >> 8;
+        for (std::uint32_t i = 0; i < 2 + roll % 8; ++i)
+            text += static_cast<char16_t>(u'a' + (roll >> (i + 3)) % 26);
+        text += roll % 11 == 0 ? u", " : roll % 17 == 0 ? u". " : u" ";
+    }
+    return text;
+}
+
 struct ChinesePage {
-    explicit ChinesePage(std::size_t units = 20000) : text(ChineseText(units)), layout(settings) {
+    explicit ChinesePage(std::size_t units = 20000) : ChinesePage(ChineseText(units)) {}
+    explicit ChinesePage(std::u16string units) : text(std::move(units)), layout(settings) {
         platform::qt::QtFontMetrics metrics;
         layout.BuildFonts(metrics);
         layout.ComputeGeometry({0, 0, kPageWidth, kPageHeight});

@@ -447,7 +447,7 @@ bool CReaderWnd::OpenZipMember(const std::string& archivePath) {
     return false;
 }
 
-void CReaderWnd::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(); }
+void CReaderWnd::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(Settings().UnzipPath); }
 
 void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
     FinishNoteWindow();
@@ -455,7 +455,7 @@ void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
     deferredCommand_ = 0;
     // Saved before the temporary copy goes, so that deleting its side file is the last word.
     session_.Close(saveAnnotations);
-    if (removeTempCopy) book::DeleteTempCopy(session_.annotations().SideFile());
+    if (removeTempCopy) book::DeleteTempCopy(Settings(), session_.annotations().SideFile());
     UpdateBookInfoCommand();
     ShowPage();
 }

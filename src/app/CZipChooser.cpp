@@ -165,15 +165,19 @@ void CZipChooser::Choose(QTreeWidgetItem* item) {
     if (!item) return;
     const QString shown = item->text(0);
     const auto row = static_cast<std::size_t>(item->data(0, kRowRole).toULongLong());
-    bool unpacked;
+    std::optional<std::string> copy;
     {
         ui::WaitCursor wait;
-        unpacked = archive::ChooseZipMember(
-            archive_, names_, row, std::u16string(reinterpret_cast<const char16_t*>(shown.utf16()),
-                                          static_cast<std::size_t>(shown.size())));
+        copy = archive::ChooseZipMember(
+            archive_, names_, row,
+            std::u16string(reinterpret_cast<const char16_t*>(shown.utf16()),
+                           static_cast<std::size_t>(shown.size())),
+            Settings().UnzipPath);
     }
     // A member that cannot be unpacked leaves the list as it was, without a word.
-    if (unpacked) done(kZipMemberOpened);
+    if (!copy) return;
+    Settings().LastFile = *copy;
+    done(kZipMemberOpened);
 }
 
 void CZipChooser::OnCommand(int id) {
@@ -196,7 +200,7 @@ void CZipChooser::OnDeleteBook() {
     done(kZipBackToList);
 }
 
-void CZipChooser::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(); }
+void CZipChooser::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(Settings().UnzipPath); }
 
 void CZipChooser::OnAbout() {
     ui::AboutDialog about(this);

@@ -10,7 +10,6 @@
 
 #include "platform/Services.h"
 #include "resources/StringTable.h"
-#include "settings/ReaderSettings.h"
 #include "resources/ShowMessage.h"
 
 namespace archive {
@@ -47,12 +46,12 @@ void DeleteTempUnzipFiles(const std::string& unzipPath) {
     closedir(dir);
 }
 
-void AskDeleteTempUnzipFiles() {
+void AskDeleteTempUnzipFiles(const std::string& unzipPath) {
     if (resources::ShowMessage(resources::kStrDeleteTempUnzip, platform::MessageIcon::Question,
                               platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
         return;
     }
-    DeleteTempUnzipFiles(settings::ReaderSettings::Instance().UnzipPath);
+    DeleteTempUnzipFiles(unzipPath);
 }
 
 }  // namespace archive

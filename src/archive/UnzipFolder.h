@@ -15,7 +15,7 @@ bool CreateUnzipFolder(const std::string& unzipPath);
 void DeleteTempUnzipFiles(const std::string& unzipPath);
 
 // "Delete Temp. Unzip File...": asks string 40017 and, on Yes, deletes the files of
-// UnzipPath.
-void AskDeleteTempUnzipFiles();
+// `unzipPath` (the setting UnzipPath).
+void AskDeleteTempUnzipFiles(const std::string& unzipPath);
 
 }  // namespace archive

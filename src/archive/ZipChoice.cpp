@@ -4,20 +4,18 @@
 #include "archive/UnzipFolder.h"
 #include "archive/ZipNameTable.h"
 #include "platform/Utf.h"
-#include "settings/ReaderSettings.h"
 
 namespace archive {
 
-bool ChooseZipMember(ZipArchive& archive, const ZipNameTable& names, std::size_t row,
-                     const std::u16string& shownName) {
-    settings::ReaderSettings& s = settings::ReaderSettings::Instance();
+std::optional<std::string> ChooseZipMember(ZipArchive& archive, const ZipNameTable& names,
+                                           std::size_t row, const std::u16string& shownName,
+                                           const std::string& unzipPath) {
     const std::string* storedName = names.At(row);
-    if (!storedName) return false;
-    CreateUnzipFolder(s.UnzipPath);
+    if (!storedName) return std::nullopt;
+    CreateUnzipFolder(unzipPath);
     const std::string fileName = platform::Utf16ToUtf8(shownName);
-    if (!UnpackMember(archive, *storedName, fileName, s.UnzipPath)) return false;
-    s.LastFile = s.UnzipPath + fileName;
-    return true;
+    if (!UnpackMember(archive, *storedName, fileName, unzipPath)) return std::nullopt;
+    return unzipPath + fileName;
 }
 
 }  // namespace archive

@@ -2,6 +2,7 @@
 // What choosing a row of the member list does, apart from the window.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace archive {
@@ -9,11 +10,12 @@ namespace archive {
 class ZipArchive;
 class ZipNameTable;
 
-// Unpacks the member of list row `row` (its stored name from `names`) into
-// UnzipPath under the row's text `shownName`, creating the folder's last level first.
-// On success LastFile names the unpacked copy; on failure nothing changes but what the
-// failure left in UnzipPath (never a partial copy).
-bool ChooseZipMember(ZipArchive& archive, const ZipNameTable& names, std::size_t row,
-                     const std::u16string& shownName);
+// Unpacks the member of list row `row` (its stored name from `names`) into `unzipPath`
+// (ending with '/') under the row's text `shownName`, creating the folder's last level
+// first, and returns the copy's path. On failure nothing is returned and nothing changes
+// but what the failure left in the folder (never a partial copy).
+std::optional<std::string> ChooseZipMember(ZipArchive& archive, const ZipNameTable& names,
+                                           std::size_t row, const std::u16string& shownName,
+                                           const std::string& unzipPath);
 
 }  // namespace archive

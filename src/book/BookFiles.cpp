@@ -26,8 +26,7 @@ bool IsInsideFolder(const std::string& path, const std::string& folder) {
 
 }  // namespace
 
-void DeleteTempCopy(const std::string& sideFilePath) {
-    const settings::ReaderSettings& s = settings::ReaderSettings::Instance();
+void DeleteTempCopy(const settings::ReaderSettings& s, const std::string& sideFilePath) {
     if (!s.IsZip || !s.AutoDel || !IsInsideFolder(s.LastFile, s.UnzipPath)) return;
     RemoveFile(s.LastFile);
     if (s.DelQRM) RemoveFile(sideFilePath);

@@ -11,6 +11,7 @@ constexpr std::int32_t kScrollBarThickness = 12;
 void PlacePortrait(PageGeometry& g, const platform::Rect& c, platform::Size glyph) {
     g.textArea = {c.left + 10, c.top, c.right - 2, c.bottom - 2};
     g.lineRight = g.textArea.right;
+    g.hangLimit = c.right;
     g.pageBottom = g.textArea.bottom;
     g.pictureBottom = c.bottom;
     g.wideAdvance = glyph.width + g.charSpace;
@@ -23,6 +24,7 @@ void PlacePortrait(PageGeometry& g, const platform::Rect& c, platform::Size glyp
 void PlaceRotated(PageGeometry& g, const platform::Rect& c, platform::Size glyph) {
     g.textArea = {c.top + 10, c.left + 2, c.bottom - 2, c.right};
     g.lineRight = c.bottom - 2;
+    g.hangLimit = c.bottom;
     g.pageBottom = g.pictureBottom = c.right;
     // In vertical writing the glyphs stand upright in the column, so the advance along it
     // is the glyph's height; in landscape the whole glyph is turned with the page.

@@ -2,8 +2,21 @@
 // The placement rules every layout pass applies after each token.
 
 #include <cstdint>
+#include <span>
+
+#include "layout/InlineCodes.h"
+#include "layout/LayoutState.h"
 
 namespace layout {
+
+// A space, or a joined line end that keeps one between two words, takes no room at the
+// start of a line: the line's first word begins at x0.
+inline bool TakesNoRoomAtLineStart(const LayoutState& s, std::span<const char16_t> text) {
+    if (s.tokenKind == TokenKind::Space) return true;
+    if (s.tokenKind != TokenKind::Control || s.tokenStart >= text.size()) return false;
+    const char16_t unit = text[s.tokenStart];
+    return unit == kCarriageReturn || unit == JoinedLine;
+}
 
 // The pen position after a tab-stop code at `x`: the next of the tab columns from `x0`. At
 // the line start, or in a page too narrow to have columns, it stays.

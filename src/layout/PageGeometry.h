@@ -30,6 +30,7 @@ struct PageGeometry {
     std::int32_t lineRight = 0;      // a token whose right edge passes it starts a new line
     std::int32_t pageBottom = 0;     // a line whose bottom passes it starts a new page
     std::int32_t pictureBottom = 0;  // a picture whose bottom passes it starts a new page
+    std::int32_t hangLimit = 0;      // a closing mark may hang past lineRight up to here
     std::int32_t wideAdvance = 0;    // of every character from U+00A1 up, CharSpace included
     std::int32_t baseLineHeight = 0; // LineSpace included
     std::int32_t glyphCell = 0;      // across-line size of the reference glyph

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "layout/InlineCodes.h"
+#include "layout/LineBreaking.h"
 #include "layout/LinePlacement.h"
 #include "layout/SmartLineFeed.h"
 #include "layout/Tokenizer.h"
@@ -55,13 +56,32 @@ private:
             static_cast<std::uint32_t>(std::min<std::size_t>(s_.scanEnd, text_.size()));
         const std::int32_t advance = rules_.wideAdvance;
         const std::int32_t lastX = g_.lineRight - advance;
-        const detail::PlainWideBits& plain = detail::PlainWideInPagination(smart_ && !s_.commaSeen);
+        const bool watch = smart_ && !s_.commaSeen;
         const char16_t* units = text_.data();
         std::uint32_t at = s_.scanPos;
         std::int32_t x = x_;
-        while (at < end && x <= lastX && detail::TestUnit(plain, units[at])) {
-            x += advance;
-            ++at;
+        if (!rules_.lineBreakRules) {
+            const detail::PlainWideBits& plain = detail::PlainWideInPagination(watch, detail::MarksWatched::None);
+            while (at < end && x <= lastX && detail::TestUnit(plain, units[at])) {
+                x += advance;
+                ++at;
+            }
+        } else {
+            // Far from the line's end a closing mark is placed like any ideograph. Near it, a
+            // mark that fits still is, and an ideograph is unless a mark follows it: then the
+            // rules say whether it goes to the next line with the mark.
+            const detail::PlainWideBits& middle = detail::PlainWideInPagination(watch, detail::MarksWatched::Openers);
+            const std::int64_t middleX = std::int64_t{lastX} - std::int64_t{advance} * kLongestClosingRun;
+            while (at < end && x <= middleX && detail::TestUnit(middle, units[at])) {
+                x += advance;
+                ++at;
+            }
+            const detail::PlainWideBits& nearEnd = detail::PlainWideInPagination(watch, detail::MarksWatched::All);
+            while (at + 1 < end && x <= lastX && detail::TestUnit(middle, units[at]) &&
+                   (!detail::TestUnit(nearEnd, units[at]) || detail::TestUnit(nearEnd, units[at + 1]))) {
+                x += advance;
+                ++at;
+            }
         }
         if (at == s_.scanPos) return;
         x_ = x;
@@ -73,13 +93,14 @@ private:
     }
 
     void Place() {
+        if (s_.tokenKind == TokenKind::TabStop)
+            x_ = NextTabColumn(x_, g_.textArea.left, g_.tabWidth);
+        FitWordToLine(s_, text_, rules_, g_);
         if (firstOverflowed_) {
             firstOverflowed_ = false;
             return PlaceFirstOnPage();
         }
-        if (s_.tokenKind == TokenKind::TabStop)
-            x_ = NextTabColumn(x_, g_.textArea.left, g_.tabWidth);
-        if (x_ + s_.tokenWidth > g_.lineRight) {
+        if (StartsNewLine(s_, text_, rules_, g_, x_)) {
             if (s_.tokenHeight + s_.lineHeight + y_ > g_.pageBottom) return PlaceOnNewPage();
             y_ += s_.lineHeight;
             x_ = g_.textArea.left;
@@ -113,12 +134,12 @@ private:
         if (s_.tokenKind == TokenKind::Picture)
             s_.lineHeight = std::max(s_.lineHeight, s_.tokenHeight);
         if (s_.breakAfter) return Break();
-        x_ = g_.textArea.left + s_.tokenWidth;
+        if (!TakesNoRoomAtLineStart(s_, text_)) x_ += s_.tokenWidth;
     }
 
     void EndToken() {
         if (s_.breakAfter) return Break();
-        if (s_.tokenKind != TokenKind::Space || x_ != g_.textArea.left) x_ += s_.tokenWidth;
+        if (x_ != g_.textArea.left || !TakesNoRoomAtLineStart(s_, text_)) x_ += s_.tokenWidth;
     }
 
     void Break() {

@@ -35,7 +35,8 @@ bool LookAheadFindsMark(std::span<const char16_t> text, std::uint32_t cr) {
             i += kLookAheadSpanEndSkip;
         } else {
             if (IsLookAheadMark(unit)) return true;
-            if (unit == kCarriageReturn) return false;
+            if (IsLineEnd(unit)) return false;
+            if (unit == kLineFeed) end = std::min(end + 1, text.size());
             ++i;
         }
     }
@@ -43,8 +44,11 @@ bool LookAheadFindsMark(std::span<const char16_t> text, std::uint32_t cr) {
 }
 
 bool ShouldJoinLine(std::span<const char16_t> text, std::uint32_t cr, bool commaSeen) {
-    char16_t before = text[cr - 1];
-    if (before == JoinedLine) return true;
+    std::uint32_t at = cr;
+    while (at > 0 && text[at - 1] == kLineFeed) --at;
+    if (at == 0) return false;
+    char16_t before = text[at - 1];
+    if (IsLineEnd(before)) return false;
     if (before <= kSpanEnd) return false;
     if (IsSentenceEnd(before)) return false;
     if (commaSeen) return true;

@@ -15,6 +15,7 @@ TokenRules MakeTokenRules(const PageGeometry& geometry, const settings::ReaderSe
     rules.nameColor = settings.NameCRef;
     rules.useFontColor = settings.UseFontColor != 0;
     rules.noLineFeed = settings.Justify != 0;
+    rules.lineBreakRules = settings.LineBreakRules != 0;
     rules.orientation = geometry.orientation;
     rules.pictures = pictures;
     return rules;

@@ -21,6 +21,7 @@ struct TokenRules {
     platform::ColorRef nameColor = 0;
     bool useFontColor = true;
     bool noLineFeed = false;     // the Justify setting: no line end breaks a line
+    bool lineBreakRules = false; // Chinese and Japanese marks that may not start or end a line
     Orientation orientation = Orientation::Portrait;
     const PictureCatalog* pictures = nullptr;  // borrowed; none for books without pictures
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "layout/LineBreaking.h"
+
 
 namespace layout {
 namespace {
@@ -74,7 +76,11 @@ public:
     void LineEnd() {
         std::uint32_t cr = s_.scanPos - 1;
         s_.tokenKind = TokenKind::Control;
-        if (!rules_.noLineFeed) DecideLineEnd(cr);
+        // With no line feed every line end is a joined one, and takes its width.
+        if (rules_.noLineFeed)
+            s_.tokenWidth = JoinedLineWidth(cr);
+        else
+            DecideLineEnd(cr);
         s_.commaSeen = false;
     }
 
@@ -120,6 +126,9 @@ public:
     void OtherControl(char16_t c) {
         s_.tokenWidth = c == kTab ? 2 * rules_.wideAdvance : c == JoinedLine ? JoinedLineWidth(s_.scanPos - 1) : 0;
         s_.tokenKind = TokenKind::Control;
+        // A line end an earlier layout joined counts as the line end it was, so that the
+        // next one is decided as it was the first time.
+        if (c == JoinedLine) s_.commaSeen = false;
     }
 
 private:
@@ -130,8 +139,9 @@ private:
 
     void DecideLineEnd(std::uint32_t cr) {
         if (cr == 0) {
-            for (std::size_t i = 0; i < text_.size() && text_[i] == kCarriageReturn; ++i)
-                Rewrite(i, JoinedLine);
+            // The blank lines that open the text, CR LF or not.
+            for (std::size_t i = 0; i < text_.size() && IsLineEndUnit(text_[i]); ++i)
+                if (text_[i] == kCarriageReturn) Rewrite(i, JoinedLine);
             return;
         }
         if (smart_ && ShouldJoinLine(text_, cr, s_.commaSeen)) {
@@ -196,20 +206,27 @@ private:
     bool smart_;
 };
 
-detail::PlainWideBits MakePlainWideBits(bool watchCommas) {
+detail::PlainWideBits MakePlainWideBits(bool watchCommas, detail::MarksWatched marks) {
     detail::PlainWideBits bits{};
-    for (std::uint32_t c = 0; c < 0x10000; ++c)
-        if (detail::IsPlainWide(static_cast<char16_t>(c), watchCommas, true))
-            bits[c >> 6] |= std::uint64_t{1} << (c & 63);
+    for (std::uint32_t c = 0; c < 0x10000; ++c) {
+        const char16_t unit = static_cast<char16_t>(c);
+        if (!detail::IsPlainWide(unit, watchCommas, true)) continue;
+        if (marks != detail::MarksWatched::None && IsOpeningBracket(unit)) continue;
+        if (marks == detail::MarksWatched::All && IsClosingMark(unit)) continue;
+        bits[c >> 6] |= std::uint64_t{1} << (c & 63);
+    }
     return bits;
 }
 
 }  // namespace
 
-const detail::PlainWideBits& detail::PlainWideInPagination(bool watchCommas) {
-    static const PlainWideBits watching = MakePlainWideBits(true);
-    static const PlainWideBits notWatching = MakePlainWideBits(false);
-    return watchCommas ? watching : notWatching;
+const detail::PlainWideBits& detail::PlainWideInPagination(bool watchCommas, MarksWatched marks) {
+    using enum MarksWatched;
+    static const std::array<PlainWideBits, 6> tables = {
+        MakePlainWideBits(false, None),    MakePlainWideBits(true, None),
+        MakePlainWideBits(false, Openers), MakePlainWideBits(true, Openers),
+        MakePlainWideBits(false, All),     MakePlainWideBits(true, All)};
+    return tables[(watchCommas ? 1 : 0) + 2 * static_cast<std::size_t>(marks)];
 }
 
 bool detail::ReadToken(LayoutState& state, std::span<const char16_t> text,

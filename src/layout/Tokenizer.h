@@ -34,7 +34,11 @@ inline bool IsPlainWide(char16_t c, bool watchCommas, bool verticalSubstitution)
 // c / 64): pagination asks it of nearly every unit of a book, and one bit test is several
 // times cheaper than the tests themselves.
 using PlainWideBits = std::array<std::uint64_t, 0x10000 / 64>;
-const PlainWideBits& PlainWideInPagination(bool watchCommas);
+// Which marks of the line-breaking rules are left to the rules: none (the rules are off),
+// the opening brackets (far from the line's end, where only what follows a bracket can end
+// the line at it), or every mark (near the line's end).
+enum class MarksWatched { None, Openers, All };
+const PlainWideBits& PlainWideInPagination(bool watchCommas, MarksWatched marks);
 inline bool TestUnit(const PlainWideBits& bits, char16_t c) {
     return (bits[c >> 6] >> (c & 63)) & 1;
 }

@@ -3,6 +3,7 @@
 // Whatever policy there is (what to draw where) lives with the painters.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/Bitmap.h"
@@ -23,6 +24,14 @@ public:
     // cell's top-right corner on screen, the text running downwards and the cell extending
     // to the left.
     virtual void DrawText(std::int32_t x, std::int32_t y, std::u16string_view text) = 0;
+    // The same with each unit's glyph where the layout put it: unit i starts the sum of
+    // advances[0 .. i) along the text from (x, y), whatever the font's own spacing. A canvas
+    // that only records what is drawn may draw it as one text.
+    virtual void DrawSpacedText(std::int32_t x, std::int32_t y, std::u16string_view text,
+                                std::span<const std::int32_t> advances) {
+        (void)advances;
+        DrawText(x, y, text);
+    }
     virtual void FillRect(const Rect& rect, ColorRef color) = 0;
     // A one-pixel line from (x1, y1) up to but not including (x2, y2).
     virtual void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,

@@ -32,6 +32,7 @@ inline constexpr std::string_view kTextActionKey = "Use Action key back to last 
 inline constexpr std::string_view kTextFullScreen = "Full Screen";                    // 1008
 inline constexpr std::string_view kTextUseFontColor = "Use <Font Color>";             // 1012
 inline constexpr std::string_view kTextSmartLineFeed = "Smart Line Feed";             // 1013
+inline constexpr std::string_view kTextLineBreakRules = "Line-breaking rules";
 inline constexpr std::string_view kTextAutoScroll = "Automatic Scroll(0.1 Sec):";     // 1016, 1018
 inline constexpr std::string_view kTextHyperLinkColor = "Hyper Link Color:";          // 1010
 inline constexpr std::string_view kTextNameTagColor = "Name Tag Color:";              // 1022

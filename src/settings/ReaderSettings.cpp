@@ -17,7 +17,7 @@ struct DwordField {
 };
 
 // The order in which the values are read; it matters only to whoever watches the store.
-constexpr std::array<DwordField, 24> kLoadOrder = {{
+constexpr std::array<DwordField, 25> kLoadOrder = {{
     {"FullScreen", &ReaderSettings::FullScreen},   {"FontSize", &ReaderSettings::FontSize},
     {"Encode", &ReaderSettings::Encode},           {"Justify", &ReaderSettings::Justify},
     {"LastPage", &ReaderSettings::LastPage},       {"UseHTML", &ReaderSettings::UseHTML},
@@ -30,10 +30,11 @@ constexpr std::array<DwordField, 24> kLoadOrder = {{
     {"UseClick", &ReaderSettings::UseClick},       {"DelQRM", &ReaderSettings::DelQRM},
     {"ActionKey", &ReaderSettings::ActionKey},     {"UseFontColor", &ReaderSettings::UseFontColor},
     {"SmartCR", &ReaderSettings::SmartCR},         {"IsZip", &ReaderSettings::IsZip},
+    {"LineBreakRules", &ReaderSettings::LineBreakRules},
 }};
 
 // What SaveAll writes: every DWORD but IsZip, which belongs with LastFile.
-constexpr std::array<DwordField, 23> kSaveAllOrder = {{
+constexpr std::array<DwordField, 24> kSaveAllOrder = {{
     {"FullScreen", &ReaderSettings::FullScreen},   {"FontSize", &ReaderSettings::FontSize},
     {"Encode", &ReaderSettings::Encode},           {"Justify", &ReaderSettings::Justify},
     {"LastPage", &ReaderSettings::LastPage},       {"UseHTML", &ReaderSettings::UseHTML},
@@ -45,7 +46,7 @@ constexpr std::array<DwordField, 23> kSaveAllOrder = {{
     {"HyperCRef", &ReaderSettings::HyperCRef},     {"NameCRef", &ReaderSettings::NameCRef},
     {"UseClick", &ReaderSettings::UseClick},       {"DelQRM", &ReaderSettings::DelQRM},
     {"ActionKey", &ReaderSettings::ActionKey},     {"UseFontColor", &ReaderSettings::UseFontColor},
-    {"SmartCR", &ReaderSettings::SmartCR},
+    {"SmartCR", &ReaderSettings::SmartCR},         {"LineBreakRules", &ReaderSettings::LineBreakRules},
 }};
 
 // The settings key, opened (and created when missing) for the life of one operation; the

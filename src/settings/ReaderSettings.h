@@ -32,6 +32,9 @@ struct ReaderSettings {
     std::uint32_t NameCRef = 0x0000FF;
     std::uint32_t UseFontColor = 1;
     std::uint32_t SmartCR = 1;
+    // "Line-breaking rules": Chinese and Japanese closing marks never start a line, opening
+    // brackets never end one.
+    std::uint32_t LineBreakRules = 1;
     std::uint32_t AutoScroll = 60;
     std::uint32_t ActionKey = 1;
     std::uint32_t UseClick = 0;

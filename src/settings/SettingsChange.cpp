@@ -12,11 +12,12 @@ namespace {
 using Dword = std::uint32_t ReaderSettings::*;
 
 // The settings the pages are laid out with (FontName is compared apart, as a string).
-constexpr std::array<Dword, 12> kLayoutFields = {
+constexpr std::array<Dword, 13> kLayoutFields = {
     &ReaderSettings::SmartCR,   &ReaderSettings::HilightCRef, &ReaderSettings::HyperCRef,
     &ReaderSettings::NameCRef,  &ReaderSettings::FontCRef,    &ReaderSettings::LineSpace,
     &ReaderSettings::CharSpace, &ReaderSettings::Encode,      &ReaderSettings::FontSize,
     &ReaderSettings::Justify,   &ReaderSettings::Display,     &ReaderSettings::UseFontColor,
+    &ReaderSettings::LineBreakRules,
 };
 
 // The other settings the sheet edits (UnzipPath is compared apart, as a string).

@@ -39,7 +39,7 @@ private:
     };
 
     settings::ReaderSettings& settings_;
-    std::array<CheckOption, 8> checks_{};
+    std::array<CheckOption, 9> checks_{};
     NumberField* autoScroll_ = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "view/FingerprintCanvas.h"
 
+#include "view/CallCanvasCalls.h"
+
 namespace view {
 
 void FingerprintCanvas::Add(const void* bytes, std::size_t count) {
@@ -10,59 +12,43 @@ void FingerprintCanvas::Add(const void* bytes, std::size_t count) {
     }
 }
 
-void FingerprintCanvas::AddRect(const platform::Rect& rect) {
-    Add(rect.left);
-    Add(rect.top);
-    Add(rect.right);
-    Add(rect.bottom);
-}
-
-void FingerprintCanvas::SelectFont(const platform::FontChoice& font) {
-    Add(Call::SelectFont);
-    // The length first, so that a name cannot run into the fields after it.
-    Add(static_cast<std::int64_t>(font.name.size()));
-    Add(font.name.data(), font.name.size());
-    Add(font.height);
-    Add(font.rotated ? 1 : 0);
-}
-
-void FingerprintCanvas::SetTextColor(platform::ColorRef color) {
-    Add(Call::SetTextColor);
-    Add(color);
-}
-
-void FingerprintCanvas::DrawText(std::int32_t x, std::int32_t y, std::u16string_view text) {
-    Add(Call::DrawText);
-    Add(x);
-    Add(y);
-    Add(static_cast<std::int64_t>(text.size()));
-    Add(text.data(), text.size() * sizeof(char16_t));
-}
-
-void FingerprintCanvas::FillRect(const platform::Rect& rect, platform::ColorRef color) {
-    Add(Call::FillRect);
-    AddRect(rect);
-    Add(color);
-}
-
-void FingerprintCanvas::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                                 std::int32_t y2, platform::ColorRef color) {
-    Add(Call::DrawLine);
-    Add(x1);
-    Add(y1);
-    Add(x2);
-    Add(y2);
-    Add(color);
-}
-
-void FingerprintCanvas::DrawBitmap(std::int32_t x, std::int32_t y, const platform::Bitmap& bitmap) {
-    Add(Call::DrawBitmap);
-    Add(x);
-    Add(y);
-    Add(bitmap.width);
-    Add(bitmap.height);
-    Add(static_cast<std::int64_t>(bitmap.pixels.size()));
-    AddPixels(bitmap.pixels);
+// Inlined into each call of the canvas (below), where the kind is known.
+[[gnu::always_inline]] inline void FingerprintCanvas::Take(const CanvasCall& call) {
+    using Kind = CanvasCall::Kind;
+    Add(static_cast<std::int64_t>(call.kind));
+    switch (call.kind) {
+        case Kind::SelectFont:
+            // The length first, so that a name cannot run into the fields after it.
+            Add(static_cast<std::int64_t>(call.font->name.size()));
+            Add(call.font->name.data(), call.font->name.size());
+            Add(call.font->height);
+            Add(call.font->rotated ? 1 : 0);
+            return;
+        case Kind::SetTextColor: Add(call.color); return;
+        case Kind::DrawText:
+            Add(call.x);
+            Add(call.y);
+            Add(static_cast<std::int64_t>(call.text.size()));
+            Add(call.text.data(), call.text.size() * sizeof(char16_t));
+            return;
+        case Kind::FillRect:
+        case Kind::DrawLine:
+        case Kind::InvertRect:
+            Add(call.x);
+            Add(call.y);
+            Add(call.x2);
+            Add(call.y2);
+            if (call.kind != Kind::InvertRect) Add(call.color);
+            return;
+        case Kind::DrawBitmap:
+            Add(call.x);
+            Add(call.y);
+            Add(call.bitmap->width);
+            Add(call.bitmap->height);
+            Add(static_cast<std::int64_t>(call.bitmap->pixels.size()));
+            AddPixels(call.bitmap->pixels);
+            return;
+    }
 }
 
 // A picture's pixels go in two at a time: a page of pictures is fingerprinted at every
@@ -77,9 +63,6 @@ void FingerprintCanvas::AddPixels(const std::vector<std::uint32_t>& pixels) {
     if (i < pixels.size()) Add(pixels[i]);
 }
 
-void FingerprintCanvas::InvertRect(const platform::Rect& rect) {
-    Add(Call::InvertRect);
-    AddRect(rect);
-}
+template class CallCanvas<FingerprintCanvas>;
 
 }  // namespace view

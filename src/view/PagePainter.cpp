@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "view/PagePositions.h"
 #include "view/PageWalk.h"
@@ -71,9 +72,20 @@ private:
         ScreenPoint origin = at_.TextOrigin(walk_.x(), Line(), upright);
         std::u16string_view units(text_.data() + s.tokenStart, s.tokenEnd - s.tokenStart);
         if (upright && g_.orientation == Orientation::Vertical) units = VerticalForms(units, drawn_);
-        canvas_.DrawText(origin.x, origin.y, units);
+        if (kind == TokenKind::Word && units.size() > 1)
+            DrawWord(origin, units);
+        else
+            canvas_.DrawText(origin.x, origin.y, units);
         if (s.linkState != 0) DrawLine(at_.Underline(walk_.x(), Line(), s.tokenWidth),
                                        settings_.FontCRef);
+    }
+
+    // A word's letters go where the layout measured them, so that the painted word is as
+    // wide as the room it was given and the spaces around it stay even.
+    void DrawWord(ScreenPoint origin, std::u16string_view units) {
+        advances_.clear();
+        for (char16_t unit : units) advances_.push_back(g_.charWidths[unit]);
+        canvas_.DrawSpacedText(origin.x, origin.y, units, advances_);
     }
 
     void DrawRule() {
@@ -108,6 +120,7 @@ private:
     bool fontSelected_ = false;
     bool rotatedSelected_ = false;
     std::u16string drawn_;  // the units drawn for a token when they differ from the book's
+    std::vector<std::int32_t> advances_;  // of the letters of the word being drawn
 };
 
 }  // namespace

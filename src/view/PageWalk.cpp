@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layout/LineBreaking.h"
 #include "layout/LinePlacement.h"
 #include "layout/Tokenizer.h"
 
@@ -21,7 +22,8 @@ bool PageWalk::Next() {
     if (!layout::NextToken(state_, text_, rules_)) return false;
     if (state_.tokenKind == TokenKind::TabStop)
         x_ = layout::NextTabColumn(x_, geometry_.textArea.left, geometry_.tabWidth);
-    if (x_ + state_.tokenWidth > geometry_.lineRight) {
+    layout::FitWordToLine(state_, text_, rules_, geometry_);
+    if (layout::StartsNewLine(state_, text_, rules_, geometry_, x_)) {
         // The new line starts at the base height, as pagination's does, so that an
         // invisible zero-size picture cannot open a gap pagination did not count.
         lineOffset_ += state_.lineHeight;
@@ -38,7 +40,7 @@ void PageWalk::EndToken() {
         lineOffset_ += state_.lineHeight;
         x_ = geometry_.textArea.left;
         state_.lineHeight = geometry_.baseLineHeight;
-    } else if (state_.tokenKind != TokenKind::Space || !AtLineStart()) {
+    } else if (!AtLineStart() || !layout::TakesNoRoomAtLineStart(state_, text_)) {
         x_ += state_.tokenWidth;
     }
     state_.tokenStart = state_.scanPos;

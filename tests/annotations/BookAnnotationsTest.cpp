@@ -250,7 +250,7 @@ TEST_F(BookAnnotationsTest, ClosingATemporaryCopyWithDelQrmLeavesNoSideFile) {
         annotations.Load(s.LastFile, s);
         annotations.bookmarks.Add(u"Mark", 0, 1);
         ASSERT_TRUE(annotations.CloseBook(true, s, {}));
-        book::DeleteTempCopy(annotations.SideFile());
+        book::DeleteTempCopy(s, annotations.SideFile());
         EXPECT_FALSE(FileExists(s.LastFile));
         EXPECT_EQ(FileExists(dir.File("VantorelTmp/member.qrm")), delQrm == 0) << delQrm;
     }

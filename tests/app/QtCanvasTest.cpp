@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <vector>
 #include <string>
 
 #include "layout/PageLayout.h"
@@ -92,16 +94,19 @@ TEST_F(QtPage, VerticalWritingStacksIdeographsInTheRightmostColumn) {
 }
 
 TEST_F(QtPage, TheBackBufferFollowsTheDevicePixelRatio) {
-    QImage single = Paint(kIdeographs);
-    QImage doubled = Paint(kIdeographs, 2);
-    EXPECT_EQ(doubled.size(), QSize(480, 588));
-    EXPECT_EQ(doubled.devicePixelRatio(), 2);
-    QRect a = InkBox(single);
-    QRect b = InkBox(doubled);
-    ASSERT_FALSE(a.isEmpty());
-    EXPECT_NEAR(b.left(), 2 * a.left(), 3);
-    EXPECT_NEAR(b.top(), 2 * a.top(), 3);
-    EXPECT_NEAR(b.right(), 2 * a.right(), 4);
+    // Ideographs, and Latin words whose letters are placed one by one.
+    for (const std::u16string& text : {kIdeographs, std::u16string(u"Wide words, even spaces.")}) {
+        QImage single = Paint(text);
+        QImage doubled = Paint(text, 2);
+        EXPECT_EQ(doubled.size(), QSize(480, 588));
+        EXPECT_EQ(doubled.devicePixelRatio(), 2);
+        QRect a = InkBox(single);
+        QRect b = InkBox(doubled);
+        ASSERT_FALSE(a.isEmpty());
+        EXPECT_NEAR(b.left(), 2 * a.left(), 3);
+        EXPECT_NEAR(b.top(), 2 * a.top(), 3);
+        EXPECT_NEAR(b.right(), 2 * a.right(), 4);
+    }
 }
 
 TEST_F(QtPage, GlyphsShapedForEarlierPagesDrawTheSamePage) {
@@ -178,3 +183,33 @@ TEST_F(QtCanvasPrimitives, RotatedTextRunsDownLeftOfItsOrigin) {
 }
 
 }  // namespace
+
+// Which columns (rows, for a rotated font) hold ink.
+std::vector<bool> InkAlong(const QImage& image, bool rotated) {
+    std::vector<bool> ink(rotated ? image.height() : image.width(), false);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) ink[rotated ? y : x] = true;
+    return ink;
+}
+
+TEST_F(QtCanvasPrimitives, SpacedTextPutsEachGlyphWhereItIsTold) {
+    for (bool rotated : {false, true}) {
+        SCOPED_TRACE(rotated ? "rotated" : "upright");
+        image.fill(Qt::white);
+        {
+            QtCanvas canvas(image);
+            canvas.SelectFont({"Tahoma", -14, rotated});
+            canvas.SetTextColor(0);
+            // Two narrow letters 20 pixels apart: blank between them, whatever the font's
+            // own advance.
+            const std::int32_t advances[] = {20, 8};
+            canvas.DrawSpacedText(rotated ? 38 : 4, 4, u"ll", advances);
+        }
+        const std::vector<bool> ink = InkAlong(image, rotated);
+        auto inked = [&](int from, int to) { return std::find(ink.begin() + from, ink.begin() + to, true) != ink.begin() + to; };
+        EXPECT_TRUE(inked(4, 12));
+        EXPECT_FALSE(inked(13, 23));
+        EXPECT_TRUE(inked(24, 34));
+    }
+}

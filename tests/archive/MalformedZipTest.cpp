@@ -51,8 +51,10 @@ protected:
         archive::ZipNameTable names;
         std::vector<archive::ZipListRow> rows = archive::FillZipList(zip, 0, names);
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            if (!archive::ChooseZipMember(zip, names, row, rows[row].shownName)) continue;
-            EXPECT_EQ(kContents.count(ReadFile(settings::ReaderSettings::Instance().LastFile)), 1u);
+            const std::optional<std::string> copy = archive::ChooseZipMember(
+                zip, names, row, rows[row].shownName, settings::ReaderSettings::Instance().UnzipPath);
+            if (!copy) continue;
+            EXPECT_EQ(kContents.count(ReadFile(*copy)), 1u);
         }
         std::error_code ignored;
         fs::remove_all(unzipPath, ignored);

@@ -43,13 +43,18 @@ protected:
         ASSERT_TRUE(zip.Open(path));
         rows = archive::FillZipList(zip, 0, names);
     }
+    // Unpacks row `row` into UnzipPath; `chosen` is the copy, or empty after a failure.
     bool Choose(std::size_t row) {
-        return archive::ChooseZipMember(zip, names, row, rows.at(row).shownName);
+        chosen = archive::ChooseZipMember(zip, names, row, rows.at(row).shownName,
+                                          settings::ReaderSettings::Instance().UnzipPath)
+                     .value_or("");
+        return !chosen.empty();
     }
 
     archive::ZipArchive zip;
     archive::ZipNameTable names;
     std::vector<archive::ZipListRow> rows;
+    std::string chosen;
 };
 
 TEST(UnpackName, OnlyAPlainFileNameIsCreated) {
@@ -81,7 +86,7 @@ TEST_P(UnpackingBothMakers, EachOfTwoSameNamedRowsUnpacksItsOwnMember) {
     ASSERT_EQ(rows.size(), 2u);
     const std::string copy = unzipPath + "1.txt";
     ASSERT_TRUE(Choose(0));
-    EXPECT_EQ(settings::ReaderSettings::Instance().LastFile, copy);
+    EXPECT_EQ(chosen, copy);
     EXPECT_EQ(ReadFile(copy), "first");
     ASSERT_TRUE(Choose(1));
     EXPECT_EQ(ReadFile(copy), "second");
@@ -95,10 +100,9 @@ INSTANTIATE_TEST_SUITE_P(Makers, UnpackingBothMakers,
 TEST_F(Unpacking, TheFolderIsCreatedOnlyAtItsLastLevel) {
     Open({{"a.txt", "text"}});
     settings::ReaderSettings::Instance().UnzipPath = dir.File("missing/Tmp/");
-    settings::ReaderSettings::Instance().LastFile = "before";
     EXPECT_FALSE(Choose(0));
+    EXPECT_EQ(chosen, "") << "no copy is named";
     EXPECT_FALSE(fs::exists(dir.File("missing")));
-    EXPECT_EQ(settings::ReaderSettings::Instance().LastFile, "before");
 }
 
 TEST_F(Unpacking, StoredPathsNeverLeadOutOfTheFolder) {
@@ -114,9 +118,9 @@ TEST_F(Unpacking, AShownNameThatIsNoPlainFileNameIsNotUnpacked) {
     for (const std::u16string& shown :
          {std::u16string(), std::u16string(u"."), std::u16string(u".."), std::u16string(u"x/a.txt"),
           std::u16string(u"a\0.txt", 6)}) {
-        EXPECT_FALSE(archive::ChooseZipMember(zip, names, 0, shown));
+        EXPECT_FALSE(archive::ChooseZipMember(zip, names, 0, shown, unzipPath));
     }
-    EXPECT_FALSE(archive::ChooseZipMember(zip, names, 1, u"a.txt"));
+    EXPECT_FALSE(archive::ChooseZipMember(zip, names, 1, u"a.txt", unzipPath));
     EXPECT_TRUE(FolderNames(unzipPath).empty());
 }
 

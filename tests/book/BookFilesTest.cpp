@@ -46,7 +46,7 @@ TEST_F(BookFiles, TempCopyIsDeletedAsTheSettingsSay) {
         s.DelQRM = c.delQrm;
         s.UnzipPath = dir.File("VantorelTmp/");
         s.LastFile = book;
-        book::DeleteTempCopy(side);
+        book::DeleteTempCopy(s, side);
         EXPECT_EQ(!FileExists(book), c.bookDeleted);
         EXPECT_EQ(!FileExists(side), c.sideDeleted);
     }
@@ -60,7 +60,7 @@ TEST_F(BookFiles, UnzipFolderIsMatchedByWholeFolderNames) {
         SCOPED_TRACE(name);
         std::string book = dir.Write(name, "text");
         s.LastFile = dir.File(name);
-        book::DeleteTempCopy(dir.File("a.qrm"));
+        book::DeleteTempCopy(s, dir.File("a.qrm"));
         EXPECT_TRUE(FileExists(book));
     }
 }

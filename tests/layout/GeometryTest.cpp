@@ -2,11 +2,11 @@
 
 #include "layout/LayoutFonts.h"
 #include "layout/PageGeometry.h"
-#include "support/FixedFontMetrics.h"
+#include "platform/FixedFontMetrics.h"
 
 namespace {
 
-using testing_support::FixedFontMetrics;
+using platform::FixedFontMetrics;
 
 TEST(FontSize, HeightsFollowTheSizeList) {
     const std::pair<std::uint32_t, std::int32_t> cases[] = {

@@ -31,8 +31,11 @@ TEST_F(Paginate, PageBoundaries) {
         {"a word that does not fit the last line starts the next page at its first unit",
          u"aaaa bbbb cccc dddd eeee ffff gggg", {0, 30, 34}},
         {"a line end on the last line starts the next page after it", u"a\rb\rc\rd", {0, 6, 7}},
-        {"a word wider than any line leaves an empty line above it",
-         u"ab\r" + std::u16string(12, u'w') + u" c", {0, 15, 17}},
+        {"a word wider than any line is broken at the line's end",
+         u"ab\r" + std::u16string(12, u'w') + u" c", {0, 17}},
+        {"a space that wraps to a new page takes no room there, as on any new line",
+         u"aaaaaaaaaa bbbbbbbbbb cccccccccc dddddddddd eeeeeeeeee ffffffffff g", {0, 32, 65, 67}},
+        {"and a page may start inside it", u"a\rb\r" + std::u16string(25, u'w'), {0, 14, 29}},
         {"a picture taller than the rest of the page starts the next page, though it fits "
          "the line", u"a\r" + Picture(2), {0, 2, 6}},
         {"pictures are held to the client area's bottom, not the text area's",

@@ -39,8 +39,14 @@ TEST_F(SmartLineFeed, JoinsLineEndsInsideSentences) {
          u"Intro.\rabc\r" + kFiller20 + u",", u"Intro.\rabc\r" + kFiller20 + u","},
         {"another line end before the mark keeps it",
          u"Intro.\rabc\rdef\rg,", u"Intro.\rabc\rdef+g,"},
-        {"a line end right after a joined one is joined too",
-         u"Intro.\rab,\r\rcd", u"Intro.\rab,++cd"},
+        {"the line end of a blank line after a joined one is kept",
+         u"Intro.\rab,\r\rcd", u"Intro.\rab,+\rcd"},
+        {"so is one after a kept line end, though a comma follows",
+         u"Intro.\rab\r\rcd, e", u"Intro.\rab\r\rcd, e"},
+        {"and one after a CR LF", u"Intro.\rab,\r\n\r\ncd", u"Intro.\rab,+\n\r\ncd"},
+        {"the LF of a CR LF takes no room in the window",
+         u"Intro.\rabc\r\n" + kFiller20.substr(0, 19) + u",",
+         u"Intro.\rabc+\n" + kFiller20.substr(0, 19) + u","},
         {"the look-ahead steps over a link code by five units, even its argument",
          u"Intro.\rabc\r" + ChapterLink(u',') + u",x", u"Intro.\rabc\r" + ChapterLink(u',') + u",x"},
         {"and over a span end by four", u"Intro.\rabc\r" + EndLink() + u"x,",
@@ -49,7 +55,8 @@ TEST_F(SmartLineFeed, JoinsLineEndsInsideSentences) {
          u"Intro.\rab, c" + EndLink() + u"\r,", u"Intro.\rab, c" + EndLink() + u"\r,"},
         {"the first line end of the text is never joined", u"Hello,\rworld,", u"Hello,\rworld,"},
         {"line ends at the very start are joined", u"\r\r\rHello,\rworld", u"+++Hello,\rworld"},
-        {"but only those without a gap", u"\r\n\rHello", u"+\n\rHello"},
+        {"CR LF ones too", u"\r\n\r\nHello,\rworld", u"+\n+\nHello,\rworld"},
+        {"but only those without a gap", u"\r\n\r \rHello", u"+\n+ \rHello"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +72,9 @@ std::vector<std::int32_t> JoinWidths(LayoutFixture& f) {
     state.scanEnd = static_cast<std::uint32_t>(f.text.size());
     layout::TokenRules rules = f.layout.Rules();
     while (layout::NextToken(state, f.Text(), rules, false, false))
-        if (f.text[state.scanPos - 1] == layout::JoinedLine) widths.push_back(state.tokenWidth);
+        if (f.text[state.scanPos - 1] == layout::JoinedLine ||
+            (f.settings.Justify && f.text[state.scanPos - 1] == layout::kCarriageReturn))
+            widths.push_back(state.tokenWidth);
     return widths;
 }
 
@@ -82,7 +91,7 @@ TEST_F(SmartLineFeed, AJoinBetweenLatinWordsKeepsASpaceAndOneBetweenIdeographsNo
         {"two words", u"Intro.\rPress Up\rand Down, then", {space}},
         {"after a comma", u"Intro.\rHello,\rworld", {space}},
         {"over a CR LF line end", u"Intro.\r\nHello,\r\nworld", {space}},
-        {"a blank line joined after a comma", u"Intro.\rab,\r\rcd", {space, 0}},
+        {"a blank line after a joined line", u"Intro.\rab,\r\rcd", {space}},
         {"ideographs", u"Intro.\r\x4E00\xFF0C\x4E00\r\x4E00", {0}},
         {"ideograph then Latin", u"Intro.\r\x4E00\xFF0C\rabc", {0}},
         {"a line end that starts the text", u"\rHello", {0}},
@@ -92,6 +101,31 @@ TEST_F(SmartLineFeed, AJoinBetweenLatinWordsKeepsASpaceAndOneBetweenIdeographsNo
         LayOut(c.text);
         EXPECT_EQ(JoinWidths(*this), c.widths);
     }
+}
+
+TEST_F(SmartLineFeed, NoLineFeedKeepsASpaceBetweenLatinWordsAcrossALineEnd) {
+    settings.Justify = 1;
+    LayOut(u"x");
+    const std::int32_t space = layout.Rules().charWidths[u' '];
+    struct Case {
+        const char* name;
+        std::u16string text;
+        std::vector<std::int32_t> widths;  // of the line ends, in text order
+    };
+    const Case cases[] = {
+        {"words", u"Intro.\rPress Up\rand Down", {space, space}},
+        {"over a CR LF and a blank line", u"Up\r\n\r\nand", {space, 0}},
+        {"ideographs", u"\x4E00\r\x4E00", {0}},
+        {"a word and an ideograph", u"Up\r\x4E00", {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayOut(c.text);
+        EXPECT_EQ(JoinWidths(*this), c.widths);
+    }
+    // Like a space, a line end that wraps to the next line takes no room there.
+    LayOut(u"Intro.\raaaaaaaaaa\rbbbbbbbbbb", {0, 0, 92, 22});
+    EXPECT_EQ(PageTexts(), (std::vector<std::u16string>{u"Intro.\r", u"aaaaaaaaaa", u"\rbbbbbbbbbb"}));
 }
 
 TEST_F(SmartLineFeed, OffKeepsEveryLineEndButThoseAtTheStart) {
@@ -108,13 +142,53 @@ TEST_F(SmartLineFeed, NoLineFeedBreaksNoLineAndRewritesNothing) {
     EXPECT_EQ(Starts(), (std::vector<std::uint32_t>{0, 21}));
 }
 
-TEST_F(SmartLineFeed, ASecondRelayoutMayJoinWhatTheFirstKept) {
-    LayOut(u"Intro.\ra,b\rcc\rdd");
-    EXPECT_EQ(Joined(), u"Intro.\ra,b+cc\rdd");
-    // The line end joined the first time is no line end any more, so the comma before it
-    // now counts for the next one.
-    Relayout();
-    EXPECT_EQ(Joined(), u"Intro.\ra,b+cc+dd");
+TEST_F(SmartLineFeed, RelayoutAfterRelayoutJoinsTheSameLineEnds) {
+    // Headings after a comma and paragraphs joined at commas: each relayout, at another
+    // size or orientation, must leave the lines of the first one.
+    const std::u16string texts[] = {
+        u"Intro.\ra,b\rcc\rdd\ree",
+        u"Contents\rOne, two\rThree\rFour\rFive\r",
+        u"Intro.\r\x4E00\xFF0C\x4E00\r\x4E00\x4E00\r\x4E00\x4E00\r\r\x4E00",
+        u"Intro.\r\nab,\r\ncd\r\nef\r\n\r\ngh, ij\r\nkl",
+    };
+    const platform::Rect sizes[] = {{0, 0, 200, 120}, {0, 0, 60, 300}, kClient};
+    for (const std::u16string& original : texts) {
+        SCOPED_TRACE(std::string(original.begin(), original.end()));
+        LayOut(original);
+        const std::u16string joined = Joined();
+        const std::vector<std::uint32_t> starts = Starts();
+        for (std::uint32_t display : {1u, 2u, 0u}) {
+            settings.Display = display;
+            for (const platform::Rect& size : sizes) LayOut(text, size);
+        }
+        EXPECT_EQ(Joined(), joined);
+        EXPECT_EQ(Starts(), starts);
+    }
+}
+
+TEST_F(SmartLineFeed, LfAndCrLfTwinsHaveTheSameLines) {
+    // Loading makes each LF of a file with LF line ends a CR; a CR LF file keeps both.
+    struct Case {
+        const char* name;
+        std::u16string lf;  // as loaded from the LF file
+    };
+    const Case cases[] = {
+        {"a blank line after a joined line", u"Intro.\rab,\r\rcd\ref"},
+        {"a blank line after a kept one", u"Intro.\rab\r\rcd, ef"},
+        {"blank lines at the start", u"\r\r\rIntro.\rab,\rcd"},
+        {"a mark at the end of the window", u"Intro.\rab\r" + kFiller20.substr(0, 19) + u","},
+        {"a paragraph of lines", u"Intro.\rOne, two\rthree\rfour.\r\rFive\rsix, seven"},
+    };
+    const platform::Rect oneLine{0, 0, 92, 22};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::u16string crlf;
+        for (char16_t unit : c.lf) crlf += unit == u'\r' ? std::u16string(u"\r\n") : std::u16string(1, unit);
+        LayOut(c.lf, oneLine);
+        const std::vector<std::u16string> lines = PageTexts();
+        LayOut(crlf, oneLine);
+        EXPECT_EQ(PageTexts(), lines);
+    }
 }
 
 }  // namespace

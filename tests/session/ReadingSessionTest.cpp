@@ -6,7 +6,7 @@
 
 #include "session/ReadingSession.h"
 #include "settings/ReaderSettings.h"
-#include "support/FixedFontMetrics.h"
+#include "platform/FixedFontMetrics.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -40,7 +40,7 @@ protected:
     testing_support::TempDir dir_;
     std::string book_;
     settings::ReaderSettings options_;
-    testing_support::FixedFontMetrics metrics_{8, {16, 16}};
+    platform::FixedFontMetrics metrics_{8, {16, 16}};
 };
 
 TEST_F(ReadingSessionTest, APlaceSurvivesLinksARelayoutAndAReopen) {

@@ -14,7 +14,7 @@
 #include "layout/PageLayout.h"
 #include "layout/PictureCatalog.h"
 #include "settings/ReaderSettings.h"
-#include "support/FixedFontMetrics.h"
+#include "platform/FixedFontMetrics.h"
 
 namespace testing_support {
 
@@ -83,6 +83,21 @@ public:
         return starts;
     }
 
+    // The units of each page, LFs left out and joined line ends shown as '+': with a page
+    // area of one line a page, the text of each line.
+    std::vector<std::u16string> PageTexts() const {
+        std::vector<std::u16string> pages;
+        const std::u16string shown = Joined();
+        const std::vector<std::uint32_t> starts = Starts();
+        for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+            std::u16string page;
+            for (std::uint32_t at = starts[i]; at < starts[i + 1]; ++at)
+                if (shown[at] != u'\n') page += shown[at];
+            pages.push_back(page);
+        }
+        return pages;
+    }
+
     // The text with each joined line end shown as '+'.
     std::u16string Joined() const {
         std::u16string shown = text;
@@ -92,7 +107,7 @@ public:
     }
 
     settings::ReaderSettings settings;
-    FixedFontMetrics metrics{8, {16, 16}};
+    platform::FixedFontMetrics metrics{8, {16, 16}};
     PictureSizes pictures;
     std::u16string text;
     layout::PageLayout layout{settings};

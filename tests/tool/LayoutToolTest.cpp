@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "book/BookFixture.h"
+#include "platform/FixedFontMetrics.h"
+#include "session/ReadingSession.h"
+#include "view/PagePainter.h"
+#include "view/RecordingCanvas.h"
 #include "support/TempDir.h"
 #include "support/ToolRun.h"
 
@@ -41,12 +45,52 @@ TEST_F(LayoutTool, PagesListsEveryStartWithTheSentinel) {
     EXPECT_EQ(run.out, "{\"pages\": 2, \"starts\": [0, 6, 7]}\n");
 }
 
+// A page the tests paint in process, with the same fixed measures, is the page the tool
+// gives with --calls: a failing test can be repeated from the command line.
+TEST_F(LayoutTool, RenderCallsAreTheCallsOfThePageAsTheTestsPaintIt) {
+    std::string book = Book(u"國a\rb\rc\rd");
+    settings::ReaderSettings options;
+    options.CharSpace = 0;
+    options.LineSpace = 4;
+    options.LastPage = 0;
+    platform::FixedFontMetrics metrics(8, {16, 16});
+    session::ReadingSession reading(options, dir.File("data"));
+    reading.SetFonts(metrics);
+    reading.SetPageArea({0, 0, 92, 62});
+    ASSERT_EQ(reading.Open(book), session::OpenResult::kOpened);
+    for (std::int32_t page : {0, 1}) {
+        reading.GoToPage(page);
+        view::RecordingCanvas canvas;
+        view::PaintPage(canvas, canvas, reading.pageLayout(), reading.Text(), {});
+        std::string expected;
+        for (const std::string& call : canvas.calls()) expected += call + "\n";
+        ASSERT_NE(canvas.Only("text").size(), 0u) << "page " << page;
+        auto run = RunQuirelTool(
+            Args({"render", "--page", std::to_string(page), "--calls"}, book));
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, expected) << "page " << page;
+    }
+}
+
 TEST_F(LayoutTool, SettingsOptionsChangeTheLayout) {
     std::string book = Book(u"a\rb\rc\rd");
     std::vector<std::string> noLineFeed = kFixed;
     noLineFeed.insert(noLineFeed.end(), {"--no-line-feed", "1"});
     EXPECT_EQ(RunQuirelTool(Args({"pages"}, book, noLineFeed)).out,
               "{\"pages\": 1, \"starts\": [0, 7]}\n");
+}
+
+TEST_F(LayoutTool, RelayoutFromAnotherSizeGivesTheSamePages) {
+    // Laid out again after a resize, a comma joined into the previous line once must not
+    // join the next line end as well.
+    std::string book = Book(u"Intro.\ra,b\rcc\rdd\ree\rff");
+    std::vector<std::string> resized = kFixed;
+    resized.insert(resized.end(), {"--relayout-from", "300:200"});
+    auto direct = RunQuirelTool(Args({"pages"}, book));
+    auto run = RunQuirelTool(Args({"pages"}, book, resized));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(direct.out, "{\"pages\": 2, \"starts\": [0, 17, 22]}\n");
+    EXPECT_EQ(run.out, direct.out);
 }
 
 TEST_F(LayoutTool, RenderListsTheDrawingOperations) {
@@ -114,6 +158,8 @@ TEST_F(LayoutTool, UsageErrors) {
         {{"pages", "--width", "0", book}, 2},
         {{"pages", "--font", "", book}, 2},
         {{"pages", "--smart-cr"}, 2},
+        {{"pages", "--relayout-from", "0:50", book}, 2},
+        {{"pages", "--relayout-from", "50", book}, 2},
         {Args({"pages"}, dir.File("missing.txt")), 1},
     };
     for (const Case& c : cases) {

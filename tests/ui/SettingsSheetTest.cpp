@@ -131,6 +131,7 @@ TEST_F(SettingsSheetTest, CheckBoxesAreReadBackWhenTheSheetCloses) {
         {kAdvanced, "fullScreen", &ReaderSettings::FullScreen, nullptr},
         {kAdvanced, "useFontColor", &ReaderSettings::UseFontColor, nullptr},
         {kAdvanced, "smartLineFeed", &ReaderSettings::SmartCR, nullptr},
+        {kAdvanced, "lineBreakRules", &ReaderSettings::LineBreakRules, nullptr},
         {kZipFile, "autoDelete", &ReaderSettings::AutoDel, nullptr},
         {kZipFile, "deleteQrm", &ReaderSettings::DelQRM, nullptr},
         {kAssociation, "palmFiles", nullptr, &settings::FileAssociations::palmOwned},

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/LayoutFixture.h"
-#include "support/RecordingCanvas.h"
+#include "view/RecordingCanvas.h"
 #include "support/ToggleCanvas.h"
 #include "view/InvertRange.h"
 #include "view/PageHitTest.h"
@@ -15,6 +15,7 @@
 namespace {
 
 using namespace testing_support;
+using view::RecordingCanvas;
 using Calls = std::vector<std::string>;
 
 // "aa"@0 " "@2 "bb"@3 " "@5 "cc"@6 " "@8 "dd"@9: in portrait (lines of 80 pixels from x 10)

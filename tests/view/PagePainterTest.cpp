@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "support/LayoutFixture.h"
-#include "support/RecordingCanvas.h"
+#include "view/RecordingCanvas.h"
 #include "view/PagePainter.h"
 
 namespace {
 
 using namespace testing_support;
+using view::RecordingCanvas;
 using Calls = std::vector<std::string>;
 
 std::size_t PrintableUnits(std::u16string_view text) {
@@ -143,6 +144,30 @@ TEST_F(PagePainter, APageThatStartsInsideALinkIsLinkColouredAndUnderlined) {
                                "text 26,4  ", "text 34,4 e"}));
 }
 
+// What a canvas is told of the letters of each word.
+class SpacingCanvas : public RecordingCanvas {
+public:
+    void DrawSpacedText(std::int32_t x, std::int32_t y, std::u16string_view text,
+                        std::span<const std::int32_t> advances) override {
+        words.push_back({std::u16string(text), {advances.begin(), advances.end()}});
+        RecordingCanvas::DrawSpacedText(x, y, text, advances);
+    }
+    std::vector<std::pair<std::u16string, std::vector<std::int32_t>>> words;
+};
+
+TEST_F(PagePainter, AWordsLettersArePlacedByTheLayoutsAdvances) {
+    metrics.SetWidth(u'i', 3);
+    for (std::uint32_t display : {0u, 1u, 2u}) {
+        SCOPED_TRACE(display);
+        settings.Display = display;
+        LayOut(u"Wi, \x570Bxi");
+        SpacingCanvas canvas;
+        view::PaintPage(canvas, canvas, layout, Text(), {});
+        using Word = std::pair<std::u16string, std::vector<std::int32_t>>;
+        EXPECT_EQ(canvas.words, (std::vector<Word>{{u"Wi", {8, 3}}, {u"xi", {8, 3}}}));
+    }
+}
+
 TEST_F(PagePainter, PlacementAlongTheLine) {
     struct Case {
         const char* name;
@@ -156,8 +181,10 @@ TEST_F(PagePainter, PlacementAlongTheLine) {
          {"text 10,4 a", "text 20,4 b"}},
         {"a tab stop at the line start does nothing", MarkCode(u'd') + u"b", {"text 10,4 b"}},
         {"a TAB is two ideographs wide", u"a\tb", {"text 10,4 a", "text 50,4 b"}},
-        {"a word wider than the line moves to a new line even from an empty one",
-         u"a\r" + std::u16string(12, u'w'), {"text 10,4 a", "text 10,44 wwwwwwwwwwww"}},
+        {"a word wider than the line is broken at the line's end",
+         u"a\r" + std::u16string(12, u'w'), {"text 10,4 a", "text 10,24 wwwwwwwwww", "text 10,44 ww"}},
+        {"from the middle of a line it starts the next one",
+         u"a " + std::u16string(12, u'w'), {"text 10,4 a", "text 18,4  ", "text 10,24 wwwwwwwwww", "text 10,44 ww"}},
         {"a mark other than b ends the line", u"a" + MarkCode(u'x') + u"b",
          {"text 10,4 a", "text 10,24 b"}},
     };

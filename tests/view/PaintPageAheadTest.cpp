@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/LayoutFixture.h"
-#include "support/RecordingCanvas.h"
+#include "view/RecordingCanvas.h"
 #include "view/PagePainter.h"
 
 namespace {
@@ -15,6 +15,7 @@ namespace {
 // orientation, with every kind of token on it.
 TEST(PaintPageAhead, MakesTheCallsOfThePageOnceCurrent) {
     using namespace testing_support;
+    using view::RecordingCanvas;
     const std::u16string text = u"第一章 Quirel" + ChapterLink(1) + u"連結" + EndLink() +
                                 FontColor(0x00FF) + u"紅色" + SpanEnd(layout::kEndFontColor) +
                                 MarkCode(layout::kMarkRule) + u"打開一本書\r\n這是中文的閱讀器，翻頁。";

@@ -9,7 +9,7 @@
 #include "platform/Utf.h"
 #include "search/TextSearch.h"
 #include "support/LayoutFixture.h"
-#include "support/RecordingCanvas.h"
+#include "view/RecordingCanvas.h"
 #include "view/PagePainter.h"
 #include "view/SelectedText.h"
 #include "view/VerticalForms.h"
@@ -17,6 +17,7 @@
 namespace {
 
 using namespace testing_support;
+using view::RecordingCanvas;
 using Calls = std::vector<std::string>;
 
 TEST(VerticalForms, EachMarkHasItsForm) {

@@ -30,11 +30,14 @@ std::span<const Command> Commands() {
                 "JSON {\"pages\": N, \"starts\": [...]}: where each page begins (the last "
                 "start is the text length) for a W x H client area (default 240 x 294), with "
                 "this machine's fonts or, with --metrics, every narrow unit N pixels wide and "
-                "the ideograph W x H",
+                "the ideograph W x H; --relayout-from first lays the book out for a W x H "
+                "area, then for the one asked, as a window resize does",
                 &RunPages},
-        Command{"render", "--page K (-o FILE.png | --list) [layout options as for pages] BOOK",
+        Command{"render",
+                "--page K (-o FILE.png | --list | --calls) [layout options as for pages] BOOK",
                 "page K (from 0) as the reader paints it, as a PNG image or, with --list, as "
-                "its drawing operations one per line (fill, text, line, image, marker)",
+                "its drawing operations one per line (fill, text, line, image, marker); "
+                "--calls gives the canvas calls in the form the tests compare",
                 &RunRender},
         Command{"pack", "MANIFEST -o BOOK.qrk",
                 "a packaged book from a manifest, its chapter sources and its pictures (see "

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "FixedMetrics.h"
+#include "platform/FixedFontMetrics.h"
 #include "ToolCommand.h"
 
 
@@ -27,6 +27,7 @@ constexpr SettingOption kSettingOptions[] = {
     {"--line-space", 0, 1000, &settings::ReaderSettings::LineSpace},
     {"--smart-cr", 0, 1, &settings::ReaderSettings::SmartCR},
     {"--no-line-feed", 0, 1, &settings::ReaderSettings::Justify},
+    {"--line-breaking", 0, 1, &settings::ReaderSettings::LineBreakRules},
 };
 
 constexpr std::int64_t kLargestPage = 20000;
@@ -36,6 +37,17 @@ bool UsageError(std::string_view option, const char* what) {
     std::fprintf(stderr, "quirel-tool: %.*s %s\n", static_cast<int>(option.size()),
                  option.data(), what);
     return false;
+}
+
+// W:H, a page area in pixels.
+bool ParsePageArea(std::string_view text, platform::Size& out) {
+    std::size_t colon = text.find(':');
+    std::int64_t width = 0, height = 0;
+    if (colon == std::string_view::npos || !ParseNumber(text.substr(0, colon), 1, kLargestPage, width) ||
+        !ParseNumber(text.substr(colon + 1), 1, kLargestPage, height))
+        return false;
+    out = {static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
+    return true;
 }
 
 // N:W:H, each a number of pixels.
@@ -62,7 +74,7 @@ bool TakeOption(std::span<const std::string_view> args, std::size_t& i, LayoutAr
     for (const SettingOption& o : kSettingOptions)
         if (o.name == name) setting = &o;
     bool known = setting || name == "--width" || name == "--height" || name == "--font" ||
-                 name == "--metrics";
+                 name == "--metrics" || name == "--relayout-from";
     if (!known) return false;
     bad = true;
     if (++i == args.size()) return UsageError(name, "needs a value"), true;
@@ -79,6 +91,10 @@ bool TakeOption(std::span<const std::string_view> args, std::size_t& i, LayoutAr
         FixedMetricsSpec spec;
         if (!ParseMetrics(value, spec)) return UsageError(name, "needs N:W:H in pixels"), true;
         out.metrics = spec;
+    } else if (name == "--relayout-from") {
+        platform::Size area;
+        if (!ParsePageArea(value, area)) return UsageError(name, "needs W:H, each from 1 to 20000"), true;
+        out.relayoutFrom = area;
     } else {
         if (!ParseNumber(value, 1, kLargestPage, number))
             return UsageError(name, "needs a number of pixels from 1 to 20000"), true;
@@ -113,12 +129,20 @@ bool ParseLayoutArguments(std::span<const std::string_view> args, LayoutArgument
 int LoadAndLayOut(const LayoutArguments& args, QtSession& qt, ToolBook& book,
                   std::unique_ptr<platform::FontMetrics>& metrics) {
     metrics = args.metrics
-                  ? std::make_unique<FixedMetrics>(args.metrics->narrow, args.metrics->ideograph)
+                  ? std::make_unique<platform::FixedFontMetrics>(args.metrics->narrow,
+                                                               args.metrics->ideograph)
                   : qt.MakeMetrics();
     if (!metrics) return kExitUsage;
     book.session.SetFonts(*metrics);
-    book.session.SetPageArea({0, 0, args.width, args.height});
-    return LoadBook(args.book, book) ? kExitOk : kExitRefused;
+    const platform::Rect asked{0, 0, args.width, args.height};
+    const platform::Size first = args.relayoutFrom.value_or(platform::Size{args.width, args.height});
+    book.session.SetPageArea({0, 0, first.width, first.height});
+    if (!LoadBook(args.book, book)) return kExitRefused;
+    if (args.relayoutFrom) {
+        book.session.SetPageArea(asked);
+        book.session.Relayout();
+    }
+    return kExitOk;
 }
 
 }  // namespace tool

@@ -27,13 +27,16 @@ struct LayoutArguments {
     std::int32_t height = 294;
     settings::ReaderSettings settings;  // the reader's defaults, changed by the options
     std::optional<FixedMetricsSpec> metrics;  // none: the real fonts of this machine
+    // A page area laid out first, as a window shown at one size and resized to another.
+    std::optional<platform::Size> relayoutFrom;
 };
 
 // The usage text of the layout options.
 inline constexpr std::string_view kLayoutUsage =
     "[--width W] [--height H] [--display 0|1|2] [--font NAME] [--font-size N] "
     "[--char-space N] [--line-space N] [--smart-cr 0|1] [--no-line-feed 0|1] "
-    "[--metrics N:W:H] [--encode N] [--chapter N] BOOK";
+    "[--line-breaking 0|1] "
+    "[--metrics N:W:H] [--relayout-from W:H] [--encode N] [--chapter N] BOOK";
 
 // Takes the layout options out of `args` and gives the rest to ParseBookArguments. Prints
 // the fault on stderr and returns false on a usage error.

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "LayoutArguments.h"
-#include "PageListing.h"
 #include "ToolCommand.h"
 #include "view/PagePainter.h"
+#include "view/RecordingCanvas.h"
 
 
 namespace tool {
@@ -18,6 +18,7 @@ struct RenderArguments {
     std::int64_t page = -1;
     std::string output;
     bool list = false;
+    bool calls = false;  // the canvas's calls as the tests compare them, rather than the listing
 };
 
 bool Fault(const char* what) {
@@ -29,8 +30,9 @@ bool ParseRenderArguments(std::span<const std::string_view> args, RenderArgument
                           LayoutArguments& layoutArgs) {
     std::vector<std::string_view> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--list") {
+        if (args[i] == "--list" || args[i] == "--calls") {
             render.list = true;
+            render.calls = args[i] == "--calls";
         } else if (args[i] == "--page") {
             if (++i == args.size() || !ParseNumber(args[i], 0, INT32_MAX, render.page))
                 return Fault("--page needs a page number from 0");
@@ -43,7 +45,7 @@ bool ParseRenderArguments(std::span<const std::string_view> args, RenderArgument
     }
     if (!ParseLayoutArguments(rest, layoutArgs)) return false;
     if (render.page < 0) return Fault("--page K is needed");
-    if (render.list == !render.output.empty()) return Fault("give either -o FILE or --list");
+    if (render.list == !render.output.empty()) return Fault("give either -o FILE or --list (or --calls)");
     return true;
 }
 
@@ -68,9 +70,14 @@ int RunRender(std::span<const std::string_view> args) {
     if (!render.list)
         return qt.WritePagePng(layout, book.session.document(), text, render.output) ? kExitOk
                                                                                      : kExitRefused;
-    PageListing listing;
-    view::PaintPage(listing, listing, layout, text, {});
-    std::fwrite(listing.text().data(), 1, listing.text().size(), stdout);
+    view::RecordingCanvas canvas;
+    view::PaintPage(canvas, canvas, layout, text, {});
+    std::string out = canvas.listing();
+    if (render.calls) {
+        out.clear();
+        for (const std::string& call : canvas.calls()) out += call + '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
     return kExitOk;
 }
 

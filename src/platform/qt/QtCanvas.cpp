@@ -45,19 +45,57 @@ void QtCanvas::SelectFont(const FontChoice& spec) {
 
 void QtCanvas::SetTextColor(ColorRef color) { painter_.setPen(ToQColor(color)); }
 
+template <class Draw>
+void QtCanvas::AtOrigin(std::int32_t x, std::int32_t y, Draw draw) {
+    if (!rotated_) return draw(QPointF(x, y + ascent_));
+    // Turned 90 degrees clockwise about the cell's corner: the text runs down the screen
+    // and its cell extends to the left of x.
+    painter_.setTransform(QTransform(0, 1, -1, 0, x, y));
+    draw(QPointF(0, ascent_));
+    painter_.resetTransform();
+}
+
 void QtCanvas::DrawText(std::int32_t x, std::int32_t y, std::u16string_view text) {
     if (fonts_.empty()) return;
     const LoadedFont& font = fonts_[selected_];
     const QList<QGlyphRun>& runs = glyphs_.Runs(font.spec, font.font, text);
-    QPointF baseline(x, y + ascent_);
-    if (rotated_) {
-        // Turned 90 degrees clockwise about the cell's corner: the text runs down the
-        // screen and its cell extends to the left of x.
-        painter_.setTransform(QTransform(0, 1, -1, 0, x, y));
-        baseline = QPointF(0, ascent_);
+    AtOrigin(x, y, [&](QPointF baseline) {
+        for (const QGlyphRun& run : runs) painter_.drawGlyphRun(baseline, run);
+    });
+}
+
+void QtCanvas::DrawSpacedText(std::int32_t x, std::int32_t y, std::u16string_view text,
+                              std::span<const std::int32_t> advances) {
+    if (fonts_.empty()) return;
+    const LoadedFont& font = fonts_[selected_];
+    // The glyphs of each unit, shaped alone, moved to the unit's place; the glyphs of one
+    // real font go into one run.
+    QGlyphRun merged;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    std::vector<QGlyphRun> runs;
+    auto flush = [&] {
+        if (indexes.isEmpty()) return;
+        merged.setGlyphIndexes(indexes);
+        merged.setPositions(positions);
+        runs.push_back(merged);
+        indexes.clear();
+        positions.clear();
+    };
+    qreal along = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        for (const QGlyphRun& run : glyphs_.Runs(font.spec, font.font, text.substr(i, 1))) {
+            if (!indexes.isEmpty() && run.rawFont() != merged.rawFont()) flush();
+            merged.setRawFont(run.rawFont());
+            indexes += run.glyphIndexes();
+            for (const QPointF& p : run.positions()) positions.push_back(p + QPointF(along, 0));
+        }
+        along += i < advances.size() ? advances[i] : 0;
     }
-    for (const QGlyphRun& run : runs) painter_.drawGlyphRun(baseline, run);
-    if (rotated_) painter_.resetTransform();
+    flush();
+    AtOrigin(x, y, [&](QPointF baseline) {
+        for (const QGlyphRun& run : runs) painter_.drawGlyphRun(baseline, run);
+    });
 }
 
 void QtCanvas::FillRect(const Rect& rect, ColorRef color) {

@@ -24,6 +24,8 @@ public:
     void SelectFont(const FontChoice& font) override;
     void SetTextColor(ColorRef color) override;
     void DrawText(std::int32_t x, std::int32_t y, std::u16string_view text) override;
+    void DrawSpacedText(std::int32_t x, std::int32_t y, std::u16string_view text,
+                        std::span<const std::int32_t> advances) override;
     void FillRect(const Rect& rect, ColorRef color) override;
     void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                   ColorRef color) override;
@@ -37,6 +39,9 @@ private:
         int ascent = 0;
     };
     const LoadedFont& Load(const FontChoice& spec);
+    // Runs `draw(baseline)` with the painter turned for a rotated font about (x, y).
+    template <class Draw>
+    void AtOrigin(std::int32_t x, std::int32_t y, Draw draw);
 
     GlyphCache ownGlyphs_;
     GlyphCache& glyphs_;

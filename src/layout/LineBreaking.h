@@ -1,0 +1,38 @@
+#pragma once
+// Where a line may end. The plain rule moves a token that passes the line's end to the next
+// line. With the line-breaking rules of Chinese and Japanese on, a closing mark never starts
+// a line and an opening bracket never ends one: a single closing mark that would start the
+// next line hangs past the line's end when its cell still fits the page, otherwise the
+// character before it goes to the next line with it. Every layout pass asks the same
+// questions here, so pagination and the painted page agree.
+
+#include <cstdint>
+#include <span>
+
+#include "layout/LayoutState.h"
+#include "layout/PageGeometry.h"
+#include "layout/TokenRules.h"
+
+namespace layout {
+
+// 。，、．・：；！？）」』】〕》〉〗’” and the small kana, the prolonged sound mark and the
+// iteration marks. The kana only occur in Japanese text, so they follow the Japanese rule
+// wherever they stand.
+bool IsClosingMark(char16_t unit);
+// （「『【〔《〈〖‘“
+bool IsOpeningBracket(char16_t unit);
+
+// A run of closing marks longer than this is as unbreakable as one of this length.
+inline constexpr std::uint32_t kLongestClosingRun = 8;
+
+// Whether the token just read, with the pen at `x`, starts a new line. A token at the line's
+// start never does.
+bool StartsNewLine(const LayoutState& state, std::span<const char16_t> text,
+                   const TokenRules& rules, const PageGeometry& geometry, std::int32_t x);
+
+// A word wider than a whole line is cut after the units that fill one; the rest is read as
+// the next token. Nothing else changes.
+void FitWordToLine(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,
+                   const PageGeometry& geometry);
+
+}  // namespace layout

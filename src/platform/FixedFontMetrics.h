@@ -1,0 +1,32 @@
+#pragma once
+// Font measures that are the same on every machine, so that a layout can be reproduced
+// anywhere (the tests and quirel-tool's --metrics use them): one width for every narrow
+// unit unless a unit is given its own, one size for every wide character. Remembers what
+// it was asked.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/FontMetrics.h"
+
+namespace platform {
+
+class FixedFontMetrics : public FontMetrics {
+public:
+    FixedFontMetrics(std::int32_t narrowWidth, Size wide) : narrow_(narrowWidth), wide_(wide) {}
+
+    void SetWidth(char16_t unit, std::int32_t width) { widths_[unit] = width; }
+
+    Size TextExtent(const FontChoice& font, std::u16string_view text) override;
+
+    std::vector<FontChoice> fontsAsked;
+    std::vector<std::u16string> textsAsked;
+
+private:
+    std::int32_t narrow_;
+    Size wide_;
+    std::map<char16_t, std::int32_t> widths_;
+};
+
+}  // namespace platform
