@@ -10,7 +10,7 @@
 #include "layout/LineBreaking.h"
 #include "support/CjkProse.h"
 #include "support/LayoutFixture.h"
-#include "support/RecordingCanvas.h"
+#include "view/RecordingCanvas.h"
 #include "view/PagePainter.h"
 #include "view/PageWalk.h"
 
@@ -85,7 +85,7 @@ TEST_P(LineBreaking, TheHangingMarkIsPaintedWhereThePageTableCountedIt) {
     for (std::int32_t page = 0; page < layout.pageCount(); ++page) {
         SCOPED_TRACE(page);
         layout.GoToPage(page);
-        RecordingCanvas canvas;
+        view::RecordingCanvas canvas;
         view::PaintPage(canvas, canvas, layout, Text(), {});
         const std::vector<std::string> texts = canvas.Only("text");
         ASSERT_EQ(texts.size(), lines[page].size());
