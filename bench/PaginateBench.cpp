@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "layout/Paginate.h"
+#include "support/FixedGeometry.h"
 #include "support/ReferenceRatio.h"
 
 namespace {
@@ -40,10 +41,7 @@ const std::vector<char16_t>& ChineseText() {
 }
 
 layout::PageGeometry Geometry(const settings::ReaderSettings& settings) {
-    layout::LayoutFonts fonts;
-    fonts.charWidths.fill(8);
-    fonts.refGlyphSize = {16, 16};
-    return layout::ComputeGeometry(fonts, {0, 0, 1280, 1024}, settings);
+    return bench::FixedGeometry(settings, 1280, 1024);
 }
 
 // Argument 1: with the line-breaking rules (the default), 0: without.
@@ -65,6 +63,22 @@ void BM_Paginate(benchmark::State& state) {
     state.counters["pages"] = table.pageCount();
 }
 BENCHMARK(BM_Paginate)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A text of one word without end (a dump of letters): every line is cut out of it, and the
+// pass must stay as linear as for prose.
+void BM_PaginateOneWord(benchmark::State& state) {
+    settings::ReaderSettings settings;
+    layout::PageGeometry geometry = Geometry(settings);
+    layout::TokenRules rules = layout::MakeTokenRules(geometry, settings, nullptr);
+    layout::PageTable table;
+    std::vector<char16_t> text(kUnits, u'a');
+    for (auto _ : state) {
+        layout::Paginate(table, text, geometry, rules, true);
+        benchmark::DoNotOptimize(table.pageCount());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kUnits));
+}
+BENCHMARK(BM_PaginateOneWord)->Unit(benchmark::kMillisecond);
 
 void BM_Memcpy(benchmark::State& state) {
     const std::vector<char16_t>& source = ChineseText();

@@ -14,7 +14,8 @@ namespace annotations {
 namespace {
 
 constexpr std::uint8_t kSignature[4] = {'C', 'F', 'B', 0};
-constexpr std::uint32_t kReadOnlyShared = input::kModeFlag | input::kShareReadWrite | input::kAccessRead;
+constexpr std::uint32_t kReadOnlyShared =
+    input::kModeFlag | input::kShareReadWrite | input::kAccessRead;
 
 CRecordFile::OpenResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     using Result = CRecordFile::OpenResult;
@@ -24,7 +25,8 @@ CRecordFile::OpenResult ReadWholeFile(const std::string& path, std::vector<std::
     input::CFileStream file;
     if (!file.Open(path, kReadOnlyShared)) return Result::kUnreadable;
     const std::uint64_t length = file.GetLength();
-    if (length == input::kBadPosition || length > CRecordFile::kMaxFileBytes) return Result::kUnreadable;
+    if (length == input::kBadPosition || length > CRecordFile::kMaxFileBytes)
+        return Result::kUnreadable;
     bytes.resize(static_cast<std::size_t>(length));
     if (file.Read(bytes.data(), bytes.size()) != bytes.size()) return Result::kUnreadable;
     return Result::kOpened;

@@ -171,8 +171,9 @@ QString BookList::SelectedPath() const {
 bool BookList::DeleteSelected() {
     QString path = SelectedPath();
     if (path.isEmpty()) return false;
-    auto answer = resources::ShowMessage(resources::kStrDeleteThisBook, platform::MessageIcon::Question,
-                                        platform::MessageButtons::YesNo);
+    auto answer = resources::ShowMessage(resources::kStrDeleteThisBook,
+                                         platform::MessageIcon::Question,
+                                         platform::MessageButtons::YesNo);
     if (answer != platform::MessageAnswer::Yes || !QFile::remove(path)) return false;
     delete view_->currentItem();
     emit itemDeleted(path);

@@ -56,11 +56,11 @@ QString FromUtf8(std::string_view text) {
 QString AppName() { return FromUtf8(LoadString(kStrAppName)); }
 
 // The toolbar's image strip, in image order.
-constexpr std::array<const char*, 10> kToolbarIcons = {
+constexpr std::array<const char*, 11> kToolbarIcons = {
     ":/icons/find-next.svg",   ":/icons/bookmark.svg",  ":/icons/full-screen.svg",
     ":/icons/last-link.svg",   ":/icons/prev-page.svg", ":/icons/pages.svg",
     ":/icons/next-page.svg",   ":/icons/auto-scroll.svg", ":/icons/page-flip.svg",
-    ":/icons/scroll-bar.svg",
+    ":/icons/scroll-bar.svg",  ":/icons/contents.svg",
 };
 
 // Float menu commands that take the selection off the screen before they run; the others
@@ -105,6 +105,7 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdLastLink, &CReaderWnd::OnLastLink},
         {kCmdReturn, &CReaderWnd::OnReturn},
         {kCmdBookInformation, &CReaderWnd::OnBookInformation},
+        {kCmdContents, &CReaderWnd::OnContents},
         {kCmdImportWord, &CReaderWnd::ImportWordAndNotes},
     };
     return handlers;
@@ -129,10 +130,12 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     BuildToolBar();
     UpdateLinkCommands();
     UpdateBookInfoCommand();
+    UpdateContentsCommand();
     bookListFileMenu_->menuAction()->setVisible(false);
     // The desktop's find keys, on the menu items so that the menu shows them.
     ActionsFor(kCmdFind).front()->setShortcut(QKeySequence::Find);
     ActionsFor(kCmdFindNext).front()->setShortcut(QKeySequence::FindNext);
+    ActionsFor(kCmdContents).front()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 
     session_.SetListener(this);
     session_.SetCountNotifier([this] {
@@ -366,6 +369,7 @@ void CReaderWnd::OpenBook(std::string path) {
     UpdateLinkCommands();
     if (s.ShowTitle) SetCaption(QString::fromStdString(session_.document().title));
     UpdateBookInfoCommand();
+    UpdateContentsCommand();
     ShowPage();
     pageTiming_->Arm("first-page", openStart);
 }
@@ -375,6 +379,7 @@ void CReaderWnd::TextReplaced() { find_.TextReplaced(); }
 void CReaderWnd::Relaid() {
     find_.Relaid();
     if (!session_.Counting()) stallWatch_->Stop();
+    wholeBook_.reset();
 }
 
 void CReaderWnd::Relayout() { session_.Relayout(); }
@@ -406,7 +411,8 @@ void CReaderWnd::PaintPage(platform::Canvas& canvas) { PaintPageAhead(canvas, 0)
 bool CReaderWnd::PaintPageAhead(platform::Canvas& canvas, int step) {
     const std::int32_t page = Layout().currentPage() + step;
     if (step != 0 && (!session_.IsOpen() || page < 0 || page >= Layout().pageCount())) return false;
-    const std::vector<view::HighlightRange> highlights = session_.annotations().hilights.RangesOf(session_.document().currentChapter);
+    const std::vector<view::HighlightRange> highlights =
+        session_.annotations().hilights.RangesOf(session_.currentChapter());
     view::PaintPage(canvas, pageImages_, Layout(), Text(), highlights, page);
     return true;
 }
@@ -416,7 +422,7 @@ void CReaderWnd::ShowPage() {
     pen_.PageChanged();
     pageBox_->setText(!session_.IsOpen()    ? QString()
                       : session_.Counting() ? QStringLiteral("\u2026")
-                                            : QString::number(Layout().Progress()));
+                                            : QString::number(session_.Progress()));
     PlaceScrollBar();
     pageView_->Repaint();
 }
@@ -457,6 +463,7 @@ void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
     session_.Close(saveAnnotations);
     if (removeTempCopy) book::DeleteTempCopy(Settings(), session_.annotations().SideFile());
     UpdateBookInfoCommand();
+    UpdateContentsCommand();
     ShowPage();
 }
 
@@ -514,7 +521,7 @@ void CReaderWnd::OnSelectBook() {
 }
 
 void CReaderWnd::OnHome() {
-    if (!session_.IsOpen() || session_.document().currentChapter == 0 || !ShowChapter(0)) GoToPage(0);
+    if (!session_.IsOpen() || session_.currentChapter() == 0 || !ShowChapter(0)) GoToPage(0);
 }
 void CReaderWnd::OnFirstPage() { GoToPage(0); }
 void CReaderWnd::OnLastPage() { GoToPage(Layout().pageCount() - 1); }
@@ -615,16 +622,22 @@ void CReaderWnd::NextPage() {
         return;
     }
     if (TurnPastPagesAhead()) return;
+    if (session_.NextChapter()) return ShowPage();
     if (!autoScrollOn_) return;
     autoScrollOn_ = false;
     SetAutoScroll(false);
 }
 
 void CReaderWnd::PrevPage() {
-    if (Layout().currentPage() > 0)
+    if (Layout().currentPage() > 0) {
         GoToPage(Layout().currentPage() - 1);
-    else if (session_.Counting())
+        return;
+    }
+    if (session_.Counting()) {
         deferredCommand_ = kCmdPrevPage;
+        return;
+    }
+    if (session_.PreviousChapter()) ShowPage();
 }
 
 void CReaderWnd::OnPrevPage() {
@@ -682,9 +695,10 @@ void CReaderWnd::OnScroll(int position) {
 
 void CReaderWnd::OnPageBox() {
     if (!session_.IsOpen()) return;
-    ui::GoToDialog dialog(this, Layout().Progress());
+    ui::GoToDialog dialog(this, session_.Progress());
     if (dialog.Run() != QDialog::Accepted) return;
-    if (auto page = view::GoToPercentPage(dialog.Value(), Layout().pageCount())) GoToPage(*page);
+    session_.GoToPercent(dialog.Value());
+    ShowPage();
 }
 
 void CReaderWnd::OnLookUp() {

@@ -19,6 +19,7 @@
 #include "platform/qt/QtFontMetrics.h"
 #include "search/FindController.h"
 #include "search/FindHost.h"
+#include "session/WholeBookText.h"
 #include "session/ReadingSession.h"
 #include "settings/ReaderSettings.h"
 #include "view/PageImages.h"
@@ -154,6 +155,9 @@ private:
     void OnFindingCollections();
     std::span<const char16_t> ChapterText() override;
     std::uint32_t PageTop() override;
+    std::uint32_t Chapter() override;
+    std::uint32_t ChapterCount() override;
+    bool LoadChapterForSearch(std::uint32_t chapter) override;
     std::u16string SelectedText() override;
     void ShowOccurrence(std::uint32_t start, std::uint32_t end) override;
     void ShowOffset(std::uint32_t offset) override;
@@ -200,6 +204,13 @@ private:
     void OnLastLink();
     void OnReturn();
     bool ShowChapter(std::uint32_t chapter);
+    // A web link of a chapter book, opened in the desktop's browser once the user agreed to
+    // its address (CReaderWndWebLinks.cpp); false when `target` is no web link.
+    bool FollowWebLink(std::uint32_t target);
+    // "Contents" (CReaderWndContents.cpp): the table of contents; choosing an entry is a
+    // link, so Last Link comes back.
+    void OnContents();
+    void UpdateContentsCommand();
     void UpdateLinkCommands();
     // Import Word and Note Files (CReaderWndImport.cpp).
     void ImportWordAndNotes();
@@ -277,6 +288,9 @@ private:
     QString selectedText_;  // the selected text, inline codes removed
     view::PenInput pen_{*this};
     search::FindController find_{*this};
+    // A chapter book's chapters joined, which Finding Collections' kept occurrences point
+    // into; made again after every relayout, when the kept occurrences go too.
+    std::optional<session::WholeBookText> wholeBook_;
     platform::qt::QtFontMetrics fontMetrics_;
     // Answers for the open packaged book only; other books have no pictures.
     platform::qt::PackagePageImages pageImages_{session_.document()};

@@ -30,22 +30,24 @@ bool CReaderWnd::RefuseWithoutSideFile() {
 
 void CReaderWnd::OnBookmark() {
     if (!session_.IsOpen() || RefuseWithoutSideFile()) return;
-    auto proposal = annotations::ProposeBookmark(TextView(Text()), pen_.selStart(), pen_.selEnd(),
-                                                 session_.CurrentPageStart(), session_.document().currentChapter);
+    auto proposal =
+        annotations::ProposeBookmark(TextView(Text()), pen_.selStart(), pen_.selEnd(),
+                                     session_.CurrentPageStart(), session_.currentChapter());
     ui::CBookmarkDlg dialog(this, session_.annotations().bookmarks, proposal);
     if (dialog.Run() == QDialog::Accepted) GoToPlace(dialog.chosen());
 }
 
 void CReaderWnd::OnAddHilight() {
     if (!session_.IsOpen() || RefuseWithoutSideFile()) return;
-    annotations::AddHilight(session_.annotations().hilights, TextView(Text()), pen_.selStart(), pen_.selEnd(),
-                            session_.document().currentChapter);
+    annotations::AddHilight(session_.annotations().hilights, TextView(Text()), pen_.selStart(),
+                            pen_.selEnd(), session_.currentChapter());
     pageView_->Repaint();
 }
 
 void CReaderWnd::OnHilightManagement() {
     if (!session_.IsOpen()) return;
-    ui::CHilightDlg dialog(this, session_.annotations().hilights, {session_.document().currentChapter, session_.CurrentPageStart()});
+    ui::CHilightDlg dialog(this, session_.annotations().hilights,
+                           {session_.currentChapter(), session_.CurrentPageStart()});
     if (dialog.Run() == QDialog::Accepted)
         GoToPlace(dialog.chosen());
     else if (dialog.hilightsDeleted())

@@ -24,6 +24,11 @@ bool CReaderWnd::ShowChapter(std::uint32_t chapter) {
 void CReaderWnd::FollowLink() {
     selectedText_.clear();
     const std::int32_t target = pen_.downLinkState() - 1;
+    // A web link leaves the page where it is: nothing to come back from.
+    if (pen_.downLinkToChapter() && FollowWebLink(static_cast<std::uint32_t>(target))) {
+        pen_.HideSelection();
+        return;
+    }
     if (!session_.FollowLink(pen_.downLinkToChapter(), static_cast<std::uint32_t>(target))) {
         pen_.HideSelection();
         resources::ShowMessage(kStrLinkNotFound, platform::MessageIcon::Information);

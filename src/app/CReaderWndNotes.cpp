@@ -19,12 +19,14 @@ void CReaderWnd::OnAddNote() {
     const std::uint32_t length = pen_.selEnd() > start ? pen_.selEnd() - start : 0;
     const std::u16string title = annotations::MakeExcerpt({text.data(), text.size()}, start, length);
     // The note belongs to the page on screen, not to the selection that named it.
-    OpenNoteWindow(annotations::NoteSession(session_.notes(), title, session_.document().currentChapter, session_.CurrentPageStart()));
+    OpenNoteWindow(annotations::NoteSession(session_.notes(), title, session_.currentChapter(),
+                                            session_.CurrentPageStart()));
 }
 
 void CReaderWnd::OpenNoteAtPage() {
     if (!session_.IsOpen() || noteWindow_) return;
-    auto session = annotations::NoteSession::ForPage(session_.notes(), session_.document().currentChapter, session_.CurrentPageStart());
+    auto session = annotations::NoteSession::ForPage(session_.notes(), session_.currentChapter(),
+                                                     session_.CurrentPageStart());
     if (session) OpenNoteWindow(std::move(*session));
 }
 
@@ -60,7 +62,8 @@ void CReaderWnd::FinishNoteWindow() {
 
 void CReaderWnd::OnNoteManagement() {
     if (!session_.IsOpen()) return;
-    ui::CNoteListDlg dialog(this, session_.notes(), {session_.document().currentChapter, session_.CurrentPageStart()});
+    ui::CNoteListDlg dialog(this, session_.notes(),
+                            {session_.currentChapter(), session_.CurrentPageStart()});
     if (dialog.Run() == QDialog::Accepted)
         GoToPlace(dialog.chosen());
     else if (dialog.notesDeleted())

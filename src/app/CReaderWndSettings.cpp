@@ -8,14 +8,16 @@
 namespace app {
 
 void CReaderWnd::OnSetting() {
-    const settings::OpenBookState book{session_.IsOpen(), session_.IsOpen() && session_.document().isPackaged != 0, session_.document().title};
+    const bool bookOpen = session_.IsOpen();
+    const settings::OpenBookState book{bookOpen, bookOpen && session_.document().isPackaged != 0,
+                                       session_.document().title};
     const std::uint32_t encodeBefore = settings::ReaderSettings::Instance().Encode;
     const bool usedStore = settings::ReaderSettings::Instance().LastPage != 0;
     const std::optional<settings::SettingsChange> change = ui::RunSettings(this, book);
     if (!change) return;  // a sheet is open already
     // The book on screen is decoded again with the choice; without one, the next book opens
     // with it.
-    if (!session_.IsOpen() && settings::ReaderSettings::Instance().Encode != encodeBefore) encodeChosen_ = true;
+    if (!bookOpen && settings::ReaderSettings::Instance().Encode != encodeBefore) encodeChosen_ = true;
     // What is added from now on must reach the side file at close like everything else; the
     // notes the store holds come onto the pages with a relayout.
     const bool storeOpened = !usedStore && settings::ReaderSettings::Instance().LastPage &&

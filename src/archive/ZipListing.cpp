@@ -11,8 +11,8 @@
 namespace archive {
 namespace {
 
-constexpr std::array<std::string_view, 6> kBookEndings = {".prc", ".pdb", ".txt",
-                                                          ".htm", "html", ".qrk"};
+constexpr std::array<std::string_view, 7> kBookEndings = {".prc", ".pdb", ".txt",
+                                                          ".htm", "html", ".qrk", "epub"};
 
 ZipListRow MakeRow(const ZipEntryInfo& info, std::uint32_t unzipEncode) {
     return {ConvertZipName(ShownPart(info.storedName), info.utf8Name, unzipEncode),

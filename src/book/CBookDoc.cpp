@@ -2,7 +2,10 @@
 
 #include "book/BookPath.h"
 #include "book/FormatLoaders.h"
+#include "formats/ChapterBook.h"
+#include "formats/ChapterBookText.h"
 #include "formats/PackagedBook.h"
+#include "platform/Utf.h"
 
 namespace book {
 
@@ -17,6 +20,7 @@ std::optional<std::uint32_t> CBookDoc::LoadDocument(const std::string& path,
 
 bool CBookDoc::LoadByExtension(const std::string& path, std::uint32_t& encode) {
     if (!Open(path, input::kBookOpenMode)) return false;
+    chapterBook.reset();
     const FormatLoader* loader = FindFormatLoader(GetExtension());
     title = GetTitle();
     std::uint64_t size = GetLength();
@@ -25,13 +29,24 @@ bool CBookDoc::LoadByExtension(const std::string& path, std::uint32_t& encode) {
         return false;
     }
     isPackaged = loader->keepsFileOpen ? 1 : 0;
+    if (chapterBook) TakeBookTitle();
     if (loader->keepsFileOpen) return true;
     Close();
     currentChapter = 0;
     return true;
 }
 
+// A book's own title names it better than its file does.
+void CBookDoc::TakeBookTitle() {
+    const std::u16string own = chapterBook->Info()[0];
+    if (!own.empty()) title = platform::Utf16ToUtf8(own);
+}
+
 std::optional<std::uint32_t> CBookDoc::LoadChapter(std::uint32_t index, std::uint32_t encode) {
+    if (chapterBook) {
+        if (!formats::LoadBookChapter(*this, *this, index)) return std::nullopt;
+        return encode;
+    }
     if (!isPackaged ||
         formats::LoadChapter(*this, *this, index, encode) != formats::ChapterLoad::kLoaded)
         return std::nullopt;

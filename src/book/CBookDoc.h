@@ -33,8 +33,8 @@ public:
     std::optional<std::uint32_t> LoadDocument(const std::string& path, std::uint32_t encode);
 
     // Switches the open packaged book to entry `index` (an entry that is not a chapter, or
-    // one past the table, means chapter 0); the caller paginates again after success.
-    // Returns the Encode of the chapter's text (`encode` when the chapter names none the
+    // one past the table, means chapter 0), or the open chapter book to its chapter
+    // `index`; the caller paginates again after success. Returns the Encode of the chapter's text (`encode` when the chapter names none the
     // reader knows). Nothing, with the previous chapter's text kept, for any other book,
     // an entry that is not openable or a broken one; nothing after "Not Enough Memory!"
     // with BookText freed.
@@ -56,6 +56,8 @@ public:
 
 private:
     bool LoadByExtension(const std::string& path, std::uint32_t& encode);
+    void TakeBookTitle();
+    void ScanHtml(std::uint32_t encode);
     enum class Mark { kNone, kUtf16Le, kUtf8 };
     // The bytes of a large file, mapped or read into `bytes`, and their runs, counted.
     struct WholeFile {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "book/CBookDoc.h"
+#include "formats/EpubLoader.h"
 #include "formats/PackagedBook.h"
 #include "formats/PalmDocLoader.h"
 #include "formats/PocketWordLoader.h"
@@ -23,6 +24,10 @@ bool LoadPalmDoc(CBookDoc& doc, std::uint64_t size, std::uint32_t& encode) {
 bool LoadPackage(CBookDoc& doc, std::uint64_t size, std::uint32_t& encode) {
     return formats::LoadPackage(doc, doc, size, encode);
 }
+// EPUB text is Unicode in the book: Encode plays no part.
+bool LoadEpub(CBookDoc& doc, std::uint64_t size, std::uint32_t&) {
+    return formats::LoadEpub(doc, doc, size);
+}
 // Pocket Word text is UTF-16 in the file or RTF escapes: Encode plays no part.
 bool LoadPocketWord(CBookDoc& doc, std::uint64_t size, std::uint32_t&) {
     return formats::LoadPocketWord(doc, size);
@@ -35,6 +40,7 @@ constexpr std::array kLoaders{
     FormatLoader{"htm", "HTML", &LoadHtml, false},
     FormatLoader{"html", "HTML", &LoadHtml, false},
     FormatLoader{"qrk", "packaged book", &LoadPackage, true},
+    FormatLoader{"epub", "EPUB", &LoadEpub, true},
     FormatLoader{"pwi", "Pocket Word", &LoadPocketWord, false},
     FormatLoader{"psw", "Pocket Word", &LoadPocketWord, false},
 };

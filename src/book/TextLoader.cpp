@@ -40,7 +40,7 @@ bool CBookDoc::LoadText(std::uint64_t size, bool html, std::uint32_t& encode) {
     decoderState.mapLoneLf = true;
     if (html) {
         whole = {};
-        formats::HtmlScanner(*this, encode).Run();
+        ScanHtml(encode);
     } else if (whole.runs) {
         DecodeWholeFile(whole);
     } else {
@@ -48,6 +48,13 @@ bool CBookDoc::LoadText(std::uint64_t size, bool html, std::uint32_t& encode) {
     }
     BookText[textLength] = 0;
     return true;
+}
+
+// The title element names the book, when it has one, instead of its file.
+void CBookDoc::ScanHtml(std::uint32_t encode) {
+    formats::HtmlScanner scanner(*this, encode);
+    scanner.Run();
+    if (!scanner.title().empty()) title = scanner.title();
 }
 
 void CBookDoc::DecodeBlocks(std::uint64_t size, std::uint32_t encode) {

@@ -1,5 +1,7 @@
 #include "formats/BookInfo.h"
 
+#include "formats/ChapterBook.h"
+
 #include <algorithm>
 
 
@@ -59,6 +61,7 @@ void BookInfoScanner::Step(char16_t unit) {
 }
 
 BookInfoValues LoadBookInfo(input::BookInput& file, const PackageState& package) {
+    if (package.chapterBook && file.isOpen) return package.chapterBook->Info();
     BookInfoScanner scanner;
     const ChapterEntry* entry = InfoEntry(file, package);
     if (entry && file.Seek(entry->offset(), input::kFromBegin) == entry->offset())

@@ -37,8 +37,8 @@ private:
     std::u16string value_;
 };
 
-// The values of the open packaged book's information block (entry 1, when it is one); all
-// empty when the book is not a packaged one or has none.
+// The values of the open packaged book's information block (entry 1, when it is one), or
+// the open chapter book's information; all empty when the book is neither or has none.
 BookInfoValues LoadBookInfo(input::BookInput& file, const PackageState& package);
 
 }  // namespace formats

@@ -1,6 +1,9 @@
 #include "formats/HtmlScanner.h"
 
 #include "codec/Units.h"
+#include "formats/HtmlEntities.h"
+#include "platform/AsciiCase.h"
+#include "platform/Utf.h"
 
 namespace formats {
 namespace {
@@ -9,24 +12,35 @@ constexpr char16_t kSpace = 0x20;
 constexpr char16_t kCr = 0x0D;
 constexpr std::uint32_t kLf = 0x0A;
 constexpr std::uint32_t kTab = 0x09;
-constexpr char32_t kNoCharacter = 0;
-constexpr char32_t kLastCodePoint = 0x10FFFF;
 
-struct NamedEntity {
-    std::string_view name;
-    char32_t character;
-};
-
-constexpr NamedEntity kNamedEntities[] = {
-    {"amp", U'&'}, {"lt", U'<'}, {"gt", U'>'}, {"quot", U'"'}, {"apos", U'\''},
+constexpr std::string_view kBlockElements[] = {
+    "div", "li", "dt", "dd", "blockquote", "h1", "h2", "h3", "h4", "h5", "h6",
+    "tr", "table", "ul", "ol", "section",
 };
 
 std::uint32_t Lower(std::uint32_t unit) { return unit >= 'A' && unit <= 'Z' ? unit + 0x20 : unit; }
 
-int DigitValue(char16_t unit, int base) {
-    if (unit >= '0' && unit <= '9') return unit - '0';
-    if (base == 16 && unit >= 'a' && unit <= 'f') return unit - 'a' + 10;
-    return -1;
+bool IsBlockElement(std::string_view name) {
+    if (name.starts_with('/')) name.remove_prefix(1);
+    for (const std::string_view block : kBlockElements)
+        if (name == block) return true;
+    return false;
+}
+
+// Title text as one line: white space collapsed and trimmed.
+std::string CollapsedUtf8(std::u16string_view units) {
+    std::string out;
+    bool space = false;
+    for (const char16_t unit : units) {
+        if (unit == kSpace || unit == kCr) {
+            space = !out.empty();
+            continue;
+        }
+        if (space) out.push_back(' ');
+        space = false;
+        out += platform::Utf16ToUtf8(std::u16string_view(&unit, 1));
+    }
+    return out;
 }
 
 bool Scans(std::uint32_t encode) { return encode <= codec::kUtf8; }
@@ -70,14 +84,50 @@ void HtmlScanner::OnTag() {
     } else if (NameStartsWith("body")) {
         skipping_ = false;
     } else if (NameStartsWith("br")) {
-        out_.Put(kCr);
+        PutText(kCr);
     } else if (NameStartsWith("pre")) {
         inPre_ = true;
     } else if (NameStartsWith("/pre")) {
         inPre_ = false;
+    } else if (IsBlockElement(TagName())) {
+        OnBlockEdge();
     } else if (NameStartsWith("p")) {
-        out_.Put(kCr);
+        PutText(kCr);
+    } else if (TagName() == "title" || TagName() == "/title") {
+        OnTitleEdge(TagName() == "title");
     }
+}
+
+// A block element's tags end the line they stand on; a line already ended is not ended
+// again, so that nested blocks leave no empty lines.
+void HtmlScanner::OnBlockEdge() {
+    if (!atLineStart_) PutText(kCr);
+}
+
+void HtmlScanner::OnTitleEdge(bool opens) {
+    if (!opens && inTitle_) {
+        const std::string title = CollapsedUtf8({titleUnits_.data(), titleOut_.length});
+        if (!title.empty()) title_ = title;
+    }
+    inTitle_ = opens;
+    titleOut_.length = 0;
+    titleState_ = {};
+}
+
+void HtmlScanner::PutText(char16_t unit) {
+    out_.Put(unit);
+    atLineStart_ = unit == kCr;
+}
+
+std::string HtmlScanner::TagName() const {
+    std::string name;
+    for (std::size_t i = 0; i < nameLength_; ++i) {
+        const char16_t unit = static_cast<char16_t>(Lower(name_[i]));
+        if (unit == kSpace || unit == kCr || unit == 0x0A || unit == kTab || unit > 0x7F) break;
+        if (unit == '/' && i > 0) break;
+        name.push_back(static_cast<char>(unit));
+    }
+    return name;
 }
 
 // A character reference counts as text: not decoded while skipping, and the next white
@@ -85,39 +135,50 @@ void HtmlScanner::OnTag() {
 void HtmlScanner::OnEntity() {
     atEnd_ = ReadName(';');
     if (NameStartsWith("nbsp")) {
-        out_.Put(kSpace);
+        PutText(kSpace);
         wordPending_ = true;
         return;
     }
-    const char32_t character = EntityCharacter();
-    if (character == kNoCharacter) return;
+    const std::u32string text = EntityText();
+    if (text.empty()) return;
     wordPending_ = true;
-    if (!skipping_) codec::PutCodePoint(character, out_);
+    for (const char32_t character : text) {
+        if (inTitle_) codec::PutCodePoint(character, titleOut_);
+        if (skipping_) continue;
+        codec::PutCodePoint(character, out_);
+        atLineStart_ = false;
+    }
 }
 
 void HtmlScanner::OnSpace() {
-    if (inPre_ || wordPending_) out_.Put(kSpace);
+    if (inTitle_) titleOut_.Put(kSpace);
+    if (inPre_ || wordPending_) PutText(kSpace);
     if (!inPre_) wordPending_ = false;
 }
 
 void HtmlScanner::OnLineEnd() {
+    if (inTitle_) titleOut_.Put(kSpace);
     if (inPre_) {
-        out_.Put(kCr);
+        PutText(kCr);
         return;
     }
-    out_.Put(wordPending_ ? kSpace : kCr);
+    PutText(wordPending_ ? kSpace : kCr);
     wordPending_ = false;
 }
 
 void HtmlScanner::OnText(std::uint32_t unit) {
-    if (!skipping_) Decode(unit);
+    if (inTitle_) Decode(unit, titleState_, titleOut_);
+    if (!skipping_) {
+        Decode(unit, doc_.decoderState, out_);
+        atLineStart_ = false;
+    }
     wordPending_ = true;
 }
 
-void HtmlScanner::Decode(std::uint32_t unit) {
+void HtmlScanner::Decode(std::uint32_t unit, codec::DecoderState& state, codec::TextSink& sink) {
     const std::uint8_t bytes[] = {static_cast<std::uint8_t>(unit),
                                   static_cast<std::uint8_t>(unit >> 8)};
-    codec::DecodeBytes(encode_, bytes, encode_ == codec::kUtf16 ? 2 : 1, doc_.decoderState, out_);
+    codec::DecodeBytes(encode_, bytes, encode_ == codec::kUtf16 ? 2 : 1, state, sink);
 }
 
 bool HtmlScanner::ReadName(std::uint32_t terminator) {
@@ -130,7 +191,7 @@ bool HtmlScanner::ReadName(std::uint32_t terminator) {
             nameClosed_ = true;
             return false;
         }
-        name_[nameLength_++] = static_cast<char16_t>(Lower(unit));
+        name_[nameLength_++] = static_cast<char16_t>(unit);
     }
     return false;
 }
@@ -138,38 +199,22 @@ bool HtmlScanner::ReadName(std::uint32_t terminator) {
 bool HtmlScanner::NameStartsWith(std::string_view ascii) const {
     if (nameLength_ < ascii.size()) return false;
     for (std::size_t i = 0; i < ascii.size(); ++i)
-        if (name_[i] != static_cast<unsigned char>(ascii[i])) return false;
+        if (Lower(name_[i]) != static_cast<unsigned char>(ascii[i])) return false;
     return true;
 }
 
-bool HtmlScanner::NameIs(std::string_view ascii) const {
-    return nameLength_ == ascii.size() && NameStartsWith(ascii);
-}
-
-// Only a reference closed by its ';' stands for a character.
-char32_t HtmlScanner::EntityCharacter() const {
-    if (!nameClosed_) return kNoCharacter;
-    for (const NamedEntity& entity : kNamedEntities)
-        if (NameIs(entity.name)) return entity.character;
-    return NumericReference();
-}
-
-// "#" and decimal digits, or "#x" and hexadecimal ones. 0, a surrogate and anything past
-// the last code point stand for no character.
-char32_t HtmlScanner::NumericReference() const {
-    if (!NameStartsWith("#")) return kNoCharacter;
-    const int base = NameStartsWith("#x") ? 16 : 10;
-    const std::size_t first = base == 16 ? 2 : 1;
-    if (nameLength_ == first) return kNoCharacter;
-    char32_t value = 0;
-    for (std::size_t i = first; i < nameLength_; ++i) {
-        const int digit = DigitValue(name_[i], base);
-        if (digit < 0) return kNoCharacter;
-        value = value * base + static_cast<char32_t>(digit);
-        if (value > kLastCodePoint) return kNoCharacter;
+// Only a reference closed by its ';' stands for characters. A name is matched with its case
+// first, then in lower case, as this reader always matched the few it knew.
+std::u32string HtmlScanner::EntityText() const {
+    if (!nameClosed_) return {};
+    std::string name;
+    for (std::size_t i = 0; i < nameLength_; ++i) {
+        if (name_[i] > 0x7F) return {};
+        name.push_back(static_cast<char>(name_[i]));
     }
-    if (value >= 0xD800 && value <= 0xDFFF) return kNoCharacter;
-    return value;
+    if (const auto text = CharacterReference(name)) return *text;
+    if (const auto text = CharacterReference(platform::AsciiLower(name))) return *text;
+    return {};
 }
 
 }  // namespace formats

@@ -1,10 +1,12 @@
 #pragma once
-// HTML reduced to text in one forward scan: tags dropped, br and p kept as line breaks,
-// everything before the body and inside scripts left undecoded, white space collapsed.
+// HTML reduced to text in one forward scan: tags dropped, br, p and the block elements kept
+// as line breaks, everything before the body and inside scripts left undecoded, white
+// space collapsed, every character reference decoded; the title element names the book.
 // Text units go through the decoder of Encode, so a character never straddles markup.
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "input/BookInput.h"
@@ -26,6 +28,8 @@ public:
 
     // The whole scan. An Encode no decoder has yields no text.
     void Run();
+    // The text of the last title element that has some, white space collapsed; "" when none.
+    const std::string& title() const { return title_; }
 
 private:
     void Take(std::uint32_t unit);
@@ -34,13 +38,16 @@ private:
     void OnSpace();
     void OnLineEnd();
     void OnText(std::uint32_t unit);
-    void Decode(std::uint32_t unit);
+    void Decode(std::uint32_t unit, codec::DecoderState& state, codec::TextSink& sink);
     // Reads a name up to `terminator`, lower-casing A-Z; true when the data ended in it.
     bool ReadName(std::uint32_t terminator);
     bool NameStartsWith(std::string_view ascii) const;
-    bool NameIs(std::string_view ascii) const;
-    char32_t EntityCharacter() const;
-    char32_t NumericReference() const;
+    // The tag's element name, lower case, without its attributes; "/name" for an end tag.
+    std::string TagName() const;
+    void OnBlockEdge();
+    void OnTitleEdge(bool opens);
+    void PutText(char16_t unit);
+    std::u32string EntityText() const;
 
     input::BookInput& doc_;
     std::uint32_t encode_;
@@ -49,6 +56,12 @@ private:
     std::array<char16_t, kNameLimit> name_{};
     std::size_t nameLength_ = 0;
     bool nameClosed_ = false;  // the name ended at its terminator
+    bool atLineStart_ = true;  // nothing but line ends since the start or the last line end
+    bool inTitle_ = false;
+    std::array<char16_t, kNameLimit> titleUnits_{};
+    codec::TextSink titleOut_{titleUnits_.data(), 0, titleUnits_.size()};
+    std::string title_;
+    codec::DecoderState titleState_;
     bool skipping_ = true;
     bool wordPending_ = false;
     bool inPre_ = false;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "formats/ChapterBook.h"
+
 namespace formats {
 
 layout::PictureSize PackagePictures::SizeOf(std::uint32_t entry) const {
+    if (doc_.chapterBook) return doc_.chapterBook->SizeOf(entry);
     const ChapterEntry* picture = Picture(entry);
     if (!picture) return {};
     return {std::max<std::int32_t>(picture->width(), 0),
@@ -18,7 +21,7 @@ std::optional<PictureSpan> PackagePictures::SpanOf(std::uint32_t entry) const {
 }
 
 const ChapterEntry* PackagePictures::Picture(std::uint32_t entry) const {
-    return doc_.isPackaged ? doc_.chapterTable.Entry(entry) : nullptr;
+    return doc_.isPackaged && !doc_.chapterBook ? doc_.chapterTable.Entry(entry) : nullptr;
 }
 
 }  // namespace formats

@@ -1,7 +1,8 @@
 #pragma once
 // The pictures of the open packaged book: the room layout reserves for each and where its
 // image lies in the file. Answers for the document's current book, so that one catalog can
-// serve the whole run; a book of any other format has no pictures.
+// serve the whole run; a chapter book answers for its own pictures (which lie in no span of
+// the file), a book of any other format has none.
 
 #include <cstdint>
 #include <optional>

@@ -1,17 +1,25 @@
 #pragma once
-// What the packaged-book loader keeps between chapters of the open book.
+// What the loaders of books of chapters keep between chapters of the open book.
 
 #include <cstdint>
+#include <memory>
 
 #include "formats/ChapterTable.h"
 
 namespace formats {
 
+class ChapterBook;
+
 struct PackageState {
     int isPackaged = 0;
     // The open packaged book's table; kept until the next packaged book replaces it.
     ChapterTable chapterTable;
+    // The open markup book (EPUB) whose chapters are converted as they are loaded; null for
+    // every other book. isPackaged is 1 for it too: it is a book of chapters.
+    std::shared_ptr<ChapterBook> chapterBook;
     std::uint32_t currentChapter = 0;
+    // How a markup book is converted: ruby readings after their base, or the base alone.
+    bool rubyReadings = true;
 };
 
 }  // namespace formats

@@ -22,8 +22,9 @@ enum class ChapterLoad { kLoaded, kNotOpenable, kBroken, kNoMemory };
 
 // Loads entry `index` of the open book into BookText; an index past the table, or one of an
 // entry that is not a chapter, loads chapter 0. On kLoaded currentChapter is the chapter
-// loaded and `encode` its encoding (when it is one the reader knows; else it is kept). kNoMemory has shown
-// "Not Enough Memory!" and left BookText freed; every other failure changes nothing.
+// loaded and `encode` its encoding (when it is one the reader knows; else it is kept).
+// kNoMemory has shown "Not Enough Memory!" and left BookText freed; every other failure
+// changes nothing.
 ChapterLoad LoadChapter(input::BookInput& doc, PackageState& package, std::uint32_t index,
                         std::uint32_t& encode);
 

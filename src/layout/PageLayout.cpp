@@ -19,7 +19,7 @@ void PageLayout::ComputeGeometry(const platform::Rect& clientRect) {
 
 void PageLayout::Paginate(std::span<char16_t> text) {
     CancelCounting();
-    layout::Paginate(pages_, text, geometry_, Rules(), settings_.SmartCR != 0);
+    layout::Paginate(pages_, text, geometry_, Rules(), SmartLineFeed());
 }
 
 std::int32_t PageLayout::ScrollPosition() const {
@@ -59,7 +59,7 @@ bool PageLayout::RelayoutAt(std::span<char16_t> text, std::span<const std::uint3
     if (onReady && text.size() > kLayOutAtOnceUnits) {
         countedText_ = text;
         LayOutAheadOnly(noteOffsets, offset);
-        if (counting_.Start(text, ahead_, geometry_, Rules(), settings_.SmartCR != 0,
+        if (counting_.Start(text, ahead_, geometry_, Rules(), SmartLineFeed(),
                             std::move(onReady)))
             return false;
         CancelCounting();
@@ -86,7 +86,7 @@ void PageLayout::LayOutAheadOnly(std::span<const std::uint32_t> noteOffsets, std
     const std::size_t reach = std::min<std::size_t>(text.size() - start, kAheadUnits);
     ahead_ = TextPatch{start, {text.begin() + start, text.begin() + start + reach}};
     const TokenRules rules = Rules();
-    const bool smartCR = settings_.SmartCR != 0;
+    const bool smartCR = SmartLineFeed();
     layout::PaginateAhead(pages_, text.first(start + reach), geometry_, rules, smartCR,
                           PassStartAt(text, start, rules, smartCR), kPagesAhead);
     pages_.MarkNotes(NotesAfter(noteOffsets, start));

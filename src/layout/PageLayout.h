@@ -30,6 +30,9 @@ public:
     void ComputeGeometry(const platform::Rect& clientRect);
     // The picture sizes of the open book (borrowed; null for a book without pictures).
     void SetPictures(const PictureCatalog* pictures) { pictures_ = pictures; }
+    // Whether SmartCR may join the line ends of the open text: a markup book's line ends
+    // all end paragraphs.
+    void SetSmartLineFeed(bool allowed) { smartLineFeedAllowed_ = allowed; }
 
     // Pages `text` with the current geometry (see layout::Paginate); current page 0.
     void Paginate(std::span<char16_t> text);
@@ -87,9 +90,11 @@ private:
     // kPagesAhead pages of any ordinary book hold.
     static constexpr std::size_t kAheadUnits = 1 << 18;
     void LayOutAheadOnly(std::span<const std::uint32_t> noteOffsets, std::uint32_t offset);
+    bool SmartLineFeed() const { return settings_.SmartCR != 0 && smartLineFeedAllowed_; }
 
     const settings::ReaderSettings& settings_;
     const PictureCatalog* pictures_ = nullptr;
+    bool smartLineFeedAllowed_ = true;
     LayoutFonts fonts_;
     PageGeometry geometry_;
     PageTable pages_;

@@ -16,6 +16,7 @@ TokenRules MakeTokenRules(const PageGeometry& geometry, const settings::ReaderSe
     rules.useFontColor = settings.UseFontColor != 0;
     rules.noLineFeed = settings.Justify != 0;
     rules.lineBreakRules = settings.LineBreakRules != 0;
+    rules.widestWord = std::int64_t{geometry.lineRight} - geometry.textArea.left;
     rules.orientation = geometry.orientation;
     rules.pictures = pictures;
     return rules;

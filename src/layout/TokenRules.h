@@ -1,6 +1,7 @@
 #pragma once
 // What the tokenizer reads besides the text, fixed for one pass.
 
+#include <climits>
 #include <cstdint>
 
 #include "layout/PageGeometry.h"
@@ -22,6 +23,9 @@ struct TokenRules {
     bool useFontColor = true;
     bool noLineFeed = false;     // the Justify setting: no line end breaks a line
     bool lineBreakRules = false; // Chinese and Japanese marks that may not start or end a line
+    // A run of letters is read no further once it is wider than this (a line's width): the
+    // line ends inside it anyway, and a book of one endless word stays one pass.
+    std::int64_t widestWord = INT64_MAX;
     Orientation orientation = Orientation::Portrait;
     const PictureCatalog* pictures = nullptr;  // borrowed; none for books without pictures
 };

@@ -55,7 +55,7 @@ public:
 
     void Word(char16_t c, std::uint32_t end) {
         std::int64_t width = rules_.charWidths[c];
-        while (s_.scanPos < end && IsAsciiAlnum(text_[s_.scanPos]))
+        while (s_.scanPos < end && IsAsciiAlnum(text_[s_.scanPos]) && width <= rules_.widestWord)
             width += rules_.charWidths[text_[s_.scanPos++]];
         s_.tokenWidth = static_cast<std::int32_t>(std::min(width, kWidestToken));
         s_.tokenKind = TokenKind::Word;

@@ -29,7 +29,8 @@ std::int64_t ModifiedSeconds(const std::string& path) {
 }  // namespace
 
 bool IsListedBook(const std::string& path, bool useHtml) {
-    static constexpr std::array<std::string_view, 5> kBooks = {".txt", ".prc", ".pdb", ".zip", ".qrk"};
+    static constexpr std::array<std::string_view, 6> kBooks = {".txt", ".prc", ".pdb",
+                                                               ".zip", ".qrk", ".epub"};
     std::string ext = LowerExtension(path);
     if (std::find(kBooks.begin(), kBooks.end(), ext) != kBooks.end()) return true;
     return useHtml && (ext == ".htm" || ext == ".html");

@@ -38,6 +38,7 @@ enum CommandId : int {
     kCmdAddBookmark = 40014,
     kCmdStart = 40027,              // no program on this platform
     kCmdReturn = 40031,
+    kCmdContents = 42210,           // the table of contents of a chapter book
     kCmdPageBox = 33770,            // a click on the page-number box
     // The note window (menu 101 and its command bar).
     kCmdNoteNext = 32855,

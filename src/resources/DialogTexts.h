@@ -32,6 +32,7 @@ inline constexpr std::string_view kTextActionKey = "Use Action key back to last 
 inline constexpr std::string_view kTextFullScreen = "Full Screen";                    // 1008
 inline constexpr std::string_view kTextUseFontColor = "Use <Font Color>";             // 1012
 inline constexpr std::string_view kTextSmartLineFeed = "Smart Line Feed";             // 1013
+inline constexpr std::string_view kTextRubyText = "Show Ruby Readings";
 inline constexpr std::string_view kTextLineBreakRules = "Line-breaking rules";
 inline constexpr std::string_view kTextAutoScroll = "Automatic Scroll(0.1 Sec):";     // 1016, 1018
 inline constexpr std::string_view kTextHyperLinkColor = "Hyper Link Color:";          // 1010
@@ -49,6 +50,7 @@ inline constexpr std::string_view kTextBrowse = "...";                          
 inline constexpr std::string_view kTextPalmFiles = "Palm prc,pdb";                    // 1024
 inline constexpr std::string_view kTextTxtFiles = "txt";                              // 1026
 inline constexpr std::string_view kTextHtmlFiles = "htm,html";                        // 1027
+inline constexpr std::string_view kTextEpubFiles = "epub";
 
 // Folder browser.
 inline constexpr std::string_view kTextOk = "OK";                                     // 1

@@ -31,7 +31,7 @@ std::span<const MenuItem> BookListFileMenu();
 std::span<const MenuItem> ZipChooserFileMenu();
 // Menu 131, the float menu over a pen selection, all at level 1.
 std::span<const MenuItem> FloatMenu();
-// The ten toolbar buttons of the reading screen, in order.
+// The eleven toolbar buttons of the reading screen, in order.
 std::span<const ToolbarButton> ReadingToolbar();
 
 inline constexpr std::string_view kFileMenuTitle = "File";

@@ -33,6 +33,15 @@ enum StringId : int {
     kStrDeleteThisNote = 65024,
     kStrAllFoldersChinese = 65022,
     kStrNeedQrmFile = 65030,
+    // Markup books (EPUB).
+    kStrBookProtected = 42201,
+    kStrNotEpubBook = 42202,
+    kStrNoChapters = 42203,
+    kStrChapterUnreadable = 42204,
+    kStrOpenWebAddress = 42205,
+    kStrContents = 42206,
+    kStrNoContents = 42207,
+    kStrChapterLabel = 42208,
     // The labels of the book-information fields (kBookInfoLabels puts them in order).
     kStrInfoPublisher = 61448,
     kStrInfoAuthor = 61449,

@@ -62,25 +62,63 @@ void FindController::AskAndSearch() {
     if (!findText_.empty()) SearchOn();
 }
 
+// A book of chapters is searched on into the chapters after (or, upwards, before) the one
+// on screen; when none holds the text the reader is put back where the search started.
 void FindController::SearchOn() {
+    const std::uint32_t chapter = host_.Chapter();
+    const std::uint32_t pageTop = host_.PageTop();
+    Step step = SearchChapter();
+    if (step != Step::kFound && SearchFurtherChapters(chapter)) step = Step::kFound;
+    if (step == Step::kFound) {
+        host_.ShowOccurrence(matchStart_, matchEnd_);
+        return;
+    }
+    if (host_.Chapter() != chapter) {
+        GoBack(chapter, pageTop);
+        step = Step::kNotFound;
+    }
+    // At the end of the text, or upwards at its start, there is nothing to report.
+    if (step == Step::kAtEdge) return;
+    ReportNotFound(findText_);
+    findText_.clear();
+}
+
+FindController::Step FindController::SearchChapter() {
     std::span<const char16_t> text = host_.ChapterText();
     std::optional<std::uint32_t> found;
     if (downwards_) {
-        // At the end of the chapter, or upwards at its start, there is nothing to report.
-        if (matchEnd_ >= text.size()) return;
+        if (matchEnd_ >= text.size()) return Step::kAtEdge;
         found = SearchForward(text, matchEnd_, findText_);
     } else {
-        if (matchStart_ == 0) return;
+        if (matchStart_ == 0) return Step::kAtEdge;
         found = SearchBackward(text, matchStart_, findText_);
     }
-    if (!found) {
-        ReportNotFound(findText_);
-        findText_.clear();
-        return;
-    }
+    if (!found) return Step::kNotFound;
     matchStart_ = *found;
     matchEnd_ = *found + static_cast<std::uint32_t>(findText_.size());
-    host_.ShowOccurrence(matchStart_, matchEnd_);
+    return Step::kFound;
+}
+
+// Loading a chapter ends the search in progress, which goes on in the new text.
+bool FindController::SearchFurtherChapters(std::uint32_t start) {
+    const std::u16string pattern = findText_;
+    const std::uint32_t count = host_.ChapterCount();
+    for (std::uint32_t chapter = start; downwards_ ? chapter + 1 < count : chapter > 0;) {
+        chapter = downwards_ ? chapter + 1 : chapter - 1;
+        if (!host_.LoadChapterForSearch(chapter)) return false;
+        findText_ = pattern;
+        matchStart_ = matchEnd_ =
+            downwards_ ? 0 : static_cast<std::uint32_t>(host_.ChapterText().size());
+        if (SearchChapter() == Step::kFound) return true;
+    }
+    return false;
+}
+
+void FindController::GoBack(std::uint32_t chapter, std::uint32_t pageTop) {
+    const std::u16string pattern = findText_;
+    host_.LoadChapterForSearch(chapter);
+    findText_ = pattern;
+    host_.ShowOffset(pageTop);
 }
 
 }  // namespace search

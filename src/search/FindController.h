@@ -46,6 +46,10 @@ public:
 private:
     void AskAndSearch();
     void SearchOn();
+    enum class Step { kFound, kNotFound, kAtEdge };
+    Step SearchChapter();
+    bool SearchFurtherChapters(std::uint32_t start);
+    void GoBack(std::uint32_t chapter, std::uint32_t pageTop);
 
     FindHost& host_;
     std::u16string dialogText_;  // the text the Find dialog opens with

@@ -28,6 +28,12 @@ public:
     virtual void ShowOccurrence(std::uint32_t start, std::uint32_t end) = 0;
     // Shows the page that holds `offset`.
     virtual void ShowOffset(std::uint32_t offset) = 0;
+    // Books of chapters: the chapter on screen, and loading another one as the text a
+    // search goes on in (the page shown is the host's choice). A book of one text has only
+    // chapter 0, and loading fails.
+    virtual std::uint32_t Chapter() { return 0; }
+    virtual std::uint32_t ChapterCount() { return 1; }
+    virtual bool LoadChapterForSearch(std::uint32_t) { return false; }
     // Runs the Find dialog over `request`; true when it ended with Find, `request` then
     // holding what was confirmed.
     virtual bool RunFindDialog(FindRequest& request) = 0;

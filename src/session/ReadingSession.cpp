@@ -1,7 +1,9 @@
 #include "session/ReadingSession.h"
 
 #include "book/BookPath.h"
+#include "navigation/BookPercent.h"
 #include "navigation/FindNameTag.h"
+#include "view/PageTurnRules.h"
 #include "platform/PhaseTimer.h"
 
 #include <utility>
@@ -49,6 +51,7 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
         annotations_.Close();
         return OpenResult::kRefused;
     }
+    TakeSuggestedDisplay(saved);
     listener_->TextReplaced();
     if (saved.display != options_.Display) {
         options_.Display = saved.display;
@@ -68,6 +71,7 @@ annotations::SavedReading ReadingSession::LoadSideFile(const std::string& path) 
 
 bool ReadingSession::LoadBookText(const std::string& path) {
     platform::PhaseTimer timer("load");
+    doc_.rubyReadings = options_.RubyText != 0;
     const std::optional<std::uint32_t> encode = doc_.LoadDocument(path, options_.Encode);
     if (encode) TakeEncode(*encode);
     return encode.has_value();
@@ -107,6 +111,7 @@ void ReadingSession::RelayoutKeepingPlace() { LayOutAt(readingOffset_); }
 void ReadingSession::LayOutAt(std::uint32_t offset) {
     if (!metrics_) return;
     platform::PhaseTimer timer("paginate");
+    PrepareChapterBookLayout();
     if (layoutStart_ == 0 && platform::PhaseTimingOn()) layoutStart_ = platform::MonotonicNanoseconds();
     // A packaged book's chapters are paginated at once: the thread does not take the
     // book's pictures along.
@@ -184,10 +189,91 @@ bool ReadingSession::GoToNameTag(char16_t tag) {
 
 bool ReadingSession::FollowLink(bool toChapter, std::uint32_t target) {
     const annotations::Place from{doc_.currentChapter, CurrentPageStart()};
+    if (toChapter && WebAddress(target)) return false;
     const bool followed =
-        toChapter ? LoadChapter(target) : GoToNameTag(static_cast<char16_t>(target));
+        toChapter ? LoadChapter(target) : GoToTagOfBook(static_cast<char16_t>(target));
     if (followed) linkHistory_.Push(from.position, from.chapter);
     return followed;
+}
+
+// A chapter book's tag may lie in another chapter: the book knows which.
+bool ReadingSession::GoToTagOfBook(char16_t tag) {
+    if (GoToNameTag(tag)) return true;
+    if (!doc_.chapterBook) return false;
+    const std::optional<std::uint32_t> chapter = doc_.chapterBook->ChapterOfTag(tag);
+    if (!chapter || *chapter == doc_.currentChapter || !LoadChapter(*chapter)) return false;
+    // A tag its chapter lacks after all still shows the chapter's first page.
+    GoToNameTag(tag);
+    return true;
+}
+
+bool ReadingSession::NextChapter() {
+    if (!open_ || !doc_.chapterBook) return false;
+    const std::uint32_t next = doc_.currentChapter + 1;
+    if (next >= doc_.chapterBook->ChapterCount() || !LoadChapter(next)) return false;
+    GoToPage(0);
+    return true;
+}
+
+bool ReadingSession::PreviousChapter() {
+    if (!open_ || !doc_.chapterBook || doc_.currentChapter == 0) return false;
+    if (!LoadChapter(doc_.currentChapter - 1)) return false;
+    GoToPage(layout_.pageCount() - 1);
+    return true;
+}
+
+std::optional<std::string> ReadingSession::WebAddress(std::uint32_t target) const {
+    if (!doc_.chapterBook || target < formats::kFirstWebLink) return std::nullopt;
+    return doc_.chapterBook->WebAddress(target - formats::kFirstWebLink);
+}
+
+std::int32_t ReadingSession::Progress() const {
+    if (!doc_.chapterBook) return layout_.Progress();
+    return navigation::BookPercent(doc_.chapterBook->ChapterWeights(), doc_.currentChapter,
+                                   layout_.Progress());
+}
+
+void ReadingSession::GoToPercent(std::int64_t percent) {
+    if (!open_) return;
+    if (doc_.chapterBook) {
+        const navigation::ChapterPercent place =
+            navigation::PlaceAtPercent(doc_.chapterBook->ChapterWeights(), percent);
+        if (place.chapter != doc_.currentChapter && !LoadChapter(place.chapter)) return;
+        percent = place.percentInChapter;
+    }
+    if (const auto page = view::GoToPercentPage(percent, layout_.pageCount())) GoToPage(*page);
+}
+
+std::vector<formats::ContentsEntry> ReadingSession::Contents() {
+    if (!open_ || !doc_.chapterBook) return {};
+    return doc_.chapterBook->Contents();
+}
+
+void ReadingSession::GoToChosenPlace(const annotations::Place& place) {
+    const annotations::Place from{doc_.currentChapter, CurrentPageStart()};
+    GoToPlace(place);
+    linkHistory_.Push(from.position, from.chapter);
+}
+
+// A chapter book's line ends all end paragraphs, so smart line feed has nothing to join;
+// pictures larger than the text area are drawn scaled down to fit it, upright in every
+// orientation, with the line space the layout adds below them.
+void ReadingSession::PrepareChapterBookLayout() {
+    layout_.SetSmartLineFeed(!doc_.chapterBook);
+    if (!doc_.chapterBook) return;
+    const layout::PageGeometry& geometry = layout_.geometry();
+    const bool rotated = geometry.orientation != layout::Orientation::Portrait;
+    const std::int32_t along = geometry.textArea.Width() - geometry.charSpace;
+    const std::int32_t across = geometry.textArea.Height() - 2 * geometry.lineSpace;
+    doc_.chapterBook->FitPictures(rotated ? across : along, rotated ? along : across);
+}
+
+// A book opened for the first time takes the orientation it asks for, as a text takes the
+// encoding detected for it; its side file and the user's choice rule after that.
+void ReadingSession::TakeSuggestedDisplay(annotations::SavedReading& saved) const {
+    constexpr std::uint32_t kVerticalDisplay = 1;
+    if (!saved.restored && doc_.chapterBook && doc_.chapterBook->SuggestsVertical())
+        saved.display = kVerticalDisplay;
 }
 
 bool ReadingSession::LastLink() {

@@ -14,6 +14,7 @@
 #include "annotations/BookNotes.h"
 #include "annotations/Place.h"
 #include "book/CBookDoc.h"
+#include "formats/ChapterBook.h"
 #include "formats/PackagePictures.h"
 #include "layout/PageLayout.h"
 #include "navigation/LinkHistory.h"
@@ -88,8 +89,8 @@ public:
     const std::string& bookPath() const { return bookPath_; }
     const std::string& sideFilePath() const { return sideFilePath_; }
 
-    // Loads chapter `chapter` of an open packaged book and shows its first page; false
-    // (nothing changes) for any other book, or a chapter that does not load.
+    // Loads chapter `chapter` of an open packaged or chapter book and shows its first page;
+    // false (nothing changes) for any other book, or a chapter that does not load.
     bool LoadChapter(std::uint32_t chapter);
     // The page holding `offset` of the text on screen.
     void GoToOffset(std::uint32_t offset);
@@ -103,6 +104,25 @@ public:
     // Follows a link to chapter `target` or to name tag `target`, and remembers where it
     // was followed from; false when the link leads nowhere (nothing changes then).
     bool FollowLink(bool toChapter, std::uint32_t target);
+    // Books of chapters (EPUB): the page after the last of a chapter is the first of the
+    // next, the page before the first the last of the previous; false at the book's ends
+    // and for any other book.
+    bool NextChapter();
+    bool PreviousChapter();
+    // The address a chapter link of `target` leads to out of the book; none for a link
+    // that stays in it.
+    std::optional<std::string> WebAddress(std::uint32_t target) const;
+    // Where the reader is, in percent (0-100): of the whole book for a chapter book, else
+    // of the chapter's pages.
+    std::int32_t Progress() const;
+    // The page at `percent` of the whole book for a chapter book, else of the chapter.
+    void GoToPercent(std::int64_t percent);
+    // The open chapter book's table of contents; empty for any other book.
+    std::vector<formats::ContentsEntry> Contents();
+    // Goes to a place chosen from the contents, remembering where it was chosen as a
+    // followed link does.
+    void GoToChosenPlace(const annotations::Place& place);
+
     // Back to where the last followed link came from; the place left becomes the return
     // point. False with an empty history or without a book.
     bool LastLink();
@@ -149,6 +169,9 @@ private:
     std::span<char16_t> PaginatedText();
     void TakeLinkHistory(const std::vector<annotations::LinkRecord>& saved);
     void TakeEncode(std::uint32_t encode) { options_.Encode = encode; }
+    void TakeSuggestedDisplay(annotations::SavedReading& saved) const;
+    bool GoToTagOfBook(char16_t tag);
+    void PrepareChapterBookLayout();
     void TextReplaced();
     void KeepPlace() { readingOffset_ = CurrentPageStart(); }
     // Paginates with the page at `offset` current, counting a long book's pages meanwhile.

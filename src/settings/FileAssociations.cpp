@@ -28,6 +28,7 @@ void FileAssociations::CheckAndRegister(platform::Registry& registry,
     txtOwned = OpensWithReader(registry, "HKCR\\.txt\\Default");
     palmOwned = OpensWithReader(registry, "HKCR\\.prc\\Default");
     htmlOwned = OpensWithReader(registry, "HKCR\\.html\\Default");
+    epubOwned = OpensWithReader(registry, "HKCR\\.epub\\Default");
     RegPath::WriteString(registry, "HKCR\\Quirel\\DefaultIcon\\Default", executablePath + ",-102");
     RegPath::WriteString(registry, "HKCR\\Quirel\\Shell\\Open\\Command\\Default",
                          "\"" + executablePath + "\" \"%1\"");
@@ -48,6 +49,10 @@ void FileAssociations::ApplyHtml(platform::Registry& registry) const {
     std::string_view value = htmlOwned ? kClassName : "htmlfile";
     RegPath::WriteString(registry, "HKCR\\.htm\\Default", value);
     RegPath::WriteString(registry, "HKCR\\.html\\Default", value);
+}
+
+void FileAssociations::ApplyEpub(platform::Registry& registry) const {
+    RegPath::WriteString(registry, "HKCR\\.epub\\Default", epubOwned ? kClassName : "");
 }
 
 }  // namespace settings

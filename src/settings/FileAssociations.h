@@ -17,18 +17,21 @@ inline constexpr std::array<std::string_view, 1> kTxtMimeTypes = {"text/plain"};
 inline constexpr std::array<std::string_view, 2> kPalmMimeTypes = {"application/vnd.palm",
                                                                    "application/x-aportisdoc"};
 inline constexpr std::array<std::string_view, 1> kHtmlMimeTypes = {"text/html"};
+inline constexpr std::array<std::string_view, 1> kEpubMimeTypes = {"application/epub+zip"};
 
 struct FileAssociations {
     bool txtOwned = false;   // ".txt"
     bool palmOwned = false;  // ".prc" (".pdb" follows it when applied)
     bool htmlOwned = false;  // ".html" (".htm" follows it when applied)
+    bool epubOwned = false;  // ".epub"
 
-    // Reads the three flags from the registry, then (re)writes the "Quirel" class with
+    // Reads the four flags from the registry, then (re)writes the "Quirel" class with
     // `executablePath` and the ".qrk" extension.
     void CheckAndRegister(platform::Registry& registry, const std::string& executablePath);
     void ApplyTxt(platform::Registry& registry) const;
     void ApplyPalm(platform::Registry& registry) const;
     void ApplyHtml(platform::Registry& registry) const;
+    void ApplyEpub(platform::Registry& registry) const;
 
     static FileAssociations& Instance();
 };

@@ -42,6 +42,7 @@ struct ReaderSettings {
     std::uint32_t DelQRM = 0;
     std::uint32_t UnzipEncode = 0;
     std::uint32_t IsZip = 0;
+    std::uint32_t RubyText = 1;      // ruby readings shown after their base text
     std::string FontName = "Tahoma";
     std::string LastFile;
     std::string UnzipPath;           // always ends with '/'

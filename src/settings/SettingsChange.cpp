@@ -12,11 +12,12 @@ namespace {
 using Dword = std::uint32_t ReaderSettings::*;
 
 // The settings the pages are laid out with (FontName is compared apart, as a string).
-constexpr std::array<Dword, 13> kLayoutFields = {
+constexpr std::array<Dword, 14> kLayoutFields = {
     &ReaderSettings::SmartCR,   &ReaderSettings::HilightCRef, &ReaderSettings::HyperCRef,
     &ReaderSettings::NameCRef,  &ReaderSettings::FontCRef,    &ReaderSettings::LineSpace,
     &ReaderSettings::CharSpace, &ReaderSettings::Encode,      &ReaderSettings::FontSize,
     &ReaderSettings::Justify,   &ReaderSettings::Display,     &ReaderSettings::UseFontColor,
+    &ReaderSettings::RubyText,
     &ReaderSettings::LineBreakRules,
 };
 
@@ -41,8 +42,9 @@ constexpr std::uint32_t kVerticalDisplay = 1;
 
 bool NeedsReload(const ReaderSettings& a, const ReaderSettings& b, const OpenBookState& book) {
     if (!book.loaded) return false;
-    // Smart line feed joined line ends in the text itself.
-    if (a.SmartCR != b.SmartCR) return true;
+    // Smart line feed joined line ends in the text itself; ruby readings are in the text
+    // a markup chapter was converted to.
+    if (a.SmartCR != b.SmartCR || a.RubyText != b.RubyText) return true;
     // The text in memory is the old decoding; a packaged book's chapters keep their own.
     if (a.Encode != b.Encode && !book.packaged) return true;
     // Vertical writing turned box lines in the text itself, and nothing turns them back.
@@ -54,7 +56,7 @@ std::string CaptionFor(const ReaderSettings& settings, const OpenBookState& book
     return std::string(resources::LoadString(resources::kStrAppName));
 }
 
-// The three switches of the File Association page, in the order they are applied.
+// The four switches of the File Association page, in the order they are applied.
 struct AssociationSwitch {
     bool SettingsChange::*changed;
     bool FileAssociations::*flag;
@@ -62,13 +64,15 @@ struct AssociationSwitch {
     std::span<const std::string_view> mimeTypes;
 };
 
-const std::array<AssociationSwitch, 3> kSwitches = {{
+const std::array<AssociationSwitch, 4> kSwitches = {{
     {&SettingsChange::applyTxt, &FileAssociations::txtOwned, &FileAssociations::ApplyTxt,
      kTxtMimeTypes},
     {&SettingsChange::applyPalm, &FileAssociations::palmOwned, &FileAssociations::ApplyPalm,
      kPalmMimeTypes},
     {&SettingsChange::applyHtml, &FileAssociations::htmlOwned, &FileAssociations::ApplyHtml,
      kHtmlMimeTypes},
+    {&SettingsChange::applyEpub, &FileAssociations::epubOwned, &FileAssociations::ApplyEpub,
+     kEpubMimeTypes},
 }};
 
 }  // namespace
@@ -81,6 +85,7 @@ SettingsChange CompareSettings(const SettingsSnapshot& before, const SettingsSna
     change.applyTxt = before.associations.txtOwned != after.associations.txtOwned;
     change.applyPalm = before.associations.palmOwned != after.associations.palmOwned;
     change.applyHtml = before.associations.htmlOwned != after.associations.htmlOwned;
+    change.applyEpub = before.associations.epubOwned != after.associations.epubOwned;
     // Font families match without regard to case; folders here do not.
     change.relayout = AnyChanged(kLayoutFields, a, b) ||
                       !platform::EqualsIgnoringAsciiCase(a.FontName, b.FontName);

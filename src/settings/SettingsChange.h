@@ -30,6 +30,7 @@ struct SettingsChange {
     bool applyTxt = false;
     bool applyPalm = false;
     bool applyHtml = false;
+    bool applyEpub = false;
     // Some setting other than the association flags changed: SaveAll.
     bool save = false;
     // Set when ShowTitle changed: the window's new caption.

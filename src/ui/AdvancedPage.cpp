@@ -24,7 +24,7 @@ struct ControlSpec {
     std::uint32_t Settings::*field;
 };
 
-constexpr std::array<ControlSpec, 9> kChecks = {{
+constexpr std::array<ControlSpec, 10> kChecks = {{
     {"noLineFeed", kTextNoLineFeed, &Settings::Justify},
     {"useHtml", kTextUseHtml, &Settings::UseHTML},
     {"showTitle", kTextShowTitle, &Settings::ShowTitle},
@@ -33,6 +33,7 @@ constexpr std::array<ControlSpec, 9> kChecks = {{
     {"fullScreen", kTextFullScreen, &Settings::FullScreen},
     {"useFontColor", kTextUseFontColor, &Settings::UseFontColor},
     {"smartLineFeed", kTextSmartLineFeed, &Settings::SmartCR},
+    {"rubyText", kTextRubyText, &Settings::RubyText},
     {"lineBreakRules", kTextLineBreakRules, &Settings::LineBreakRules},
 }};
 

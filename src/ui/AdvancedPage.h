@@ -39,7 +39,7 @@ private:
     };
 
     settings::ReaderSettings& settings_;
-    std::array<CheckOption, 9> checks_{};
+    std::array<CheckOption, 10> checks_{};
     NumberField* autoScroll_ = nullptr;
 };
 

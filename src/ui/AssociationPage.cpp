@@ -18,10 +18,11 @@ struct OptionSpec {
     bool FileAssociations::*flag;
 };
 
-constexpr std::array<OptionSpec, 3> kOptions = {{
+constexpr std::array<OptionSpec, 4> kOptions = {{
     {"palmFiles", resources::kTextPalmFiles, &FileAssociations::palmOwned},
     {"txtFiles", resources::kTextTxtFiles, &FileAssociations::txtOwned},
     {"htmlFiles", resources::kTextHtmlFiles, &FileAssociations::htmlOwned},
+    {"epubFiles", resources::kTextEpubFiles, &FileAssociations::epubOwned},
 }};
 
 }  // namespace

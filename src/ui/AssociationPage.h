@@ -29,7 +29,7 @@ private:
     };
 
     settings::FileAssociations& associations_;
-    std::array<Option, 3> options_{};
+    std::array<Option, 4> options_{};
 };
 
 }  // namespace ui

@@ -18,8 +18,8 @@
 namespace ui {
 
 FindingCollectionsDialog::FindingCollectionsDialog(QWidget* owner, search::Collection& collection,
-                                                   std::span<const char16_t> text)
-    : QDialog(owner), collection_(collection), text_(text) {
+                                                   std::span<const char16_t> text, HitLabel hitLabel)
+    : QDialog(owner), collection_(collection), text_(text), label_(std::move(hitLabel)) {
     setObjectName("findingCollectionsDialog");
     setWindowTitle(FromUtf8(resources::kCollectionsTitle));
     ApplyDialogLook(*this, owner);
@@ -82,13 +82,17 @@ void FindingCollectionsDialog::OnChosen(QListWidgetItem* item) {
 
 void FindingCollectionsDialog::FillList() {
     list_->clear();
-    for (const std::u16string& line : collection_.Lines(text_)) list_->addItem(FromUtf16(line));
+    const std::vector<std::u16string> lines = collection_.Lines(text_);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::u16string label = label_ ? label_(collection_.hits()[i]) + u"  " : u"";
+        list_->addItem(FromUtf16(label + lines[i]));
+    }
 }
 
-std::optional<std::uint32_t> RunFindingCollectionsDialog(QWidget* owner,
-                                                         search::Collection& collection,
-                                                         std::span<const char16_t> text) {
-    FindingCollectionsDialog dialog(owner, collection, text);
+std::optional<std::uint32_t> RunFindingCollectionsDialog(
+    QWidget* owner, search::Collection& collection, std::span<const char16_t> text,
+    FindingCollectionsDialog::HitLabel label) {
+    FindingCollectionsDialog dialog(owner, collection, text, std::move(label));
     return dialog.Run();
 }
 

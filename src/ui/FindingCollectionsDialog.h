@@ -5,7 +5,9 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <span>
 
 #include "search/Collection.h"
@@ -19,10 +21,13 @@ namespace ui {
 class FindingCollectionsDialog : public QDialog {
     Q_OBJECT
 public:
-    // `collection` and `text` (the chapter the collection is over) are borrowed for the
-    // dialog's life; the Find button replaces the collection's contents.
+    // Says where an occurrence at an offset of the text lies (its chapter), before its line.
+    using HitLabel = std::function<std::u16string(std::uint32_t offset)>;
+
+    // `collection` and `text` (the chapter, or the whole book, the collection is over) are
+    // borrowed for the dialog's life; the Find button replaces the collection's contents.
     FindingCollectionsDialog(QWidget* owner, search::Collection& collection,
-                             std::span<const char16_t> text);
+                             std::span<const char16_t> text, HitLabel label = {});
     // Runs the dialog modally (through the program's modal seam); the offset of the
     // occurrence chosen, if one was.
     std::optional<std::uint32_t> Run();
@@ -34,13 +39,14 @@ private:
 
     search::Collection& collection_;
     std::span<const char16_t> text_;
+    HitLabel label_;
     QLineEdit* edit_ = nullptr;
     QListWidget* list_ = nullptr;
     std::optional<std::uint32_t> chosen_;
 };
 
-std::optional<std::uint32_t> RunFindingCollectionsDialog(QWidget* owner,
-                                                         search::Collection& collection,
-                                                         std::span<const char16_t> text);
+std::optional<std::uint32_t> RunFindingCollectionsDialog(
+    QWidget* owner, search::Collection& collection, std::span<const char16_t> text,
+    FindingCollectionsDialog::HitLabel label = {});
 
 }  // namespace ui

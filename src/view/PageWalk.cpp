@@ -10,7 +10,8 @@ namespace view {
 
 using layout::TokenKind;
 
-PageWalk::PageWalk(const layout::PageLayout& layout, std::span<const char16_t> text, std::int32_t page)
+PageWalk::PageWalk(const layout::PageLayout& layout, std::span<const char16_t> text,
+                   std::int32_t page)
     : geometry_(layout.geometry()), rules_(layout.Rules()), text_(text) {
     const layout::PageEntry& row = layout.pages().Row(page);
     state_.Begin(layout.pages().PageStart(page), layout.pages().PageEnd(page),

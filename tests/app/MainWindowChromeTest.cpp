@@ -37,7 +37,7 @@ class MainWindowChromeTest : public AppFixture {};
 TEST_F(MainWindowChromeTest, ReadingFileMenuHoldsEveryItemInOrder) {
     StartWindow();
     const std::vector<std::string> expected = {
-        "Select Book", "Import Word and Note Files...", "Move", "  上一層連結", "  返回", "  -",
+        "Select Book", "Import Word and Note Files...", "Move", "  Contents...", "  上一層連結", "  返回", "  -",
         "  首頁", "  第一頁", "  最後一頁", "-", "Annotation...", "  Bookmark Management...",
         "  Hilight Management...", "  Note Management...", "Bookmark", "  Add Bookmark...",
         "  Move To Bookmark...", "-", "Find", "  Finding Collections...", "  Find...", "  Find Next",
@@ -54,7 +54,7 @@ TEST_F(MainWindowChromeTest, BookListMenuHasItsOwnItems) {
     EXPECT_EQ(Describe(window_->bookListFileMenu()), expected);
 }
 
-TEST_F(MainWindowChromeTest, ToolbarHasTenButtonsWithTheirToolTips) {
+TEST_F(MainWindowChromeTest, ToolbarHasElevenButtonsWithTheirToolTips) {
     StartWindow();
     std::vector<std::string> tips;
     for (QAction* action : window_->toolBar()->actions()) {
@@ -63,7 +63,7 @@ TEST_F(MainWindowChromeTest, ToolbarHasTenButtonsWithTheirToolTips) {
                                                     : action->toolTip().toStdString());
     }
     const std::vector<std::string> expected = {"Find Next", "Bookmark",  "Full Screen",
-                                               "Last Link", "Prev Page", "Pages",
+                                               "Contents",  "Last Link", "Prev Page", "Pages",
                                                "Next Page", "Auto Scroll", "Click for Page Flip",
                                                "Scroll Bar"};
     EXPECT_EQ(tips, expected);
@@ -81,7 +81,7 @@ TEST_F(MainWindowChromeTest, CommandsWithoutHandlersAreDisabledEverywhere) {
         {kCmdClickForPageFlip, true}, {kCmdLastLink, false},    {kCmdReturn, false},
         {kCmdFind, true},            {kCmdFindNext, true},      {kCmdBookmark, true},
         {kCmdAutoScroll, true},      {kCmdScrollBar, true},     {kCmdNoteManagement, true},
-        {kCmdBookInformation, false}, {kCmdImportWord, true},
+        {kCmdBookInformation, false}, {kCmdImportWord, true},    {kCmdContents, false},
         {kCmdPrevPage, true},        {kCmdNextPage, true},
     };
     for (const Case& c : cases) {

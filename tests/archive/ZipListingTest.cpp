@@ -50,7 +50,7 @@ TEST(ZipMemberRule, AcceptsBookEndingsOfAnyCaseWithContent) {
         {"d.PDB", 5, true},     {"e.prc", 5, true},      {"f.htm", 5, true},
         {".txt", 5, true},      {"readme", 5, false},    {"pic.jpg", 5, false},
         {"e.txt", 0, false},    {"txt", 5, false},       {"a.txt/", 5, false},
-        {"book.txt.zip", 5, false},
+        {"book.txt.zip", 5, false}, {"novel.EPUB", 5, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

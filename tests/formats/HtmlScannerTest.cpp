@@ -62,11 +62,54 @@ TEST_F(HtmlScanner, CharacterReferencesAreText) {
          u"\u4E2D\u4E2D\u4E2D\u4E2D\U0001F600"},
         {"references to nothing",
          "<body>a&#0;&#xD800;&#xDFFF;&#x110000;&#99999999999;&#;&#x;&#12a;b", u"ab"},
-        {"other named entities", "<body>a&copy;&eacute;b", u"ab"},
+        {"every HTML name, with its case",
+         "<body>&copy;&hellip;&mdash;&eacute;&Eacute;&NotNestedGreaterGreater;&nosuch;",
+         u"\u00A9\u2026\u2014\u00E9\u00C9\u2AA2\u0338"},
+        {"a name in capitals the list lacks, as it was matched before", "<body>&APOS;&Copy;",
+         u"'\u00A9"},
         {"not decoded before the body, but they end a word", "&amp; <body>x", u" x"},
         {"an entity without its ';'", "<body>a&amp b", u"a"},
     };
     for (const HtmlCase& c : cases) Check(c);
+}
+
+TEST_F(HtmlScanner, BlockElementsEndLines) {
+    const HtmlCase cases[] = {
+        {"each block element, opening and closing",
+         "<body><div>a</div><blockquote>b</blockquote><section>c</section><h1>d</h1><h6>e</h6>x",
+         u"a\rb\rc\rd\re\rx"},
+        {"lists and definition lists", "<body>t<ul><li>a</li><li>b</li></ul><dl><dt>c<dd>d</dd></dl>u",
+         u"t\ra\rb\rc\rd\ru"},
+        {"table rows", "<body><table><tr><td>a</td><td>b</td></tr><tr><td>c</td></tr></table>d",
+         u"ab\rc\rd"},
+        {"nested blocks leave no empty line", "<body><div><div><div>a</div></div></div>b",
+         u"a\rb"},
+        {"names that only begin like a block element", "<body>a<link rel=x>b<trail>c<ulx>d",
+         u"abcd"},
+        {"p and br still break every time", "<body><div>a</div><p><br>b", u"a\r\r\rb"},
+    };
+    for (const HtmlCase& c : cases) Check(c);
+}
+
+TEST_F(HtmlScanner, TheTitleElementNamesTheBook) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::uint32_t encode;
+        std::string title;
+    } cases[] = {
+        {"plain", "<html><head><title> The  Book\r\n of Days </title></head><body>x", codec::kGb,
+         "The Book of Days"},
+        {"references and a Big5 name", "<title>\xA4\x40 &amp; &eacute;</title><body>x", codec::kBig5,
+         "\xE4\xB8\x80 & \xC3\xA9"},
+        {"an empty title keeps the file's name", "<title> </title><body>x", codec::kGb, "book"},
+        {"no title", "<body>x", codec::kGb, "book"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Load(c.bytes, c.encode, "book.html"));
+        EXPECT_EQ(doc.title, c.title);
+    }
 }
 
 TEST_F(HtmlScanner, UnicodeBooksAreScannedOverTheirUnits) {

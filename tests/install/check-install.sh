@@ -25,8 +25,8 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate"
 grep -qx 'Exec=quirel %f' "$desktop" || fail "the entry does not pass the book as one path"
 grep -qx 'Icon=quirel' "$desktop" || fail "the entry names no icon"
 types=$(sed -n 's/^MimeType=//p' "$desktop")
-for type in application/x-quirel-book text/plain text/html application/vnd.palm \
-            application/x-aportisdoc application/zip; do
+for type in application/x-quirel-book text/plain text/html application/epub+zip \
+            application/vnd.palm application/x-aportisdoc application/zip; do
   [[ ";$types" == *";$type;"* ]] || fail "the entry does not open $type"
 done
 

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace testing_support;
+using view::RecordingCanvas;
 using Lines = std::vector<std::u16string>;
 
 // Ideographs are 16 pixels along the line from x0 = 10 and the line ends 2 pixels before

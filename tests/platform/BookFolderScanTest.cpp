@@ -36,6 +36,7 @@ TEST(BookFolderScanTest, TheFilterFollowsUseHtml) {
         {"/b/a.pdb", true, true},   {"/b/a.zip", true, true},   {"/b/a.qrk", true, true},
         {"/b/a.htm", false, true},  {"/b/a.HTML", false, true}, {"/b/a.qrm", false, false},
         {"/b/a.txt.bak", false, false}, {"/b.txt/readme", false, false}, {"/b/txt", false, false},
+        {"/b/a.epub", true, true},  {"/b/a.EPUB", true, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(platform::IsListedBook(c.path, false), c.withoutHtml) << c.path;

@@ -120,6 +120,16 @@ TEST(FileAssociationsApply, WritesWhatEachFlagAsksFor) {
          false,
          &FileAssociations::ApplyHtml,
          {{"HKCR\\.htm\\Default", "htmlfile"}, {"HKCR\\.html\\Default", "htmlfile"}}},
+        {"EPUB on",
+         &FileAssociations::epubOwned,
+         true,
+         &FileAssociations::ApplyEpub,
+         {{"HKCR\\.epub\\Default", "Quirel"}}},
+        {"EPUB off",
+         &FileAssociations::epubOwned,
+         false,
+         &FileAssociations::ApplyEpub,
+         {{"HKCR\\.epub\\Default", ""}}},
     };
     for (const ApplyCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -131,12 +131,14 @@ TEST_F(SettingsSheetTest, CheckBoxesAreReadBackWhenTheSheetCloses) {
         {kAdvanced, "fullScreen", &ReaderSettings::FullScreen, nullptr},
         {kAdvanced, "useFontColor", &ReaderSettings::UseFontColor, nullptr},
         {kAdvanced, "smartLineFeed", &ReaderSettings::SmartCR, nullptr},
+        {kAdvanced, "rubyText", &ReaderSettings::RubyText, nullptr},
         {kAdvanced, "lineBreakRules", &ReaderSettings::LineBreakRules, nullptr},
         {kZipFile, "autoDelete", &ReaderSettings::AutoDel, nullptr},
         {kZipFile, "deleteQrm", &ReaderSettings::DelQRM, nullptr},
         {kAssociation, "palmFiles", nullptr, &settings::FileAssociations::palmOwned},
         {kAssociation, "txtFiles", nullptr, &settings::FileAssociations::txtOwned},
         {kAssociation, "htmlFiles", nullptr, &settings::FileAssociations::htmlOwned},
+        {kAssociation, "epubFiles", nullptr, &settings::FileAssociations::epubOwned},
     };
     for (const Box& box : boxes) {
         SCOPED_TRACE(box.name);

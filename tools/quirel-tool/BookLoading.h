@@ -35,9 +35,9 @@ struct ToolBook {
 bool ParseBookArguments(std::span<const std::string_view> args, bool allowUtf16,
                         BookArguments& out);
 
-// Opens the book with Encode args.encode (detected only when args.detect is set) at the chapter asked for. When
-// the reader would refuse it, says why on stderr (the reader's own message where it has
-// one) and returns false.
+// Opens the book with Encode args.encode (detected only when args.detect is set) at the
+// chapter asked for. When the reader would refuse it, says why on stderr (the reader's own
+// message where it has one) and returns false.
 bool LoadBook(const BookArguments& args, ToolBook& book);
 
 // Both steps for a subcommand: kExitOk once the book is loaded, else the code to exit with.

@@ -9,6 +9,7 @@
 #include "book/BookPath.h"
 #include "book/FormatLoaders.h"
 #include "formats/BookInfo.h"
+#include "formats/ChapterBook.h"
 #include "platform/Utf.h"
 #include "resources/StringTable.h"
 #include "settings/ReaderSettings.h"
@@ -24,7 +25,10 @@ std::string EncodingName(std::uint32_t encode) {
 
 // The table's size, the chapter in BookText and the information fields that are set.
 void PrintPackage(book::CBookDoc& doc) {
-    std::printf("entries: %u\nchapter: %u\n", doc.chapterTable.count(), doc.currentChapter);
+    if (doc.chapterBook)
+        std::printf("chapters: %u\nchapter: %u\n", doc.chapterBook->ChapterCount(), doc.currentChapter);
+    else
+        std::printf("entries: %u\nchapter: %u\n", doc.chapterTable.count(), doc.currentChapter);
     const formats::BookInfoValues values = formats::LoadBookInfo(doc, doc);
     for (std::size_t field = 0; field < values.size(); ++field) {
         if (values[field].empty()) continue;

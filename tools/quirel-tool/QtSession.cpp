@@ -66,8 +66,8 @@ std::unique_ptr<platform::FontMetrics> QtSession::MakeMetrics() {
     return nullptr;
 }
 
-bool QtSession::WritePagePng(const layout::PageLayout&, const book::CBookDoc&, std::span<const char16_t>,
-                             const std::string&) {
+bool QtSession::WritePagePng(const layout::PageLayout&, const book::CBookDoc&,
+                             std::span<const char16_t>, const std::string&) {
     std::fprintf(stderr, "quirel-tool: this build cannot write images; use --list\n");
     return false;
 }

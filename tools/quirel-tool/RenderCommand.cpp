@@ -45,7 +45,8 @@ bool ParseRenderArguments(std::span<const std::string_view> args, RenderArgument
     }
     if (!ParseLayoutArguments(rest, layoutArgs)) return false;
     if (render.page < 0) return Fault("--page K is needed");
-    if (render.list == !render.output.empty()) return Fault("give either -o FILE or --list (or --calls)");
+    if (render.list == !render.output.empty())
+        return Fault("give either -o FILE or --list (or --calls)");
     return true;
 }
 

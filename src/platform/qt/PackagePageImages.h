@@ -1,10 +1,14 @@
 #pragma once
-// The images of a page of any book, with the pictures of a packaged one: each is decoded
-// from the book file when it is drawn (nothing is kept between paints), by Qt's image
-// readers over the picture's own bytes, and drawn at the size the image has.
+// The images of a page of any book, with the pictures of a packaged one or a chapter book:
+// each is decoded from the book file when it is drawn (nothing is kept between paints), by
+// Qt's image readers over the picture's own bytes, and drawn at the size the image has (a
+// chapter book's at the size its layout reserved).
 
 #include <cstdint>
 #include <optional>
+
+#include <QIODevice>
+#include <QSize>
 
 #include "book/CBookDoc.h"
 #include "formats/PackagePictures.h"
@@ -28,6 +32,10 @@ public:
     std::optional<Bitmap> Decode(std::uint32_t entry) const;
 
 private:
+    std::optional<Bitmap> DecodeBookPicture(std::uint32_t entry) const;
+    // An empty `scaledTo` keeps the image's own size.
+    std::optional<Bitmap> Read(QIODevice& device, QSize scaledTo) const;
+
     const book::CBookDoc& doc_;
     formats::PackagePictures pictures_;
 };

@@ -1,0 +1,57 @@
+#pragma once
+// A book of many chapters of markup (EPUB, and any other format converted the same way):
+// what the reader asks of it. Chapters are converted one at a time into book text with
+// the inline codes of a packaged book, so paging, annotations, links and Find need nothing
+// of their own. Chapter numbers are the side file's chapters.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formats/BookInfo.h"
+#include "layout/PictureCatalog.h"
+
+namespace formats {
+
+// Chapter links to numbers from here on lead out of the book: number − kFirstWebLink is
+// the book's web address of that number. A book has fewer chapters than this.
+inline constexpr char16_t kFirstWebLink = 0x8000;
+
+// One entry of a table of contents: a level from 1, its title, and the place it leads to
+// (a chapter and a unit offset into that chapter's text).
+struct ContentsEntry {
+    std::uint32_t level = 1;
+    std::u16string title;
+    std::uint32_t chapter = 0;
+    std::uint32_t offset = 0;
+};
+
+class ChapterBook : public layout::PictureCatalog {
+public:
+    virtual std::uint32_t ChapterCount() const = 0;
+    // How much of the book each chapter is (any measure the book has at hand, such as the
+    // bytes of its document), by chapter: what the place in the whole book is reckoned by.
+    virtual std::vector<std::uint64_t> ChapterWeights() const = 0;
+    // The text of chapter `index` (below ChapterCount), without its final 0 unit. False
+    // when the chapter cannot be read; `text` then holds what should be shown instead.
+    virtual bool ChapterText(std::uint32_t index, std::u16string& text) = 0;
+    // The book's information, by the packaged book's nine fields.
+    virtual BookInfoValues Info() const = 0;
+    // The book's own table of contents, or else the headings of its chapters; may
+    // convert every chapter the first time.
+    virtual std::vector<ContentsEntry> Contents() = 0;
+    // The bytes of picture `entry`'s image file; false when the book lacks it.
+    virtual bool PictureBytes(std::uint32_t entry, std::string& bytes) = 0;
+    // The chapter whose text holds name tag `tag`; none when it is no chapter's.
+    virtual std::optional<std::uint32_t> ChapterOfTag(char16_t tag) const = 0;
+    // The address of web link `number` (a chapter link's target − kFirstWebLink).
+    virtual std::optional<std::string> WebAddress(std::uint32_t number) const = 0;
+    // The book asks to be read in vertical writing, as a suggestion for its first opening.
+    virtual bool SuggestsVertical() const = 0;
+    // Pictures larger than `width` × `height` pixels are scaled down to fit inside; 0 for
+    // no limit. Layout then reserves, and painters draw, the scaled size.
+    virtual void FitPictures(std::int32_t width, std::int32_t height) = 0;
+};
+
+}  // namespace formats

@@ -1,0 +1,274 @@
+#include "formats/ContentToText.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "formats/ContentWriter.h"
+#include "formats/HtmlEntities.h"
+#include "formats/WritingMode.h"
+#include "formats/XmlDocument.h"
+#include "layout/InlineCodes.h"
+#include "platform/Utf.h"
+
+namespace formats {
+namespace {
+
+using namespace layout;
+
+constexpr std::array kSkipped{std::string_view("head"),     std::string_view("script"),
+                              std::string_view("style"),    std::string_view("title"),
+                              std::string_view("rp"),       std::string_view("template"),
+                              std::string_view("noscript")};
+constexpr std::array kBlocks{
+    std::string_view("p"),       std::string_view("div"),     std::string_view("li"),
+    std::string_view("dt"),      std::string_view("dd"),      std::string_view("blockquote"),
+    std::string_view("tr"),      std::string_view("pre"),     std::string_view("section"),
+    std::string_view("figure"),  std::string_view("table"),   std::string_view("ul"),
+    std::string_view("ol"),      std::string_view("dl"),      std::string_view("article"),
+    std::string_view("aside"),   std::string_view("header"),  std::string_view("footer"),
+    std::string_view("nav"),     std::string_view("main"),    std::string_view("figcaption"),
+    std::string_view("address"), std::string_view("caption"), std::string_view("body"),
+    std::string_view("center"),  std::string_view("tbody"),   std::string_view("thead")};
+
+template <std::size_t N>
+bool OneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// h1 to h6: their level; 0 for any other element.
+std::uint32_t HeadingLevel(std::string_view name) {
+    if (name.size() != 2 || name[0] != 'h' || name[1] < '1' || name[1] > '6') return 0;
+    return static_cast<std::uint32_t>(name[1] - '0');
+}
+
+std::u16string Utf16(std::string_view utf8) { return platform::Utf8ToUtf16(utf8); }
+
+struct ListLevel {
+    bool ordered = false;
+    std::uint32_t next = 1;
+};
+
+class Converter {
+public:
+    Converter(ContentNames& names, const ContentOptions& options)
+        : names_(names), options_(options) {}
+
+    ContentText Run(const xmlNode* root) {
+        if (root) Element(root, 0);
+        result_.text = out_.Take();
+        return std::move(result_);
+    }
+
+private:
+    void Children(const xmlNode* node, int depth) {
+        if (depth > kDeepestElement) return;
+        for (const xmlNode* child = node->children; child; child = child->next) Node(child, depth + 1);
+    }
+
+    void Node(const xmlNode* node, int depth) {
+        switch (node->type) {
+            case XML_ELEMENT_NODE: return Element(node, depth);
+            case XML_TEXT_NODE:
+            case XML_CDATA_SECTION_NODE:
+                if (node->content) Text(reinterpret_cast<const char*>(node->content));
+                return;
+            case XML_ENTITY_REF_NODE: return EntityReference(node);
+            default: return;
+        }
+    }
+
+    void Text(std::string_view utf8) { out_.Text(Utf16(utf8), preformatted_ > 0); }
+
+    // A reference the parser kept as a name, undeclared in a document without its DTD.
+    void EntityReference(const xmlNode* node) {
+        if (!node->name) return;
+        const auto characters = CharacterReference(reinterpret_cast<const char*>(node->name));
+        if (!characters) return;
+        std::string utf8;
+        for (const char32_t c : *characters) platform::AppendUtf8(utf8, c);
+        Text(utf8);
+    }
+
+    void Element(const xmlNode* node, int depth) {
+        const std::string_view name = LocalName(node);
+        if (OneOf(name, kSkipped)) return;
+        if ((name == "html" || name == "body") && StyleIsVertical(Attribute(node, "style")))
+            result_.vertical = true;
+        if (const std::uint32_t level = HeadingLevel(name)) return Heading(node, level, depth);
+        PlaceId(node);
+        if (name == "br") return out_.Break();
+        if (name == "hr") return Rule();
+        if (name == "img") return Picture(Attribute(node, "src"));
+        if (name == "image") return Picture(ImageHref(node));
+        if (name == "rt" || name == "rtc") return Reading(node, depth);
+        if (name == "a") return Anchor(node, depth);
+        if (name == "td" || name == "th") return Cell(node, depth);
+        if (name == "tr") return Row(node, depth);
+        if (name == "ul" || name == "ol") return List(node, name == "ol", depth);
+        if (name == "li") return Item(node, depth);
+        if (name == "pre") return Preformatted(node, depth);
+        if (OneOf(name, kBlocks)) return Block(node, depth);
+        Children(node, depth);
+    }
+
+    void Block(const xmlNode* node, int depth) {
+        out_.EndLine();
+        Children(node, depth);
+        out_.EndLine();
+    }
+
+    void Preformatted(const xmlNode* node, int depth) {
+        ++preformatted_;
+        Block(node, depth);
+        --preformatted_;
+    }
+
+    // An id stands where its element starts: a tag of no length, so that ids on every
+    // paragraph do not colour the book.
+    void PlaceId(const xmlNode* node) {
+        const std::optional<char16_t> tag = Tag(node);
+        if (!tag) return;
+        result_.tags.emplace_back(*tag, out_.Offset());
+        out_.Code({kCodeStart, kCodeNameTag, *tag, 1});
+        out_.Code({kSpanEnd, kEndNameTag, 0});
+    }
+
+    std::optional<char16_t> Tag(const xmlNode* node) {
+        const std::string_view id = Attribute(node, "id");
+        if (id.empty()) return std::nullopt;
+        return names_.TagOf(id);
+    }
+
+    // A heading is a name tag over its text, which draws it in the name colour, and its tag
+    // is what a table of contents built from headings links to.
+    void Heading(const xmlNode* node, std::uint32_t level, int depth) {
+        out_.BlankLine();
+        std::optional<char16_t> tag = Tag(node);
+        if (!tag) tag = names_.TagOf(SyntheticId());
+        const std::uint32_t start = out_.Offset();
+        if (tag) {
+            result_.tags.emplace_back(*tag, start);
+            out_.Code({kCodeStart, kCodeNameTag, *tag, 1});
+        }
+        const std::uint32_t textStart = out_.Offset();
+        Children(node, depth);
+        result_.headings.push_back({level, PlainText(textStart), start});
+        if (tag) out_.Code({kSpanEnd, kEndNameTag, 0});
+        out_.BlankLine();
+    }
+
+    // Ids no document can hold (XML forbids control characters in names).
+    std::string SyntheticId() { return "\x01heading" + std::to_string(++headingCount_); }
+
+    // The visible units from `start` on, codes left out.
+    std::u16string PlainText(std::uint32_t start) const {
+        const std::u16string& text = out_.text();
+        std::u16string plain;
+        for (std::size_t i = start; i < text.size();) {
+            const char16_t unit = text[i];
+            if (unit == kCodeStart && i + 3 < text.size()) {
+                i += CodeLength(text[i + 1], text[i + 2]);
+            } else if (unit == kSpanEnd) {
+                i += kSpanEndLength;
+            } else {
+                plain.push_back(unit == kCarriageReturn ? u' ' : unit);
+                ++i;
+            }
+        }
+        return plain;
+    }
+
+    void Rule() {
+        out_.EndLine();
+        out_.Code({kCodeStart, kCodeMark, kMarkRule, 0, 0});
+    }
+
+    void Picture(std::string_view source) {
+        if (source.empty()) return;
+        if (const std::optional<char16_t> entry = names_.PictureOf(source))
+            out_.Shown({kCodeStart, kCodePicture, *entry, 0});
+    }
+
+    static std::string_view ImageHref(const xmlNode* node) {
+        return Attribute(node, "href");
+    }
+
+    void Reading(const xmlNode* node, int depth) {
+        if (!options_.rubyReadings) return;
+        out_.Text(u"\uFF08", false);
+        Children(node, depth);
+        out_.Text(u"\uFF09", false);
+    }
+
+    // Links do not nest: an inner one is its text alone.
+    void Anchor(const xmlNode* node, int depth) {
+        const std::string_view href = Attribute(node, "href");
+        const std::optional<LinkCode> link =
+            inLink_ || href.empty() ? std::nullopt : names_.LinkOf(href);
+        if (!link) return Children(node, depth);
+        inLink_ = true;
+        out_.SpanStart({kCodeStart, link->kind, link->target, 0});
+        Children(node, depth);
+        out_.Code({kSpanEnd, 0, 0});
+        inLink_ = false;
+    }
+
+    void Row(const xmlNode* node, int depth) {
+        const int outer = cellsInRow_;
+        cellsInRow_ = 0;
+        Block(node, depth);
+        cellsInRow_ = outer;
+    }
+
+    void Cell(const xmlNode* node, int depth) {
+        if (cellsInRow_++ > 0) out_.Code({kTab});
+        Children(node, depth);
+    }
+
+    void List(const xmlNode* node, bool ordered, int depth) {
+        ListLevel level{ordered, 1};
+        std::uint32_t start = 0;
+        const std::string_view first = Attribute(node, "start");
+        if (std::from_chars(first.data(), first.data() + first.size(), start).ec == std::errc{})
+            level.next = start;
+        lists_.push_back(level);
+        Block(node, depth);
+        lists_.pop_back();
+    }
+
+    void Item(const xmlNode* node, int depth) {
+        out_.Marker(Marker());
+        Children(node, depth);
+        out_.EndLine();
+    }
+
+    std::u16string Marker() {
+        if (lists_.empty() || !lists_.back().ordered) return u"\u2022 ";
+        return Utf16(std::to_string(lists_.back().next++) + ". ");
+    }
+
+    ContentNames& names_;
+    const ContentOptions& options_;
+    ContentWriter out_;
+    ContentText result_;
+    std::vector<ListLevel> lists_;
+    int preformatted_ = 0;
+    int cellsInRow_ = 0;
+    int headingCount_ = 0;
+    bool inLink_ = false;
+};
+
+}  // namespace
+
+ContentText ContentToText(const xmlNode* root, ContentNames& names, const ContentOptions& options) {
+    return Converter(names, options).Run(root);
+}
+
+ContentText ContentToText(std::string_view bytes, ContentNames& names,
+                          const ContentOptions& options) {
+    const XmlDocument doc = XmlDocument::ParseMarkup(bytes);
+    return ContentToText(doc.Root(), names, options);
+}
+
+}  // namespace formats

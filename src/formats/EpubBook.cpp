@@ -1,0 +1,293 @@
+#include "formats/EpubBook.h"
+
+#include <algorithm>
+
+#include "formats/EpubContents.h"
+#include "formats/EpubPath.h"
+#include "formats/ImageSize.h"
+#include "formats/SvgSize.h"
+#include "formats/WritingMode.h"
+#include "formats/XmlDocument.h"
+#include "layout/InlineCodes.h"
+#include "platform/Utf.h"
+#include "resources/StringTable.h"
+
+namespace formats {
+namespace {
+
+constexpr std::string_view kContainer = "META-INF/container.xml";
+constexpr std::string_view kEncryption = "META-INF/encryption.xml";
+// No document of a book is larger; a member that inflates past this is cut off.
+constexpr std::size_t kLargestDocument = 64u << 20;
+constexpr std::size_t kLargestPicture = 48u << 20;
+// Enough of a picture for the header that gives its size.
+constexpr std::size_t kPictureHeader = 256u << 10;
+constexpr std::size_t kLargestStyleSheet = 1u << 20;
+constexpr std::size_t kMostChapters = kFirstWebLink;
+
+// The converter's view of one chapter's names.
+class ChapterNames final : public ContentNames {
+public:
+    ChapterNames(EpubBook& book, std::uint32_t chapter) : book_(book), chapter_(chapter) {}
+    std::optional<char16_t> TagOf(std::string_view id) override { return book_.TagOf(chapter_, id); }
+    std::optional<LinkCode> LinkOf(std::string_view href) override {
+        return book_.LinkOf(chapter_, href);
+    }
+    std::optional<char16_t> PictureOf(std::string_view source) override {
+        return book_.PictureOf(chapter_, source);
+    }
+
+private:
+    EpubBook& book_;
+    std::uint32_t chapter_;
+};
+
+layout::PictureSize Fitted(layout::PictureSize size, std::int32_t width, std::int32_t height) {
+    if (width <= 0 || height <= 0 || (size.width <= width && size.height <= height)) return size;
+    const double scale = std::min(double(width) / size.width, double(height) / size.height);
+    return {std::max(1, static_cast<std::int32_t>(size.width * scale)),
+            std::max(1, static_cast<std::int32_t>(size.height * scale))};
+}
+
+std::u16string UnreadableChapter() {
+    return platform::Utf8ToUtf16(resources::LoadString(resources::kStrChapterUnreadable));
+}
+
+}  // namespace
+
+EpubOpen EpubBook::Open(const std::string& path, const ContentOptions& options,
+                        std::unique_ptr<EpubBook>& book) {
+    book.reset();
+    std::unique_ptr<EpubBook> opened(new EpubBook());
+    opened->options_ = options;
+    if (!opened->ReadPackageFrom(path)) return EpubOpen::kNotEpub;
+    if (opened->IsProtected()) return EpubOpen::kProtected;
+    opened->DropMissingChapters();
+    if (opened->package_.spine.empty()) return EpubOpen::kNoChapters;
+    opened->FindWritingMode();
+    book = std::move(opened);
+    return EpubOpen::kOpened;
+}
+
+bool EpubBook::ReadPackageFrom(const std::string& path) {
+    std::string bytes;
+    if (!archive_.Open(path) ||
+        archive_.Read(std::string(kContainer), kLargestDocument, bytes) != MemberRead::kRead)
+        return false;
+    const std::optional<std::string> member = PackageMemberOf(bytes);
+    return member && archive_.Read(*member, kLargestDocument, bytes) == MemberRead::kRead &&
+           ReadPackage(bytes, *member, package_);
+}
+
+// Fonts may be obfuscated in a book anyone may read; a book whose content documents or
+// pictures are encrypted is one only its seller's reader opens.
+bool EpubBook::IsProtected() {
+    std::string bytes;
+    if (archive_.Read(std::string(kEncryption), kLargestDocument, bytes) != MemberRead::kRead)
+        return false;
+    const XmlDocument doc = XmlDocument::ParseXml(bytes);
+    if (!doc) return true;
+    for (const xmlNode* data = doc.Root()->children; data; data = data->next) {
+        const std::string_view uri = Attribute(FirstDescendant(data, "CipherReference"), "URI");
+        const std::optional<EpubTarget> target = ResolveHref("", uri);
+        if (!target) continue;
+        for (const EpubItem& item : package_.manifest)
+            if (item.member == target->member &&
+                (IsContentDocument(item.mediaType) || item.mediaType.starts_with("image/")))
+                return true;
+    }
+    return false;
+}
+
+void EpubBook::DropMissingChapters() {
+    std::vector<std::size_t> kept;
+    for (const std::size_t item : package_.spine) {
+        const std::string& member = package_.manifest[item].member;
+        if (!archive_.Has(member) || chapters_.count(member) || kept.size() >= kMostChapters)
+            continue;
+        chapters_.emplace(member, static_cast<std::uint32_t>(kept.size()));
+        kept.push_back(item);
+    }
+    package_.spine = std::move(kept);
+}
+
+void EpubBook::FindWritingMode() {
+    vertical_ = package_.rightToLeft;
+    std::string css;
+    for (const EpubItem& item : package_.manifest) {
+        if (vertical_) return;
+        if (item.mediaType != "text/css" ||
+            archive_.Read(item.member, kLargestStyleSheet, css) != MemberRead::kRead)
+            continue;
+        vertical_ = StyleSheetIsVertical(css);
+    }
+    bool read = false;
+    if (!vertical_) vertical_ = Convert(0, read).vertical;
+}
+
+std::uint32_t EpubBook::ChapterCount() const {
+    return static_cast<std::uint32_t>(package_.spine.size());
+}
+
+std::vector<std::uint64_t> EpubBook::ChapterWeights() const {
+    std::vector<std::uint64_t> weights;
+    for (std::uint32_t chapter = 0; chapter < ChapterCount(); ++chapter)
+        weights.push_back(archive_.SizeOf(MemberOf(chapter)));
+    return weights;
+}
+
+const std::string& EpubBook::MemberOf(std::uint32_t chapter) const {
+    return package_.manifest[package_.spine[chapter]].member;
+}
+
+std::optional<std::uint32_t> EpubBook::ChapterOf(const std::string& member) const {
+    const auto found = chapters_.find(member);
+    if (found == chapters_.end()) return std::nullopt;
+    return found->second;
+}
+
+ContentText EpubBook::Convert(std::uint32_t chapter, bool& read) {
+    std::string bytes;
+    read = chapter < ChapterCount() &&
+           archive_.Read(MemberOf(chapter), kLargestDocument, bytes) == MemberRead::kRead;
+    if (!read) return {};
+    ChapterNames names(*this, chapter);
+    return ContentToText(bytes, names, options_);
+}
+
+bool EpubBook::ChapterText(std::uint32_t index, std::u16string& text) {
+    bool read = false;
+    text = Convert(index, read).text;
+    if (!read) text = UnreadableChapter();
+    if (index == 0) PutCoverFirst(text);
+    return read;
+}
+
+// The cover picture is the book's first page, unless the first chapter shows it already.
+void EpubBook::PutCoverFirst(std::u16string& text) {
+    if (package_.coverMember.empty() || !archive_.Has(package_.coverMember)) return;
+    const std::optional<char16_t> entry = pictures_.NumberOf(package_.coverMember);
+    if (!entry) return;
+    const std::u16string code{layout::kCodeStart, layout::kCodePicture, *entry, 0};
+    if (text.find(code) != std::u16string::npos) return;
+    text.insert(0, code + layout::kCarriageReturn);
+}
+
+std::optional<char16_t> EpubBook::TagOf(std::uint32_t chapter, std::string_view id) {
+    return tags_.NumberOf(chapter, id);
+}
+
+// A link into the same chapter or to a fragment of another is a name-tag link: the tag's
+// number tells the reader which chapter to load when the current one lacks it.
+std::optional<LinkCode> EpubBook::LinkOf(std::uint32_t chapter, std::string_view href) {
+    if (IsWebAddress(href)) {
+        const auto number = webAddresses_.NumberOf(std::string(href));
+        if (!number) return std::nullopt;
+        return LinkCode{layout::kCodeChapterLink, static_cast<char16_t>(kFirstWebLink + *number)};
+    }
+    const std::optional<EpubTarget> target = ResolveHref(MemberOf(chapter), href);
+    if (!target) return std::nullopt;
+    std::uint32_t to = chapter;
+    if (!target->member.empty()) {
+        const std::optional<std::uint32_t> other = ChapterOf(target->member);
+        if (!other) return std::nullopt;
+        to = *other;
+    }
+    if (target->fragment.empty())
+        return LinkCode{layout::kCodeChapterLink, static_cast<char16_t>(to)};
+    const std::optional<char16_t> tag = tags_.NumberOf(to, target->fragment);
+    if (!tag) return std::nullopt;
+    return LinkCode{layout::kCodeNameLink, *tag};
+}
+
+std::optional<char16_t> EpubBook::PictureOf(std::uint32_t chapter, std::string_view source) {
+    const std::optional<EpubTarget> target = ResolveHref(MemberOf(chapter), source);
+    if (!target || !archive_.Has(target->member)) return std::nullopt;
+    return pictures_.NumberOf(target->member);
+}
+
+bool EpubBook::PictureBytes(std::uint32_t entry, std::string& bytes) {
+    const std::string* member = pictures_.KeyOf(entry);
+    return member && archive_.Read(*member, kLargestPicture, bytes) == MemberRead::kRead;
+}
+
+layout::PictureSize EpubBook::SizeOf(std::uint32_t entry) const {
+    const std::string* member = pictures_.KeyOf(entry);
+    if (!member) return {};
+    if (naturalSizes_.size() <= entry) naturalSizes_.resize(entry + 1);
+    std::optional<layout::PictureSize>& natural = naturalSizes_[entry];
+    if (!natural) natural = NaturalSize(*member);
+    return Fitted(*natural, fitWidth_, fitHeight_);
+}
+
+// {0, 0}, which draws nothing, for a picture that is none of the formats read.
+layout::PictureSize EpubBook::NaturalSize(const std::string& member) const {
+    std::string bytes;
+    archive_.ReadStart(member, kPictureHeader, bytes);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    std::optional<ImageSize> size = ReadImageSize({data, bytes.size()});
+    if (!size && archive_.Read(member, kLargestDocument, bytes) == MemberRead::kRead)
+        size = ReadSvgSize(bytes);
+    return size ? layout::PictureSize{size->width, size->height} : layout::PictureSize{};
+}
+
+void EpubBook::FitPictures(std::int32_t width, std::int32_t height) {
+    fitWidth_ = width;
+    fitHeight_ = height;
+}
+
+std::optional<std::uint32_t> EpubBook::ChapterOfTag(char16_t tag) const {
+    return tags_.ChapterOf(tag);
+}
+
+std::optional<std::string> EpubBook::WebAddress(std::uint32_t number) const {
+    const std::string* address = webAddresses_.KeyOf(number);
+    if (!address) return std::nullopt;
+    return *address;
+}
+
+std::uint32_t EpubBook::TagOffset(std::uint32_t chapter, const std::string& fragment) {
+    if (fragment.empty()) return 0;
+    const std::optional<char16_t> tag = tags_.NumberOf(chapter, fragment);
+    bool read = false;
+    if (!tag) return 0;
+    ContentText content = Convert(chapter, read);
+    if (chapter == 0) {
+        const std::size_t before = content.text.size();
+        PutCoverFirst(content.text);
+        for (auto& placed : content.tags) placed.second += content.text.size() - before;
+    }
+    for (const auto& [number, offset] : content.tags)
+        if (number == *tag) return offset;
+    return 0;
+}
+
+std::vector<ContentsEntry> EpubBook::Contents() {
+    std::string bytes;
+    std::vector<EpubContentsLink> links;
+    if (!package_.navMember.empty() &&
+        archive_.Read(package_.navMember, kLargestDocument, bytes) == MemberRead::kRead)
+        links = ReadNavigationDocument(bytes, package_.navMember);
+    if (links.empty() && !package_.ncxMember.empty() &&
+        archive_.Read(package_.ncxMember, kLargestDocument, bytes) == MemberRead::kRead)
+        links = ReadNcx(bytes, package_.ncxMember);
+    std::vector<ContentsEntry> entries;
+    for (const EpubContentsLink& link : links) {
+        const std::optional<std::uint32_t> chapter = ChapterOf(link.member);
+        if (!chapter) continue;
+        entries.push_back({link.level, link.title, *chapter, TagOffset(*chapter, link.fragment)});
+    }
+    return entries.empty() ? ContentsFromHeadings() : entries;
+}
+
+std::vector<ContentsEntry> EpubBook::ContentsFromHeadings() {
+    std::vector<ContentsEntry> entries;
+    for (std::uint32_t chapter = 0; chapter < ChapterCount(); ++chapter) {
+        bool read = false;
+        for (const ContentHeading& heading : Convert(chapter, read).headings)
+            entries.push_back({heading.level, heading.title, chapter, heading.offset});
+    }
+    return entries;
+}
+
+}  // namespace formats

@@ -1,0 +1,78 @@
+#pragma once
+// An EPUB 2 or 3 book read as a chapter book: each content document of the spine is a
+// chapter, converted when it is loaded; pictures, links and name tags are numbered for the
+// whole book; the container stays open while the book is read.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formats/ChapterBook.h"
+#include "formats/ContentToText.h"
+#include "formats/EpubArchive.h"
+#include "formats/EpubPackage.h"
+#include "formats/NameNumbers.h"
+#include "formats/TagRegistry.h"
+
+namespace formats {
+
+enum class EpubOpen { kOpened, kNotEpub, kProtected, kNoChapters };
+
+class EpubBook final : public ChapterBook {
+public:
+    // Opens the book at `path`; on kOpened `book` holds it, on every other result it is
+    // empty. kNotEpub: no zip, no container or package document; kProtected: DRM encrypts
+    // its content documents; kNoChapters: the spine has no content document that exists.
+    static EpubOpen Open(const std::string& path, const ContentOptions& options,
+                         std::unique_ptr<EpubBook>& book);
+
+    std::uint32_t ChapterCount() const override;
+    std::vector<std::uint64_t> ChapterWeights() const override;
+    bool ChapterText(std::uint32_t index, std::u16string& text) override;
+    BookInfoValues Info() const override { return package_.info; }
+    std::vector<ContentsEntry> Contents() override;
+    bool PictureBytes(std::uint32_t entry, std::string& bytes) override;
+    std::optional<std::uint32_t> ChapterOfTag(char16_t tag) const override;
+    std::optional<std::string> WebAddress(std::uint32_t number) const override;
+    bool SuggestsVertical() const override { return vertical_; }
+    void FitPictures(std::int32_t width, std::int32_t height) override;
+    layout::PictureSize SizeOf(std::uint32_t entry) const override;
+
+    const EpubPackage& package() const { return package_; }
+    // The chapter whose content document is `member`; none for any other member.
+    std::optional<std::uint32_t> ChapterOf(const std::string& member) const;
+
+    // What the names of a chapter being converted resolve to; for the converter.
+    std::optional<char16_t> TagOf(std::uint32_t chapter, std::string_view id);
+    std::optional<LinkCode> LinkOf(std::uint32_t chapter, std::string_view href);
+    std::optional<char16_t> PictureOf(std::uint32_t chapter, std::string_view source);
+
+private:
+    EpubBook() = default;
+    bool ReadPackageFrom(const std::string& path);
+    bool IsProtected();
+    void DropMissingChapters();
+    void FindWritingMode();
+    const std::string& MemberOf(std::uint32_t chapter) const;
+    ContentText Convert(std::uint32_t chapter, bool& read);
+    void PutCoverFirst(std::u16string& text);
+    std::vector<ContentsEntry> ContentsFromHeadings();
+    layout::PictureSize NaturalSize(const std::string& member) const;
+    std::uint32_t TagOffset(std::uint32_t chapter, const std::string& fragment);
+
+    mutable EpubArchive archive_;  // reading a member moves its place in the directory
+    EpubPackage package_;
+    ContentOptions options_;
+    TagRegistry tags_;
+    std::map<std::string, std::uint32_t, std::less<>> chapters_;  // member: chapter
+    NameNumbers<std::string> webAddresses_{0x10000 - kFirstWebLink};
+    NameNumbers<std::string> pictures_{0x10000};  // members, by entry
+    mutable std::vector<std::optional<layout::PictureSize>> naturalSizes_;
+    std::int32_t fitWidth_ = 0;
+    std::int32_t fitHeight_ = 0;
+    bool vertical_ = false;
+};
+
+}  // namespace formats

@@ -1,0 +1,127 @@
+#include "formats/EpubPackage.h"
+
+#include <map>
+
+#include "formats/EpubPath.h"
+#include "formats/XmlDocument.h"
+#include "platform/Utf.h"
+
+namespace formats {
+namespace {
+
+enum InfoField { kTitle = 0, kAuthor = 1, kPublisher = 2, kDate = 3, kIsbn = 4, kNote = 7 };
+
+bool HasWord(std::string_view words, std::string_view word) {
+    std::size_t at = 0;
+    while (at < words.size()) {
+        std::size_t end = words.find(' ', at);
+        if (end == std::string_view::npos) end = words.size();
+        if (words.substr(at, end - at) == word) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+void SetInfo(EpubPackage& package, InfoField field, const xmlNode* node) {
+    std::u16string& value = package.info[field];
+    if (!value.empty()) return;
+    value = platform::Utf8ToUtf16(CollapsedText(node));
+    if (value.size() > kLongestInfoValue) value.resize(kLongestInfoValue);
+}
+
+void ReadMetadata(const xmlNode* metadata, EpubPackage& package) {
+    if (!metadata) return;
+    for (const xmlNode* node = metadata->children; node; node = node->next) {
+        const std::string_view name = LocalName(node);
+        if (name == "title") SetInfo(package, kTitle, node);
+        else if (name == "creator") SetInfo(package, kAuthor, node);
+        else if (name == "publisher") SetInfo(package, kPublisher, node);
+        else if (name == "date") SetInfo(package, kDate, node);
+        else if (name == "identifier") SetInfo(package, kIsbn, node);
+        else if (name == "description") SetInfo(package, kNote, node);
+        else if (name == "language" && package.language.empty()) package.language = CollapsedText(node);
+    }
+}
+
+// EPUB 2 names its cover by a meta element: name="cover" content="manifest id".
+std::string CoverIdOf(const xmlNode* metadata) {
+    if (!metadata) return {};
+    for (const xmlNode* node = metadata->children; node; node = node->next)
+        if (IsElement(node, "meta") && Attribute(node, "name") == "cover")
+            return std::string(Attribute(node, "content"));
+    return {};
+}
+
+void ReadManifest(const xmlNode* manifest, const std::string& member, EpubPackage& package) {
+    if (!manifest) return;
+    for (const xmlNode* node = manifest->children; node; node = node->next) {
+        if (!IsElement(node, "item")) continue;
+        const std::optional<EpubTarget> target = ResolveHref(member, Attribute(node, "href"));
+        if (!target || target->member.empty()) continue;
+        package.manifest.push_back({std::string(Attribute(node, "id")), target->member,
+                                    std::string(Attribute(node, "media-type")),
+                                    std::string(Attribute(node, "properties"))});
+    }
+}
+
+void FindSpecialItems(const std::string& coverId, EpubPackage& package) {
+    for (const EpubItem& item : package.manifest) {
+        if (HasWord(item.properties, "nav") && package.navMember.empty())
+            package.navMember = item.member;
+        if (HasWord(item.properties, "cover-image") ||
+            (!coverId.empty() && item.id == coverId && item.mediaType.starts_with("image/")))
+            package.coverMember = item.member;
+    }
+}
+
+void ReadSpine(const xmlNode* spine, EpubPackage& package) {
+    if (!spine) return;
+    package.rightToLeft = Attribute(spine, "page-progression-direction") == "rtl";
+    std::map<std::string_view, std::size_t> byId;
+    for (std::size_t i = 0; i < package.manifest.size(); ++i) {
+        byId.emplace(package.manifest[i].id, i);
+        if (package.manifest[i].id == Attribute(spine, "toc"))
+            package.ncxMember = package.manifest[i].member;
+    }
+    for (const xmlNode* node = spine->children; node; node = node->next) {
+        if (!IsElement(node, "itemref")) continue;
+        const auto found = byId.find(Attribute(node, "idref"));
+        if (found == byId.end() || !IsContentDocument(package.manifest[found->second].mediaType))
+            continue;
+        package.spine.push_back(found->second);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> PackageMemberOf(std::string_view containerXml) {
+    const XmlDocument doc = XmlDocument::ParseXml(containerXml);
+    const xmlNode* rootfile = FirstDescendant(doc.Root(), "rootfile");
+    if (!rootfile) return std::nullopt;
+    const std::optional<EpubTarget> target = ResolveHref("", Attribute(rootfile, "full-path"));
+    if (!target || target->member.empty()) return std::nullopt;
+    return target->member;
+}
+
+bool ReadPackage(std::string_view bytes, const std::string& member, EpubPackage& package) {
+    const XmlDocument doc = XmlDocument::ParseXml(bytes);
+    const xmlNode* root = doc.Root();
+    if (!IsElement(root, "package")) return false;
+    package = {};
+    package.packageMember = member;
+    const xmlNode* metadata = FirstChild(root, "metadata");
+    ReadMetadata(metadata, package);
+    ReadManifest(FirstChild(root, "manifest"), member, package);
+    FindSpecialItems(CoverIdOf(metadata), package);
+    ReadSpine(FirstChild(root, "spine"), package);
+    if (package.ncxMember.empty())
+        for (const EpubItem& item : package.manifest)
+            if (item.mediaType == "application/x-dtbncx+xml") package.ncxMember = item.member;
+    return true;
+}
+
+bool IsContentDocument(std::string_view mediaType) {
+    return mediaType == "application/xhtml+xml" || mediaType == "text/html";
+}
+
+}  // namespace formats

@@ -1,0 +1,48 @@
+#pragma once
+// What an EPUB's container document and package document say: where the package is, the
+// manifest, the spine in reading order, the metadata and where the table of contents and
+// the cover are.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/BookInfo.h"
+
+namespace formats {
+
+struct EpubItem {
+    std::string id;
+    std::string member;  // the stored name in the archive
+    std::string mediaType;
+    std::string properties;
+};
+
+struct EpubPackage {
+    std::string packageMember;
+    std::vector<EpubItem> manifest;
+    // Manifest indices of the spine's content documents, in reading order; items the
+    // manifest lacks and items that are not XHTML or HTML are left out.
+    std::vector<std::size_t> spine;
+    bool rightToLeft = false;  // page-progression-direction="rtl"
+    std::string ncxMember;     // "" when none
+    std::string navMember;     // "" when none
+    std::string coverMember;   // the cover image; "" when none
+    BookInfoValues info;       // by the packaged book's nine fields
+    std::string language;
+};
+
+// The package document's member named by META-INF/container.xml; none when the container
+// document is not XML or names none.
+std::optional<std::string> PackageMemberOf(std::string_view containerXml);
+
+// Reads the package document `bytes`, stored as `member`. False when it is not XML or its
+// root is not a package.
+bool ReadPackage(std::string_view bytes, const std::string& member, EpubPackage& package);
+
+// A media type of a content document the reader converts.
+bool IsContentDocument(std::string_view mediaType);
+
+}  // namespace formats

@@ -1,0 +1,23 @@
+#pragma once
+// The members an EPUB's references name: an href is relative to the member that holds it,
+// may carry percent escapes and a fragment, and must stay inside the archive.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace formats {
+
+struct EpubTarget {
+    std::string member;    // the member's stored name; "" for a fragment of the same member
+    std::string fragment;  // after '#', "" when none
+};
+
+// `href` resolved against the folder of member `base`. None for an address with a scheme
+// (a web address, mailto:) and for a path that climbs out of the archive.
+std::optional<EpubTarget> ResolveHref(std::string_view base, std::string_view href);
+
+// An address with a scheme the desktop's browser opens: http, https.
+bool IsWebAddress(std::string_view href);
+
+}  // namespace formats

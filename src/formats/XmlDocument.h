@@ -1,0 +1,48 @@
+#pragma once
+// A document parsed by libxml2 the safe way for files from outside: no network, no DTD
+// loaded, no entity expanded, libxml2's own size and depth limits in force, and nothing
+// printed. Owns the tree.
+
+#include <memory>
+#include <string_view>
+
+#include <libxml/tree.h>
+
+namespace formats {
+
+class XmlDocument {
+public:
+    // Well-formed XML only; an empty document when the bytes are not.
+    static XmlDocument ParseXml(std::string_view bytes);
+    // XML when well formed, else the same bytes through the HTML parser, which recovers
+    // from what a browser would forgive; empty when neither yields a root, and for a
+    // document with entity declarations that is not well formed.
+    static XmlDocument ParseMarkup(std::string_view bytes);
+
+    xmlNode* Root() const;
+    explicit operator bool() const { return Root() != nullptr; }
+
+private:
+    struct Free {
+        void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+    };
+    std::unique_ptr<xmlDoc, Free> doc_;
+};
+
+// Deeper elements than this are read as if they stood at this depth's end: what a walk
+// over the tree may recurse into, whatever parser built it.
+inline constexpr int kDeepestElement = 200;
+
+// The element's local name, "" for any other node.
+std::string_view LocalName(const xmlNode* node);
+bool IsElement(const xmlNode* node, std::string_view localName);
+// The attribute of that local name in any namespace or none; "" when absent.
+std::string_view Attribute(const xmlNode* node, std::string_view localName);
+// The first element child, or descendant in document order, of that local name; null
+// when none.
+xmlNode* FirstChild(const xmlNode* node, std::string_view localName);
+xmlNode* FirstDescendant(const xmlNode* node, std::string_view localName);
+// The text of every text node under `node`, white space collapsed and trimmed.
+std::string CollapsedText(const xmlNode* node);
+
+}  // namespace formats

@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "book/BookFixture.h"
+#include "formats/ChapterBook.h"
+#include "formats/EpubBook.h"
+#include "formats/PackagePictures.h"
+#include "layout/InlineCodes.h"
+#include "navigation/FindNameTag.h"
+#include "platform/Utf.h"
+#include "resources/StringTable.h"
+#include "support/EpubWriter.h"
+
+namespace {
+
+using archive_testing::ZipMemberSpec;
+using epub_testing::EpubChapter;
+using epub_testing::EpubSpec;
+using namespace layout;
+
+std::string PngHead(std::uint32_t w, std::uint32_t h) {
+    std::string b("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
+    for (std::uint32_t v : {w, h})
+        for (int shift : {24, 16, 8, 0}) b.push_back(static_cast<char>(v >> shift));
+    return b + std::string(5, '\0');
+}
+
+EpubSpec ThreeChapters() {
+    EpubSpec spec;
+    spec.title = "The &amp; Book";
+    spec.metadata = "<dc:publisher>P</dc:publisher><dc:date>2020-01-02</dc:date>"
+                    "<dc:description>About it</dc:description>";
+    spec.chapters = {
+        {"text/ch1.xhtml",
+         "<h1>One</h1><p>See <a href=\"ch2.xhtml#sec\">there</a>, <a href=\"ch2.xhtml\">two</a>, "
+         "<a href=\"#here\">here</a>, <a href=\"http://example.com/x\">web</a> and "
+         "<a href=\"mailto:a@b\">mail</a>.</p><p id=\"here\">Here.</p>",
+         "One"},
+        {"text/ch2.xhtml", "<p>Two</p><h2 id=\"sec\">Section</h2><p>More</p>", "Two"},
+        {"text/ch3.xhtml", "<p><img src=\"../img/pic.png\"/></p>", "Three"},
+    };
+    spec.manifestItems = "<item id=\"pic\" href=\"img/pic.png\" media-type=\"image/png\"/>";
+    spec.members = {{"OEBPS/img/pic.png", PngHead(800, 400)}};
+    return spec;
+}
+
+class EpubBook : public book_test::BookFixture {
+protected:
+    bool Open(const EpubSpec& spec, std::uint32_t chapter = 0) {
+        const std::string path = dir.File("book.epub");
+        EXPECT_TRUE(epub_testing::WriteEpub(path, spec));
+        doc.currentChapter = chapter;
+        return doc.LoadDocument(path, 1).has_value();
+    }
+    bool OpenMembers(const std::vector<ZipMemberSpec>& members) {
+        const std::string path = dir.File("book.epub");
+        EXPECT_TRUE(archive_testing::WriteZip(path, members));
+        return doc.LoadDocument(path, 1).has_value();
+    }
+    formats::ChapterBook& Book() { return *doc.chapterBook; }
+    std::u16string ChapterText(std::uint32_t chapter) {
+        std::u16string text;
+        Book().ChapterText(chapter, text);
+        return text;
+    }
+};
+
+TEST_F(EpubBook, EachSpineItemIsAChapterOfTheBook) {
+    ASSERT_TRUE(Open(ThreeChapters()));
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(doc.isPackaged, 1);
+    EXPECT_EQ(Book().ChapterCount(), 3u);
+    EXPECT_EQ(doc.title, "The & Book");
+    EXPECT_TRUE(Text().starts_with(u"\x01\x03"));
+    EXPECT_NE(Text().find(u"One"), std::u16string::npos);
+    ASSERT_TRUE(doc.LoadChapter(1, 1).has_value());
+    EXPECT_EQ(doc.currentChapter, 1u);
+    EXPECT_TRUE(Text().starts_with(u"Two\r"));
+    ASSERT_TRUE(doc.LoadChapter(7, 1).has_value());
+    EXPECT_EQ(doc.currentChapter, 0u);
+
+    const formats::BookInfoValues info = Book().Info();
+    EXPECT_EQ(info[0], u"The & Book");
+    EXPECT_EQ(info[1], u"An Author");
+    EXPECT_EQ(info[2], u"P");
+    EXPECT_EQ(info[3], u"2020-01-02");
+    EXPECT_EQ(info[4], u"urn:test:1");
+    EXPECT_EQ(info[7], u"About it");
+}
+
+TEST_F(EpubBook, TheSavedChapterIsTheOneLoaded) {
+    ASSERT_TRUE(Open(ThreeChapters(), 2));
+    EXPECT_EQ(doc.currentChapter, 2u);
+    ASSERT_TRUE(Open(ThreeChapters(), 9));
+    EXPECT_EQ(doc.currentChapter, 0u);
+}
+
+// Each link of chapter 1 found in its text: the code's kind and its target.
+std::vector<std::pair<char16_t, char16_t>> LinksOf(const std::u16string& text) {
+    std::vector<std::pair<char16_t, char16_t>> links;
+    for (std::size_t i = 0; i + 3 < text.size(); ++i) {
+        if (text[i] == kSpanEnd) i += kSpanEndLength - 1;
+        if (text[i] != kCodeStart) continue;
+        if (text[i + 1] == kCodeChapterLink || text[i + 1] == kCodeNameLink)
+            links.emplace_back(text[i + 1], text[i + 2]);
+        i += CodeLength(text[i + 1], text[i + 2]) - 1;
+    }
+    return links;
+}
+
+TEST_F(EpubBook, LinksLeadToChaptersAnchorsAndTheWeb) {
+    ASSERT_TRUE(Open(ThreeChapters()));
+    const auto links = LinksOf(Text());
+    ASSERT_EQ(links.size(), 4u);  // mailto: is plain text
+
+    const auto [toAnchorKind, anchorTag] = links[0];
+    EXPECT_EQ(toAnchorKind, kCodeNameLink);
+    EXPECT_EQ(Book().ChapterOfTag(anchorTag), 1u);
+    const std::u16string second = ChapterText(1);
+    const auto at = navigation::FindNameTag({second.data(), second.size()}, anchorTag);
+    ASSERT_TRUE(at);
+    EXPECT_EQ(second.substr(*at + 2, 7), u"Section");
+
+    EXPECT_EQ(links[1], std::make_pair(kCodeChapterLink, char16_t{1}));
+
+    const auto [localKind, localTag] = links[2];
+    EXPECT_EQ(localKind, kCodeNameLink);
+    EXPECT_EQ(Book().ChapterOfTag(localTag), 0u);
+    EXPECT_TRUE(navigation::FindNameTag({Text().data(), Text().size()}, localTag));
+
+    EXPECT_EQ(links[3].first, kCodeChapterLink);
+    ASSERT_GE(links[3].second, formats::kFirstWebLink);
+    EXPECT_EQ(Book().WebAddress(links[3].second - formats::kFirstWebLink), "http://example.com/x");
+}
+
+TEST_F(EpubBook, ContentsFromNavigationNcxOrHeadings) {
+    const struct {
+        const char* name;
+        bool navigation, ncx;
+        std::vector<std::u16string> titles;
+    } cases[] = {
+        {"navigation document", true, false, {u"One", u"Two", u"Three"}},
+        {"NCX", false, true, {u"One", u"Two", u"Three"}},
+        {"headings", false, false, {u"One", u"Section"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EpubSpec spec = ThreeChapters();
+        spec.navigation = c.navigation;
+        spec.ncx = c.ncx;
+        ASSERT_TRUE(Open(spec));
+        const std::vector<formats::ContentsEntry> contents = Book().Contents();
+        std::vector<std::u16string> titles;
+        for (const auto& entry : contents) titles.push_back(entry.title);
+        EXPECT_EQ(titles, c.titles);
+    }
+    const std::vector<formats::ContentsEntry> headings = Book().Contents();
+    ASSERT_EQ(headings.size(), 2u);
+    EXPECT_EQ(headings[1].chapter, 1u);
+    EXPECT_EQ(headings[1].level, 2u);
+    EXPECT_EQ(ChapterText(1).substr(headings[1].offset, 2), (std::u16string{kCodeStart, kCodeNameTag}));
+}
+
+TEST_F(EpubBook, AContentsEntryWithAFragmentLeadsToItsPlace) {
+    EpubSpec spec = ThreeChapters();
+    spec.navigation = false;
+    spec.members.push_back({"OEBPS/toc.ncx",
+                            "<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\"><navMap>"
+                            "<navPoint><navLabel><text>Sec</text></navLabel>"
+                            "<content src=\"text/ch2.xhtml#sec\"/>"
+                            "<navPoint><navLabel><text>Deeper</text></navLabel>"
+                            "<content src=\"text/ch3.xhtml\"/></navPoint></navPoint></navMap></ncx>"});
+    spec.ncx = false;
+    spec.manifestItems += "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>";
+    spec.spineAttributes = "toc=\"ncx\"";
+    ASSERT_TRUE(Open(spec));
+    const std::vector<formats::ContentsEntry> contents = Book().Contents();
+    ASSERT_EQ(contents.size(), 2u);
+    EXPECT_EQ(contents[0].chapter, 1u);
+    EXPECT_EQ(ChapterText(1).substr(contents[0].offset + 4, 7), u"Section");
+    EXPECT_EQ(contents[1].level, 2u);
+    EXPECT_EQ(contents[1].chapter, 2u);
+    EXPECT_EQ(contents[1].offset, 0u);
+}
+
+TEST_F(EpubBook, PicturesAreNumberedSizedAndFitted) {
+    ASSERT_TRUE(Open(ThreeChapters()));
+    ASSERT_TRUE(doc.LoadChapter(2, 1).has_value());
+    ASSERT_EQ(Text().substr(0, 2), (std::u16string{kCodeStart, kCodePicture}));
+    const char16_t entry = Text()[2];
+    formats::PackagePictures pictures(doc);
+    EXPECT_EQ(pictures.SizeOf(entry).width, 800);
+    EXPECT_EQ(pictures.SizeOf(entry).height, 400);
+    Book().FitPictures(400, 1000);
+    EXPECT_EQ(pictures.SizeOf(entry).width, 400);
+    EXPECT_EQ(pictures.SizeOf(entry).height, 200);
+    Book().FitPictures(1000, 1000);
+    EXPECT_EQ(pictures.SizeOf(entry).width, 800);
+    std::string bytes;
+    EXPECT_TRUE(Book().PictureBytes(entry, bytes));
+    EXPECT_EQ(bytes, PngHead(800, 400));
+    EXPECT_EQ(pictures.SizeOf(entry + 1).width, 0);
+}
+
+TEST_F(EpubBook, TheCoverIsTheFirstPage) {
+    EpubSpec spec = ThreeChapters();
+    spec.manifestItems =
+        "<item id=\"cov\" href=\"img/cover.png\" media-type=\"image/png\" properties=\"cover-image\"/>";
+    spec.members = {{"OEBPS/img/cover.png", PngHead(600, 900)}};
+    ASSERT_TRUE(Open(spec));
+    ASSERT_TRUE(Text().starts_with(u"\x01\x04"));
+    EXPECT_EQ(Text()[4], kCarriageReturn);
+    EXPECT_EQ(formats::PackagePictures(doc).SizeOf(Text()[2]).height, 900);
+
+    // A first chapter that shows the cover itself gets no second one.
+    spec.chapters[0].markup = "<img src=\"../img/cover.png\"/>";
+    ASSERT_TRUE(Open(spec));
+    EXPECT_EQ(Text().find(u"\x01\x04", 1), std::u16string::npos);
+}
+
+TEST_F(EpubBook, VerticalWritingIsSuggestedByTheBook) {
+    const struct {
+        const char* name;
+        std::string css;
+        std::string spine;
+        std::string body;
+        bool vertical;
+    } cases[] = {
+        {"style sheet on body", "p{margin:0} body { writing-mode: vertical-rl; }", "", "<p>a</p>", true},
+        {"prefixed, on html", "html{-epub-writing-mode:vertical-rl}", "", "<p>a</p>", true},
+        {"only a class", ".v{writing-mode:vertical-rl}", "", "<p>a</p>", false},
+        {"right to left spine", "", "page-progression-direction=\"rtl\"", "<p>a</p>", true},
+        {"the first chapter's body",  "", "", "", true},
+        {"none", "", "", "<p>a</p>", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EpubSpec spec = ThreeChapters();
+        spec.spineAttributes = c.spine;
+        if (!c.css.empty()) {
+            spec.manifestItems += "<item id=\"css\" href=\"style.css\" media-type=\"text/css\"/>";
+            spec.members.push_back({"OEBPS/style.css", c.css});
+        }
+        spec.chapters[0].markup =
+            c.body.empty() ? "<html><body style=\"writing-mode:vertical-rl\"><p>a</p></body></html>"
+                           : c.body;
+        ASSERT_TRUE(Open(spec));
+        EXPECT_EQ(Book().SuggestsVertical(), c.vertical);
+    }
+}
+
+std::vector<ZipMemberSpec> Without(std::vector<ZipMemberSpec> members, const std::string& name) {
+    std::erase_if(members, [&](const ZipMemberSpec& m) { return m.name == name; });
+    return members;
+}
+
+std::vector<ZipMemberSpec> With(std::vector<ZipMemberSpec> members, const ZipMemberSpec& member) {
+    members = Without(members, member.name);
+    members.push_back(member);
+    return members;
+}
+
+TEST_F(EpubBook, ABookThatCannotBeReadSaysWhy) {
+    const auto good = epub_testing::EpubMembers(ThreeChapters());
+    const std::string bomb =
+        "<?xml version=\"1.0\"?><!DOCTYPE package [<!ENTITY a \"aaaaaaaaaa\">"
+        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+        "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]><package><metadata>&d;</metadata></package>";
+    const std::string encryptChapter =
+        "<encryption xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\" "
+        "xmlns:enc=\"http://www.w3.org/2001/04/xmlenc#\"><enc:EncryptedData>"
+        "<enc:CipherData><enc:CipherReference URI=\"OEBPS/text/ch2.xhtml\"/></enc:CipherData>"
+        "</enc:EncryptedData></encryption>";
+    const struct {
+        const char* name;
+        std::vector<ZipMemberSpec> members;
+        int message;
+    } cases[] = {
+        {"not a zip archive", {}, resources::kStrNotEpubBook},
+        {"no container document", Without(good, "META-INF/container.xml"), resources::kStrNotEpubBook},
+        {"no package document", Without(good, "OEBPS/content.opf"), resources::kStrNotEpubBook},
+        {"a package document that is not XML", With(good, {"OEBPS/content.opf", "<package"}),
+         resources::kStrNotEpubBook},
+        {"an entity bomb in the package", With(good, {"OEBPS/content.opf", bomb}),
+         resources::kStrNotEpubBook},
+        {"content documents under DRM", With(good, {"META-INF/encryption.xml", encryptChapter}),
+         resources::kStrBookProtected},
+        {"an encryption document that is not XML", With(good, {"META-INF/encryption.xml", "<x"}),
+         resources::kStrBookProtected},
+        {"no chapter there", Without(Without(Without(good, "OEBPS/text/ch1.xhtml"),
+                                             "OEBPS/text/ch2.xhtml"), "OEBPS/text/ch3.xhtml"),
+         resources::kStrNoChapters},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.texts.clear();
+        if (c.members.empty()) {
+            EXPECT_FALSE(Load("PK not really", 1, "book.epub"));
+        } else {
+            EXPECT_FALSE(OpenMembers(c.members));
+        }
+        ASSERT_EQ(messages.texts.size(), 1u);
+        EXPECT_EQ(messages.texts[0], resources::LoadString(c.message));
+        EXPECT_FALSE(doc.chapterBook);
+        EXPECT_FALSE(doc.BookText);
+        EXPECT_FALSE(doc.isOpen);
+    }
+}
+
+TEST_F(EpubBook, BrokenPartsAreSkipped) {
+    EpubSpec spec = ThreeChapters();
+    // A spine item the manifest lacks, one that is a picture, and one whose member is missing.
+    spec.spineItems = "<itemref idref=\"nosuch\"/><itemref idref=\"pic\"/><itemref idref=\"gone\"/>";
+    spec.manifestItems += "<item id=\"gone\" href=\"text/gone.xhtml\" media-type=\"application/xhtml+xml\"/>";
+    // Fonts may be obfuscated in a book that is free to read.
+    spec.members.push_back({"META-INF/encryption.xml",
+                            "<encryption><EncryptedData><CipherData><CipherReference "
+                            "URI=\"OEBPS/font.otf\"/></CipherData></EncryptedData></encryption>"});
+    ASSERT_TRUE(Open(spec));
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(Book().ChapterCount(), 3u);
+}
+
+TEST_F(EpubBook, AChapterThatCannotBeReadSaysSo) {
+    auto members = epub_testing::EpubMembers(ThreeChapters());
+    // A member that inflates far past what any document of a book holds, and one whose
+    // directory lies about its size.
+    members = With(members, {"OEBPS/text/ch2.xhtml", std::string(65u << 20, ' ')});
+    members = With(members, {"OEBPS/text/ch3.xhtml", "<p>x</p>", false, false, 3});
+    ASSERT_TRUE(OpenMembers(members));
+    const std::u16string unreadable =
+        platform::Utf8ToUtf16(resources::LoadString(resources::kStrChapterUnreadable));
+    for (const std::uint32_t chapter : {1u, 2u}) {
+        ASSERT_TRUE(doc.LoadChapter(chapter, 1).has_value());
+        EXPECT_EQ(doc.currentChapter, chapter);
+        EXPECT_EQ(Text(), unreadable);
+    }
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+}  // namespace
