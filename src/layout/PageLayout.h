@@ -39,9 +39,8 @@ public:
     // Paginate, then flag the pages of the current chapter's notes (offsets in list order).
     void Relayout(std::span<char16_t> text, std::span<const std::uint32_t> noteOffsets);
 
-    // Texts of up to this many units are laid out at once, in some 30 ms: the count on a
-    // thread costs a copy of the text, which a book that size does not need.
-    static constexpr std::size_t kLayOutAtOnceUnits = 16000000;
+    // Texts of up to this many units are laid out at once: a few milliseconds.
+    static constexpr std::size_t kLayOutAtOnceUnits = 1000000;
     // How many pages from the reading place are laid out while the rest are counted.
     static constexpr std::int32_t kPagesAhead = 8;
     // Relayout, then the page at `offset` current; true. A longer text, when `onReady` is

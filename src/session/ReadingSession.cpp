@@ -58,7 +58,7 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
         RebuildLayout();
     }
     open_ = true;
-    LayOutAt(saved.restored ? saved.position : 0);
+    LayOutAt(saved.restored ? saved.position : 0, true);
     readingOffset_ = 0;
     if (saved.restored) KeepPlace();
     return OpenResult::kOpened;
@@ -108,15 +108,18 @@ void ReadingSession::Relayout() { LayOutAt(0); }
 
 void ReadingSession::RelayoutKeepingPlace() { LayOutAt(readingOffset_); }
 
-void ReadingSession::LayOutAt(std::uint32_t offset) {
+void ReadingSession::LayOutAt(std::uint32_t offset, bool opening) {
     if (!metrics_) return;
     platform::PhaseTimer timer("paginate");
     PrepareChapterBookLayout();
     if (layoutStart_ == 0 && platform::PhaseTimingOn()) layoutStart_ = platform::MonotonicNanoseconds();
     // A packaged book's chapters are paginated at once: the thread does not take the
-    // book's pictures along.
+    // book's pictures along. A relayout comes when the window already holds its page
+    // buffers: a book of moderate length is paginated at once then, as the copy the
+    // thread works on would raise the peak over the book's memory bound.
+    const bool counted = !doc_.isPackaged && (opening || doc_.textLength > kRelayoutAtOnceUnits);
     if (layout_.RelayoutAt(PaginatedText(), NoteOffsets(), offset,
-                           doc_.isPackaged ? std::function<void()>{} : countNotifier_))
+                           counted ? countNotifier_ : std::function<void()>{}))
         ReportLaidOut();
     listener_->Relaid();
 }

@@ -174,8 +174,11 @@ private:
     void PrepareChapterBookLayout();
     void TextReplaced();
     void KeepPlace() { readingOffset_ = CurrentPageStart(); }
-    // Paginates with the page at `offset` current, counting a long book's pages meanwhile.
-    void LayOutAt(std::uint32_t offset);
+    // Paginates with the page at `offset` current, counting a long book's pages meanwhile
+    // (on opening, any the layout does not paginate at once; on a relayout, one of more
+    // than kRelayoutAtOnceUnits).
+    void LayOutAt(std::uint32_t offset, bool opening = false);
+    static constexpr std::uint32_t kRelayoutAtOnceUnits = 16000000;
     std::vector<std::uint32_t> NoteOffsets() const;
 
     settings::ReaderSettings& options_;

@@ -85,7 +85,7 @@ TEST_F(CountingPagesTest, TheFirstPageShowsWhileThePagesAreCounted) {
     EXPECT_TRUE(window_->scrollBar()->isEnabled());
 }
 
-// A relayout during the count (a smaller page) cancels it: the table that arrives is the
+// A relayout during the count (a smaller page) cancels it: the table in place is the
 // new page size's, and the reading place stays.
 TEST_F(CountingPagesTest, ARelayoutDuringTheCountLeavesNoStaleTable) {
     Open();
