@@ -23,12 +23,14 @@ namespace fuzz_book {
 
 class SilentMessageBox : public platform::MessageBox {
 public:
-    platform::MessageAnswer Show(std::string_view, platform::MessageIcon,
+    platform::MessageAnswer Show(std::string_view, platform::MessageIcon icon,
                                  platform::MessageButtons) override {
         ++shown;
+        lastIcon = icon;
         return platform::MessageAnswer::Ok;
     }
     int shown = 0;
+    platform::MessageIcon lastIcon = platform::MessageIcon::None;
 };
 
 // A file in a folder of this process's own, rewritten for every input; both go when the
@@ -78,7 +80,8 @@ inline bool LoadChecked(const char* extension, std::uint32_t& encode, const std:
     REQUIRE(doc.BookText != nullptr);
     REQUIRE(doc.textLength < doc.textCapacity);
     REQUIRE(doc.BookText[doc.textLength] == 0);
-    REQUIRE(messages.shown == 0);
+    // A book that loads says nothing, but that it is damaged and how much of it was read.
+    REQUIRE(messages.shown == 0 || messages.lastIcon == platform::MessageIcon::Warning);
     return true;
 }
 

@@ -1,8 +1,9 @@
 // Arbitrary bytes through every decoder with every Encode value. Besides the sanitizers'
 // verdict on reads and writes, it checks what must hold for any input: the run decoder
 // and the byte entry points agree, block boundaries change nothing, CountChars counts
-// exactly what is stored, a small sink takes a prefix and keeps its bound, and bytes the
-// validator accepts as UTF-8 decode back to themselves.
+// exactly what is stored, a small sink takes a prefix and keeps its bound, bytes the
+// validator accepts as UTF-8 decode back to themselves, and whatever sequence the bytes
+// leave open, a space or line end breaks it and keeps every ASCII character after it.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FuzzRequire.h"
@@ -86,6 +88,19 @@ void CheckUtf8Rule(const std::uint8_t* data, std::size_t size) {
     REQUIRE(platform::Utf16ToUtf8(decoded) == std::string(data, data + size));
 }
 
+// The bytes end in a broken sequence, or none: either way the tail comes out as itself.
+// Only the two-byte mode of JIS mail takes ASCII letters for something else.
+void CheckAsciiKept(std::uint32_t encoding, const std::uint8_t* data, std::size_t size) {
+    static constexpr std::string_view kTail = " \t\r\nKeep ASCII, 0123!";
+    std::vector<std::uint8_t> bytes(data, data + size);
+    bytes.insert(bytes.end(), kTail.begin(), kTail.end());
+    const Options whole{false, bytes.size() + 1, 0};
+    const std::u16string out = Decode(encoding, bytes.data(), bytes.size(), whole, bytes.size() + 1);
+    if (encoding == codec::kShiftJis && codec::ShiftJisModes().twoByte) return;
+    const std::u16string tail(kTail.begin(), kTail.end());
+    REQUIRE(out.size() >= tail.size() && out.compare(out.size() - tail.size(), tail.size(), tail) == 0);
+}
+
 }  // namespace
 
 // The first byte, when there is one, picks the options; the rest is the file.
@@ -101,5 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckEncoding(6, data, size, options);  // an Encode value no decoder has
     CheckUtf8Rule(data, size);
+    for (std::uint32_t encoding : {codec::kBig5, codec::kGb, codec::kShiftJis, codec::kEucJp, codec::kUtf8})
+        CheckAsciiKept(encoding, data, size);
     return 0;
 }

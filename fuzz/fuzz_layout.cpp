@@ -4,8 +4,9 @@
 // table covers the text in order, every page paints, only text units are drawn, and laying
 // the text out again after another size gives the same pages.
 // Seeds (fuzz/seeds/layout, one per orientation, written by hand): six setting bytes, then
-// UTF-16LE text with line ends, a tab stop, a link, a rule, a picture and a colour. The
-// seeds named by hash were grown from them by fuzzing.
+// UTF-16LE text with line ends, a tab stop, a link, a rule, a picture and a colour; the
+// line-breaking-* seeds have the rules on and Chinese and Japanese marks where narrow
+// lines end. The seeds named by hash were grown from them by fuzzing.
 
 #include <algorithm>
 #include <cstddef>
@@ -17,6 +18,7 @@
 
 #include "layout/PageLayout.h"
 #include "view/PagePainter.h"
+#include "view/PageWalk.h"
 
 namespace {
 
@@ -131,7 +133,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const layout::PageEntry& row : layout.pages().rows()) again.push_back(row.start);
     REQUIRE(again == starts);
 
+    // Walked as the painter walks it, a page of text that fits its lines keeps every line
+    // above the page's bottom: pagination and painting placed the same lines. (A token wider
+    // than any line, a picture or a rule may leave a line the page cannot hold.)
+    const layout::PageGeometry& g = layout.geometry();
     const std::int32_t pages = std::min(layout.pageCount(), kMostPagesPainted);
+    for (std::int32_t page = 0; page < pages; ++page) {
+        view::PageWalk walk(layout, {text.data(), text.size()}, page);
+        bool plainText = true;
+        std::int32_t lowest = 0;
+        while (walk.Next()) {
+            const layout::LayoutState& s = walk.state();
+            if (!layout::IsTextToken(s.tokenKind) && s.tokenKind != layout::TokenKind::Control)
+                plainText = false;
+            if (g.textArea.left + s.tokenWidth > g.lineRight || s.tokenHeight != g.baseLineHeight)
+                plainText = false;
+            if (layout::IsTextToken(s.tokenKind)) lowest = std::max(lowest, walk.lineOffset());
+            walk.EndToken();
+        }
+        if (plainText && lowest > 0) REQUIRE(g.textArea.top + lowest + g.baseLineHeight <= g.pageBottom);
+    }
+
     const view::HighlightRange highlights[] = {{0, 10}, {4, 8}};
     CheckingCanvas canvas(text);
     for (std::int32_t page = 0; page < pages; ++page) {

@@ -74,11 +74,18 @@ const std::string& ScratchFolder() {
     return folder;
 }
 
-std::size_t CountEntries(const std::string& folder) {
+// Files at any depth below `folder`; folders are not counted.
+std::size_t CountFiles(const std::string& folder) {
     std::error_code ignored;
     std::size_t count = 0;
-    for (fs::directory_iterator it(folder, ignored), end; it != end; it.increment(ignored)) ++count;
+    for (fs::recursive_directory_iterator it(folder, ignored), end; it != end; it.increment(ignored))
+        if (!it->is_directory(ignored)) ++count;
     return count;
+}
+
+bool IsInside(const std::string& path, const std::string& folder) {
+    const std::string normal = fs::path(path).lexically_normal().string();
+    return normal.starts_with(folder) && normal.find("/../") == std::string::npos;
 }
 
 void EmptyFolder(const std::string& folder) {
@@ -86,9 +93,9 @@ void EmptyFolder(const std::string& folder) {
     fs::remove_all(folder, ignored);
 }
 
-bool IsSmallMember(archive::ZipArchive& zip, const std::string& storedName) {
+bool IsSmallMember(archive::ZipArchive& zip, const archive::ZipMemberRef& member) {
     archive::ZipEntryInfo info;
-    return zip.Locate(storedName) && zip.CurrentEntry(info) &&
+    return zip.GoToPlace(member.place) && zip.CurrentEntry(info) &&
            info.uncompressedSize <= kLargestUnpacked;
 }
 
@@ -102,10 +109,11 @@ void UnpackSome(archive::ZipArchive& zip, const archive::ZipNameTable& names,
         const std::optional<std::string> copy =
             archive::ChooseZipMember(zip, names, row, rows[row].shownName, unzipPath);
         if (copy) {
-            REQUIRE(*copy == unzipPath + platform::Utf16ToUtf8(rows[row].shownName));
+            REQUIRE(IsInside(*copy, unzipPath));
+            REQUIRE(copy->ends_with("/" + platform::Utf16ToUtf8(rows[row].shownName)));
             REQUIRE(fs::is_regular_file(fs::symlink_status(*copy)));
         }
-        REQUIRE(CountEntries(unzipPath) == (copy ? 1u : 0u));
+        REQUIRE(CountFiles(unzipPath) == (copy ? 1u : 0u));
         EmptyFolder(unzipPath);
     }
 }
@@ -120,7 +128,7 @@ void ListArchive(const std::uint8_t* data, std::size_t size) {
         const std::vector<archive::ZipListRow> rows = archive::FillZipList(zip, encode, names);
         REQUIRE(rows.size() == names.Size());
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            const std::string& stored = *names.At(row);
+            const std::string& stored = names.At(row)->storedName;
             REQUIRE(stored.size() <= archive::kMaxStoredName);
             REQUIRE(rows[row].shownName.size() <= archive::ShownPart(stored).size());
         }

@@ -10,7 +10,7 @@ packages=(
   libuchardet-dev libxml2-dev
   libgtest-dev libbenchmark-dev
   zip
-  fonts-wqy-microhei fonts-dejavu-core locales xauth xvfb
+  fonts-wqy-microhei fonts-dejavu-core locales xauth xvfb xdotool
   fonts-droid-fallback
   txt2pdbdoc
   desktop-file-utils libxml2-utils shared-mime-info

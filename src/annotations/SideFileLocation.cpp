@@ -3,27 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+
+#include "platform/PathHash.h"
 
 namespace annotations {
-namespace {
-
-std::uint64_t Fnv1a64(std::string_view bytes) {
-    std::uint64_t hash = 0xCBF29CE484222325u;
-    for (unsigned char byte : bytes) {
-        hash ^= byte;
-        hash *= 0x100000001B3u;
-    }
-    return hash;
-}
-
-std::string AbsolutePath(std::string_view path) {
-    std::error_code ignored;
-    std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path), ignored);
-    return absolute.lexically_normal().string();
-}
-
-}  // namespace
 
 std::string DefaultSideFileFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -40,7 +23,7 @@ std::string DefaultSideFileFolder() {
 std::string DataFolderSideFile(const std::string& folder, std::string_view bookPath) {
     char name[32];
     std::snprintf(name, sizeof name, "/%016llx.qrm",
-                  static_cast<unsigned long long>(Fnv1a64(AbsolutePath(bookPath))));
+                  static_cast<unsigned long long>(platform::PathHash(bookPath)));
     return folder + name;
 }
 

@@ -8,7 +8,10 @@
 #include <QMainWindow>
 #include <QRect>
 #include <QString>
+#include <QKeySequence>
+#include <QList>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "session/WholeBookText.h"
 #include "session/ReadingSession.h"
 #include "settings/ReaderSettings.h"
+#include "settings/SettingsChange.h"
 #include "view/PageImages.h"
 #include "view/PenInput.h"
 
@@ -34,12 +38,15 @@ class QToolBar;
 
 namespace ui {
 class CNoteDlg;
+class AnnotationListDialog;
 }
 
 namespace app {
 
 class BookList;
+class OpenCommands;
 class PageView;
+class StatusLine;
 class PaintTiming;
 class StallWatch;
 
@@ -90,6 +97,8 @@ public:
     QMenu* readingFileMenu() const { return readingFileMenu_; }
     QMenu* bookListFileMenu() const { return bookListFileMenu_; }
     QToolBar* toolBar() const { return toolBar_; }
+    OpenCommands* openCommands() const { return openCommands_; }
+    StatusLine* statusLine() const { return statusLine_; }
     // The open note window, null when none is open.
     ui::CNoteDlg* noteWindow() const { return noteWindow_; }
     QLabel* pageBox() const { return pageBox_; }
@@ -143,6 +152,7 @@ private:
     // Bookmarks and highlights (CReaderWndAnnotations.cpp).
     void OnBookmark();
     void OnAddHilight();
+    void KeepListChanges(ui::AnnotationListDialog& dialog);
     void OnHilightManagement();
     // With "Using QRM File" off: takes the selection off the screen, says why nothing can be
     // added, and returns true.
@@ -176,11 +186,24 @@ private:
     void OnPagesCounted();
     bool WaitForPages(int id);
     bool TurnPastPagesAhead();
+    void BookChangedOnDisk() override;
+    // Says that the open book changed on disk and opens it again from its side file, or
+    // shows Select Book when it no longer opens.
+    void ReopenChangedBook();
     layout::PageLayout& Layout() { return session_.pageLayout(); }
     const layout::PageLayout& Layout() const { return session_.pageLayout(); }
 
     // "Setting..." and what closing the sheet changes (CReaderWndSettings.cpp).
     void OnSetting();
+    // What the window compares after the sheet (or its Apply) with the settings then.
+    struct SheetBefore {
+        std::uint32_t encode = 0;
+        std::uint32_t justify = 0;
+        std::uint32_t unzipEncode = 0;
+        bool usedStore = false;
+    };
+    SheetBefore SettingsBeforeSheet() const;
+    void TakeSettingsChange(const settings::SettingsChange& change, const SheetBefore& before);
     void RelayoutAfterSettings(bool reload);
 
     // Page turning.
@@ -226,6 +249,7 @@ private:
     // Ends an open note window as Done does, before its book goes.
     void FinishNoteWindow();
     view::PageHit HitTest(std::int32_t x, std::int32_t y) override;
+    view::PageHit NearestTokenHit(std::int32_t x, std::int32_t y) override;
     void InvertRange(std::uint32_t a, std::uint32_t b) override;
 
     // The window's size, place and maximised state between runs (CReaderWndPlacement.cpp).
@@ -233,6 +257,23 @@ private:
     void SavePlacement(platform::Registry& registry) const;
     // A dropped book replaces the one in hand, as one chosen on the Select Book screen does.
     void OpenDroppedBook(const QString& path);
+    // The status line (CReaderWndStatus.cpp). Pagination still counting in the background
+    // shows as "Page n of …": give StatusPlace no pageCount then.
+    void BuildStatusLine();
+    void UpdateStatusLine();
+    std::u16string ChapterTitleNow();
+    // The desktop's keys (CReaderWndKeys.cpp).
+    void BuildDesktopKeys();
+    void AddWindowKey(const QList<QKeySequence>& keys, const std::function<void()>& run);
+    // Escape leaving full screen; true when `event` is done with.
+    bool HandleDesktopKey(QKeyEvent* event);
+    void StepFontSize(bool larger);
+    // File > Open... and Open Recent (CReaderWndOpen.cpp).
+    void BuildOpenCommands();
+    void OnOpen();
+    void OnClearRecent();
+    // The book OpenBook has just shown heads Open Recent (a member: its archive).
+    void NoteBookOpened();
 
     // Opens the book at `path` (the member chooser first for a zip archive).
     void OpenBook(std::string path);
@@ -261,6 +302,8 @@ private:
     QMenu* bookListFileMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* pageBox_ = nullptr;
+    OpenCommands* openCommands_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
     PaintTiming* pageTiming_ = nullptr;      // QUIREL_TIMING: phases ending on screen
     StallWatch* stallWatch_ = nullptr;       // QUIREL_TIMING: the event loop's lateness
@@ -275,12 +318,14 @@ private:
     bool appliedFullScreen_ = false;
     bool firstPaint_ = true;
     bool firstOpen_ = true;
+    bool reopenPosted_ = false;  // a reopen of a book changed on disk is on its way
     // Encode was chosen in the settings sheet while no book was open: the next book opens
     // with it rather than with a detected one.
     bool encodeChosen_ = false;
     bool autoScrollOn_ = false;
     QTimer autoScrollTimer_;
     bool scrollBarVisible_ = false;
+    bool penPressed_ = false;  // a press on the page came before the lift to come
     bool floatMenuOpen_ = false;  // keeps a pen lift inside the menu from opening another
     bool quitting_ = false;
     bool forwardingKey_ = false;

@@ -34,6 +34,7 @@ void CReaderWnd::OnBookmark() {
         annotations::ProposeBookmark(TextView(Text()), pen_.selStart(), pen_.selEnd(),
                                      session_.CurrentPageStart(), session_.currentChapter());
     ui::CBookmarkDlg dialog(this, session_.annotations().bookmarks, proposal);
+    KeepListChanges(dialog);
     if (dialog.Run() == QDialog::Accepted) GoToPlace(dialog.chosen());
 }
 
@@ -41,6 +42,7 @@ void CReaderWnd::OnAddHilight() {
     if (!session_.IsOpen() || RefuseWithoutSideFile()) return;
     annotations::AddHilight(session_.annotations().hilights, TextView(Text()), pen_.selStart(),
                             pen_.selEnd(), session_.currentChapter());
+    session_.SaveNow();
     pageView_->Repaint();
 }
 
@@ -48,10 +50,17 @@ void CReaderWnd::OnHilightManagement() {
     if (!session_.IsOpen()) return;
     ui::CHilightDlg dialog(this, session_.annotations().hilights,
                            {session_.currentChapter(), session_.CurrentPageStart()});
+    KeepListChanges(dialog);
     if (dialog.Run() == QDialog::Accepted)
         GoToPlace(dialog.chosen());
     else if (dialog.hilightsDeleted())
         pageView_->Repaint();
+}
+
+// A bookmark or highlight goes to the side file as soon as it is added or deleted, so that a
+// crash or a kill loses none of them.
+void CReaderWnd::KeepListChanges(ui::AnnotationListDialog& dialog) {
+    connect(&dialog, &ui::AnnotationListDialog::listChanged, this, [this] { session_.SaveNow(); });
 }
 
 void CReaderWnd::GoToPlace(const annotations::Place& place) {

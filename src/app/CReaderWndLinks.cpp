@@ -31,6 +31,7 @@ void CReaderWnd::FollowLink() {
     }
     if (!session_.FollowLink(pen_.downLinkToChapter(), static_cast<std::uint32_t>(target))) {
         pen_.HideSelection();
+        if (session_.ChangedOnDisk()) return;  // the book is opened again, and says why
         resources::ShowMessage(kStrLinkNotFound, platform::MessageIcon::Information);
         return;
     }

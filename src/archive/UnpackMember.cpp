@@ -77,15 +77,20 @@ bool WriteMember(ZipArchive& archive, int fd) {
 
 }  // namespace
 
+bool FolderHasRoomFor(const std::string& folder, std::uint64_t size) {
+    FolderHandle dir(folder);
+    return dir.fd() < 0 || HasRoomFor(dir.fd(), size);
+}
+
 bool IsSafeMemberFileName(std::string_view fileName) {
     return !fileName.empty() && fileName != "." && fileName != ".." &&
            fileName.size() <= NAME_MAX && fileName.find('/') == std::string_view::npos &&
            fileName.find('\0') == std::string_view::npos;
 }
 
-bool UnpackMember(ZipArchive& archive, const std::string& storedName,
+bool UnpackMember(ZipArchive& archive, const ZipEntryPlace& place,
                   const std::string& fileName, const std::string& folder) {
-    if (!IsSafeMemberFileName(fileName) || !archive.Locate(storedName)) return false;
+    if (!IsSafeMemberFileName(fileName) || !archive.GoToPlace(place)) return false;
     ZipEntryInfo info;
     FolderHandle dir(folder);
     if (dir.fd() < 0 || !archive.CurrentEntry(info) || !HasRoomFor(dir.fd(), info.uncompressedSize))

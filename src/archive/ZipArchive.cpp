@@ -3,8 +3,11 @@
 #include <unzip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <cstring>
+#include <vector>
 
 #include "archive/ZipNameTable.h"
 
@@ -13,6 +16,7 @@ namespace {
 
 constexpr unsigned long kUtf8NameFlag = 1u << 11;
 constexpr std::size_t kChunk = 8192;
+constexpr std::size_t kMaxExtraField = 0xFFFF;  // its length is a 16-bit field
 
 // Reads the entry whole, its current member open; the running CRC and count are checked
 // against `info` by the caller.
@@ -31,6 +35,36 @@ bool ReadOpenMember(unzFile file, const ZipArchive::ChunkSink& sink, std::uint64
     }
 }
 
+std::uint64_t Le64(const std::uint8_t* at) {
+    std::uint64_t value = 0;
+    for (int i = 7; i >= 0; --i) value = value << 8 | at[i];
+    return value;
+}
+
+// The zip64 block (id 1) of an entry's extra field holds, in this order, the uncompressed
+// and the compressed size, each only when its 32-bit field is 0xFFFFFFFF. Blocks are
+// walked by their stated lengths, and a block cut short by the field's end is ignored.
+void TakeZip64Sizes(std::span<const std::uint8_t> extra, unz_file_info64& raw) {
+    constexpr std::uint64_t kInZip64 = 0xFFFFFFFFu;
+    for (std::size_t at = 0; at + 4 <= extra.size();) {
+        const unsigned id = extra[at] | extra[at + 1] << 8;
+        const std::size_t length = extra[at + 2] | extra[at + 3] << 8;
+        if (at + 4 + length > extra.size()) return;
+        if (id == 1) {
+            std::size_t field = at + 4;
+            const std::size_t end = field + length;
+            for (ZPOS64_T* size : {&raw.uncompressed_size, &raw.compressed_size}) {
+                if (*size != kInZip64) continue;
+                if (field + 8 > end) return;
+                *size = Le64(&extra[field]);
+                field += 8;
+            }
+            return;
+        }
+        at += 4 + length;
+    }
+}
+
 }  // namespace
 
 ZipArchive::~ZipArchive() { Close(); }
@@ -38,6 +72,7 @@ ZipArchive::~ZipArchive() { Close(); }
 bool ZipArchive::Open(const std::string& path) {
     Close();
     handle_ = unzOpen64(path.c_str());
+    if (handle_) path_ = path;
     return handle_ != nullptr;
 }
 
@@ -57,13 +92,18 @@ bool ZipArchive::CurrentEntry(ZipEntryInfo& info) const {
     if (!handle_) return false;
     unz_file_info64 raw{};
     std::array<char, kMaxStoredName + 1> name{};
+    // The library leaves a size of 4 GiB or more as 0xFFFFFFFF: the true one is in the
+    // zip64 block of the extra field.
+    std::vector<char> extra(kMaxExtraField);
     if (unzGetCurrentFileInfo64(static_cast<unzFile>(handle_), &raw, name.data(), name.size(),
-                                nullptr, 0, nullptr, 0) != UNZ_OK) {
+                                extra.data(), extra.size(), nullptr, 0) != UNZ_OK) {
         return false;
     }
     if (raw.size_filename > kMaxStoredName) return false;
     info.storedName.assign(name.data(), raw.size_filename);
     info.utf8Name = (raw.flag & kUtf8NameFlag) != 0;
+    const std::size_t extraBytes = std::min<std::size_t>(raw.size_file_extra, extra.size());
+    TakeZip64Sizes({reinterpret_cast<const std::uint8_t*>(extra.data()), extraBytes}, raw);
     info.compressedSize = raw.compressed_size;
     info.uncompressedSize = raw.uncompressed_size;
     info.crc = static_cast<std::uint32_t>(raw.crc);
@@ -85,6 +125,18 @@ bool ZipArchive::Locate(const std::string& storedName) {
         return false;
     }
     return unzLocateFile(static_cast<unzFile>(handle_), storedName.c_str(), 1) == UNZ_OK;
+}
+
+bool ZipArchive::CurrentPlace(ZipEntryPlace& place) const {
+    unz64_file_pos raw{};
+    if (!handle_ || unzGetFilePos64(static_cast<unzFile>(handle_), &raw) != UNZ_OK) return false;
+    place = {raw.pos_in_zip_directory, raw.num_of_file};
+    return true;
+}
+
+bool ZipArchive::GoToPlace(const ZipEntryPlace& place) {
+    const unz64_file_pos raw{place.directoryOffset, place.entryNumber};
+    return handle_ && unzGoToFilePos64(static_cast<unzFile>(handle_), &raw) == UNZ_OK;
 }
 
 bool ZipArchive::ReadCurrent(const ChunkSink& sink) {

@@ -18,6 +18,13 @@ struct ZipEntryInfo {
     std::uint32_t crc = 0;
 };
 
+// Where an entry's record lies in the central directory: it tells apart two entries that
+// store the same name.
+struct ZipEntryPlace {
+    std::uint64_t directoryOffset = 0;
+    std::uint64_t entryNumber = 0;
+};
+
 class ZipArchive {
 public:
     // Receives the member's bytes a chunk at a time; returns false to stop the read.
@@ -33,6 +40,8 @@ public:
     bool Open(const std::string& path);
     void Close();
     bool IsOpen() const { return handle_ != nullptr; }
+    // The path the archive was opened from.
+    const std::string& path() const { return path_; }
 
     // The number of entries the archive claims; 0 when closed.
     std::uint64_t EntryCount() const;
@@ -44,12 +53,17 @@ public:
     bool GoToNext();
     // Makes the entry stored under exactly `storedName` current (case counts).
     bool Locate(const std::string& storedName);
+    // The current entry's place, for GoToPlace; false when closed.
+    bool CurrentPlace(ZipEntryPlace& place) const;
+    // Makes the entry at `place` current; false when it cannot be read there.
+    bool GoToPlace(const ZipEntryPlace& place);
     // Reads the current member whole through `sink`, in chunks of at most 8192 bytes.
     // True only when every byte was taken and their number and CRC match the directory.
     bool ReadCurrent(const ChunkSink& sink);
 
 private:
     void* handle_ = nullptr;  // the library's unzFile
+    std::string path_;
 };
 
 }  // namespace archive

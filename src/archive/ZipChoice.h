@@ -10,10 +10,12 @@ namespace archive {
 class ZipArchive;
 class ZipNameTable;
 
-// Unpacks the member of list row `row` (its stored name from `names`) into `unzipPath`
-// (ending with '/') under the row's text `shownName`, creating the folder's last level
-// first, and returns the copy's path. On failure nothing is returned and nothing changes
-// but what the failure left in the folder (never a partial copy).
+// Unpacks the member of list row `row` (its entry from `names`) under the row's text
+// `shownName` into its own place in `unzipPath` (ending with '/'): the archive's folder
+// there (see ArchiveFolderName), then the member's folders, created as needed, and returns
+// the copy's path. When `unzipPath` cannot be created the user is told why; a member too
+// large is refused or asked about first (see MayUnpack). On failure nothing is returned
+// and nothing changes but what the failure left in the folder (never a partial copy).
 std::optional<std::string> ChooseZipMember(ZipArchive& archive, const ZipNameTable& names,
                                            std::size_t row, const std::u16string& shownName,
                                            const std::string& unzipPath);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "archive/ConvertZipName.h"
+#include "archive/UnpackPlace.h"
 #include "archive/ZipArchive.h"
 #include "archive/ZipListFormat.h"
 #include "archive/ZipNameTable.h"
@@ -48,8 +49,11 @@ std::vector<ZipListRow> FillZipList(ZipArchive& archive, std::uint32_t unzipEnco
         ZipEntryInfo info;
         if (archive.CurrentEntry(info) &&
             IsAcceptedMember(info.storedName, info.uncompressedSize)) {
+            ZipEntryPlace place;
+            if (!archive.CurrentPlace(place)) break;
             rows.push_back(MakeRow(info, unzipEncode));
-            table.Append(std::move(info.storedName));
+            std::string folders = MemberFolders(info.storedName, info.utf8Name, unzipEncode);
+            table.Append({std::move(info.storedName), std::move(folders), place});
         }
         if (i + 1 < count && !archive.GoToNext()) break;
     }

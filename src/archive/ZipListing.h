@@ -26,9 +26,10 @@ bool IsAcceptedMember(std::string_view storedName, std::uint64_t uncompressedSiz
 // The stored name's part after its last '/', or the whole name.
 std::string_view ShownPart(std::string_view storedName);
 
-// Lists the accepted members of `archive` in archive order, refilling `names` row for row,
-// with names converted by `unzipEncode` (see ConvertZipName). Entries that cannot be read
-// are left out; the listing stops where the next entry cannot be reached.
+// Lists the accepted members of `archive` in archive order, refilling `names` row for row
+// (with each member's folders, see MemberFolders), with names converted by `unzipEncode`
+// (see ConvertZipName). Entries that cannot be read are left out; the listing stops where
+// the next entry cannot be reached.
 std::vector<ZipListRow> FillZipList(ZipArchive& archive, std::uint32_t unzipEncode,
                                     ZipNameTable& names);
 

@@ -23,10 +23,11 @@ std::string TitleOf(std::string_view path) {
 }
 
 std::string SideFilePath(std::string_view bookPath) {
-    std::size_t dot = bookPath.rfind('.');
-    std::string side(dot == std::string_view::npos ? std::string_view{} : bookPath.substr(0, dot));
-    side += ".qrm";
-    return side;
+    const std::size_t slash = bookPath.rfind('/');
+    const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+    const std::size_t dot = bookPath.rfind('.');
+    const bool nameHasDot = dot != std::string_view::npos && dot >= nameStart;
+    return std::string(nameHasDot ? bookPath.substr(0, dot) : bookPath) + ".qrm";
 }
 
 bool HasZipExtension(std::string_view path) {

@@ -13,8 +13,9 @@ std::string ExtensionOf(std::string_view path);
 std::string FileNameOf(std::string_view path);
 // The file name up to its last '.'; empty when the file name has none.
 std::string TitleOf(std::string_view path);
-// The annotation side file: the path up to its last '.', then ".qrm"; ".qrm" alone when
-// the path has no '.'.
+// The annotation side file, in the book's folder: the path up to the file name's last '.',
+// then ".qrm"; the whole path, then ".qrm", when the file name has no '.', so that a book
+// without an extension never shares a side file with another.
 std::string SideFilePath(std::string_view bookPath);
 // Whether the path names a zip archive (its last four characters are ".zip", any case).
 bool HasZipExtension(std::string_view path);

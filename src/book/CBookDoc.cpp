@@ -29,8 +29,12 @@ bool CBookDoc::LoadByExtension(const std::string& path, std::uint32_t& encode) {
         return false;
     }
     isPackaged = loader->keepsFileOpen ? 1 : 0;
+    changedOnDisk = false;
     if (chapterBook) TakeBookTitle();
-    if (loader->keepsFileOpen) return true;
+    if (loader->keepsFileOpen) {
+        openedStamp_ = platform::FileStamp::Of(path);
+        return true;
+    }
     Close();
     currentChapter = 0;
     return true;
@@ -43,6 +47,10 @@ void CBookDoc::TakeBookTitle() {
 }
 
 std::optional<std::uint32_t> CBookDoc::LoadChapter(std::uint32_t index, std::uint32_t encode) {
+    if (isPackaged && ChangedSinceOpen()) {
+        changedOnDisk = true;
+        return std::nullopt;
+    }
     if (chapterBook) {
         if (!formats::LoadBookChapter(*this, *this, index)) return std::nullopt;
         return encode;
@@ -51,6 +59,13 @@ std::optional<std::uint32_t> CBookDoc::LoadChapter(std::uint32_t index, std::uin
         formats::LoadChapter(*this, *this, index, encode) != formats::ChapterLoad::kLoaded)
         return std::nullopt;
     return encode;
+}
+
+bool CBookDoc::ChangedSinceOpen() const {
+    const platform::FileStamp now = platform::FileStamp::Of(filePath);
+    return now.error != openedStamp_.error || now.size != openedStamp_.size ||
+           now.modified.tv_sec != openedStamp_.modified.tv_sec ||
+           now.modified.tv_nsec != openedStamp_.modified.tv_nsec;
 }
 
 const std::string& CBookDoc::GetExtension() { return resultText = ExtensionOf(filePath); }

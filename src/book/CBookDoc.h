@@ -11,6 +11,7 @@
 #include "formats/PackageState.h"
 #include "input/BookInput.h"
 #include "input/MappedFile.h"
+#include "platform/FileSnapshot.h"
 
 namespace codec {
 class EncodingProbe;
@@ -37,8 +38,11 @@ public:
     // `index`; the caller paginates again after success. Returns the Encode of the chapter's text (`encode` when the chapter names none the
     // reader knows). Nothing, with the previous chapter's text kept, for any other book,
     // an entry that is not openable or a broken one; nothing after "Not Enough Memory!"
-    // with BookText freed.
+    // with BookText freed. Nothing either, with changedOnDisk set, when the file's size or
+    // modification time is no longer what it was at the open: its chapter table may name
+    // bytes that are gone or others now.
     std::optional<std::uint32_t> LoadChapter(std::uint32_t index, std::uint32_t encode);
+    bool changedOnDisk = false;
 
     // The path operations over filePath; each leaves its result in resultText too.
     const std::string& GetExtension();
@@ -55,6 +59,8 @@ public:
     std::string title;
 
 private:
+    bool ChangedSinceOpen() const;
+
     bool LoadByExtension(const std::string& path, std::uint32_t& encode);
     void TakeBookTitle();
     void ScanHtml(std::uint32_t encode);
@@ -76,6 +82,8 @@ private:
     void SettleEncode(codec::EncodingProbe& probe, std::uint32_t& encode);
     bool CountWholeFile(std::uint64_t start, std::uint64_t size, bool decideEncoding,
                         std::uint64_t& count, std::uint32_t& encode, WholeFile& whole);
+
+    platform::FileStamp openedStamp_;  // of a packaged book, as it was opened
 };
 
 }  // namespace book

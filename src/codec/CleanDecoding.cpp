@@ -25,6 +25,7 @@ struct CheckingSink {
     std::size_t bytes = 0;
     std::size_t wide = 0;
     std::size_t broken = 0;
+    std::size_t unmapped = 0;
     std::size_t rare = 0;
 
     void Put(char16_t unit) {
@@ -34,8 +35,12 @@ struct CheckingSink {
             return;
         }
         ++wide;
-        broken += unit == kUnmapped;
-        rare += encoding == kGb && unit != kUnmapped && !Gb2312Units().test(unit);
+        if (unit == kUnmapped) {
+            ++broken;
+            ++unmapped;
+            return;
+        }
+        rare += encoding == kGb && !Gb2312Units().test(unit);
         bytes += IsSingleByteKatakana(unit) ? 1 : 2;
     }
     bool IsSingleByteKatakana(char16_t unit) const {
@@ -43,7 +48,15 @@ struct CheckingSink {
     }
 };
 
-std::size_t Difference(std::size_t a, std::size_t b) { return a > b ? a - b : b - a; }
+// The bytes of `count` that no unit stands for (or units for bytes that are not there). An
+// unmapped unit stands for one byte (a sequence that broke off there) or two (a pair that
+// names no character).
+std::size_t Unaccounted(const CheckingSink& sink, std::size_t count) {
+    const std::size_t least = sink.bytes + sink.unmapped;
+    const std::size_t most = sink.bytes + 2 * sink.unmapped;
+    if (count > most) return count - most;
+    return count < least ? least - count : 0;
+}
 
 }  // namespace
 
@@ -55,7 +68,7 @@ CleanDecoding CheckDecoding(std::uint32_t encoding, const std::uint8_t* bytes, s
     CheckingSink sink{encoding};
     DecodeAny(encoding, bytes, count, state, modes, sink);
     // Bytes left open at the end are bytes unaccounted for, but GB accounts for none.
-    const std::size_t lost = encoding == kGb ? (state.state != 0 ? 1 : 0) : Difference(sink.bytes, count);
+    const std::size_t lost = encoding == kGb ? (state.state != 0 ? 1 : 0) : Unaccounted(sink, count);
     return {sink.wide, sink.broken + lost, sink.rare};
 }
 

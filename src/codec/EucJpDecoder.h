@@ -1,8 +1,9 @@
 #pragma once
 // EUC-JP: a byte below 0x80 stands for itself; 0x8E with a byte 0xA1..0xDF is a half-width
-// katakana (0x8E before any other byte is skipped); 0x8F and the two bytes after it are a
-// JIS X 0212 character, which the tables do not hold; any other byte leads a JIS X 0208
-// pair whose second byte is always consumed.
+// katakana; 0x8F and the two bytes after it are a JIS X 0212 character, which the tables
+// do not hold; any other byte leads a JIS X 0208 pair. A sequence that turns out not to be
+// one (a byte after the first outside 0xA1..0xFE, or outside 0xA1..0xDF after 0x8E) yields
+// 0xFFFF for its first byte, and decoding resumes at the byte that did not fit.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,8 +25,13 @@ struct EucJpDecoder {
         const std::uint8_t* at = bytes;
         const std::uint8_t* const last = bytes + available - 1;  // a pair needs two bytes
         while (at < last && IsLead(at[0])) {
-            out.Put(PairUnit(at[0], at[1]));
-            at += 2;
+            if (IsTrail(at[1])) [[likely]] {
+                out.Put(PairUnit(at[0], at[1]));
+                at += 2;
+            } else {
+                out.Put(kUnmapped);
+                ++at;
+            }
         }
         return static_cast<std::size_t>(at - bytes);
     }
@@ -38,21 +44,21 @@ struct EucJpDecoder {
             Start(byte, state, out);
             break;
         case 1:
+            if (!IsTrail(byte)) return Resume(byte, state, out);
             out.Put(PairUnit(state.lead, byte));
             state.state = 0;
             break;
         case 2:
+            if (byte < 0xA1 || byte > 0xDF) return Resume(byte, state, out);
+            out.Put(static_cast<char16_t>(0xFF61 + (byte - 0xA1)));
             state.state = 0;
-            if (byte >= 0xA1 && byte <= 0xDF) {
-                out.Put(static_cast<char16_t>(0xFF61 + (byte - 0xA1)));
-            } else {
-                Start(byte, state, out);
-            }
             break;
         case 3:
+            if (!IsTrail(byte)) return Resume(byte, state, out);
             state.state = 4;
             break;
         default:
+            if (!IsTrail(byte)) return Resume(byte, state, out);
             out.Put(kUnmapped);
             state.state = 0;
             break;
@@ -61,6 +67,17 @@ struct EucJpDecoder {
     }
 
 private:
+    static bool IsTrail(std::uint32_t byte) { return byte >= 0xA1 && byte <= 0xFE; }
+
+    // The sequence broke at `byte`: 0xFFFF for it, and `byte` starts afresh.
+    template <class Sink>
+    void Resume(std::uint8_t byte, DecoderState& state, Sink& out) const {
+        out.Put(kUnmapped);
+        state.state = 0;
+        Start(byte, state, out);
+        state.previous = byte;
+    }
+
     // Most leads are 0xA1 or more, so that test comes first.
     static bool IsLead(std::uint32_t byte) {
         return byte >= 0x90 || (byte >= 0x80 && byte < kSingleShift2);

@@ -1,9 +1,11 @@
 #pragma once
 // "Chinese (GB)": GBK pairs, GB 2312 among them, and GB 18030 four-byte sequences. A byte
 // below 0x81 stands for itself (a lone 0x80 too); any other byte leads a sequence. A
-// second byte 0x30..0x39 makes it a four-byte sequence, consumed whole so that decoding
-// never falls out of step. As with every pair, a byte that breaks a sequence is consumed
-// with it and the sequence yields 0xFFFF.
+// second byte 0x30..0x39 makes it a four-byte sequence. A sequence that turns out not to
+// be one (0xFF as its first byte, a second byte outside 0x30..0x39, 0x40..0x7E and
+// 0x80..0xFE, a third outside 0x81..0xFE or a fourth outside 0x30..0x39) yields 0xFFFF for
+// its first byte, and decoding resumes at the byte that did not fit: a broken sequence
+// never swallows the text after it.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,12 +31,15 @@ struct GbDecoder {
                 at += 2;
             } else if (!StartsFourBytes(at[0], at[1])) {
                 out.Put(kUnmapped);
-                at += 2;
-            } else if (end - at >= 4 && IsThirdByte(at[2]) && IsFourthByte(at[3])) {
+                at += IsPair(at[0], at[1]) ? 2 : 1;
+            } else if (end - at < 4) {
+                break;
+            } else if (IsThirdByte(at[2]) && IsFourthByte(at[3])) {
                 PutCodePoint(FourByteCodePoint(at[0], at[1], at[2], at[3]), out);
                 at += 4;
             } else {
-                break;
+                out.Put(kUnmapped);
+                at += IsThirdByte(at[2]) ? 3 : 2;
             }
         }
         return static_cast<std::size_t>(at - bytes);
@@ -56,28 +61,21 @@ struct GbDecoder {
             if (StartsFourBytes(state.lead, byte)) {
                 state.pending = byte;
                 state.state = 2;
-            } else {
+            } else if (IsPair(state.lead, byte)) {
                 out.Put(GbkTableUnit(state.lead, byte));
                 state.state = 0;
+            } else {
+                return Resume(byte, state, out);
             }
             break;
         case 2:
-            if (IsThirdByte(byte)) {
-                state.pending = (state.pending << 8) | byte;
-                state.state = 3;
-            } else {
-                out.Put(kUnmapped);
-                state.state = 0;
-            }
+            if (!IsThirdByte(byte)) return Resume(byte, state, out);
+            state.pending = (state.pending << 8) | byte;
+            state.state = 3;
             break;
         default:
-            if (IsFourthByte(byte)) {
-                PutCodePoint(FourByteCodePoint(state.lead, state.pending >> 8,
-                                               state.pending & 0xFF, byte),
-                             out);
-            } else {
-                out.Put(kUnmapped);
-            }
+            if (!IsFourthByte(byte)) return Resume(byte, state, out);
+            PutCodePoint(FourByteCodePoint(state.lead, state.pending >> 8, state.pending & 0xFF, byte), out);
             state.state = 0;
             break;
         }
@@ -85,6 +83,16 @@ struct GbDecoder {
     }
 
 private:
+    // The sequence broke at `byte`: 0xFFFF for it, and `byte` starts afresh.
+    template <class Sink>
+    void Resume(std::uint8_t byte, DecoderState& state, Sink& out) const {
+        out.Put(kUnmapped);
+        state.state = 0;
+        Step(byte, state, out);
+    }
+    static bool IsPair(std::uint32_t lead, std::uint32_t trail) {
+        return ((kGbkRows[lead] | kGbkCells[trail]) & kNoPart) == 0;
+    }
     static bool StartsFourBytes(std::uint32_t lead, std::uint32_t second) {
         return lead != 0xFF && second - 0x30 <= 9;
     }

@@ -38,7 +38,8 @@ struct ShiftJisDecoder {
         return !modes.roman || (byte != 0x5C && byte != 0x7E);
     }
 
-    // An invalid first byte is consumed alone and yields nothing.
+    // A byte that leads no pair is consumed alone and yields nothing; a pair that turns out
+    // not to be one yields 0xFFFF for its first byte, and decoding resumes at the second.
     template <class Sink>
     std::size_t Sequence(const std::uint8_t* bytes, std::size_t available, Sink& out) const {
         const std::uint32_t first = bytes[0];
@@ -53,7 +54,10 @@ struct ShiftJisDecoder {
         }
         if (available < 2) return 0;
         char16_t unit;
-        if (!PairUnit(first, bytes[1], unit)) return 1;
+        if (!PairUnit(first, bytes[1], unit)) {
+            if (LeadsPair(first)) out.Put(kUnmapped);
+            return 1;
+        }
         out.Put(unit);
         return 2;
     }
@@ -95,7 +99,8 @@ struct ShiftJisDecoder {
             if (PairUnit(state.lead, byte, unit)) {
                 out.Put(unit);
             } else {
-                Start(byte, state, out);  // the first byte yields nothing
+                if (LeadsPair(state.lead)) out.Put(kUnmapped);
+                Start(byte, state, out);
             }
             break;
         }
@@ -110,7 +115,8 @@ private:
             state.state = 1;
         } else if (IsKatakana(byte)) {
             out.Put(KatakanaUnit(byte));
-        } else if (modes.twoByte || byte >= 0x80) {
+        } else if ((modes.twoByte && byte > 0x20) || byte >= 0x80) {
+            // Controls and the space stay themselves in the two-byte mode too.
             state.lead = byte;
             state.state = 4;
         } else {
@@ -153,6 +159,9 @@ private:
         return true;
     }
     static bool IsJisByte(std::uint32_t byte) { return byte >= 0x21 && byte <= 0x7E; }
+    bool LeadsPair(std::uint32_t first) const {
+        return (modes.twoByte && IsJisByte(first)) || (kSjisRows[first & 0xFF] & kNoPart) == 0;
+    }
 };
 
 }  // namespace codec

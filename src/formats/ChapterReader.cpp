@@ -16,7 +16,10 @@ std::uint64_t ChapterReader::Decompress(char16_t* units, std::uint64_t byteLimit
         if (!expander.Feed(stream_.readBlock.data(), got) || got < asked) break;
         left -= got;
     }
-    return expander.written();
+    const std::uint64_t written = expander.written();
+    // A stream that ends half way through a unit never wrote the unit's high half.
+    if (written % 2 != 0) units[written / 2] = static_cast<char16_t>(units[written / 2] & 0x00FF);
+    return written;
 }
 
 }  // namespace formats

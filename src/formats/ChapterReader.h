@@ -15,7 +15,8 @@ public:
 
     // Expands the `compressedBytes` that follow the stream's position into `units`, at most
     // `byteLimit` bytes of output, and returns the bytes written. Reading stops early once
-    // the output is full or the file ends.
+    // the output is full or the file ends. After an odd number of bytes the last unit is
+    // that byte with a zero high half.
     std::uint64_t Decompress(char16_t* units, std::uint64_t byteLimit,
                              std::uint64_t compressedBytes);
 

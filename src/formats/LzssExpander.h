@@ -21,7 +21,8 @@ public:
     // of the stream can be left unread.
     bool Feed(const std::uint8_t* bytes, std::size_t count);
 
-    // Bytes of output so far; an odd last byte is the low half of its unit, high half 0.
+    // Bytes of output so far. An odd last byte is the low half of its unit; the high half
+    // is written by the next byte, so until then it is whatever the buffer held.
     std::uint64_t written() const { return written_; }
 
 private:

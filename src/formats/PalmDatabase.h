@@ -16,6 +16,14 @@ struct RecordSpan {
     std::uint64_t length = 0;
 };
 
+// The text records (record 1 up to the last) in the order they are read, and what the
+// header lists.
+struct TextRecords {
+    std::vector<RecordSpan> spans;
+    std::uint32_t listed = 0;      // the header's record count less record 0
+    std::uint32_t unreadable = 0;  // listed records that lie outside the file or its list
+};
+
 class PalmDatabase {
 public:
     static constexpr std::size_t kHeaderBytes = 78;
@@ -36,12 +44,21 @@ public:
     // record that follows, leaves the record empty, as does an index past the list.
     RecordSpan Record(std::uint32_t index) const;
 
+    // A database whose list is whole, in order and inside the file gives every text record
+    // in list order (a record of length 0 among them). A damaged one gives the records
+    // whose offsets lie in the file past the list, in the order of their offsets, each
+    // running to the next offset; of records sharing an offset the first listed keeps it.
+    TextRecords ReadableTextRecords() const;
+
 private:
     std::uint64_t OffsetOf(std::uint32_t index) const;
+    bool IsWhole() const;
+    TextRecords RecordsInOffsetOrder() const;
 
     std::array<std::uint8_t, kHeaderBytes> header_{};
     std::vector<std::uint8_t> recordList_;  // 8 bytes a record: offset, attributes, id
     std::uint32_t recordCount_ = 0;
+    std::uint32_t claimedCount_ = 0;
     std::uint64_t fileLength_ = 0;
 };
 

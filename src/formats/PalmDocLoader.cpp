@@ -1,11 +1,13 @@
 #include "formats/PalmDocLoader.h"
 
 #include <algorithm>
+#include <string>
 
 #include "codec/Decoders.h"
 #include "codec/EncodingProbe.h"
 #include "formats/PalmDocReader.h"
 #include "platform/Services.h"
+#include "resources/DamagedBookTexts.h"
 #include "resources/StringTable.h"
 #include "resources/ShowMessage.h"
 
@@ -81,6 +83,15 @@ bool ChooseEncode(PalmDocReader& reader, input::BookInput& doc, std::uint32_t& e
     return false;
 }
 
+// Records the file has lost are text the reader never sees: the user hears how much is left.
+void TellDamage(const PalmDocReader& reader) {
+    const std::uint32_t listed = reader.ListedRecords();
+    const std::uint32_t read = listed - reader.UnreadableRecords();
+    const std::string text = std::string(resources::kDamagedBookRecords) + std::to_string(read) + " of " +
+                             std::to_string(listed) + std::string(resources::kDamagedBookRecordsEnd);
+    platform::ShowMessageText(text, platform::MessageIcon::Warning);
+}
+
 }  // namespace
 
 bool LoadPalmDoc(input::BookInput& doc, std::uint64_t size, std::uint32_t& encode) {
@@ -97,6 +108,7 @@ bool LoadPalmDoc(input::BookInput& doc, std::uint64_t size, std::uint32_t& encod
     reader.ReadText(decoding);
     doc.textLength = static_cast<std::uint32_t>(decoding.Length());
     doc.BookText[doc.textLength] = 0;
+    if (reader.UnreadableRecords() > 0) TellDamage(reader);
     return true;
 }
 

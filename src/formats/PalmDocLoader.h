@@ -13,7 +13,9 @@ namespace formats {
 // in force for this format, UTF-8 is chosen by the text's own bytes, and with the
 // document's detectEncoding set a detected encoding is). A file that is not
 // a Palm DOC book shows "This is not a Palm document file!" and one whose text cannot be
-// held shows "Not Enough Memory!"; both return false with BookText freed.
+// held shows "Not Enough Memory!"; both return false with BookText freed. A book whose
+// record list names records outside the file loads what lies inside and says how much
+// that is.
 bool LoadPalmDoc(input::BookInput& doc, std::uint64_t size, std::uint32_t& encode);
 
 }  // namespace formats

@@ -41,6 +41,7 @@ bool PalmDocReader::Open(std::uint64_t fileLength) {
         return false;
     compression_ = ReadBe16(head);
     textLength_ = ReadBe32(head + 4);
+    records_ = database_.ReadableTextRecords();
     return compression_ == kStored || compression_ == kPalmDoc;
 }
 
@@ -49,12 +50,11 @@ std::uint64_t PalmDocReader::MostTextBytes() const {
 }
 
 void PalmDocReader::ReadText(ByteRunSink& sink) {
-    for (std::uint32_t index = 1; index < database_.RecordCount(); ++index)
-        if (ReadRecord(index, sink) == 0) return;
+    for (const RecordSpan& span : records_.spans)
+        if (ReadRecord(span, sink) == 0) return;
 }
 
-std::uint64_t PalmDocReader::ReadRecord(std::uint32_t index, ByteRunSink& sink) {
-    const RecordSpan span = database_.Record(index);
+std::uint64_t PalmDocReader::ReadRecord(const RecordSpan& span, ByteRunSink& sink) {
     if (span.length == 0 ||
         file_.Seek(static_cast<std::int64_t>(span.start), input::kFromBegin) != span.start)
         return 0;

@@ -30,17 +30,23 @@ public:
     std::uint64_t MostTextBytes() const;
 
     // Hands the text to `sink`, record by record from record 1 up to the last record of
-    // the database; a record that yields no text ends it. Can be run again.
+    // the database (see PalmDatabase::ReadableTextRecords); a record that yields no text
+    // ends it. Can be run again.
     void ReadText(ByteRunSink& sink);
+
+    // The text records the header lists, and how many of them lie outside the file.
+    std::uint32_t ListedRecords() const { return records_.listed; }
+    std::uint32_t UnreadableRecords() const { return records_.unreadable; }
 
 private:
     static constexpr std::size_t kRecordBufferBytes = 6000;
 
     // The number of bytes of text the record yields.
-    std::uint64_t ReadRecord(std::uint32_t index, ByteRunSink& sink);
+    std::uint64_t ReadRecord(const RecordSpan& span, ByteRunSink& sink);
 
     input::CFileStream& file_;
     PalmDatabase database_;
+    TextRecords records_;
     std::uint64_t fileLength_ = 0;
     std::uint16_t compression_ = 0;
     std::uint32_t textLength_ = 0;

@@ -40,7 +40,8 @@ std::uint32_t ClosingRunAt(std::span<const char16_t> text, std::size_t at) {
     return count;
 }
 
-// The advance of the text token that starts at `at`; 0 for anything that is not text.
+// The advance of the text token that starts at `at`; 0 for anything that is not text, and
+// for a word wider than a line, which goes to a line of its own wherever the bracket is.
 std::int64_t AdvanceAt(std::span<const char16_t> text, std::size_t at, const TokenRules& rules) {
     if (at >= text.size()) return 0;
     const char16_t c = text[at];
@@ -48,8 +49,9 @@ std::int64_t AdvanceAt(std::span<const char16_t> text, std::size_t at, const Tok
     if (c <= u' ') return 0;
     if (!IsAsciiAlnum(c)) return rules.charWidths[c];
     std::int64_t width = 0;
-    for (; at < text.size() && IsAsciiAlnum(text[at]); ++at) width += rules.charWidths[text[at]];
-    return width;
+    for (; at < text.size() && IsAsciiAlnum(text[at]) && width <= rules.widestWord; ++at)
+        width += rules.charWidths[text[at]];
+    return width > rules.widestWord ? 0 : width;
 }
 
 }  // namespace

@@ -14,7 +14,13 @@ namespace platform {
 // must take turns (see FileLock).
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
-// Creates `folder` and every missing parent with mode 0700; true when it exists afterwards.
+// The file that writing `path` is to replace: where a symbolic link at `path` leads (to
+// its end), so that a dotfile kept elsewhere and linked in is updated, not cut off; else
+// `path`.
+std::string WriteTarget(const std::string& path);
+
+// Creates `folder` and every missing parent with mode 0700; true when it exists afterwards,
+// else errno tells why (ENOTDIR when a file stands in the way).
 bool CreateFolders(const std::string& folder);
 
 // Everything before the last '/', or "." when there is none.

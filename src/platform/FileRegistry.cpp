@@ -1,11 +1,13 @@
 #include "platform/FileRegistry.h"
 
+#include <cerrno>
 #include <optional>
 
 #include "platform/AsciiCase.h"
 #include "platform/AtomicWrite.h"
 #include "platform/FileLock.h"
 #include "platform/FileSnapshot.h"
+#include "platform/KeepAsBad.h"
 #include "platform/RegistryText.h"
 #include "platform/XdgFolders.h"
 
@@ -31,10 +33,15 @@ struct PendingChange {
 };
 
 // What a snapshot holds; a missing or unreadable file holds nothing.
-RegistryTree TreeOf(const FileSnapshot& snapshot) {
-    if (snapshot.state != FileState::Read) return RegistryTree();
-    return RegistryText::Parse(snapshot.bytes).tree;
+RegistryParse ParseOf(const FileSnapshot& snapshot) {
+    if (snapshot.state != FileState::Read) return {};
+    return RegistryText::Parse(snapshot.bytes);
 }
+
+RegistryTree TreeOf(const FileSnapshot& snapshot) { return ParseOf(snapshot).tree; }
+
+int LastError() { return errno != 0 ? errno : EIO; }
+
 
 }  // namespace
 
@@ -43,6 +50,8 @@ struct FileRegistry::Impl {
     FileStamp stamp;    // of the file as last read
     bool loaded = false;
     std::vector<PendingChange> pending;
+    FailureReport report;
+    bool failureTold = false;  // the first failure only is reported
 
     // Rereads the file when it has changed on disk since it was last read.
     void Refresh(const std::string& path) {
@@ -60,18 +69,32 @@ struct FileRegistry::Impl {
     }
 
     // Under the lock: the file as it is now, with this object's changes on top, written
-    // back. Nothing is written when the file exists but cannot be read, since that would
-    // replace settings we could not see with only ours.
-    bool Merge(const std::string& path) {
-        FileSnapshot current = FileSnapshot::Read(path, kMaxFileBytes);
-        if (current.state == FileState::Unreadable) return false;
-        RegistryTree merged = TreeOf(current);
-        for (const PendingChange& change : pending) change.ApplyTo(merged);
-        if (!WriteFileAtomically(path, RegistryText::Format(merged))) return false;
-        view = std::move(merged);
+    // back (through a symbolic link); 0 when done, else the reason. A file that cannot be
+    // read is not replaced, since that would put only our settings in place of ones we
+    // could not see; a folder in its place is moved aside as ".bad". A file with lines
+    // that cannot be read is kept as a ".bad" copy first, and its readable values stay.
+    int Merge(const std::string& path) {
+        const std::string target = WriteTarget(path);
+        FileSnapshot current = FileSnapshot::Read(target, kMaxFileBytes);
+        if (current.state == FileState::Unreadable) {
+            if (current.error != EISDIR || KeepAsBad(target).empty()) return current.error;
+            current = FileSnapshot{};
+        }
+        RegistryParse merged = ParseOf(current);
+        if (merged.skippedLines > 0 && KeepCopyAsBad(target, current.bytes).empty()) return LastError();
+        for (const PendingChange& change : pending) change.ApplyTo(merged.tree);
+        if (!WriteFileAtomically(target, RegistryText::Format(merged.tree))) return LastError();
+        view = std::move(merged.tree);
         stamp = FileStamp::Of(path);
         pending.clear();
-        return true;
+        return 0;
+    }
+
+    int FlushTo(const std::string& path) {
+        errno = 0;
+        if (!CreateFolders(ParentFolder(path))) return LastError();
+        FileLock lock(path + ".lock");
+        return lock.Held() ? Merge(path) : LastError();
     }
 };
 
@@ -114,9 +137,13 @@ bool FileRegistry::SetValue(RegRoot root, std::string_view key, std::string_view
 
 bool FileRegistry::Flush() {
     if (impl_->pending.empty()) return true;
-    if (!CreateFolders(ParentFolder(filePath_))) return false;
-    FileLock lock(filePath_ + ".lock");
-    return lock.Held() && impl_->Merge(filePath_);
+    const int error = impl_->FlushTo(filePath_);
+    if (error == 0) return true;
+    if (!impl_->failureTold && impl_->report) impl_->report(filePath_, error);
+    impl_->failureTold = true;
+    return false;
 }
+
+void FileRegistry::SetFailureReport(FailureReport report) { impl_->report = std::move(report); }
 
 }  // namespace platform

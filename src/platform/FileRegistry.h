@@ -13,10 +13,14 @@
 // applies this object's changes since the last flush on top of what it found, and replaces
 // the file atomically (temporary file, fsync, rename), so two copies of the program never
 // undo each other's values and a reader never sees half a file. A file that cannot be parsed in
-// part keeps every entry that could. A file that exists but cannot be read reads as empty, and
-// Flush then fails rather than replace it. The lock is flock on FilePath() + ".lock", kept next to
-// the file.
+// part keeps every entry that could, and its first flush keeps what it was as a ".bad" copy
+// beside it (see KeepAsBad). A file that exists but cannot be read reads as empty, and Flush
+// then fails rather than replace it; a folder in its place is moved aside as ".bad". A
+// symbolic link is written through. The first Flush that fails is reported (see
+// SetFailureReport); later ones fail quietly. The lock is flock on FilePath() + ".lock", kept next
+// to the file.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +43,11 @@ public:
     bool SetValue(RegRoot root, std::string_view key, std::string_view name,
                   const RegValue& value) override;
     bool Flush() override;
+
+    // Receives the file's path and the reason (an errno value) when a Flush fails, the
+    // first time only, for this object and its copies.
+    using FailureReport = std::function<void(const std::string& path, int error)>;
+    void SetFailureReport(FailureReport report);
 
     const std::string& FilePath() const { return filePath_; }
 

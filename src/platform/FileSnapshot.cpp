@@ -58,14 +58,18 @@ FileSnapshot FileSnapshot::Read(const std::string& path, std::size_t maxBytes) {
     if (fd < 0) {
         bool missing = errno == ENOENT || errno == ENOTDIR;
         snapshot.state = missing ? FileState::Missing : FileState::Unreadable;
+        snapshot.error = missing ? 0 : errno;
         snapshot.stamp = FileStamp::Of(path);
         return snapshot;
     }
     struct stat st {};
     bool ok = fstat(fd, &st) == 0;
     snapshot.stamp = ok ? StampFromStat(st) : FileStamp::Of(path);
-    ok = ok && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= maxBytes &&
-         ReadAll(fd, maxBytes, snapshot.bytes);
+    if (ok && !S_ISREG(st.st_mode)) snapshot.error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    else if (ok && static_cast<std::size_t>(st.st_size) > maxBytes) snapshot.error = EFBIG;
+    errno = 0;
+    ok = ok && snapshot.error == 0 && ReadAll(fd, maxBytes, snapshot.bytes);
+    if (!ok && snapshot.error == 0) snapshot.error = errno != 0 ? errno : EIO;
     close(fd);
     snapshot.state = ok ? FileState::Read : FileState::Unreadable;
     if (!ok) snapshot.bytes.clear();

@@ -29,6 +29,7 @@ struct FileSnapshot {
     FileState state = FileState::Missing;
     std::string bytes;  // the whole file when state is Read
     FileStamp stamp;    // of the file that was read, taken from its open descriptor
+    int error = 0;      // why it is Unreadable (an errno value), else 0
 
     // A file that exists but cannot be opened or read to the end, is not a regular file, or
     // is larger than maxBytes is Unreadable.

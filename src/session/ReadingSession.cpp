@@ -44,11 +44,12 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     open_ = false;
     annotations::SavedReading saved = LoadSideFile(path);
     doc_.detectEncoding = !saved.restored && !how.encodeChosen;
+    if (how.encodeChosen) annotations_.KeepChosenSettings();
     TakeLinkHistory(saved.links);
     // A packaged book opens at this chapter, else at 0.
     doc_.currentChapter = how.chapter.value_or(saved.chapter);
     if (!LoadBookText(path)) {
-        annotations_.Close();
+        annotations_.CloseUnopened();
         return OpenResult::kRefused;
     }
     TakeSuggestedDisplay(saved);
@@ -147,13 +148,19 @@ bool ReadingSession::TakeCountedPages() {
 bool ReadingSession::LoadChapter(std::uint32_t chapter) {
     if (!doc_.isPackaged) return false;
     layout_.CancelCounting();
-    const std::optional<std::uint32_t> encode = doc_.LoadChapter(chapter, options_.Encode);
+    const std::optional<std::uint32_t> encode = LoadDocumentChapter(chapter);
     if (!encode) return false;
     TakeEncode(*encode);
     listener_->TextReplaced();
     Relayout();
     readingOffset_ = 0;
     return true;
+}
+
+std::optional<std::uint32_t> ReadingSession::LoadDocumentChapter(std::uint32_t chapter) {
+    const std::optional<std::uint32_t> encode = doc_.LoadChapter(chapter, options_.Encode);
+    if (!encode && doc_.changedOnDisk) listener_->BookChangedOnDisk();
+    return encode;
 }
 
 void ReadingSession::GoToOffset(std::uint32_t offset) {
@@ -173,7 +180,7 @@ void ReadingSession::GoToPage(std::int32_t page) {
 void ReadingSession::GoToPlace(const annotations::Place& place) {
     if (doc_.isPackaged && place.chapter != doc_.currentChapter) {
         layout_.CancelCounting();
-        if (const auto encode = doc_.LoadChapter(place.chapter, options_.Encode)) {
+        if (const auto encode = LoadDocumentChapter(place.chapter)) {
             TakeEncode(*encode);
             listener_->TextReplaced();
             Relayout();

@@ -32,6 +32,9 @@ public:
     virtual void TextReplaced() {}
     // The text was paginated again.
     virtual void Relaid() {}
+    // A chapter could not be loaded because the open packaged book was replaced or cut
+    // short on disk since it was opened.
+    virtual void BookChangedOnDisk() {}
 };
 
 // What opening a book asks besides its path.
@@ -72,7 +75,7 @@ public:
     void RebuildLayout();
 
     // Opens the book at `path` at the place its side file keeps: the book before it must
-    // be closed. Refused books leave no book open.
+    // be closed. Refused books leave no book open, and no side file made for them.
     OpenResult Open(const std::string& path, const OpenOptions& how = {});
     // Decodes the open book again with the settings in force (the reading place stays for
     // the relayout that follows); false when it no longer loads, and the book is then to
@@ -86,6 +89,8 @@ public:
     bool SaveNow();
 
     bool IsOpen() const { return open_; }
+    // The open book's file changed on disk since the open (see BookChangedOnDisk).
+    bool ChangedOnDisk() const { return doc_.changedOnDisk; }
     const std::string& bookPath() const { return bookPath_; }
     const std::string& sideFilePath() const { return sideFilePath_; }
 
@@ -164,6 +169,8 @@ public:
     const navigation::LinkHistory& linkHistory() const { return linkHistory_; }
 
 private:
+    // The document's chapter load, telling the listener when the file changed on disk.
+    std::optional<std::uint32_t> LoadDocumentChapter(std::uint32_t chapter);
     annotations::SavedReading LoadSideFile(const std::string& path);
     bool LoadBookText(const std::string& path);
     std::span<char16_t> PaginatedText();

@@ -71,12 +71,6 @@ std::optional<std::size_t> InsertionPoint(const std::vector<std::string>& lines)
     return point;
 }
 
-std::string SaveTarget(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(path, error)) return path;
-    std::filesystem::path target = std::filesystem::canonical(path, error);
-    return error ? path : target.string();
-}
 
 }  // namespace
 
@@ -100,7 +94,7 @@ bool MimeAppsList::Load(const std::string& path) {
 }
 
 bool MimeAppsList::Save(const std::string& path) const {
-    const std::string target = SaveTarget(path);
+    const std::string target = platform::WriteTarget(path);
     if (!platform::CreateFolders(platform::ParentFolder(target))) return false;
     return platform::WriteFileAtomically(target, Text());
 }

@@ -2,7 +2,8 @@
 // What the bookmark and highlight dialogs share: a list of names with an icon, a selection
 // that only a tap on an item changes, a place chosen by a double click (or Enter) or by the
 // go-to button, a delete button that asks first, and an OK button that leaves without
-// moving. The dialog edits the list it is given; Run's result says whether the reader is
+// moving. The dialog edits the list it is given and says so at each change (listChanged),
+// so that the owner can keep it on disk at once; Run's result says whether the reader is
 // to go to chosen().
 
 #include <QDialog>
@@ -29,6 +30,10 @@ public:
     QListWidget* list() const { return list_; }
     // The row last tapped, -1 for none.
     int selectedRow() const { return selected_; }
+
+signals:
+    // A record was added to the list or taken out of it.
+    void listChanged();
 
 protected:
     AnnotationListDialog(QWidget* owner, const char* objectName, std::string_view caption,

@@ -44,6 +44,7 @@ void CBookmarkDlg::OnAdd() {
     if (name.empty()) return;
     bookmarks_.Add(name, proposed_.chapter, proposed_.position);
     AddItem(name);
+    emit listChanged();
 }
 
 }  // namespace ui

@@ -44,6 +44,7 @@ void CHilightDlg::OnDeleteAll() {
     ClearItems();
     hilights_.RemoveAll();
     AfterRemoval();
+    emit listChanged();
 }
 
 }  // namespace ui

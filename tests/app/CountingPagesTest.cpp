@@ -9,6 +9,7 @@
 
 #include "app/CReaderWnd.h"
 #include "app/PageView.h"
+#include "app/StatusLine.h"
 #include "layout/PageLayout.h"
 #include "layout/Paginate.h"
 #include "resources/CommandIds.h"
@@ -73,6 +74,7 @@ TEST_F(CountingPagesTest, TheFirstPageShowsWhileThePagesAreCounted) {
     EXPECT_EQ(window_->pageBox()->text(), QString::fromUtf16(u"\u2026"));
     EXPECT_EQ(layout().pageCount(), layout::PageLayout::kPagesAhead);
     EXPECT_FALSE(window_->scrollBar()->isEnabled());
+    EXPECT_EQ(window_->statusLine()->pageText(), QString::fromUtf16(u"Page 1 of \u2026"));
     // Turning works on the pages laid out, and past them.
     for (int i = 0; i < layout::PageLayout::kPagesAhead + 2; ++i) window_->OnCommand(kCmdNextPage);
     const std::uint32_t read = PageStart();
@@ -117,6 +119,7 @@ TEST_F(CountingPagesTest, CommandsWaitForTheTableAndCloseDropsIt) {
     Pump();
     Open();
     EXPECT_EQ(PageStart(), read);  // the saved place shows before the pages before it are counted
+    EXPECT_EQ(window_->statusLine()->pageText(), QString::fromUtf16(u"Page \u2026 of \u2026"));
     ASSERT_TRUE(WaitForTable());
     EXPECT_EQ(PageStart(), read);
     ExpectSynchronousResult();

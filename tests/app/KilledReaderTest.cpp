@@ -1,9 +1,10 @@
 // A real reader killed (SIGKILL) again and again while it saves a large side file at its
 // shutdown: after every kill the side file opens and holds everything the earlier saves
-// stored.
+// stored. And one killed right after a bookmark was added by hand: the bookmark is kept.
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/qt/SingleInstance.h"
 #include "support/ReaderProcess.h"
 #include "support/TempDir.h"
+#include "support/XDisplay.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ using annotations::BookAnnotations;
 using testing_support::ReaderProcess;
 using testing_support::TempDir;
 using testing_support::WaitForServer;
+using testing_support::XDisplay;
 
 constexpr std::int32_t kNoteStream = annotations::kFirstNoteStream;
 // Big enough that writing and syncing it takes a while, so that kills land inside.
@@ -94,6 +97,46 @@ TEST(KilledReaderTest, EveryKillDuringASaveLeavesTheStoredAnnotationsWhole) {
         EXPECT_EQ(Read(book), expected) << "killed after " << delay << " ms";
     }
     RecordProperty("kills inside a save", landedInSave);
+}
+
+// The bookmark count in the side file, once it is not 0 or after `ms`.
+std::size_t WaitForStoredBookmarks(const std::string& book, int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    std::size_t count = 0;
+    while ((count = Read(book).bookmarks.size()) == 0 && timer.elapsed() < ms) QThread::msleep(50);
+    return count;
+}
+
+TEST(KilledReaderTest, ABookmarkAddedByHandSurvivesAKillRightAfter) {
+    XDisplay display;
+    if (display.name().isEmpty())
+        GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/install-deps.sh installs them)";
+    TempDir docs;
+    std::string words;
+    for (int i = 0; i < 400; ++i) words += "word ";
+    const std::string book = docs.Write("marked.txt", words + "\n");
+    QFile::remove(platform::qt::SingleInstance::ServerName());
+    ReaderProcess reader({QString::fromStdString(book)}, display.name());
+    ASSERT_TRUE(WaitForServer(30000)) << "the reader never listened";
+    const QString main = display.WaitForWindow("Quirel", 60000);
+    ASSERT_FALSE(main.isEmpty()) << "no main window; the reader said: "
+                                 << reader.Process().readAllStandardError().toStdString();
+
+    // A click on a word of the page, the float menu's first item, then Enter in the
+    // bookmark dialog's name box adds the bookmark.
+    display.Tool({"mousemove", "--window", main, "200", "300", "click", "1"});
+    QThread::msleep(500);
+    display.Tool({"key", "Down", "Return"});
+    const QString dialog = display.WaitForWindow("Bookmark", 10000);
+    ASSERT_FALSE(dialog.isEmpty()) << "no bookmark dialog";
+    display.Tool({"windowfocus", "--sync", dialog, "key", "Return"});
+
+    const std::size_t seen = WaitForStoredBookmarks(book, 10000);
+    reader.Process().kill();
+    reader.Process().waitForFinished(10000);
+    EXPECT_EQ(seen, 1u);
+    EXPECT_EQ(Read(book).bookmarks.size(), 1u) << "the bookmark was lost with the killed reader";
 }
 
 }  // namespace

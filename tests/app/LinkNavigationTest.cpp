@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
 
 #include "app/PageView.h"
 #include "book/BookFixture.h"
@@ -62,6 +64,34 @@ TEST_F(LinkNavigationTest, AChapterLinkShowsTheChapterAndLastLinkAndReturnWalkBa
     EXPECT_EQ(window_->pageLayout().currentPage(), 0);
     ExpectEnabled(kCmdLastLink, true);
     ExpectEnabled(kCmdReturn, false);
+}
+
+// A packaged book replaced or cut short on disk while it is open: the next chapter it
+// loads would come from bytes that are no longer the book's.
+TEST_F(LinkNavigationTest, ABookChangedOnDiskIsToldAndOpenedAgainOrLeft) {
+    const struct {
+        const char* what;
+        bool cut;  // else the same book is written over it
+    } cases[] = {{"written again", false}, {"cut short", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenGuide();
+        const std::string path = Settings().LastFile;
+        std::string bytes = testing_support::ReadFile(path);
+        dir_.Write("Documents/guide.qrk", c.cut ? bytes.substr(0, 300) : bytes);
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
+        answers_.clear();
+        const std::size_t before = Dialogs().size();
+        Tap(u"中文說明");
+        Pump();
+        ASSERT_GT(Dialogs().size(), before);
+        EXPECT_EQ(Dialogs()[before], "The book was changed on disk since it was opened, and is opened again: " + path);
+        EXPECT_EQ(window_->bookLoaded(), !c.cut);
+        EXPECT_EQ(window_->bookListShown(), c.cut);
+        if (!c.cut) EXPECT_EQ(window_->document().currentChapter, 0u);
+        window_->Shutdown();
+        window_.reset();
+    }
 }
 
 TEST_F(LinkNavigationTest, ANameTagLinkShowsThePageOfItsTag) {

@@ -159,13 +159,14 @@ TEST_F(PenSelectionTest, AClickBesideTheTextLeavesNoSelectedText) {
     EXPECT_EQ(Shown(), clean_);
 }
 
-TEST_F(PenSelectionTest, LookUpStartsTheDictionaryWithTheSelectionAsItsOneArgument) {
+// After "--", so that a selection starting with '-' is never taken for an option.
+TEST_F(PenSelectionTest, LookUpStartsTheDictionaryWithTheSelectionAsItsOneWord) {
     const std::string out = dir_.File("looked-up.txt");
-    const std::string program = dir_.Write("dictionary.sh", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + out + "'\n");
+    const std::string program = dir_.Write("dictionary.sh", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + out + "'\n");
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     settings::DictionaryInfo::Instance() = {program, true};
-    Open("words.txt", "look $(id) up\n");
-    Press(u"$");
+    Open("words.txt", "look -$(id) up\n");
+    Press(u"-");
     MoveTo(u")");
     ChooseFromPopups({kCmdLookUp});
     Release(u")");
@@ -176,7 +177,7 @@ TEST_F(PenSelectionTest, LookUpStartsTheDictionaryWithTheSelectionAsItsOneArgume
     wait.start();
     while (!std::filesystem::exists(out) && wait.elapsed() < 5000) Pump(20);
     Pump(100);
-    EXPECT_EQ(testing_support::ReadFile(out), "1\n$(id)\n");
+    EXPECT_EQ(testing_support::ReadFile(out), "2\n--\n-$(id)\n");
     EXPECT_EQ(Shown(), clean_);
 }
 

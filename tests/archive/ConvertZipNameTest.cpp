@@ -31,7 +31,7 @@ TEST(ConvertZipName, FollowsTheFlagThenUnzipEncode) {
         {"Big5 bytes 0x80..0x88 stand for themselves", "\x80\x88", false, 0, u"\u0080\u0088"},
         {"a Big5 lead at the very end is dropped", "ab\xA4", false, 0, u"ab"},
         {"a GB lead at the very end is dropped", "ab\xD6", false, 1, u"ab"},
-        {"a broken Big5 pair maps to nothing", "\xA4\x30z", false, 0, u"\uFFFFz"},
+        {"a broken Big5 pair keeps the byte that broke it", "\xA4\x30z", false, 0, u"\uFFFF" "0z"},
         {"broken UTF-8 is replaced", "a\xC3(", true, 2, u"a\uFFFD("},
         {"a NUL stays for the caller to refuse", std::string("a\0b.txt", 7), false, 0,
          std::u16string(u"a\0b.txt", 7)},

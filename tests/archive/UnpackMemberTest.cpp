@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "archive/UnpackMember.h"
+#include "archive/UnpackPlace.h"
 #include "archive/ZipArchive.h"
 #include "archive/ZipChoice.h"
 #include "archive/ZipNameTable.h"
 #include "support/ZipFixture.h"
 #include "archive/ZipListing.h"
+#include "book/BookFixture.h"
 #include "settings/ReaderSettings.h"
 #include "support/TempDir.h"
 
@@ -34,6 +36,15 @@ std::set<std::string> FolderNames(const std::string& folder) {
     return names;
 }
 
+// The files at any depth below `folder`, by their paths inside it.
+std::set<std::string> FilesBelow(const std::string& folder) {
+    std::set<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ignored))
+        if (!entry.is_directory()) names.insert(fs::relative(entry.path(), folder).string());
+    return names;
+}
+
 class Unpacking : public archive_testing::UnzipPathTest {
 protected:
     // Writes the archive, opens it and lists it.
@@ -50,6 +61,9 @@ protected:
                      .value_or("");
         return !chosen.empty();
     }
+    // The open archive's own folder in UnzipPath.
+    std::string Place() const { return unzipPath + archive::ArchiveFolderName(zip.path()) + "/"; }
+    std::string Relative(const std::string& inPlace) const { return Place().substr(dir.Path().size() + 1) + inPlace; }
 
     archive::ZipArchive zip;
     archive::ZipNameTable names;
@@ -75,7 +89,7 @@ TEST(UnpackName, OnlyAPlainFileNameIsCreated) {
 
 class UnpackingBothMakers : public Unpacking, public ::testing::WithParamInterface<ZipMaker> {};
 
-TEST_P(UnpackingBothMakers, EachOfTwoSameNamedRowsUnpacksItsOwnMember) {
+TEST_P(UnpackingBothMakers, MembersOfOneNameInTwoFoldersUnpackToTwoFiles) {
     if (GetParam() == ZipMaker::InfoZip && !archive_testing::HaveInfoZip())
         GTEST_SKIP() << "Info-ZIP's zip is not installed (scripts/install-deps.sh installs it)";
     const std::string path = dir.File("two.zip");
@@ -84,32 +98,102 @@ TEST_P(UnpackingBothMakers, EachOfTwoSameNamedRowsUnpacksItsOwnMember) {
     ASSERT_TRUE(zip.Open(path));
     rows = archive::FillZipList(zip, 0, names);
     ASSERT_EQ(rows.size(), 2u);
-    const std::string copy = unzipPath + "1.txt";
     ASSERT_TRUE(Choose(0));
-    EXPECT_EQ(chosen, copy);
-    EXPECT_EQ(ReadFile(copy), "first");
+    EXPECT_EQ(chosen, Place() + "a/1.txt");
     ASSERT_TRUE(Choose(1));
-    EXPECT_EQ(ReadFile(copy), "second");
-    EXPECT_EQ(FolderNames(unzipPath), (std::set<std::string>{"1.txt"}));
+    EXPECT_EQ(chosen, Place() + "b/1.txt");
+    EXPECT_EQ(ReadFile(Place() + "a/1.txt"), "first");
+    EXPECT_EQ(ReadFile(Place() + "b/1.txt"), "second");
 }
 
 INSTANTIATE_TEST_SUITE_P(Makers, UnpackingBothMakers,
                          ::testing::Values(ZipMaker::Minizip, ZipMaker::InfoZip),
                          [](const auto& info) { return archive_testing::MakerName(info.param); });
 
-TEST_F(Unpacking, TheFolderIsCreatedOnlyAtItsLastLevel) {
+TEST_F(Unpacking, UnzipPathIsCreatedWholeOrTheUserHearsWhyNot) {
     Open({{"a.txt", "text"}});
-    settings::ReaderSettings::Instance().UnzipPath = dir.File("missing/Tmp/");
+    settings::ReaderSettings& s = settings::ReaderSettings::Instance();
+    s.UnzipPath = dir.File("no documents/VantorelTmp/");
+    ASSERT_TRUE(Choose(0));
+    EXPECT_EQ(ReadFile(chosen), "text");
+
+    book_test::RecordingMessageBox messages;
+    platform::MessageBox* saved = platform::CurrentServices().messageBox;
+    platform::CurrentServices().messageBox = &messages;
+    dir.Write("a file", "x");
+    s.UnzipPath = dir.File("a file/Tmp/");
     EXPECT_FALSE(Choose(0));
+    platform::CurrentServices().messageBox = saved;
     EXPECT_EQ(chosen, "") << "no copy is named";
-    EXPECT_FALSE(fs::exists(dir.File("missing")));
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"Cannot create the folder for unzipped books " +
+                                                         s.UnzipPath + ": Not a directory"}));
+}
+
+// Nothing is written for a member the disk cannot hold, or one over 512 MB the user did
+// not agree to; the message names the size.
+TEST_F(Unpacking, AHugeMemberIsRefusedOrAskedAboutBeforeAnythingIsWritten) {
+    const struct {
+        const char* what;
+        std::uint64_t claimed;
+        std::string message;
+    } cases[] = {
+        {"over 512 MB, answered No", 600'000'000, "This book takes 600 MB unpacked. Unpack it?"},
+        {"larger than the free space", 1ull << 50,
+         "This book takes 1125899907 MB unpacked, more than the free space of " + unzipPath},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZipMemberSpec member{"huge.txt", "a few bytes", true};
+        member.claimedSize = c.claimed;
+        zip.Close();
+        Open({member});
+        ASSERT_EQ(rows.size(), 1u);
+        book_test::RecordingMessageBox messages;
+        platform::MessageBox* saved = platform::CurrentServices().messageBox;
+        platform::CurrentServices().messageBox = &messages;
+        const bool unpacked = Choose(0);
+        platform::CurrentServices().messageBox = saved;
+        EXPECT_FALSE(unpacked);
+        EXPECT_EQ(messages.texts, std::vector<std::string>{c.message});
+        EXPECT_TRUE(FilesBelow(unzipPath).empty());
+    }
+}
+
+TEST_F(Unpacking, TwoArchivesWithTheSameMemberUnpackToTwoFiles) {
+    const std::string first = dir.File("one/books.zip"), second = dir.File("two/books.zip");
+    fs::create_directories(dir.File("one"));
+    fs::create_directories(dir.File("two"));
+    ASSERT_TRUE(archive_testing::WriteZip(first, {{"book.txt", "of the first"}}));
+    ASSERT_TRUE(archive_testing::WriteZip(second, {{"book.txt", "of the second"}}));
+    std::set<std::string> copies;
+    for (const std::string& path : {first, second}) {
+        ASSERT_TRUE(zip.Open(path));
+        rows = archive::FillZipList(zip, 0, names);
+        ASSERT_TRUE(Choose(0));
+        copies.insert(chosen);
+    }
+    ASSERT_EQ(copies.size(), 2u);
+    std::set<std::string> texts;
+    for (const std::string& copy : copies) texts.insert(ReadFile(copy));
+    EXPECT_EQ(texts, (std::set<std::string>{"of the first", "of the second"}));
+}
+
+// Only minizip writes an archive that stores one name twice.
+TEST_F(Unpacking, EachOfTwoRowsOfOneStoredNameUnpacksItsOwnMember) {
+    Open({{"book.txt", "first"}, {"book.txt", "second"}});
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_TRUE(Choose(1));
+    EXPECT_EQ(ReadFile(chosen), "second");
+    ASSERT_TRUE(Choose(0));
+    EXPECT_EQ(ReadFile(chosen), "first");
 }
 
 TEST_F(Unpacking, StoredPathsNeverLeadOutOfTheFolder) {
-    Open({{"../../evil.txt", "1"}, {"/tmp/abs.txt", "2"}, {"a/../../up.txt", "3"}});
-    ASSERT_EQ(rows.size(), 3u);
+    Open({{"../../evil.txt", "1"}, {"/tmp/abs.txt", "2"}, {"a/../../up.txt", "3"}, {"./.././x/./y.txt", "4"}});
+    ASSERT_EQ(rows.size(), 4u);
     for (std::size_t row = 0; row < rows.size(); ++row) EXPECT_TRUE(Choose(row));
-    EXPECT_EQ(FolderNames(unzipPath), (std::set<std::string>{"evil.txt", "abs.txt", "up.txt"}));
+    EXPECT_EQ(FilesBelow(Place()), (std::set<std::string>{"evil.txt", "tmp/abs.txt", "a/up.txt", "x/y.txt"}));
+    EXPECT_EQ(FolderNames(unzipPath).size(), 1u);
     EXPECT_EQ(FolderNames(dir.Path()), (std::set<std::string>{"books.zip", "Tmp"}));
 }
 
@@ -121,7 +205,7 @@ TEST_F(Unpacking, AShownNameThatIsNoPlainFileNameIsNotUnpacked) {
         EXPECT_FALSE(archive::ChooseZipMember(zip, names, 0, shown, unzipPath));
     }
     EXPECT_FALSE(archive::ChooseZipMember(zip, names, 1, u"a.txt", unzipPath));
-    EXPECT_TRUE(FolderNames(unzipPath).empty());
+    EXPECT_TRUE(FilesBelow(unzipPath).empty());
 }
 
 TEST_F(Unpacking, AStoredNameWithANulIsListedButNotUnpacked) {
@@ -137,25 +221,34 @@ TEST_F(Unpacking, AStoredNameWithANulIsListedButNotUnpacked) {
     rows = archive::FillZipList(zip, 0, names);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_FALSE(Choose(1));
-    EXPECT_TRUE(FolderNames(unzipPath).empty());
+    EXPECT_TRUE(FilesBelow(unzipPath).empty());
 }
 
 TEST_F(Unpacking, APlantedSymbolicLinkIsReplacedNotFollowed) {
     Open({{"book.txt", "member text"}});
     const std::string target = dir.Write("outside/target.txt", "keep");
-    fs::create_directories(unzipPath);
-    fs::create_symlink(target, unzipPath + "book.txt");
+    fs::create_directories(Place());
+    fs::create_symlink(target, Place() + "book.txt");
     ASSERT_TRUE(Choose(0));
     EXPECT_EQ(ReadFile(target), "keep");
-    EXPECT_FALSE(fs::is_symlink(unzipPath + "book.txt"));
-    EXPECT_EQ(ReadFile(unzipPath + "book.txt"), "member text");
+    EXPECT_FALSE(fs::is_symlink(Place() + "book.txt"));
+    EXPECT_EQ(ReadFile(Place() + "book.txt"), "member text");
+}
+
+TEST_F(Unpacking, APlantedLinkInPlaceOfAMemberFolderIsNotFollowed) {
+    Open({{"a/book.txt", "member text"}});
+    fs::create_directories(Place());
+    fs::create_directories(dir.File("outside"));
+    fs::create_directory_symlink(dir.File("outside"), Place() + "a");
+    EXPECT_FALSE(Choose(0));
+    EXPECT_TRUE(FolderNames(dir.File("outside")).empty());
 }
 
 TEST_F(Unpacking, AFolderInTheWayFailsWithoutLeftovers) {
     Open({{"book.txt", "member text"}});
-    fs::create_directories(unzipPath + "book.txt");
+    fs::create_directories(Place() + "book.txt");
     EXPECT_FALSE(Choose(0));
-    EXPECT_EQ(FolderNames(unzipPath), (std::set<std::string>{"book.txt"}));
+    EXPECT_EQ(FolderNames(Place()), (std::set<std::string>{"book.txt"}));
 }
 
 TEST_F(Unpacking, ABrokenMemberLeavesThePreviousCopyAndNoPartialFile) {
@@ -176,10 +269,10 @@ TEST_F(Unpacking, ABrokenMemberLeavesThePreviousCopyAndNoPartialFile) {
         zip.Close();
         Open({c.member});
         ASSERT_EQ(rows.size(), 1u);
-        dir.Write("Tmp/book.txt", "old copy");
+        dir.Write(Relative("book.txt"), "old copy");
         EXPECT_FALSE(Choose(0));
-        EXPECT_TRUE(ReadFile(unzipPath + "book.txt") == "old copy");
-        EXPECT_EQ(FolderNames(unzipPath), (std::set<std::string>{"book.txt"}));
+        EXPECT_TRUE(ReadFile(Place() + "book.txt") == "old copy");
+        EXPECT_EQ(FolderNames(Place()), (std::set<std::string>{"book.txt"}));
     }
 }
 
@@ -197,7 +290,7 @@ TEST_F(Unpacking, AWriteThatFailsPartWayLeavesNoPartialFile) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(unpacked);
-    EXPECT_TRUE(FolderNames(unzipPath).empty());
+    EXPECT_TRUE(FilesBelow(unzipPath).empty());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ archive::ZipNameTable listedNames;
 std::vector<std::string> StoredNames() {
     std::vector<std::string> names;
     const archive::ZipNameTable& table = listedNames;
-    for (std::size_t i = 0; i < table.Size(); ++i) names.push_back(*table.At(i));
+    for (std::size_t i = 0; i < table.Size(); ++i) names.push_back(table.At(i)->storedName);
     return names;
 }
 
@@ -155,6 +155,17 @@ TEST_F(ZipListingDetails, AMillionBytesStoredInThreeHundredThousandShow1000KBAnd
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].sizeText, "1000KB");
     EXPECT_EQ(rows[0].ratioText, "30%");
+}
+
+// Sizes of 4 GiB and more are kept in the zip64 extra field of the directory.
+TEST_F(ZipListingDetails, AMemberOfFiveGibibytesShowsItsZip64Size) {
+    ZipMemberSpec member{"huge.txt", "only a few bytes are really here", true};
+    member.claimedSize = 5ull << 30;
+    const std::string path = dir.File("huge.zip");
+    ASSERT_TRUE(archive_testing::WriteZip(path, {member}));
+    std::vector<archive::ZipListRow> rows = List(path);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].sizeText, "5368709KB");
 }
 
 TEST_F(ZipListingDetails, AUtf8FlaggedNameIsUtf8UnderEveryEncoding) {

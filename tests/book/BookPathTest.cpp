@@ -14,13 +14,13 @@ struct PathCase {
 };
 
 // Every search takes the last '.' or '/', so the extension may reach into a folder name
-// while the title never does.
+// while the title and the side file never do.
 constexpr PathCase kPathCases[] = {
     {"/home/u/Story.TXT", "TXT", "Story.TXT", "Story", "/home/u/Story.qrm"},
     {"/home/u/my.book.v2.txt", "txt", "my.book.v2.txt", "my.book.v2", "/home/u/my.book.v2.qrm"},
-    {"/home/u/a.b/book", "b/book", "book", "", "/home/u/a.qrm"},
-    {"/home/u/book", "/home/u/book", "book", "", ".qrm"},
-    {"book", "book", "book", "", ".qrm"},
+    {"/home/u/a.b/book", "b/book", "book", "", "/home/u/a.b/book.qrm"},
+    {"/home/u/book", "/home/u/book", "book", "", "/home/u/book.qrm"},
+    {"book", "book", "book", "", "book.qrm"},
     {"/home/u/.txt", "txt", ".txt", "", "/home/u/.qrm"},
     {"/home/u/name.", "", "name.", "name", "/home/u/name.qrm"},
     {"", "", "", "", ".qrm"},

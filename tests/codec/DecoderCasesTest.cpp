@@ -53,12 +53,12 @@ TEST_P(CodecDecoderCases, DecodesAsTheStateMachineSays) {
 
 const std::vector<DecoderCase> kBig5Cases = {
     {"Big5Pair", codec::kBig5, B("\xA4\x40\xA4\x41"), u"\u4E00\u4E59"},
-    {"Big5InvalidTrailSwallowsCr", codec::kBig5, B("\xA4\x0D" "a"), u"\uFFFF" "a"},
+    {"Big5InvalidTrailIsDecodedAfresh", codec::kBig5, B("\xA4\x0D" "a"), u"\uFFFF\r" "a"},
     {"Big5LoneLeadAtEndGivesNothing", codec::kBig5, B("a\xA4"), u"a"},
     {"Big5BelowLeadsStandForThemselves", codec::kBig5, B("\x80\x88\x0D\x0A"), u"\u0080\u0088\r\n"},
     {"Big5SupplementRowsInPrivateUse", codec::kBig5, B("\x89\x40\xFA\x40"), u"\uF3A0\uE000"},
     {"Big5LastCell", codec::kBig5, B("\xFE\xFE"), u"\u79D4"},
-    {"Big5LeadFfIsPastTheTable", codec::kBig5, B("\xFF\xA1" "a"), u"\uFFFF" "a"},
+    {"Big5LeadFfIsNoLead", codec::kBig5, B("\xFF\xA1\x40"), u"\uFFFF\u3000"},
     {"Big5UnmappedCell", codec::kBig5, B("\xA2\xCC"), u"\uFFFF"},
 };
 
@@ -69,7 +69,7 @@ const std::vector<DecoderCase> kGbCases = {
     {"GbkCellGb2312LeavesEmpty", codec::kGb, B("\xA2\xA1"), u"\u2170"},
     {"GbkLeadBelowGb2312", codec::kGb, B("\x81\x40\x81\x80"), u"\u4E02\u4E90"},
     {"Gb18030TwoByteAddition", codec::kGb, B("\xA2\xE3"), u"\u20AC"},
-    {"GbInvalidTrailConsumed", codec::kGb, B("\xB0\x0D" "a\xA1\x7F" "b"), u"\uFFFF" "a\uFFFF" "b"},
+    {"GbInvalidTrailIsDecodedAfresh", codec::kGb, B("\xB0\x0D" "a\xA1\x7F" "b"), u"\uFFFF\r" "a\uFFFF\x7F" "b"},
     {"GbLoneLeadAtEndGivesNothing", codec::kGb, B("a\xB0"), u"a"},
     {"Gb18030FirstFourByte", codec::kGb, B("\x81\x30\x81\x30"), u"\u0080"},
     {"Gb18030LastOfBmp", codec::kGb, B("\x84\x31\xA4\x39"), u"\uFFFF"},
@@ -77,9 +77,10 @@ const std::vector<DecoderCase> kGbCases = {
     {"Gb18030Supplementary", codec::kGb, B("\x90\x30\x81\x30\xE3\x32\x9A\x35"),
      u"\U00010000\U0010FFFF"},
     {"Gb18030PastLastPlane", codec::kGb, B("\xE3\x32\x9A\x36" "a"), u"\uFFFF" "a"},
-    {"Gb18030BrokenThirdByte", codec::kGb, B("\x81\x30" "ab"), u"\uFFFF" "b"},
-    {"Gb18030BrokenFourthByte", codec::kGb, B("\x81\x30\x81" "ab"), u"\uFFFF" "b"},
-    {"GbLeadFfConsumesDigit", codec::kGb, B("\xFF\x30" "a"), u"\uFFFF" "a"},
+    {"Gb18030BrokenThirdByte", codec::kGb, B("\x81\x30" "ab"), u"\uFFFF" "ab"},
+    {"Gb18030BrokenBeforeAsciiKeepsIt", codec::kGb, B("\x81\x30\x41"), u"\uFFFF" "A"},
+    {"Gb18030BrokenFourthByte", codec::kGb, B("\x81\x30\x81" "ab"), u"\uFFFF" "ab"},
+    {"GbLeadFfIsNoLead", codec::kGb, B("\xFF\x30" "a"), u"\uFFFF" "0a"},
 };
 
 const std::vector<DecoderCase> kShiftJisCases = {
@@ -96,26 +97,30 @@ const std::vector<DecoderCase> kShiftJisCases = {
     {"SjisEscapeBrokenByEscape", codec::kShiftJis, B("\x1B\x1B(J\x5C"), u"\x1B\u00A5"},
     {"SjisHalfWidthKatakana", codec::kShiftJis, B("\xA1\xB1\xDF"), u"\uFF61\uFF71\uFF9F"},
     {"SjisKatakanaBeforePair", codec::kShiftJis, B("\xB1\x88\x9F"), u"\uFF71\u4E9C"},
-    {"SjisInvalidSecondRetaken", codec::kShiftJis, B("\x81\x7F\x88\x20"), u"\x7F "},
+    {"SjisInvalidSecondRetaken", codec::kShiftJis, B("\x81\x7F\x88\x20"), u"\uFFFF\x7F\uFFFF "},
     {"SjisInvalidFirstYieldsNothing", codec::kShiftJis, B("\x80" "a\xF0\x40"), u"a@"},
     {"SjisLoneLeadAtEnd", codec::kShiftJis, B("a\x88"), u"a"},
     {"SjisTwoByteModeJisPairs", codec::kShiftJis, B("\x1B$B\x30\x21\x1B(Ba"), u"\u4E9Ca"},
+    {"SjisTwoByteModeKeepsLineEndsAndSpaces", codec::kShiftJis, B("\x1B$B\x30\x21\r\n \x30\x21"),
+     u"\u4E9C\r\n \u4E9C"},
+    {"SjisTwoByteModePairBrokenByALineEnd", codec::kShiftJis, B("\x1B$B\x30\r\n"), u"\uFFFF\r\n"},
     {"SjisTwoByteModeSjisPairs", codec::kShiftJis, B("\x1B$@\x88\x9F\x1B(Ha"), u"\u4E9Ca"},
-    {"SjisTwoByteModeControlPairYieldsNothing", codec::kShiftJis, B("\x1B$B\x0D\x0A\x30\x21"),
-     u"\u4E9C"},
+    {"SjisTwoByteModeControlsStandForThemselves", codec::kShiftJis, B("\x1B$B\x0D\x0A\x30\x21"),
+     u"\r\n\u4E9C"},
 };
 
 const std::vector<DecoderCase> kEucJpCases = {
     {"EucPair", codec::kEucJp, B("\xB0\xA1\xA1\xA1"), u"\u4E9C\u3000"},
     {"EucPinnedBackslash", codec::kEucJp, B("\xA1\xC0"), u"\\"},
     {"EucHalfWidthKatakana", codec::kEucJp, B("\x8E\xB1\x8E\xDF"), u"\uFF71\uFF9F"},
-    {"EucSingleShiftBeforeOtherByteSkipped", codec::kEucJp, B("\x8E" "a\x8E\x8E\xB1"),
-     u"a\uFF71"},
-    {"EucSingleShiftBeforePair", codec::kEucJp, B("\x8E\xE0\xA1"), u"\u71F9"},
+    {"EucSingleShiftBeforeOtherByte", codec::kEucJp, B("\x8E" "a\x8E\x8E\xB1"),
+     u"\uFFFF" "a\uFFFF\uFF71"},
+    {"EucSingleShiftBeforePair", codec::kEucJp, B("\x8E\xE0\xA1"), u"\uFFFF\u71F9"},
     {"EucJisX0212IsOneUnmapped", codec::kEucJp, B("\x8F\xB0\xA1" "a"), u"\uFFFF" "a"},
-    {"EucNoRangeTestOnSecondByte", codec::kEucJp, B("\xB0\x21" "a"), u"\u4E9C" "a"},
-    {"EucControlSecondByteIsNoCell", codec::kEucJp, B("\xB1\x0A\xB1\x00"), u"\uFFFF\uFFFF"},
-    {"EucLeadBelowRowsIsPastTable", codec::kEucJp, B("\x80\x41"), u"\uFFFF"},
+    {"EucSevenBitSecondByteIsDecodedAfresh", codec::kEucJp, B("\xB0\x21" "a"), u"\uFFFF!a"},
+    {"EucControlSecondByteIsDecodedAfresh", codec::kEucJp, B("\xB1\x0A\xB1\x00"), std::u16string(u"\uFFFF\n\uFFFF\0", 4)},
+    {"EucLeadBelowRowsIsPastTable", codec::kEucJp, B("\x80\xA1"), u"\uFFFF"},
+    {"EucAsciiAfterALeadIsKept", codec::kEucJp, B("\x80\x41"), u"\uFFFF" "A"},
     {"EucRowsPastTable", codec::kEucJp, B("\xF5\xA1"), u"\uFFFF"},
     {"EucLoneLeadAtEnd", codec::kEucJp, B("a\xB0"), u"a"},
 };

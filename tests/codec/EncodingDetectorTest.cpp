@@ -145,7 +145,7 @@ TEST(CleanDecoding, CountsEachKindOfFault) {
         {"Shift-JIS dropped first byte", codec::kShiftJis, {0x88, 0x9F, 0x80, 'a'}, 1, 1},
         {"Shift-JIS escape", codec::kShiftJis, {0x1B, '(', 'B', 0x88, 0x9F}, 1, 3},
         {"EUC-JP pair and katakana", codec::kEucJp, {0xB0, 0xA1, 0x8E, 0xB1}, 2, 0},
-        {"EUC-JP skipped 0x8E", codec::kEucJp, {0xB0, 0xA1, 0x8E, 'a'}, 1, 1},
+        {"EUC-JP broken 0x8E", codec::kEucJp, {0xB0, 0xA1, 0x8E, 'a'}, 2, 1},
         {"EUC-JP three-byte character", codec::kEucJp, {0x8F, 0xB0, 0xA1}, 1, 2},
         {"an encoding with no check", codec::kUtf8, {'a'}, 0, 1},
     };

@@ -62,11 +62,11 @@ const LineEndCase kLineEnds[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, CodecLineEnds, testing::ValuesIn(kLineEnds),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The previous byte is the file's, whatever it decoded to: a CR eaten as the second byte
-// of a broken pair still keeps the LF after it an LF.
+// The previous byte is the file's, whatever it decoded to: a CR that broke a pair is a CR
+// and keeps the LF after it an LF, while the LF after a pair is a lone one.
 TEST(CodecLineEndsInPairs, PreviousByteIsTheFilesByte) {
     const Bytes bytes = codec_fixture::B("\xA4\x0D\x0A\xA4\x40\x0A");
-    EXPECT_EQ(codec_fixture::DecodeWhole(codec::kBig5, bytes, true), u"\uFFFF\n\u4E00\r");
+    EXPECT_EQ(codec_fixture::DecodeWhole(codec::kBig5, bytes, true), u"\uFFFF\r\n\u4E00\r");
 }
 
 }  // namespace

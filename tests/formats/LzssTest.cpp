@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "input/BookInput.h"
+#include "formats/ChapterReader.h"
 #include "formats/LzssCompressor.h"
 #include "formats/LzssExpander.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -145,6 +148,24 @@ TEST(Lzss, NoStreamExpandsPastNineTimesItsLength) {
     const Bytes out = Expand(stream, 100 * stream.size(), 64);
     EXPECT_EQ(out.size(), 100u * 8 * 18);
     EXPECT_LT(out.size(), 9 * stream.size());
+}
+
+// A chapter whose stream ends after an odd number of bytes: its last unit is that byte
+// alone, whatever the buffer held before.
+TEST(Lzss, AChapterOfAnOddNumberOfBytesEndsWithADefinedUnit) {
+    for (std::size_t length : {std::size_t{1}, std::size_t{3}, std::size_t{20001}}) {
+        SCOPED_TRACE(length);
+        const Bytes text = Repeat("odd bytes ", length);
+        const Bytes stream = formats::LzssCompressor().Compress(text);
+        testing_support::TempDir dir;
+        const std::string path = dir.Write("chapter.lzss", stream);
+        input::BookInput file;
+        ASSERT_TRUE(file.Open(path, input::kBookOpenMode));
+        std::vector<char16_t> units(length / 2 + 1, u'\xABCD');
+        const std::uint64_t written = formats::ChapterReader(file).Decompress(units.data(), 2 * units.size(), stream.size());
+        ASSERT_EQ(written, length);
+        EXPECT_EQ(units.back(), char16_t{text.back()});
+    }
 }
 
 }  // namespace

@@ -103,42 +103,58 @@ TEST_F(PalmDoc, LongRecordsPassThroughTheBuffersWhole) {
     }
 }
 
-// Damaged databases load what can be read and nothing else.
+// Damaged databases load what can be read and nothing else; when the record list names
+// records the file does not hold, the user hears how many of them could be read.
 TEST_F(PalmDoc, DamagedRecordsAreCutShort) {
     PalmDatabaseWriter outOfOrder = PalmDocBook(kStored, {"a", "b", "c"});
     outOfOrder.movedOffsets = {{3, 78 + 8 * 4}};
-    PalmDatabaseWriter pastTheEnd = PalmDocBook(kStored, {"a", "b"});
-    pastTheEnd.movedOffsets = {{2, 0xFFFFFFF0}};
+    PalmDatabaseWriter swapped = PalmDocBook(kStored, {"a", "b", "c"});
+    swapped.movedOffsets = {{1, 78 + 8 * 4 + 16 + 1}, {2, 78 + 8 * 4 + 16}};
+    PalmDatabaseWriter pastTheEnd = PalmDocBook(kStored, {"a", "b", "c"});
+    pastTheEnd.movedOffsets = {{1, 0xFFFFFFF0}};
+    PalmDatabaseWriter intoTheList = PalmDocBook(kStored, {"a", "b"});
+    intoTheList.movedOffsets = {{1, 10}};
     PalmDatabaseWriter longList = PalmDocBook(kStored, {"hello"});
     longList.claimedRecords = 1000;
     PalmDatabaseWriter bigClaim = PalmDocBook(kCompressed, {"abc"});
     bigClaim.records[0] = PalmDocRecordZero(kCompressed, 0xFFFFFFFF, 1);
-    const TextCase cases[] = {
-        {"a record that ends before it starts", outOfOrder, u"a"},
-        {"a record past the end of the file", pastTheEnd, u"ab"},
-        {"a record count longer than the file's list", longList, u"hello"},
-        {"a copy from before the record's start",
-         PalmDocBook(kCompressed, {"a\x80\x11"
-                                   "b"}),
-         u"ab"},
-        {"a copy from 0 bytes back",
-         PalmDocBook(kCompressed, {std::string("a\x80\x00"
-                                               "b",
-                                               4)}),
-         u"ab"},
-        {"a literal run past the record's end",
-         PalmDocBook(kCompressed, {"x\x05"
-                                   "ab"}),
-         u"xab"},
-        {"a copy whose second byte is missing", PalmDocBook(kCompressed, {"x\x80"}), u"x"},
-        {"a record that expands to nothing", PalmDocBook(kCompressed, {"\x80\x09", "b"}), u""},
-        {"a claimed length no file of this size holds", bigClaim, u"abc"},
+    const struct {
+        TextCase text;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {{"a record that points at another's start", outOfOrder, u"abc"},
+         {"This book is damaged: 2 of 3 text records could be read."}},
+        {{"records out of order are read in the order of their offsets", swapped, u"abc"}, {}},
+        {{"a record past the end of the file", pastTheEnd, u"bc"},
+         {"This book is damaged: 2 of 3 text records could be read."}},
+        {{"a record inside the header", intoTheList, u"b"},
+         {"This book is damaged: 1 of 2 text records could be read."}},
+        {{"a record count longer than the file's list", longList, u"hello"},
+         {"This book is damaged: 1 of 999 text records could be read."}},
+        {{"a copy from before the record's start",
+          PalmDocBook(kCompressed, {"a\x80\x11"
+                                    "b"}),
+          u"ab"}, {}},
+        {{"a copy from 0 bytes back",
+          PalmDocBook(kCompressed, {std::string("a\x80\x00"
+                                                "b",
+                                                4)}),
+          u"ab"}, {}},
+        {{"a literal run past the record's end",
+          PalmDocBook(kCompressed, {"x\x05"
+                                    "ab"}),
+          u"xab"}, {}},
+        {{"a copy whose second byte is missing", PalmDocBook(kCompressed, {"x\x80"}), u"x"}, {}},
+        {{"a record that expands to nothing", PalmDocBook(kCompressed, {"\x80\x09", "b"}), u""}, {}},
+        {{"a claimed length no file of this size holds", bigClaim, u"abc"}, {}},
     };
-    for (const TextCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(LoadDb(c.db));
-        EXPECT_EQ(Text(), c.text);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.name);
+        messages = {};
+        ASSERT_TRUE(LoadDb(c.text.db));
+        EXPECT_EQ(Text(), c.text.text);
         EXPECT_EQ(doc.textCapacity, input::kMinTextCapacity);
+        EXPECT_EQ(messages.texts, c.messages);
     }
 }
 

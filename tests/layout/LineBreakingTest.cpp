@@ -61,6 +61,8 @@ TEST_P(LineBreaking, WhereLinesEnd) {
         {"a mark after a hard line end starts its line", u"一\r。二", kNoRoom, {u"一\r", u"。二"}},
         {"a Latin word goes with the closing mark after it", u"一二三四ab。", kNoRoom,
          {u"一二三四", u"ab。"}},
+        {"an opening bracket before a word longer than a line stays: the word takes a line",
+         u"一二三「" + std::u16string(12, u'w'), kNoRoom, {u"一二三「", u"wwwwwwwwww", u"ww"}},
         {"a word longer than a line is broken at the line's end",
          u"ab " + std::u16string(14, u'w'), kNoRoom, {u"ab ", u"wwwwwwwwww", u"wwww"}},
         {"marks inside the line change nothing", u"「一」、二三", kNoRoom, {u"「一」、二", u"三"}},

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "book/BookFixture.h"
 #include "platform/FileRegistry.h"
 #include "platform/RegistryText.h"
+#include "settings/UnsavedSettingsNotice.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -215,38 +217,35 @@ private:
 };
 
 // A file that exists but cannot be read holds settings we cannot see: replacing it with
-// only ours would destroy them, so the flush fails and the file stays as it was.
-TEST(FileRegistryUnreadable, ReadsAsEmptyAndIsNeverReplaced) {
-    struct Case {
-        const char* what;
-        bool folder;  // a folder stands where the file should be; else a file without read
-                      // permission
-    };
-    for (Case c : {Case{"folder in its place", true}, Case{"no read permission", false}}) {
-        SCOPED_TRACE(c.what);
-        TempDir dir;
-        std::string path = dir.File("registry.reg");
-        std::string original =
-            "Quirel Registry 1\n\n[HKEY_CURRENT_USER\\A]\n\"V\"=dword:00000007\n";
-        if (c.folder)
-            ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
-        else
-            ASSERT_EQ(chmod(dir.Write("registry.reg", original).c_str(), 0200), 0);
+// only ours would destroy them, so the flush fails, the file stays as it was, and the user
+// hears why, once.
+TEST(FileRegistryUnreadable, ReadsAsEmptyIsNeverReplacedAndIsToldOnce) {
+    TempDir dir;
+    std::string path = dir.File("registry.reg");
+    std::string original = "Quirel Registry 1\n\n[HKEY_CURRENT_USER\\A]\n\"V\"=dword:00000007\n";
+    ASSERT_EQ(chmod(dir.Write("registry.reg", original).c_str(), 0200), 0);
+    book_test::RecordingMessageBox messages;
+    platform::MessageBox* savedBox = platform::CurrentServices().messageBox;
+    platform::CurrentServices().messageBox = &messages;
+    {
         WithoutPermissionOverride guard;
         if (!guard.Works()) GTEST_SKIP() << "cannot drop the permission override";
 
         FileRegistry registry(path);
+        registry.SetFailureReport(settings::TellSettingsUnsaved);
         RegValue value;
         EXPECT_FALSE(registry.QueryValue(RegRoot::CurrentUser, "A", "V", value));
         EXPECT_TRUE(registry.CreateKey(RegRoot::CurrentUser, "A"));
         EXPECT_TRUE(registry.SetValue(RegRoot::CurrentUser, "A", "W", RegValue::Dword(1)));
         EXPECT_FALSE(registry.Flush());
+        EXPECT_FALSE(registry.Flush());
         EXPECT_FALSE(FileExists(path + ".tmp"));
-        if (!c.folder) {
-            chmod(path.c_str(), 0600);
-            EXPECT_EQ(ReadFile(path), original);
-        }
     }
+    platform::CurrentServices().messageBox = savedBox;
+    EXPECT_EQ(messages.texts,
+              (std::vector<std::string>{"Cannot save the settings in " + path + ": Permission denied"}));
+    chmod(path.c_str(), 0600);
+    EXPECT_EQ(ReadFile(path), original);
 }
 
 }  // namespace

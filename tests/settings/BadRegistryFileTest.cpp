@@ -14,6 +14,7 @@ using platform::FileRegistry;
 using platform::RegistryParse;
 using platform::RegistryText::Parse;
 using settings::ReaderSettings;
+using testing_support::FileExists;
 using testing_support::ReadFile;
 using testing_support::TempDir;
 
@@ -54,7 +55,8 @@ void ExpectKept(const RegistryParse& before, const RegistryParse& after) {
 
 // Whatever the file holds, Load keeps the values it can read and the initial values of the
 // others (LineSpace and FontName are what the bad lines try to set), and the next save
-// writes a clean file that still has every value that was readable.
+// writes a clean file that still has every value that was readable, keeping the file as
+// it was beside it as registry.reg.bad.
 TEST(BadRegistryFile, ReadableValuesLoadAndSurviveTheNextSave) {
     const std::vector<BadFileCase> cases = {
         {"empty file", "", 1, 2},
@@ -97,6 +99,9 @@ TEST(BadRegistryFile, ReadableValuesLoadAndSurviveTheNextSave) {
         EXPECT_TRUE(saved.starts_with("Quirel Registry 1\n"));
         EXPECT_EQ(after.skippedLines, 0u) << saved.substr(0, 2000);
         ExpectKept(Parse(c.file), after);
+        const bool damaged = Parse(c.file).skippedLines > 0;
+        ASSERT_EQ(FileExists(path + ".bad"), damaged);
+        if (damaged) EXPECT_TRUE(ReadFile(path + ".bad") == c.file);
     }
 }
 
