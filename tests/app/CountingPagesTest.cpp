@@ -25,7 +25,7 @@ settings::ReaderSettings& Settings() { return settings::ReaderSettings::Instance
 
 // Hard-wrapped lines of words, so that smart line feed has line ends to join, and more
 // units than the window lays out at once.
-std::string LongBook() {
+std::string ManyPagesOfWords() {
     std::string text;
     for (int i = 0; text.size() <= layout::PageLayout::kLayOutAtOnceUnits + 200000; ++i)
         text += "word" + std::to_string(i) + (i % 9 == 8 ? (i % 45 == 44 ? ".\n" : "\n") : " ");
@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         Settings().SmartCR = 1;
-        book_ = WriteBook("long.txt", LongBook());
+        book_ = WriteBook("long.txt", ManyPagesOfWords());
         StartWindow();  // on the Select Book screen
     }
     const layout::PageLayout& layout() const { return window_->pageLayout(); }
