@@ -1,5 +1,6 @@
-// The main window's Contents command, open while a chapter book is: its table of contents,
-// and going to the entry chosen as a link does, so that Last Link comes back.
+// The main window's Contents command, open while a chapter book or a text book with
+// headings is: its table of contents (a text book's with the page of each heading), and
+// going to the entry chosen as a link does, so that Last Link comes back.
 
 #include <QAction>
 
@@ -13,16 +14,28 @@
 
 namespace app {
 
+namespace {
+
+bool HasContents(const session::ReadingSession& session) {
+    return session.IsOpen() && (session.document().chapterBook || !session.document().textContents.empty());
+}
+
+}  // namespace
+
 void CReaderWnd::OnContents() {
-    if (!session_.IsOpen() || !session_.document().chapterBook) return;
+    if (!HasContents(session_)) return;
     const std::vector<formats::ContentsEntry> entries = session_.Contents();
     if (entries.empty()) {
         resources::ShowMessage(resources::kStrNoContents, platform::MessageIcon::Information);
         return;
     }
+    const std::vector<std::int32_t> pages =
+        session_.document().chapterBook ? std::vector<std::int32_t>{}
+                                        : navigation::ContentsPages(entries, session_.pageLayout().pages());
     ui::ContentsDialog dialog(this, entries,
                               navigation::CurrentContentsEntry(entries, session_.currentChapter(),
-                                                               session_.CurrentPageStart()));
+                                                               session_.CurrentPageStart()),
+                              pages);
     const std::optional<std::size_t> chosen = dialog.Run();
     if (!chosen) return;
     session_.GoToChosenPlace({entries[*chosen].chapter, entries[*chosen].offset});
@@ -31,7 +44,7 @@ void CReaderWnd::OnContents() {
 }
 
 void CReaderWnd::UpdateContentsCommand() {
-    const bool open = session_.IsOpen() && session_.document().chapterBook;
+    const bool open = HasContents(session_);
     for (QAction* action : ActionsFor(resources::kCmdContents)) action->setEnabled(open);
 }
 

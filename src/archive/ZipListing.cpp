@@ -12,8 +12,9 @@
 namespace archive {
 namespace {
 
-constexpr std::array<std::string_view, 7> kBookEndings = {".prc", ".pdb", ".txt",
-                                                          ".htm", "html", ".qrk", "epub"};
+// The last four characters of each book's name.
+constexpr std::array<std::string_view, 11> kBookEndings = {".prc", ".pdb", ".txt", ".htm", "html", ".qrk",
+                                                           "epub", "mobi", "azw3", ".azw", ".fb2"};
 
 ZipListRow MakeRow(const ZipEntryInfo& info, std::uint32_t unzipEncode) {
     return {ConvertZipName(ShownPart(info.storedName), info.utf8Name, unzipEncode),

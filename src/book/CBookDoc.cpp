@@ -12,6 +12,7 @@ namespace book {
 std::optional<std::uint32_t> CBookDoc::LoadDocument(const std::string& path,
                                                     std::uint32_t encode) {
     detection = {};
+    textContents.clear();
     const bool loaded = LoadByExtension(path, encode);
     detectEncoding = false;
     if (!loaded) return std::nullopt;
@@ -28,10 +29,12 @@ bool CBookDoc::LoadByExtension(const std::string& path, std::uint32_t& encode) {
         Close();
         return false;
     }
-    isPackaged = loader->keepsFileOpen ? 1 : 0;
+    // A chapter book loads its chapters through the open stream, whatever loader made it.
+    const bool keepsOpen = loader->keepsFileOpen || chapterBook;
+    isPackaged = keepsOpen ? 1 : 0;
     changedOnDisk = false;
     if (chapterBook) TakeBookTitle();
-    if (loader->keepsFileOpen) {
+    if (keepsOpen) {
         openedStamp_ = platform::FileStamp::Of(path);
         return true;
     }

@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "codec/ParallelDecode.h"
 #include "formats/PackageState.h"
+#include "formats/TextHeadings.h"
 #include "input/BookInput.h"
 #include "input/MappedFile.h"
 #include "platform/FileSnapshot.h"
@@ -57,6 +59,9 @@ public:
     void DecodeBlocks(std::uint64_t size, std::uint32_t encode);
 
     std::string title;
+    // The chapter headings of the last plain-text book loaded, as a table of contents,
+    // taken before pagination changes the text; empty for other formats.
+    std::vector<formats::ContentsEntry> textContents;
 
 private:
     bool ChangedSinceOpen() const;

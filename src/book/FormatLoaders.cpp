@@ -4,6 +4,8 @@
 
 #include "book/CBookDoc.h"
 #include "formats/EpubLoader.h"
+#include "formats/FictionBookLoader.h"
+#include "formats/MobiLoader.h"
 #include "formats/PackagedBook.h"
 #include "formats/PalmDocLoader.h"
 #include "formats/PocketWordLoader.h"
@@ -18,7 +20,17 @@ bool LoadPlainText(CBookDoc& doc, std::uint64_t size, std::uint32_t& encode) {
 bool LoadHtml(CBookDoc& doc, std::uint64_t size, std::uint32_t& encode) {
     return doc.LoadText(size, true, encode);
 }
+// MOBI text is in the book's own encoding, which the book states: Encode plays no part.
+bool LoadMobi(CBookDoc& doc, std::uint64_t size, std::uint32_t&) {
+    return formats::LoadMobi(doc, doc, size);
+}
+// FictionBook text is Unicode after the parser: Encode plays no part.
+bool LoadFictionBook(CBookDoc& doc, std::uint64_t size, std::uint32_t&) {
+    return formats::LoadFictionBook(doc, doc, size);
+}
+// A Palm database of type BOOKMOBI is a MOBI book, whatever its extension says.
 bool LoadPalmDoc(CBookDoc& doc, std::uint64_t size, std::uint32_t& encode) {
+    if (formats::IsMobiFile(doc)) return formats::LoadMobi(doc, doc, size);
     return formats::LoadPalmDoc(doc, size, encode);
 }
 bool LoadPackage(CBookDoc& doc, std::uint64_t size, std::uint32_t& encode) {
@@ -41,6 +53,10 @@ constexpr std::array kLoaders{
     FormatLoader{"html", "HTML", &LoadHtml, false},
     FormatLoader{"qrk", "packaged book", &LoadPackage, true},
     FormatLoader{"epub", "EPUB", &LoadEpub, true},
+    FormatLoader{"mobi", "MOBI", &LoadMobi, true},
+    FormatLoader{"azw3", "AZW3", &LoadMobi, true},
+    FormatLoader{"azw", "MOBI", &LoadMobi, true},
+    FormatLoader{"fb2", "FictionBook", &LoadFictionBook, true},
     FormatLoader{"pwi", "Pocket Word", &LoadPocketWord, false},
     FormatLoader{"psw", "Pocket Word", &LoadPocketWord, false},
 };

@@ -57,9 +57,11 @@ void CBookDoc::ScanHtml(std::uint32_t encode) {
     if (!scanner.title().empty()) title = scanner.title();
 }
 
+// The headings are looked for block by block, while each block's text is in the cache.
 void CBookDoc::DecodeBlocks(std::uint64_t size, std::uint32_t encode) {
     platform::PhaseTimer timer("decode");
     codec::TextSink sink{BookText.get(), textLength, textCapacity};
+    formats::TextHeadingFinder headings;
     std::uint64_t remaining = size;
     for (std::uint32_t block = 0; block < blockCount; ++block) {
         std::size_t asked = encode == codec::kUtf16
@@ -71,10 +73,13 @@ void CBookDoc::DecodeBlocks(std::uint64_t size, std::uint32_t encode) {
             codec::DecodeUtf16Le(readBlock.data(), got, decoderState, sink);
         else
             codec::DecodeBytes(encode, readBlock.data(), got, decoderState, sink);
+        headings.Feed(BookText.get(), sink.length);
         blockBytesLeft = 0;
         remaining -= std::min<std::uint64_t>(remaining, asked);
     }
     textLength = static_cast<std::uint32_t>(sink.length);
+    textContents = formats::TextContents(headings.Finish(BookText.get(), textLength),
+                                         std::u16string_view(BookText.get(), textLength));
 }
 
 // The bytes the count read, decoded without reading the file again.

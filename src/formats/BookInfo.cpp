@@ -1,5 +1,7 @@
 #include "formats/BookInfo.h"
 
+#include "platform/Utf.h"
+
 #include "formats/ChapterBook.h"
 
 #include <algorithm>
@@ -67,6 +69,11 @@ BookInfoValues LoadBookInfo(input::BookInput& file, const PackageState& package)
     if (entry && file.Seek(entry->offset(), input::kFromBegin) == entry->offset())
         ScanUnits(file, entry->size() / 2, scanner);
     return scanner.values();
+}
+
+void PutInfoValue(BookInfoValues& values, BookInfoField field, std::string_view utf8) {
+    values[field] = platform::Utf8ToUtf16(utf8);
+    if (values[field].size() > kLongestInfoValue) values[field].resize(kLongestInfoValue);
 }
 
 }  // namespace formats

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "formats/PackageState.h"
 #include "input/BookInput.h"
@@ -18,6 +19,13 @@ inline constexpr std::size_t kLongestInfoValue = 999;
 inline constexpr char16_t kInfoMark = 0x0005;
 
 using BookInfoValues = std::array<std::u16string, kBookInfoFields>;
+
+// The fields a markup book's metadata fills, by their numbers among the nine.
+enum BookInfoField : std::size_t { kInfoTitle = 0, kInfoAuthor = 1, kInfoPublisher = 2, kInfoDate = 3,
+                                   kInfoIsbn = 4, kInfoNote = 7 };
+
+// Sets field `field` to `utf8`, cut to the longest value kept.
+void PutInfoValue(BookInfoValues& values, BookInfoField field, std::string_view utf8);
 
 // Reads a block fed in pieces of whole units. Units outside a field are skipped; a field
 // whose number is not one of the nine, and one whose closing mark the block lacks, is

@@ -28,4 +28,18 @@ bool LoadBookChapter(input::BookInput& doc, PackageState& package, std::uint32_t
     return true;
 }
 
+bool StartChapterBook(input::BookInput& doc, PackageState& package, std::shared_ptr<ChapterBook> book) {
+    package.chapterBook = std::move(book);
+    if (LoadBookChapter(doc, package, package.currentChapter)) return true;
+    package.chapterBook.reset();
+    return false;
+}
+
+bool RefuseChapterBook(input::BookInput& doc, PackageState& package, int stringId) {
+    package.chapterBook.reset();
+    doc.FreeText();
+    resources::ShowMessage(stringId, platform::MessageIcon::Error);
+    return false;
+}
+
 }  // namespace formats

@@ -9,24 +9,21 @@
 #include <string>
 
 #include "archive/ZipArchive.h"
+#include "formats/BookMembers.h"
 
 namespace formats {
 
-enum class MemberRead { kRead, kMissing, kTooLarge, kBroken };
-
-class EpubArchive {
+class EpubArchive final : public BookMembers {
 public:
     // False when `path` is not a zip archive.
     bool Open(const std::string& path);
-    bool Has(const std::string& member) const { return members_.count(member) != 0; }
-    // The size the directory gives the member once inflated; 0 for a member it lacks.
-    std::uint64_t SizeOf(const std::string& member) const;
+    bool Has(const std::string& member) const override { return members_.count(member) != 0; }
+    // The size the directory gives the member once inflated.
+    std::uint64_t SizeOf(const std::string& member) const override;
 
-    // The whole member, at most `limit` bytes. kTooLarge, with `bytes` empty, when the
-    // directory claims more or the member inflates past the limit.
-    MemberRead Read(const std::string& member, std::size_t limit, std::string& bytes);
-    // At most the first `count` bytes of the member (what a picture's header needs).
-    MemberRead ReadStart(const std::string& member, std::size_t count, std::string& bytes);
+    // kTooLarge also when the directory claims more than the limit.
+    MemberRead Read(const std::string& member, std::size_t limit, std::string& bytes) override;
+    MemberRead ReadStart(const std::string& member, std::size_t count, std::string& bytes) override;
 
 private:
     archive::ZipArchive zip_;

@@ -62,6 +62,20 @@ EpubOpen EpubBook::Open(const std::string& path, const ContentOptions& options,
     opened->options_ = options;
     if (!opened->ReadPackageFrom(path)) return EpubOpen::kNotEpub;
     if (opened->IsProtected()) return EpubOpen::kProtected;
+    return Finish(std::move(opened), book);
+}
+
+EpubOpen EpubBook::OpenPackage(std::unique_ptr<BookMembers> members, EpubPackage package,
+                               const ContentOptions& options, std::unique_ptr<EpubBook>& book) {
+    book.reset();
+    std::unique_ptr<EpubBook> opened(new EpubBook());
+    opened->options_ = options;
+    opened->archive_ = std::move(members);
+    opened->package_ = std::move(package);
+    return Finish(std::move(opened), book);
+}
+
+EpubOpen EpubBook::Finish(std::unique_ptr<EpubBook> opened, std::unique_ptr<EpubBook>& book) {
     opened->DropMissingChapters();
     if (opened->package_.spine.empty()) return EpubOpen::kNoChapters;
     opened->FindWritingMode();
@@ -71,11 +85,14 @@ EpubOpen EpubBook::Open(const std::string& path, const ContentOptions& options,
 
 bool EpubBook::ReadPackageFrom(const std::string& path) {
     std::string bytes;
-    if (!archive_.Open(path) ||
-        archive_.Read(std::string(kContainer), kLargestDocument, bytes) != MemberRead::kRead)
+    auto zip = std::make_unique<EpubArchive>();
+    const bool isZip = zip->Open(path);
+    archive_ = std::move(zip);
+    if (!isZip ||
+        archive_->Read(std::string(kContainer), kLargestDocument, bytes) != MemberRead::kRead)
         return false;
     const std::optional<std::string> member = PackageMemberOf(bytes);
-    return member && archive_.Read(*member, kLargestDocument, bytes) == MemberRead::kRead &&
+    return member && archive_->Read(*member, kLargestDocument, bytes) == MemberRead::kRead &&
            ReadPackage(bytes, *member, package_);
 }
 
@@ -83,7 +100,7 @@ bool EpubBook::ReadPackageFrom(const std::string& path) {
 // pictures are encrypted is one only its seller's reader opens.
 bool EpubBook::IsProtected() {
     std::string bytes;
-    if (archive_.Read(std::string(kEncryption), kLargestDocument, bytes) != MemberRead::kRead)
+    if (archive_->Read(std::string(kEncryption), kLargestDocument, bytes) != MemberRead::kRead)
         return false;
     const XmlDocument doc = XmlDocument::ParseXml(bytes);
     if (!doc) return true;
@@ -103,7 +120,7 @@ void EpubBook::DropMissingChapters() {
     std::vector<std::size_t> kept;
     for (const std::size_t item : package_.spine) {
         const std::string& member = package_.manifest[item].member;
-        if (!archive_.Has(member) || chapters_.count(member) || kept.size() >= kMostChapters)
+        if (!archive_->Has(member) || chapters_.count(member) || kept.size() >= kMostChapters)
             continue;
         chapters_.emplace(member, static_cast<std::uint32_t>(kept.size()));
         kept.push_back(item);
@@ -117,7 +134,7 @@ void EpubBook::FindWritingMode() {
     for (const EpubItem& item : package_.manifest) {
         if (vertical_) return;
         if (item.mediaType != "text/css" ||
-            archive_.Read(item.member, kLargestStyleSheet, css) != MemberRead::kRead)
+            archive_->Read(item.member, kLargestStyleSheet, css) != MemberRead::kRead)
             continue;
         vertical_ = StyleSheetIsVertical(css);
     }
@@ -132,7 +149,7 @@ std::uint32_t EpubBook::ChapterCount() const {
 std::vector<std::uint64_t> EpubBook::ChapterWeights() const {
     std::vector<std::uint64_t> weights;
     for (std::uint32_t chapter = 0; chapter < ChapterCount(); ++chapter)
-        weights.push_back(archive_.SizeOf(MemberOf(chapter)));
+        weights.push_back(archive_->SizeOf(MemberOf(chapter)));
     return weights;
 }
 
@@ -149,7 +166,7 @@ std::optional<std::uint32_t> EpubBook::ChapterOf(const std::string& member) cons
 ContentText EpubBook::Convert(std::uint32_t chapter, bool& read) {
     std::string bytes;
     read = chapter < ChapterCount() &&
-           archive_.Read(MemberOf(chapter), kLargestDocument, bytes) == MemberRead::kRead;
+           archive_->Read(MemberOf(chapter), kLargestDocument, bytes) == MemberRead::kRead;
     if (!read) return {};
     ChapterNames names(*this, chapter);
     return ContentToText(bytes, names, options_);
@@ -165,7 +182,7 @@ bool EpubBook::ChapterText(std::uint32_t index, std::u16string& text) {
 
 // The cover picture is the book's first page, unless the first chapter shows it already.
 void EpubBook::PutCoverFirst(std::u16string& text) {
-    if (package_.coverMember.empty() || !archive_.Has(package_.coverMember)) return;
+    if (package_.coverMember.empty() || !archive_->Has(package_.coverMember)) return;
     const std::optional<char16_t> entry = pictures_.NumberOf(package_.coverMember);
     if (!entry) return;
     const std::u16string code{layout::kCodeStart, layout::kCodePicture, *entry, 0};
@@ -202,13 +219,13 @@ std::optional<LinkCode> EpubBook::LinkOf(std::uint32_t chapter, std::string_view
 
 std::optional<char16_t> EpubBook::PictureOf(std::uint32_t chapter, std::string_view source) {
     const std::optional<EpubTarget> target = ResolveHref(MemberOf(chapter), source);
-    if (!target || !archive_.Has(target->member)) return std::nullopt;
+    if (!target || !archive_->Has(target->member)) return std::nullopt;
     return pictures_.NumberOf(target->member);
 }
 
 bool EpubBook::PictureBytes(std::uint32_t entry, std::string& bytes) {
     const std::string* member = pictures_.KeyOf(entry);
-    return member && archive_.Read(*member, kLargestPicture, bytes) == MemberRead::kRead;
+    return member && archive_->Read(*member, kLargestPicture, bytes) == MemberRead::kRead;
 }
 
 layout::PictureSize EpubBook::SizeOf(std::uint32_t entry) const {
@@ -223,10 +240,10 @@ layout::PictureSize EpubBook::SizeOf(std::uint32_t entry) const {
 // {0, 0}, which draws nothing, for a picture that is none of the formats read.
 layout::PictureSize EpubBook::NaturalSize(const std::string& member) const {
     std::string bytes;
-    archive_.ReadStart(member, kPictureHeader, bytes);
+    archive_->ReadStart(member, kPictureHeader, bytes);
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     std::optional<ImageSize> size = ReadImageSize({data, bytes.size()});
-    if (!size && archive_.Read(member, kLargestDocument, bytes) == MemberRead::kRead)
+    if (!size && archive_->Read(member, kLargestDocument, bytes) == MemberRead::kRead)
         size = ReadSvgSize(bytes);
     return size ? layout::PictureSize{size->width, size->height} : layout::PictureSize{};
 }
@@ -246,18 +263,28 @@ std::optional<std::string> EpubBook::WebAddress(std::uint32_t number) const {
     return *address;
 }
 
-std::uint32_t EpubBook::TagOffset(std::uint32_t chapter, const std::string& fragment) {
+// Offsets as in the text the reader loads, where the cover may stand before chapter 0's.
+ContentText EpubBook::LoadedContent(std::uint32_t chapter) {
+    bool read = false;
+    ContentText content = Convert(chapter, read);
+    if (chapter != 0) return content;
+    const std::size_t before = content.text.size();
+    PutCoverFirst(content.text);
+    const auto shift = static_cast<std::uint32_t>(content.text.size() - before);
+    for (auto& placed : content.tags) placed.second += shift;
+    for (ContentHeading& heading : content.headings) heading.offset += shift;
+    return content;
+}
+
+// Each chapter is converted once for all the entries that point into it.
+std::uint32_t EpubBook::TagOffset(std::uint32_t chapter, const std::string& fragment,
+                                  PlacedTags& placed) {
     if (fragment.empty()) return 0;
     const std::optional<char16_t> tag = tags_.NumberOf(chapter, fragment);
-    bool read = false;
     if (!tag) return 0;
-    ContentText content = Convert(chapter, read);
-    if (chapter == 0) {
-        const std::size_t before = content.text.size();
-        PutCoverFirst(content.text);
-        for (auto& placed : content.tags) placed.second += content.text.size() - before;
-    }
-    for (const auto& [number, offset] : content.tags)
+    auto found = placed.find(chapter);
+    if (found == placed.end()) found = placed.emplace(chapter, LoadedContent(chapter).tags).first;
+    for (const auto& [number, offset] : found->second)
         if (number == *tag) return offset;
     return 0;
 }
@@ -266,16 +293,18 @@ std::vector<ContentsEntry> EpubBook::Contents() {
     std::string bytes;
     std::vector<EpubContentsLink> links;
     if (!package_.navMember.empty() &&
-        archive_.Read(package_.navMember, kLargestDocument, bytes) == MemberRead::kRead)
+        archive_->Read(package_.navMember, kLargestDocument, bytes) == MemberRead::kRead)
         links = ReadNavigationDocument(bytes, package_.navMember);
     if (links.empty() && !package_.ncxMember.empty() &&
-        archive_.Read(package_.ncxMember, kLargestDocument, bytes) == MemberRead::kRead)
+        archive_->Read(package_.ncxMember, kLargestDocument, bytes) == MemberRead::kRead)
         links = ReadNcx(bytes, package_.ncxMember);
     std::vector<ContentsEntry> entries;
+    PlacedTags placed;
     for (const EpubContentsLink& link : links) {
         const std::optional<std::uint32_t> chapter = ChapterOf(link.member);
         if (!chapter) continue;
-        entries.push_back({link.level, link.title, *chapter, TagOffset(*chapter, link.fragment)});
+        entries.push_back(
+            {link.level, link.title, *chapter, TagOffset(*chapter, link.fragment, placed)});
     }
     return entries.empty() ? ContentsFromHeadings() : entries;
 }
@@ -283,8 +312,7 @@ std::vector<ContentsEntry> EpubBook::Contents() {
 std::vector<ContentsEntry> EpubBook::ContentsFromHeadings() {
     std::vector<ContentsEntry> entries;
     for (std::uint32_t chapter = 0; chapter < ChapterCount(); ++chapter) {
-        bool read = false;
-        for (const ContentHeading& heading : Convert(chapter, read).headings)
+        for (const ContentHeading& heading : LoadedContent(chapter).headings)
             entries.push_back({heading.level, heading.title, chapter, heading.offset});
     }
     return entries;

@@ -1,7 +1,9 @@
 #pragma once
 // An EPUB 2 or 3 book read as a chapter book: each content document of the spine is a
 // chapter, converted when it is loaded; pictures, links and name tags are numbered for the
-// whole book; the container stays open while the book is read.
+// whole book; the container stays open while the book is read. A MOBI, AZW3 or
+// FictionBook is read as the same kind of book, from the package and members its reader
+// makes of it in memory.
 
 #include <map>
 #include <memory>
@@ -27,6 +29,9 @@ public:
     // its content documents; kNoChapters: the spine has no content document that exists.
     static EpubOpen Open(const std::string& path, const ContentOptions& options,
                          std::unique_ptr<EpubBook>& book);
+    // The book of `package`, whose members are `members`: kOpened, or kNoChapters.
+    static EpubOpen OpenPackage(std::unique_ptr<BookMembers> members, EpubPackage package,
+                                const ContentOptions& options, std::unique_ptr<EpubBook>& book);
 
     std::uint32_t ChapterCount() const override;
     std::vector<std::uint64_t> ChapterWeights() const override;
@@ -51,6 +56,7 @@ public:
 
 private:
     EpubBook() = default;
+    static EpubOpen Finish(std::unique_ptr<EpubBook> opened, std::unique_ptr<EpubBook>& book);
     bool ReadPackageFrom(const std::string& path);
     bool IsProtected();
     void DropMissingChapters();
@@ -60,9 +66,12 @@ private:
     void PutCoverFirst(std::u16string& text);
     std::vector<ContentsEntry> ContentsFromHeadings();
     layout::PictureSize NaturalSize(const std::string& member) const;
-    std::uint32_t TagOffset(std::uint32_t chapter, const std::string& fragment);
+    ContentText LoadedContent(std::uint32_t chapter);
+    using PlacedTags = std::map<std::uint32_t, std::vector<std::pair<char16_t, std::uint32_t>>>;
+    std::uint32_t TagOffset(std::uint32_t chapter, const std::string& fragment, PlacedTags& placed);
 
-    mutable EpubArchive archive_;  // reading a member moves its place in the directory
+    // Reading a member moves its place in a zip's directory, even for a const book.
+    std::unique_ptr<BookMembers> archive_;
     EpubPackage package_;
     ContentOptions options_;
     TagRegistry tags_;

@@ -9,11 +9,6 @@
 namespace formats {
 namespace {
 
-constexpr std::size_t kTypeAt = 60;
-constexpr std::size_t kCreatorAt = 64;
-constexpr std::size_t kRecordCountAt = 76;
-constexpr std::size_t kListEntryBytes = 8;
-
 bool CodeIs(const std::uint8_t* at, std::string_view code) {
     return code.size() == 4 && std::memcmp(at, code.data(), 4) == 0;
 }

@@ -27,6 +27,12 @@ struct TextRecords {
 class PalmDatabase {
 public:
     static constexpr std::size_t kHeaderBytes = 78;
+    // Where the header keeps the type code, the creator code and the record count, and the
+    // bytes of each record list entry that follows it.
+    static constexpr std::size_t kTypeAt = 60;
+    static constexpr std::size_t kCreatorAt = 64;
+    static constexpr std::size_t kRecordCountAt = 76;
+    static constexpr std::size_t kListEntryBytes = 8;
 
     // Reads the header and the record list from the start of `file`, `fileLength` bytes
     // long. False when the header itself is not in the file.

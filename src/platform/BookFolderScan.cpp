@@ -29,8 +29,8 @@ std::int64_t ModifiedSeconds(const std::string& path) {
 }  // namespace
 
 bool IsListedBook(const std::string& path, bool useHtml) {
-    static constexpr std::array<std::string_view, 6> kBooks = {".txt", ".prc", ".pdb",
-                                                               ".zip", ".qrk", ".epub"};
+    static constexpr std::array<std::string_view, 10> kBooks = {".txt", ".prc",  ".pdb",  ".zip", ".qrk",
+                                                                ".epub", ".mobi", ".azw3", ".azw", ".fb2"};
     std::string ext = LowerExtension(path);
     if (std::find(kBooks.begin(), kBooks.end(), ext) != kBooks.end()) return true;
     return useHtml && (ext == ".htm" || ext == ".html");

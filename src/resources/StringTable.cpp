@@ -47,6 +47,8 @@ constexpr std::array kStrings = {
     Entry{kStrContents, "Contents"},
     Entry{kStrNoContents, "This book has no table of contents."},
     Entry{kStrChapterLabel, "Ch. %1"},
+    Entry{kStrNotMobiBook, "This MOBI or AZW3 book cannot be read: it is damaged."},
+    Entry{kStrNotFictionBook, "This FictionBook cannot be read: it is damaged or holds no text."},
     Entry{kStrInfoPublisher, "Publisher"},
     Entry{kStrInfoAuthor, "Author"},
     Entry{kStrInfoIsbn, "ISBN"},

@@ -42,6 +42,8 @@ enum StringId : int {
     kStrContents = 42206,
     kStrNoContents = 42207,
     kStrChapterLabel = 42208,
+    kStrNotMobiBook = 42260,
+    kStrNotFictionBook = 42261,
     // The labels of the book-information fields (kBookInfoLabels puts them in order).
     kStrInfoPublisher = 61448,
     kStrInfoAuthor = 61449,

@@ -89,6 +89,7 @@ bool ReadingSession::Reload() {
 void ReadingSession::Close(bool save) {
     layout_.CancelCounting();  // before the text it reads goes
     doc_.Close();
+    doc_.chapterBook.reset();  // and with it the EPUB's container
     annotations_.CloseBook(save && open_, options_, ReadingStateNow());
     open_ = false;
     doc_.FreeText();
@@ -254,8 +255,10 @@ void ReadingSession::GoToPercent(std::int64_t percent) {
     if (const auto page = view::GoToPercentPage(percent, layout_.pageCount())) GoToPage(*page);
 }
 
+// A text book's contents are its headings.
 std::vector<formats::ContentsEntry> ReadingSession::Contents() {
-    if (!open_ || !doc_.chapterBook) return {};
+    if (!open_) return {};
+    if (!doc_.chapterBook) return doc_.textContents;
     return doc_.chapterBook->Contents();
 }
 

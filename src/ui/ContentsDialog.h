@@ -15,8 +15,9 @@ namespace ui {
 class ContentsDialog : public QDialog {
     Q_OBJECT
 public:
+    // `pages`, when given (one for each entry), is shown beside the titles.
     ContentsDialog(QWidget* owner, const std::vector<formats::ContentsEntry>& entries,
-                   std::optional<std::size_t> current);
+                   std::optional<std::size_t> current, const std::vector<std::int32_t>& pages = {});
     // Runs the dialog modally (through the program's modal seam); the entry chosen, or none
     // when the dialog was cancelled.
     std::optional<std::size_t> Run();
@@ -24,7 +25,8 @@ public:
     QTreeWidget* tree() const { return tree_; }
 
 private:
-    void Fill(const std::vector<formats::ContentsEntry>& entries, std::optional<std::size_t> current);
+    void Fill(const std::vector<formats::ContentsEntry>& entries, std::optional<std::size_t> current,
+              const std::vector<std::int32_t>& pages);
 
     QTreeWidget* tree_ = nullptr;
 };

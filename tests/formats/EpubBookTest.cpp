@@ -10,6 +10,7 @@
 #include "navigation/FindNameTag.h"
 #include "platform/Utf.h"
 #include "resources/StringTable.h"
+#include "formats/LinkCodes.h"
 #include "support/EpubWriter.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using archive_testing::ZipMemberSpec;
 using epub_testing::EpubChapter;
 using epub_testing::EpubSpec;
+using formats_testing::LinksOf;
 using namespace layout;
 
 std::string PngHead(std::uint32_t w, std::uint32_t h) {
@@ -94,19 +96,6 @@ TEST_F(EpubBook, TheSavedChapterIsTheOneLoaded) {
     EXPECT_EQ(doc.currentChapter, 2u);
     ASSERT_TRUE(Open(ThreeChapters(), 9));
     EXPECT_EQ(doc.currentChapter, 0u);
-}
-
-// Each link of chapter 1 found in its text: the code's kind and its target.
-std::vector<std::pair<char16_t, char16_t>> LinksOf(const std::u16string& text) {
-    std::vector<std::pair<char16_t, char16_t>> links;
-    for (std::size_t i = 0; i + 3 < text.size(); ++i) {
-        if (text[i] == kSpanEnd) i += kSpanEndLength - 1;
-        if (text[i] != kCodeStart) continue;
-        if (text[i + 1] == kCodeChapterLink || text[i + 1] == kCodeNameLink)
-            links.emplace_back(text[i + 1], text[i + 2]);
-        i += CodeLength(text[i + 1], text[i + 2]) - 1;
-    }
-    return links;
 }
 
 TEST_F(EpubBook, LinksLeadToChaptersAnchorsAndTheWeb) {
@@ -203,6 +192,23 @@ TEST_F(EpubBook, PicturesAreNumberedSizedAndFitted) {
     EXPECT_EQ(pictures.SizeOf(entry + 1).width, 0);
 }
 
+TEST_F(EpubBook, PicturesThatCannotBeReadTakeNoRoom) {
+    EpubSpec spec = ThreeChapters();
+    spec.chapters[2].markup = "<img src=\"../img/a.png\"/><img src=\"../img/b.svg\"/>"
+                              "<img src=\"../img/c.svg\"/><img src=\"../img/d.svg\"/>";
+    spec.members = {{"OEBPS/img/a.png", "not a picture"},
+                    {"OEBPS/img/b.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90000\" height=\"9\"/>"},
+                    {"OEBPS/img/c.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 300 150\"/>"},
+                    {"OEBPS/img/d.svg", "<svg"}};
+    ASSERT_TRUE(Open(spec, 2));
+    formats::PackagePictures pictures(doc);
+    std::vector<std::int32_t> widths;
+    for (std::size_t i = 0; i + 3 < Text().size(); ++i)
+        if (Text()[i] == kCodeStart && Text()[i + 1] == kCodePicture)
+            widths.push_back(pictures.SizeOf(Text()[i + 2]).width);
+    EXPECT_EQ(widths, (std::vector<std::int32_t>{0, 0, 300, 0}));
+}
+
 TEST_F(EpubBook, TheCoverIsTheFirstPage) {
     EpubSpec spec = ThreeChapters();
     spec.manifestItems =
@@ -212,6 +218,12 @@ TEST_F(EpubBook, TheCoverIsTheFirstPage) {
     ASSERT_TRUE(Text().starts_with(u"\x01\x04"));
     EXPECT_EQ(Text()[4], kCarriageReturn);
     EXPECT_EQ(formats::PackagePictures(doc).SizeOf(Text()[2]).height, 900);
+    // A heading's place in the contents counts the cover before it.
+    spec.navigation = spec.ncx = false;
+    ASSERT_TRUE(Open(spec));
+    const std::vector<formats::ContentsEntry> headings = Book().Contents();
+    ASSERT_FALSE(headings.empty());
+    EXPECT_EQ(Text().substr(headings[0].offset, 2), (std::u16string{kCodeStart, kCodeNameTag}));
 
     // A first chapter that shows the cover itself gets no second one.
     spec.chapters[0].markup = "<img src=\"../img/cover.png\"/>";

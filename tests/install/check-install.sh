@@ -26,6 +26,8 @@ grep -qx 'Exec=quirel %f' "$desktop" || fail "the entry does not pass the book a
 grep -qx 'Icon=quirel' "$desktop" || fail "the entry names no icon"
 types=$(sed -n 's/^MimeType=//p' "$desktop")
 for type in application/x-quirel-book text/plain text/html application/epub+zip \
+            application/x-mobipocket-ebook application/vnd.amazon.mobi8-ebook \
+            application/x-fictionbook+xml application/x-zip-compressed-fb2 \
             application/vnd.palm application/x-aportisdoc application/zip; do
   [[ ";$types" == *";$type;"* ]] || fail "the entry does not open $type"
 done

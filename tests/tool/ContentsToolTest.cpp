@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/EpubWriter.h"
+#include "support/FictionBookText.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -40,6 +41,24 @@ TEST(ContentsTool, AnEpubsContentsTextAndInformation) {
 
     const std::string text = dir.Write("plain.txt", "words");
     EXPECT_EQ(Tool(dir, "contents " + text), "{\"entries\": []}\n");
+}
+
+TEST(ContentsTool, ATextBooksHeadingsAndTheOtherMarkupBooks) {
+    TempDir dir;
+    const std::string text = dir.Write("novel.txt", "\xEF\xBB\xBF书名\n第一卷 入门\n第一章 基础\n第一次见面。\n");
+    EXPECT_EQ(Tool(dir, "contents " + text),
+              "{\"entries\": [{\"level\": 1, \"title\": \"第一卷 入门\", \"chapter\": 0, \"offset\": 3}, "
+              "{\"level\": 2, \"title\": \"第一章 基础\", \"chapter\": 0, \"offset\": 10}]}\n");
+    const std::string data = QUIREL_TEST_DATA_DIR;
+    for (const char* book : {"learning.mobi", "learning.azw3"}) {
+        const std::string contents = Tool(dir, "contents " + data + "/" + book);
+        EXPECT_NE(contents.find("{\"level\": 1, \"title\": \"第三章 启动\", \"chapter\": 3, \"offset\": 0}"),
+                  std::string::npos)
+            << book << ": " << contents;
+    }
+    const std::string fictionBook = dir.Write("book.fb2", formats_testing::LearningFictionBook("png"));
+    EXPECT_NE(Tool(dir, "contents " + fictionBook).find("\"title\": \"第二节 工具\", \"chapter\": 2"),
+              std::string::npos);
 }
 
 }  // namespace

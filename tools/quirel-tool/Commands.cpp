@@ -20,19 +20,20 @@ std::span<const Command> Commands() {
         Command{"text", "[--encode N] [--chapter N] [--utf16] BOOK",
                 "the book's text as the reader loads it: UTF-8 with LF line ends and no inline "
                 "codes, or with --utf16 its units unchanged; --encode sets Encode before "
-                "loading (default 1), --chapter the packaged book's or EPUB's chapter to open "
+                "loading (default 1), --chapter the packaged or markup book's chapter to open "
                 "(default 0)",
                 &RunText},
         Command{"info", "[--encode N] [--chapter N] BOOK",
                 "the book's format, title, encoding in force and number of text units; for a "
-                "packaged book also its number of entries (an EPUB: of chapters), the chapter "
+                "packaged book also its number of entries (a markup book: of chapters), the chapter "
                 "loaded and its information fields",
                 &RunInfo},
         Command{"contents", "BOOK",
                 "JSON {\"entries\": [{\"level\", \"title\", \"chapter\", \"offset\"}, ...]}: "
-                "the table of contents of an EPUB (its navigation document, its NCX, or else "
-                "the headings of its chapters), each entry's place as a chapter and a unit "
-                "offset into that chapter's text; an empty list for any other book",
+                "the table of contents of an EPUB, MOBI, AZW3 or FictionBook (its navigation "
+                "document or NCX, or else the headings of its chapters) or the chapter headings "
+                "of a text book, each entry's place as a chapter and a unit offset into that "
+                "chapter's text; an empty list for any other book",
                 &RunContents},
         Command{"pages", kLayoutUsage,
                 "JSON {\"pages\": N, \"starts\": [...]}: where each page begins (the last "
