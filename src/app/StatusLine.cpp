@@ -15,6 +15,11 @@ StatusLine::StatusLine(QWidget* parent)
     percent_->setObjectName("statusPercent");
     chapter_->setObjectName("statusChapter");
     chapter_->setTextFormat(Qt::PlainText);
+    // A title in Chinese or Japanese takes a fallback font with a taller line; the line is
+    // that tall from the start, so that a chapter's title never resizes the page and lays the
+    // book out again.
+    QLabel sample(QStringLiteral("Ag \u7B2C\u4E00\u7AE0 \u30DA\u30FC\u30B8"));
+    for (QLabel* label : {page_, percent_, chapter_}) label->setMinimumHeight(sample.sizeHint().height());
     addWidget(page_);
     addWidget(percent_);
     addWidget(chapter_, 1);

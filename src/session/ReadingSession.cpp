@@ -88,6 +88,7 @@ bool ReadingSession::Reload() {
 
 void ReadingSession::Close(bool save) {
     layout_.CancelCounting();  // before the text it reads goes
+    KeepDisplayTurnedFromSuggestion();
     doc_.Close();
     doc_.chapterBook.reset();  // and with it the EPUB's container
     annotations_.CloseBook(save && open_, options_, ReadingStateNow());
@@ -283,10 +284,18 @@ void ReadingSession::PrepareChapterBookLayout() {
 
 // A book opened for the first time takes the orientation it asks for, as a text takes the
 // encoding detected for it; its side file and the user's choice rule after that.
-void ReadingSession::TakeSuggestedDisplay(annotations::SavedReading& saved) const {
+void ReadingSession::TakeSuggestedDisplay(annotations::SavedReading& saved) {
     constexpr std::uint32_t kVerticalDisplay = 1;
-    if (!saved.restored && doc_.chapterBook && doc_.chapterBook->SuggestsVertical())
+    suggestedDisplay_.reset();
+    if (!saved.restored && doc_.chapterBook && doc_.chapterBook->SuggestsVertical()) {
         saved.display = kVerticalDisplay;
+        suggestedDisplay_ = kVerticalDisplay;
+    }
+}
+
+void ReadingSession::KeepDisplayTurnedFromSuggestion() {
+    if (open_ && suggestedDisplay_ && options_.Display != *suggestedDisplay_)
+        annotations_.KeepChosenSettings();
 }
 
 bool ReadingSession::LastLink() {
