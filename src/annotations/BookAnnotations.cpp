@@ -66,6 +66,8 @@ SavedReading BookAnnotations::Load(const std::string& bookPath, settings::Reader
     notStores_.clear();
     saveNotice_.Reset();
     createError_ = 0;
+    createdHere_ = false;
+    settingsChosen_ = false;
     besideBook_ = book::SideFilePath(bookPath);
     inDataFolder_ = DataFolderSideFile(dataFolder_, bookPath);
     sideFile_ = besideBook_;
@@ -73,11 +75,30 @@ SavedReading BookAnnotations::Load(const std::string& bookPath, settings::Reader
     saved.display = settings.Display;
     if (!settings.LastPage) return saved;
     if (!OpenExisting()) {
-        CreateNew();
+        // A foreign file moved aside is no side file made for nothing: the new one stays.
+        createdHere_ = CreateNew() && notStores_.empty();
         return saved;
     }
     Restore(settings, saved);
     return saved;
+}
+
+void BookAnnotations::CloseUnopened() {
+    if (!DiscardCreated()) Close();
+}
+
+bool BookAnnotations::DiscardCreated() {
+    if (!createdHere_ || !store_.IsOpen()) return false;
+    createdHere_ = false;
+    Close();
+    ::unlink(sideFile_.c_str());
+    sideFile_ = besideBook_;
+    return true;
+}
+
+bool BookAnnotations::NothingToKeep(const ReadingState& state) const {
+    return state.position == 0 && state.chapter == 0 && state.links.empty() && !settingsChosen_ &&
+           bookmarks.size() == 0 && hilights.size() == 0 && notes.size() == 0;
 }
 
 bool BookAnnotations::OpenStore() { return OpenExisting() || CreateNew(); }
@@ -184,6 +205,7 @@ bool BookAnnotations::Save(const settings::ReaderSettings& settings, const Readi
 
 bool BookAnnotations::CloseBook(bool save, const settings::ReaderSettings& settings,
                                 const ReadingState& state) {
+    if (save && settings.LastPage && NothingToKeep(state) && DiscardCreated()) return true;
     const bool saved = !save || Save(settings, state);
     Close();
     return saved;

@@ -46,7 +46,8 @@ public:
     explicit BookAnnotations(std::string dataFolder = DefaultSideFileFolder());
 
     // Empties the lists. With LastPage on, opens the book's side file, or creates an empty
-    // one when there is none, and restores from it: Encode and Justify go into `settings`
+    // one when there is none (taken away again if the book keeps nothing, see CloseBook), and
+    // restores from it: Encode and Justify go into `settings`
     // at once (the book is decoded with them next), the rest is returned. Stored values the
     // reader does not know (Encode, Justify or Display out of range) leave the setting in
     // force. An existing store is never written here. A file that is not a store is kept
@@ -63,14 +64,21 @@ public:
     // failure to write is told to the user (see SaveFailureNotice).
     bool Save(const settings::ReaderSettings& settings, const ReadingState& state);
     // The store's half of CloseBook: Save when `save` (pass save && bookLoaded), then Close.
-    // Returns what Save returned, or true.
+    // Returns what Save returned, or true. A side file this open created is removed instead
+    // when there is nothing to keep (first page of chapter 0, no annotation, no link, no
+    // setting chosen for the book): books only looked into leave none behind.
     bool CloseBook(bool save, const settings::ReaderSettings& settings, const ReadingState& state);
     void Close() { store_.Close(); }
+    // The book could not be opened after Load: the store is closed, and a side file Load
+    // created for it is removed.
+    void CloseUnopened();
 
     // Writes the store as it stands (a note's content goes to disk this way at once): to the
     // side file, or, when that cannot be written, to the data folder, which is then used.
     // A failure is told to the user, once for each book.
     bool Commit();
+    // The user chose Encode or Justify for the book on screen: its side file must keep them.
+    void KeepChosenSettings() { settingsChosen_ = true; }
     // A note's content the store could not take: the user hears of it as of a failed save.
     void ReportUnsaved();
     // Opens the side file of the book last loaded, or creates one; false when neither can be
@@ -97,6 +105,9 @@ public:
     NoteList notes;
 
 private:
+    bool NothingToKeep(const ReadingState& state) const;
+    // Closes the store and removes the side file when this open created it.
+    bool DiscardCreated();
     bool OpenExisting();
     bool CreateNew();
     bool CreateAt(const std::string& path);
@@ -117,6 +128,8 @@ private:
     std::vector<std::string> notStores_;
     SaveFailureNotice saveNotice_;
     int createError_ = 0;  // why no store could be created for the book, 0 when one was
+    bool createdHere_ = false;     // Load made the side file: the book had none
+    bool settingsChosen_ = false;  // see KeepChosenSettings
     // Kept from the last store read, for the two bytes after the version that are written
     // back as they were.
     StoreHeader headerImage_;

@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <array>
+#include <utility>
 
 #include "app/BookList.h"
 #include "app/CZipChooser.h"
@@ -25,6 +26,7 @@
 #include "archive/UnzipFolder.h"
 #include "book/BookFiles.h"
 #include "book/BookPath.h"
+#include "book/OpenFailure.h"
 #include "app/PageView.h"
 #include "platform/PhaseTimer.h"
 #include "platform/Services.h"
@@ -36,6 +38,7 @@
 #include "settings/StartupRules.h"
 #include "ui/AboutDialog.h"
 #include "ui/GoToDialog.h"
+#include "layout/ScrollBarRoom.h"
 #include "view/InvertRange.h"
 #include "view/PagePainter.h"
 #include "view/PageTurnRules.h"
@@ -107,6 +110,8 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdBookInformation, &CReaderWnd::OnBookInformation},
         {kCmdContents, &CReaderWnd::OnContents},
         {kCmdImportWord, &CReaderWnd::ImportWordAndNotes},
+        {kCmdOpen, &CReaderWnd::OnOpen},
+        {kCmdClearRecent, &CReaderWnd::OnClearRecent},
     };
     return handlers;
 }
@@ -114,6 +119,8 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
 CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     : QMainWindow(parent), documentsDir_(documentsDir) {
     setObjectName("Quirel");
+    // The desktop puts the program's name after every window's own title ("Story — Quirel").
+    QGuiApplication::setApplicationDisplayName(AppName());
     setWindowTitle(AppName());
     setWindowIcon(QIcon(":/icons/quirel.svg"));
 
@@ -127,7 +134,9 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     setCentralWidget(screens_);
 
     BuildMenus();
+    BuildOpenCommands();
     BuildToolBar();
+    BuildStatusLine();
     UpdateLinkCommands();
     UpdateBookInfoCommand();
     UpdateContentsCommand();
@@ -163,11 +172,7 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     connect(bookList_, &BookList::folderChanged, this,
             [this](const QString& path) { OnBookListEvent(kEventFolderChanged, path); });
 
-    auto* ok = new QAction(this);
-    ok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    ok->setShortcutContext(Qt::WindowShortcut);
-    connect(ok, &QAction::triggered, this, [this] { OnCommand(kCmdOk); });
-    addAction(ok);
+    BuildDesktopKeys();
 
     QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
@@ -354,7 +359,8 @@ void CReaderWnd::OpenBook(std::string path) {
     session::OpenOptions how;
     how.encodeChosen = encodeChosen_;
     encodeChosen_ = false;
-    if (session_.Open(path, how) != session::OpenResult::kOpened) {
+    if (!book::OpenOrTell(path, [&] { return session_.Open(path, how) == session::OpenResult::kOpened; })) {
+        archivePath_.clear();  // a member that failed leads back to the book list, not its archive
         UpdateLinkCommands();
         ShowBookList(true, true);
         return;
@@ -362,6 +368,7 @@ void CReaderWnd::OpenBook(std::string path) {
     UpdateLinkCommands();
     if (s.ShowTitle) SetCaption(QString::fromStdString(session_.document().title));
     UpdateBookInfoCommand();
+    NoteBookOpened();
     UpdateContentsCommand();
     ShowPage();
     pageTiming_->Arm("first-page", openStart);
@@ -395,7 +402,9 @@ void CReaderWnd::Relayout() { session_.Relayout(); }
 std::span<const char16_t> CReaderWnd::Text() const { return session_.Text(); }
 
 platform::Rect CReaderWnd::PageClientRect() const {
-    return {0, 0, pageView_->width(), pageView_->height()};
+    const platform::Rect whole{0, 0, pageView_->width(), pageView_->height()};
+    if (!scrollBarVisible_) return whole;
+    return layout::PageAreaBesideScrollBar(whole, layout::OrientationFor(Settings().Display));
 }
 
 void CReaderWnd::BuildLayout() {
@@ -428,7 +437,9 @@ bool CReaderWnd::PaintPageAhead(platform::Canvas& canvas, int step) {
 void CReaderWnd::ShowPage() {
     pageTiming_->Arm("page-shown", platform::MonotonicNanoseconds());
     pen_.PageChanged();
+    selectedText_.clear();
     pageBox_->setText(session_.IsOpen() ? QString::number(session_.Progress()) : QString());
+    UpdateStatusLine();
     PlaceScrollBar();
     pageView_->Repaint();
 }
@@ -478,6 +489,8 @@ void CReaderWnd::OnDeleteBook() {
     CloseBook(false, true);
     book::DeleteBookFiles(Settings().LastFile, session_.sideFilePath());
     session_.annotations().RemoveSideFiles();
+    // The member is gone: OK and Select Book lead to the book list, not back into the archive.
+    archivePath_.clear();
     ShowBookList(true, true);
 }
 
@@ -568,6 +581,10 @@ void CReaderWnd::keyPressEvent(QKeyEvent* event) {
         forwardingKey_ = false;
         return;
     }
+    if (HandleDesktopKey(event)) {
+        event->accept();
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -603,7 +620,9 @@ void CReaderWnd::OnActivate(bool active) {
             SetAutoScroll(false);
             autoScrollOn_ = false;
         }
-        if (fullScreenMode_) ApplyFullScreen(false);
+        // One of the reader's own dialogs taking the keyboard is no switch to another
+        // program: full screen stays.
+        if (fullScreenMode_ && !QApplication::activeWindow()) ApplyFullScreen(false);
         return;
     }
     if (fullScreenMode_ && !bookListShown_) ApplyFullScreen(true);
@@ -669,6 +688,7 @@ void CReaderWnd::OnAutoScroll() {
 
 void CReaderWnd::OnScrollBar() {
     scrollBarVisible_ = !scrollBarVisible_;
+    OnPageResized();  // the page makes room for the bar, or takes the room back
     PlaceScrollBar();
 }
 
@@ -678,8 +698,8 @@ void CReaderWnd::PlaceScrollBar() {
     scrollBar_->setOrientation(g.scrollBarVertical ? Qt::Vertical : Qt::Horizontal);
     // With the first page at the right end, the wheel reads on when turned towards the reader.
     scrollBar_->setInvertedControls(!g.scrollBarVertical);
-    scrollBar_->setGeometry(g.scrollBar.left, g.scrollBar.top, g.scrollBar.Width(),
-                            g.scrollBar.Height());
+    const platform::Rect bar = layout::ScrollBarInItsStrip(g);
+    scrollBar_->setGeometry(bar.left, bar.top, bar.Width(), bar.Height());
     scrollBar_->setRange(0, std::max(0, Layout().pageCount() - 1));
     scrollBar_->setPageStep(1);
     scrollBar_->setValue(Layout().ScrollPosition());
@@ -710,6 +730,10 @@ view::PageHit CReaderWnd::HitTest(std::int32_t x, std::int32_t y) {
     return view::HitTest(Layout(), Text(), x, y);
 }
 
+view::PageHit CReaderWnd::NearestTokenHit(std::int32_t x, std::int32_t y) {
+    return view::NearestTokenHit(Layout(), Text(), x, y);
+}
+
 void CReaderWnd::InvertRange(std::uint32_t a, std::uint32_t b) {
     pageView_->DrawOver(
         [&](platform::Canvas& canvas) { view::InvertRange(canvas, Layout(), Text(), a, b); });
@@ -719,6 +743,7 @@ void CReaderWnd::InvertRange(std::uint32_t a, std::uint32_t b) {
 // painted before the pen inverts anything on it.
 void CReaderWnd::OnPenDown(int x, int y) {
     if (!session_.IsOpen()) return;
+    penPressed_ = true;
     pageTiming_->Disarm("pen-move");  // a drag before that drew nothing times nothing
     pageView_->EnsurePainted();
     pen_.Down(x, y, Settings().UseClick != 0);
@@ -732,7 +757,9 @@ void CReaderWnd::OnPenMove(int x, int y) {
 }
 
 void CReaderWnd::OnPenUp(int x, int y) {
-    if (!session_.IsOpen()) return;
+    // The lift of a click that began elsewhere (the one that opened a zip member, say) is
+    // no click on the page.
+    if (!session_.IsOpen() || !std::exchange(penPressed_, false)) return;
     pageTiming_->Disarm("pen-move");
     pageView_->EnsurePainted();
     switch (pen_.Up(x, y, Settings().UseClick != 0, Layout().geometry())) {

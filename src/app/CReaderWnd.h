@@ -8,7 +8,10 @@
 #include <QMainWindow>
 #include <QRect>
 #include <QString>
+#include <QKeySequence>
+#include <QList>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "session/WholeBookText.h"
 #include "session/ReadingSession.h"
 #include "settings/ReaderSettings.h"
+#include "settings/SettingsChange.h"
 #include "view/PageImages.h"
 #include "view/PenInput.h"
 
@@ -40,7 +44,9 @@ class AnnotationListDialog;
 namespace app {
 
 class BookList;
+class OpenCommands;
 class PageView;
+class StatusLine;
 class PaintTiming;
 
 class CReaderWnd : public QMainWindow,
@@ -90,6 +96,8 @@ public:
     QMenu* readingFileMenu() const { return readingFileMenu_; }
     QMenu* bookListFileMenu() const { return bookListFileMenu_; }
     QToolBar* toolBar() const { return toolBar_; }
+    OpenCommands* openCommands() const { return openCommands_; }
+    StatusLine* statusLine() const { return statusLine_; }
     // The open note window, null when none is open.
     ui::CNoteDlg* noteWindow() const { return noteWindow_; }
     QLabel* pageBox() const { return pageBox_; }
@@ -179,6 +187,15 @@ private:
 
     // "Setting..." and what closing the sheet changes (CReaderWndSettings.cpp).
     void OnSetting();
+    // What the window compares after the sheet (or its Apply) with the settings then.
+    struct SheetBefore {
+        std::uint32_t encode = 0;
+        std::uint32_t justify = 0;
+        std::uint32_t unzipEncode = 0;
+        bool usedStore = false;
+    };
+    SheetBefore SettingsBeforeSheet() const;
+    void TakeSettingsChange(const settings::SettingsChange& change, const SheetBefore& before);
     void RelayoutAfterSettings(bool reload);
 
     // Page turning.
@@ -224,6 +241,7 @@ private:
     // Ends an open note window as Done does, before its book goes.
     void FinishNoteWindow();
     view::PageHit HitTest(std::int32_t x, std::int32_t y) override;
+    view::PageHit NearestTokenHit(std::int32_t x, std::int32_t y) override;
     void InvertRange(std::uint32_t a, std::uint32_t b) override;
 
     // The window's size, place and maximised state between runs (CReaderWndPlacement.cpp).
@@ -231,6 +249,23 @@ private:
     void SavePlacement(platform::Registry& registry) const;
     // A dropped book replaces the one in hand, as one chosen on the Select Book screen does.
     void OpenDroppedBook(const QString& path);
+    // The status line (CReaderWndStatus.cpp). Pagination still counting in the background
+    // shows as "Page n of …": give StatusPlace no pageCount then.
+    void BuildStatusLine();
+    void UpdateStatusLine();
+    std::u16string ChapterTitleNow();
+    // The desktop's keys (CReaderWndKeys.cpp).
+    void BuildDesktopKeys();
+    void AddWindowKey(const QList<QKeySequence>& keys, const std::function<void()>& run);
+    // Escape leaving full screen; true when `event` is done with.
+    bool HandleDesktopKey(QKeyEvent* event);
+    void StepFontSize(bool larger);
+    // File > Open... and Open Recent (CReaderWndOpen.cpp).
+    void BuildOpenCommands();
+    void OnOpen();
+    void OnClearRecent();
+    // The book OpenBook has just shown heads Open Recent (a member: its archive).
+    void NoteBookOpened();
 
     // Opens the book at `path` (the member chooser first for a zip archive).
     void OpenBook(std::string path);
@@ -259,6 +294,8 @@ private:
     QMenu* bookListFileMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* pageBox_ = nullptr;
+    OpenCommands* openCommands_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
     PaintTiming* pageTiming_ = nullptr;      // QUIREL_TIMING: phases ending on screen
     PaintTiming* bookListTiming_ = nullptr;
@@ -278,6 +315,7 @@ private:
     bool autoScrollOn_ = false;
     QTimer autoScrollTimer_;
     bool scrollBarVisible_ = false;
+    bool penPressed_ = false;  // a press on the page came before the lift to come
     bool floatMenuOpen_ = false;  // keeps a pen lift inside the menu from opening another
     bool quitting_ = false;
     bool forwardingKey_ = false;

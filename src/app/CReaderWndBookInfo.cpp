@@ -1,24 +1,56 @@
-// The main window's Book Information command, open while a packaged book is: other books
-// carry no information block to show.
+// The main window's Book Information command, open while any book is: the information
+// block of a packaged book, and for every book its file, format, encoding and size.
 
 #include <QAction>
+#include <QLocale>
 
 #include "app/CReaderWnd.h"
 #include "formats/BookInfo.h"
 #include "resources/CommandIds.h"
+#include "resources/DesktopTexts.h"
+#include "resources/StringTable.h"
+#include "session/BookFacts.h"
+#include "settings/ReaderSettings.h"
 #include "ui/BookInfoDialog.h"
+#include "ui/QtText.h"
 
 namespace app {
+namespace {
+
+using ui::FromUtf8;
+
+void AddInfoBlock(ui::InfoRows& rows, const formats::BookInfoValues& values) {
+    for (std::size_t i = 0; i < values.size(); ++i)
+        rows.emplace_back(FromUtf8(resources::LoadString(resources::kBookInfoLabels[i])), ui::FromUtf16(values[i]));
+}
+
+void AddFacts(ui::InfoRows& rows, const session::BookFacts& facts, bool withTitle) {
+    const QLocale locale;
+    if (withTitle) rows.emplace_back(FromUtf8(resources::LoadString(resources::kStrInfoTitle)), QString::fromStdString(facts.title));
+    rows.emplace_back(FromUtf8(resources::kTextInfoPath), QString::fromStdString(facts.path));
+    rows.emplace_back(FromUtf8(resources::kTextInfoFormat), QString::fromStdString(facts.format));
+    rows.emplace_back(FromUtf8(resources::kTextInfoEncoding), QString::fromStdString(facts.encoding));
+    rows.emplace_back(FromUtf8(resources::kTextInfoSize),
+                      FromUtf8(resources::kTextInfoBytes).arg(locale.toString(static_cast<qulonglong>(facts.bytes))));
+    if (facts.characters)
+        rows.emplace_back(FromUtf8(resources::kTextInfoCharacters),
+                          locale.toString(static_cast<qulonglong>(*facts.characters)));
+}
+
+}  // namespace
 
 void CReaderWnd::OnBookInformation() {
-    if (!session_.IsOpen() || !session_.document().isPackaged) return;
-    ui::BookInfoDialog dialog(this, formats::LoadBookInfo(session_.document(), session_.document()));
+    if (!session_.IsOpen()) return;
+    const bool packaged = session_.document().isPackaged != 0;
+    ui::InfoRows rows;
+    if (packaged) AddInfoBlock(rows, formats::LoadBookInfo(session_.document(), session_.document()));
+    AddFacts(rows, session::FactsOf(session_, settings::ReaderSettings::Instance().Encode), !packaged);
+    ui::BookInfoDialog dialog(this, rows);
     dialog.Run();
 }
 
 void CReaderWnd::UpdateBookInfoCommand() {
-    const bool open = session_.IsOpen() && session_.document().isPackaged;
-    for (QAction* action : ActionsFor(resources::kCmdBookInformation)) action->setEnabled(open);
+    for (QAction* action : ActionsFor(resources::kCmdBookInformation)) action->setEnabled(session_.IsOpen());
 }
 
 }  // namespace app

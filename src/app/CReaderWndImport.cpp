@@ -4,6 +4,7 @@
 #include <QFileDialog>
 
 #include "app/CReaderWnd.h"
+#include "platform/Services.h"
 #include "platform/qt/ModalRunner.h"
 #include "resources/ImportDialogTexts.h"
 #include "settings/ReaderSettings.h"
@@ -20,6 +21,7 @@ QString ChooseWordOrNoteFile(QWidget* owner) {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({ui::FromUtf8(resources::kTextWordFiles), ui::FromUtf8(resources::kTextNotesFiles)});
     dialog.setDefaultSuffix(ui::FromUtf8(resources::kImportDefaultExtension));
+    dialog.setDirectory(QString::fromStdString(platform::CurrentServices().documentsDir));
     if (platform::qt::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
@@ -28,20 +30,17 @@ QString ChooseWordOrNoteFile(QWidget* owner) {
 }  // namespace
 
 void CReaderWnd::ImportWordAndNotes() {
+    // The book in hand stays open until a file is chosen: Cancel leaves it as it was.
+    const QString path = ChooseWordOrNoteFile(this);
+    if (path.isEmpty()) return;
     settings::ReaderSettings& s = settings::ReaderSettings::Instance();
-    CloseBook(true, true);
+    if (!bookListShown_) CloseBook(true, true);
     // The imported file is no member of the archive read before, so OK and Select Book
     // must not lead back to that archive's list.
     archivePath_.clear();
     bookListShown_ = false;
     if (fullScreenMode_) ApplyFullScreen(true);
     ShowBookList(false, false);
-    const QString path = ChooseWordOrNoteFile(this);
-    if (path.isEmpty()) {
-        s.LastFile.clear();
-        ShowBookList(true, true);
-        return;
-    }
     s.LastFile = path.toStdString();
     OpenBook(s.LastFile);
 }

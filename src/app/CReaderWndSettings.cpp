@@ -2,28 +2,53 @@
 // on screen.
 
 #include "app/CReaderWnd.h"
+#include "book/OpenFailure.h"
+#include "platform/Services.h"
+#include "settings/ZipNameChoice.h"
 #include "ui/WaitCursor.h"
 #include "ui/RunSettings.h"
 
 namespace app {
 
+namespace {
+
+settings::ReaderSettings& Settings() { return settings::ReaderSettings::Instance(); }
+
+}  // namespace
+
+CReaderWnd::SheetBefore CReaderWnd::SettingsBeforeSheet() const {
+    const settings::ReaderSettings& s = Settings();
+    return {s.Encode, s.Justify, s.UnzipEncode, s.LastPage != 0};
+}
+
 void CReaderWnd::OnSetting() {
-    const bool bookOpen = session_.IsOpen();
-    const settings::OpenBookState book{bookOpen, bookOpen && session_.document().isPackaged != 0,
-                                       session_.document().title};
-    const std::uint32_t encodeBefore = settings::ReaderSettings::Instance().Encode;
-    const bool usedStore = settings::ReaderSettings::Instance().LastPage != 0;
-    const std::optional<settings::SettingsChange> change = ui::RunSettings(this, book);
+    const settings::OpenBookState book{session_.IsOpen(), session_.IsOpen() && session_.document().isPackaged != 0, session_.document().title};
+    SheetBefore before = SettingsBeforeSheet();
+    // Apply takes the sheet's changes while it stays open, as OK does when it closes it.
+    const auto applied = [this, &before](const settings::SettingsChange& change) {
+        TakeSettingsChange(change, before);
+        before = SettingsBeforeSheet();
+    };
+    const std::optional<settings::SettingsChange> change = ui::RunSettings(this, book, applied);
     if (!change) return;  // a sheet is open already
+    TakeSettingsChange(*change, before);
+}
+
+void CReaderWnd::TakeSettingsChange(const settings::SettingsChange& change, const SheetBefore& before) {
+    const settings::ReaderSettings& s = Settings();
     // The book on screen is decoded again with the choice; without one, the next book opens
     // with it.
-    if (!bookOpen && settings::ReaderSettings::Instance().Encode != encodeBefore) encodeChosen_ = true;
+    const bool bookSettingsChosen = s.Encode != before.encode || s.Justify != before.justify;
+    if (!session_.IsOpen() && s.Encode != before.encode) encodeChosen_ = true;
+    if (session_.IsOpen() && bookSettingsChosen) session_.annotations().KeepChosenSettings();
+    platform::Registry* registry = platform::CurrentServices().registry;
+    if (registry && s.UnzipEncode != before.unzipEncode) settings::MarkUnzipEncodeChosen(*registry);
     // What is added from now on must reach the side file at close like everything else; the
     // notes the store holds come onto the pages with a relayout.
-    const bool storeOpened = !usedStore && settings::ReaderSettings::Instance().LastPage &&
-                             session_.IsOpen() && session_.annotations().OpenStoreForOpenBook();
-    if (change->title) SetCaption(QString::fromStdString(*change->title));
-    if (change->relayout || storeOpened) RelayoutAfterSettings(change->reload);
+    const bool storeOpened = !before.usedStore && s.LastPage && session_.IsOpen() &&
+                             session_.annotations().OpenStoreForOpenBook();
+    if (change.title) SetCaption(QString::fromStdString(*change.title));
+    if (change.relayout || storeOpened) RelayoutAfterSettings(change.reload);
     ShowPage();  // a new background or text colour shows at once
 }
 
@@ -32,7 +57,7 @@ void CReaderWnd::RelayoutAfterSettings(bool reload) {
     // writing turned, or decodes the book again with a new encoding.
     if (reload && session_.IsOpen()) {
         ui::WaitCursor wait;
-        if (!session_.Reload()) {
+        if (!book::OpenOrTell(session_.bookPath(), [this] { return session_.Reload(); })) {
             CloseBook(true, false);
             ShowBookList(true, true);
             return;

@@ -15,13 +15,16 @@
 #include "archive/ZipChoice.h"
 #include "archive/ZipListFormat.h"
 #include "archive/ZipListing.h"
+#include "archive/ZipNameEncoding.h"
 #include "book/BookPath.h"
+#include "book/OpenFailure.h"
 #include "platform/Services.h"
 #include "platform/qt/ModalRunner.h"
 #include "resources/CommandIds.h"
 #include "resources/MenuTable.h"
 #include "resources/StringTable.h"
 #include "settings/ReaderSettings.h"
+#include "settings/ZipNameChoice.h"
 #include "ui/AboutDialog.h"
 #include "resources/ShowMessage.h"
 
@@ -60,17 +63,18 @@ CZipChooser::CZipChooser(QWidget* owner, std::string archivePath)
     layout->setContentsMargins(0, 0, 0, 0);
     BuildMenu();
     BuildList();
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    // Enter belongs to the list, where it chooses a member.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // Enter belongs to the list, where it opens a member.
     buttons->button(QDialogButtonBox::Ok)->setAutoDefault(false);
+    buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnCommand(kCmdOk); });
+    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCommand(kCmdOk); });
     layout->addWidget(list_);
     layout->addWidget(buttons);
     auto* ok = new QAction(this);
-    ok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     connect(ok, &QAction::triggered, this, [this] { OnCommand(kCmdOk); });
     addAction(ok);
-    if (owner) setGeometry(owner->geometry());
 }
 
 CZipChooser::~CZipChooser() = default;
@@ -83,6 +87,7 @@ void CZipChooser::BuildMenu() {
         QAction* action = fileMenu_->addAction(Text(item.text));
         action->setData(item.command);
         connect(action, &QAction::triggered, this, [this, id = item.command] { OnCommand(id); });
+        if (item.command == kCmdExit) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     }
     layout()->setMenuBar(bar);
 }
@@ -104,7 +109,8 @@ void CZipChooser::BuildList() {
     list_->setMouseTracking(true);
     connect(list_, &QTreeWidget::itemEntered, list_,
             [this](QTreeWidgetItem* item) { list_->setCurrentItem(item); });
-    connect(list_, &QTreeWidget::itemClicked, this,
+    // A click chooses the row; a double click (or Enter) opens it, as in desktop lists.
+    connect(list_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { Choose(item); });
     list_->installEventFilter(this);
     list_->viewport()->installEventFilter(this);
@@ -113,7 +119,7 @@ void CZipChooser::BuildList() {
 
 int CZipChooser::Run() {
     if (!archive_.Open(archivePath_)) {
-        resources::ShowMessage(kStrZipFileError, platform::MessageIcon::Error);
+        book::TellArchiveNotOpened(archivePath_);
         return kZipBackToList;
     }
     if (Settings().ShowTitle)
@@ -126,10 +132,16 @@ int CZipChooser::Run() {
     return result;
 }
 
+std::uint32_t CZipChooser::NameEncode() {
+    platform::Registry* registry = platform::CurrentServices().registry;
+    if (registry && settings::UnzipEncodeChosen(*registry)) return Settings().UnzipEncode;
+    return archive::DetectZipNameEncode(archive_).value_or(Settings().UnzipEncode);
+}
+
 void CZipChooser::FillList() {
     list_->clear();
     const std::vector<archive::ZipListRow> rows =
-        archive::FillZipList(archive_, Settings().UnzipEncode, names_);
+        archive::FillZipList(archive_, NameEncode(), names_);
     for (std::size_t row = 0; row < rows.size(); ++row) {
         auto* item = new QTreeWidgetItem(list_);
         const std::u16string& name = rows[row].shownName;

@@ -52,6 +52,9 @@ private:
     void BuildMenu();
     void BuildList();
     void FillList();
+    // The names' encoding: "Zip File Encode" once the user chose it, else told from the
+    // archive's names, else that setting.
+    std::uint32_t NameEncode();
     void SetColumnWidths();
     void Choose(QTreeWidgetItem* item);
 

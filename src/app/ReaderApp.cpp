@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <string>
 #include <memory>
 
 #include "app/CReaderWnd.h"
@@ -15,6 +16,7 @@
 #include "platform/qt/TerminationSignals.h"
 #include "resources/StringTable.h"
 #include "settings/FileAssociations.h"
+#include "settings/ReaderArguments.h"
 #include "settings/ReaderSettings.h"
 #include "settings/StartupRules.h"
 #include "settings/UnsavedSettingsNotice.h"
@@ -25,22 +27,42 @@ namespace app {
 
 void InitResources() { InitQuirelResources(); }
 
+namespace {
+
+std::string WorkingFolder() {
+    std::error_code error;
+    return std::filesystem::current_path(error).string();
+}
+
+settings::ReaderArguments Arguments(int argc, char** argv) {
+    return settings::ParseReaderArguments(argc, argv, WorkingFolder());
+}
+
+}  // namespace
+
 bool HandleInfoOptions(int argc, char** argv, int& exitCode) {
-    if (argc < 2) return false;
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        std::printf("usage: quirel [BOOK]\n\n"
-                    "Opens BOOK (.txt, .htm, .html, .prc, .pdb, .qrk, .zip, .psw, .pwi), or the\n"
-                    "book of the last run, or the Select Book screen. A copy of the reader that\n"
-                    "is already running saves its place and closes.\n\n"
-                    "  --help     this text\n"
-                    "  --version  the version\n");
-        exitCode = 0;
-        return true;
-    }
-    if (std::strcmp(argv[1], "--version") == 0) {
-        std::printf("%.*s\n", static_cast<int>(resources::kVersionLine.size()), resources::kVersionLine.data());
-        exitCode = 0;
-        return true;
+    using Action = settings::ReaderArguments::Action;
+    const settings::ReaderArguments arguments = Arguments(argc, argv);
+    exitCode = 0;
+    switch (arguments.action) {
+        case Action::kRead: return false;
+        case Action::kHelp:
+            std::printf("usage: quirel [--] [BOOK]\n\n"
+                        "Opens BOOK (.txt, .htm, .html, .prc, .pdb, .qrk, .zip, .psw, .pwi), or the\n"
+                        "book of the last run, or the Select Book screen. A copy of the reader that\n"
+                        "is already running saves its place and closes.\n\n"
+                        "  --help     this text\n"
+                        "  --version  the version\n"
+                        "  --         what follows is a book, even when it starts with '-'\n");
+            return true;
+        case Action::kVersion:
+            std::printf("%.*s\n", static_cast<int>(resources::kVersionLine.size()), resources::kVersionLine.data());
+            return true;
+        case Action::kUsageError:
+            std::fprintf(stderr, "quirel: unknown option %s\nusage: quirel [--] [BOOK]\n",
+                         arguments.refused.c_str());
+            exitCode = 2;
+            return true;
     }
     return false;
 }
@@ -64,7 +86,7 @@ int RunReader(int argc, char** argv) {
     settings::ReaderSettings& readerSettings = settings::ReaderSettings::Instance();
     readerSettings = settings::ReaderSettings(services.documentsDir);
     readerSettings.Load(registry);
-    settings::ApplyCommandLine(settings::CommandLineFromArguments(argc, argv), readerSettings);
+    settings::ApplyCommandLine(settings::CommandLineFor(Arguments(argc, argv).book), readerSettings);
 
     const std::int64_t windowStart = platform::MonotonicNanoseconds();
     auto window = std::make_unique<CReaderWnd>(QString::fromStdString(services.documentsDir));

@@ -11,7 +11,8 @@ int RunReader(int argc, char** argv);
 // Makes the program's icons and pictures available (a static library's resources need it).
 void InitResources();
 
-// Handles --help and --version; true when the program should exit with `exitCode`.
+// Handles --help, --version and unknown options (a usage error, exit code 2); true when
+// the program should exit with `exitCode`.
 bool HandleInfoOptions(int argc, char** argv, int& exitCode);
 
 }  // namespace app

@@ -68,6 +68,8 @@ constexpr std::array kLoaders{
 
 }  // namespace
 
+std::span<const FormatLoader> AllFormatLoaders() { return kLoaders; }
+
 const FormatLoader* FindFormatLoader(std::string_view extension) {
     for (const FormatLoader& loader : kLoaders)
         if (platform::EqualsIgnoringAsciiCase(loader.extension, extension)) return &loader;

@@ -2,6 +2,7 @@
 // The one place that knows every book format: each extension with its loader.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace book {
@@ -18,6 +19,8 @@ struct FormatLoader {
     bool keepsFileOpen;
 };
 
+// Every loader, one for each extension the reader reads (zip archives aside).
+std::span<const FormatLoader> AllFormatLoaders();
 // The loader for `extension`, compared without regard to case; null when none takes it.
 const FormatLoader* FindFormatLoader(std::string_view extension);
 

@@ -6,7 +6,6 @@ namespace layout {
 namespace {
 
 constexpr std::uint32_t kLargestSpacing = 1000;
-constexpr std::int32_t kScrollBarThickness = 12;
 
 void PlacePortrait(PageGeometry& g, const platform::Rect& c, platform::Size glyph) {
     g.textArea = {c.left + 10, c.top, c.right - 2, c.bottom - 2};

@@ -23,6 +23,9 @@ enum class Orientation : std::uint32_t {
 // Display as the layout takes it: values the settings do not know read as portrait.
 Orientation OrientationFor(std::uint32_t display);
 
+// Across the page scroll bar, in pixels.
+inline constexpr std::int32_t kScrollBarThickness = 12;
+
 struct PageGeometry {
     Orientation orientation = Orientation::Portrait;
     platform::Rect clientRect;

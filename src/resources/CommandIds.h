@@ -4,7 +4,7 @@
 namespace resources {
 
 enum CommandId : int {
-    kCmdOk = 1,                     // the title bar's OK, Ctrl+Q
+    kCmdOk = 1,                     // the title bar's OK, Ctrl+W
     kCmdScrollBar = 32771,
     kCmdAddHilight = 32779,
     kCmdHilightManagement = 32780,
@@ -40,6 +40,10 @@ enum CommandId : int {
     kCmdReturn = 40031,
     kCmdContents = 42210,           // the table of contents of a chapter book
     kCmdPageBox = 33770,            // a click on the page-number box
+    // The desktop's File menu: Open..., Open Recent's books and its Clear.
+    kCmdOpen = 57601,
+    kCmdClearRecent = 57615,
+    kCmdRecentFirst = 57616,        // the most recent book; the others follow it
     // The note window (menu 101 and its command bar).
     kCmdNoteNext = 32855,
     kCmdNotePrev = 32856,

@@ -56,4 +56,9 @@ inline constexpr std::string_view kTextEpubFiles = "epub";
 inline constexpr std::string_view kTextOk = "OK";                                     // 1
 inline constexpr std::string_view kTextCancel = "Cancel";                             // 2
 
+// The dictionary program Look up starts (Advanced page).
+inline constexpr std::string_view kTextDictionary = "Dictionary:";
+inline constexpr std::string_view kTextBrowseProgram = "Browse...";
+inline constexpr std::string_view kTextChooseDictionary = "Dictionary Program";
+
 }  // namespace resources

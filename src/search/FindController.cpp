@@ -46,7 +46,8 @@ void FindController::FindingCollections() {
     BusyScope scope(busy_);
     if (!scope.entered()) return;
     std::optional<std::uint32_t> chosen = host_.RunFindingCollections(collection_, host_.ChapterText());
-    if (chosen) host_.ShowOffset(*chosen);
+    if (chosen)
+        host_.ShowOccurrence(*chosen, *chosen + static_cast<std::uint32_t>(collection_.text().size()));
 }
 
 void FindController::AskAndSearch() {
@@ -79,7 +80,7 @@ void FindController::SearchOn() {
     }
     // At the end of the text, or upwards at its start, there is nothing to report.
     if (step == Step::kAtEdge) return;
-    ReportNotFound(findText_);
+    ReportNotFound(dialogText_);  // as the user typed it
     findText_.clear();
 }
 

@@ -40,11 +40,12 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     open_ = false;
     annotations::SavedReading saved = LoadSideFile(path);
     doc_.detectEncoding = !saved.restored && !how.encodeChosen;
+    if (how.encodeChosen) annotations_.KeepChosenSettings();
     TakeLinkHistory(saved.links);
     // A packaged book opens at this chapter, else at 0.
     doc_.currentChapter = how.chapter.value_or(saved.chapter);
     if (!LoadBookText(path)) {
-        annotations_.Close();
+        annotations_.CloseUnopened();
         return OpenResult::kRefused;
     }
     TakeSuggestedDisplay(saved);

@@ -70,7 +70,7 @@ public:
     void RebuildLayout();
 
     // Opens the book at `path` at the place its side file keeps: the book before it must
-    // be closed. Refused books leave no book open.
+    // be closed. Refused books leave no book open, and no side file made for them.
     OpenResult Open(const std::string& path, const OpenOptions& how = {});
     // Decodes the open book again with the settings in force (the reading place stays for
     // the relayout that follows); false when it no longer loads, and the book is then to

@@ -5,9 +5,11 @@
 namespace settings {
 
 void DictionaryInfo::Probe(platform::Registry& registry) {
-    dictionaryAvailable =
+    const bool read =
         RegPath::ReadString(registry, "HKCU\\SOFTWARE\\Vantorel\\Tervik\\ExePath", dictionaryExePath) ||
         RegPath::ReadString(registry, "HKCU\\Software\\Vantorel\\Tervik\\Ver1.0\\Exe", dictionaryExePath);
+    // An empty path is the user's "no dictionary" from the settings sheet.
+    dictionaryAvailable = read && !dictionaryExePath.empty();
 }
 
 DictionaryInfo& DictionaryInfo::Instance() {
@@ -18,6 +20,11 @@ DictionaryInfo& DictionaryInfo::Instance() {
 std::string CommandLineFromArguments(int argc, const char* const* argv) {
     if (argc < 2 || !argv[1]) return {};
     return std::string("\"") + argv[1] + "\"";
+}
+
+std::string CommandLineFor(const std::string& book) {
+    if (book.empty()) return {};
+    return "\"" + book + "\"";
 }
 
 void ApplyCommandLine(std::string_view commandLine, ReaderSettings& settings) {

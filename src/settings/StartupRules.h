@@ -13,7 +13,8 @@ struct DictionaryInfo {
     std::string dictionaryExePath;  // the dictionary program, started by Look up
     bool dictionaryAvailable = false;
 
-    // Reads "HKCU\SOFTWARE\Vantorel\Tervik\ExePath", else "HKCU\Software\Vantorel\Tervik\Ver1.0\Exe".
+    // Reads "HKCU\SOFTWARE\Vantorel\Tervik\ExePath", else "HKCU\Software\Vantorel\Tervik\Ver1.0\Exe";
+    // available when the one read names a program (the first one empty: the user chose none).
     void Probe(platform::Registry& registry);
     static DictionaryInfo& Instance();
 };
@@ -21,6 +22,8 @@ struct DictionaryInfo {
 // The command line as the front end builds it from argv: the first argument between
 // double quotes, or empty when there is none.
 std::string CommandLineFromArguments(int argc, const char* const* argv);
+// The command line that names `book` (empty for no book).
+std::string CommandLineFor(const std::string& book);
 
 // A non-empty command line loses its last character and its first one (the quotes put
 // around the path), and what is left becomes LastFile. Nothing else is parsed. A LastFile

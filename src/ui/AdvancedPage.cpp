@@ -4,10 +4,16 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <cstdlib>
 #include <string_view>
+
+#include "platform/Services.h"
+#include "settings/DictionaryPrograms.h"
+#include "settings/StartupRules.h"
 
 #include "resources/DialogTexts.h"
 #include "ui/ColorSwatch.h"
+#include "ui/DictionaryField.h"
 #include "ui/NumberField.h"
 #include "ui/UiText.h"
 
@@ -79,6 +85,9 @@ AdvancedPage::AdvancedPage(settings::ReaderSettings& settings, QWidget* parent)
         grid->addWidget(Label(color.text), row, 0);
         grid->addWidget(swatch, row++, 1);
     }
+    dictionary_ = new DictionaryField(this);
+    grid->addWidget(Label(kTextDictionary), row, 0);
+    grid->addWidget(dictionary_, row++, 1, 1, 2);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(2, 1);
 }
@@ -86,11 +95,20 @@ AdvancedPage::AdvancedPage(settings::ReaderSettings& settings, QWidget* parent)
 void AdvancedPage::Fill() {
     for (const CheckOption& option : checks_) option.box->setChecked(settings_.*option.field != 0);
     autoScroll_->Show(settings_.AutoScroll);
+    const char* searchPath = std::getenv("PATH");
+    dictionary_->Show(settings::DictionaryInfo::Instance().dictionaryExePath,
+                      settings::InstalledDictionaryPrograms(searchPath ? searchPath : ""));
 }
 
 void AdvancedPage::ReadBack() {
     for (const CheckOption& option : checks_) ReadCheck(*option.box, settings_.*option.field);
     settings_.AutoScroll = AutoScrollFromText(autoScroll_->Box()->text());
+    const std::string program = dictionary_->Program();
+    if (program == settings::DictionaryInfo::Instance().dictionaryExePath) return;
+    if (platform::Registry* registry = platform::CurrentServices().registry)
+        settings::SaveDictionaryProgram(*registry, program);
+    else
+        settings::DictionaryInfo::Instance() = {program, !program.empty()};
 }
 
 }  // namespace ui

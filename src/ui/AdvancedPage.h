@@ -14,6 +14,7 @@ class QCheckBox;
 namespace ui {
 
 class ColorSwatch;
+class DictionaryField;
 class NumberField;
 
 // The automatic-scroll period the box's text stands for: a decimal number from 1 to 1000,
@@ -27,6 +28,7 @@ public:
     AdvancedPage(settings::ReaderSettings& settings, QWidget* parent);
 
     NumberField* AutoScrollField() const { return autoScroll_; }
+    DictionaryField* Dictionary() const { return dictionary_; }
 
 protected:
     void Fill() override;
@@ -41,6 +43,7 @@ private:
     settings::ReaderSettings& settings_;
     std::array<CheckOption, 10> checks_{};
     NumberField* autoScroll_ = nullptr;
+    DictionaryField* dictionary_ = nullptr;
 };
 
 }  // namespace ui

@@ -44,7 +44,7 @@ AnnotationListDialog::AnnotationListDialog(QWidget* owner, const char* objectNam
     connect(list_, &QListWidget::itemSelectionChanged, this, [this] { OnSelectionChanged(); });
     connect(list_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { Choose(list_->row(item)); });
-    ApplyDialogLook(*this, owner);
+    ApplyDialogLook(*this);
 }
 
 int AnnotationListDialog::Run() { return platform::qt::RunModal(*this); }

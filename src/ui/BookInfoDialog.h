@@ -1,17 +1,21 @@
 #pragma once
-// Book Information: the nine fields of a packaged book's information block under their
-// labels, read only, and an OK button.
+// Book Information: what is known of the open book, a row a fact under its label, read
+// only, and an OK button.
 
 #include <QDialog>
-
-#include "formats/BookInfo.h"
+#include <QString>
+#include <utility>
+#include <vector>
 
 namespace ui {
+
+// A label and its value, in the order shown.
+using InfoRows = std::vector<std::pair<QString, QString>>;
 
 class BookInfoDialog : public QDialog {
     Q_OBJECT
 public:
-    BookInfoDialog(QWidget* owner, const formats::BookInfoValues& values);
+    BookInfoDialog(QWidget* owner, const InfoRows& rows);
     // Runs the dialog modally (through the program's modal seam).
     int Run();
 };

@@ -15,7 +15,9 @@
 #include "resources/CommandIds.h"
 #include "resources/NoteWindowTable.h"
 #include "resources/StringTable.h"
+#include "resources/AnnotationDialogTexts.h"
 #include "ui/DialogLook.h"
+#include "ui/UiText.h"
 #include "ui/InkEditor.h"
 #include "resources/ShowMessage.h"
 
@@ -33,7 +35,7 @@ QString Text(std::string_view utf8) {
 CNoteDlg::CNoteDlg(QWidget* owner, annotations::NoteSession session)
     : QDialog(owner), session_(std::move(session)) {
     setObjectName("noteWindow");
-    setWindowTitle(QStringLiteral("Dialog"));  // dialog 135's caption
+    setWindowTitle(UiText(resources::kNoteCaption));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -48,7 +50,7 @@ CNoteDlg::CNoteDlg(QWidget* owner, annotations::NoteSession session)
     done->button(QDialogButtonBox::Ok)->setAutoDefault(false);
     connect(done, &QDialogButtonBox::accepted, this, &CNoteDlg::accept);
     layout->addWidget(done);
-    ApplyDialogLook(*this, owner);
+    ApplyDialogLook(*this);
     editor_->SetTextForm(QString::fromStdU16String(session_.content()));
     if (session_.isNew()) {
         tools_[kCmdNotePrev]->setEnabled(false);

@@ -21,10 +21,9 @@ void Paint(QWidget& widget, QPalette::ColorRole role, std::uint32_t color) {
 
 }  // namespace
 
-void ApplyDialogLook(QWidget& widget, QWidget* owner) {
+void ApplyDialogLook(QWidget& widget) {
     Paint(widget, QPalette::Window, kBackground);
     Paint(widget, QPalette::Button, kButtonFace);
-    if (owner) widget.setGeometry(owner->geometry());
 }
 
 void ApplyButtonLook(QWidget& widget) {

@@ -6,9 +6,9 @@ class QWidget;
 
 namespace ui {
 
-// The dialog background; with an `owner`, the dialog also covers the owner window, as the
-// handheld's full-screen dialogs did.
-void ApplyDialogLook(QWidget& widget, QWidget* owner = nullptr);
+// The dialog background. A dialog is sized to its content and centred over its owner when it
+// is shown, as desktop dialogs are (not stretched over the owner as on the handheld).
+void ApplyDialogLook(QWidget& widget);
 // The button face.
 void ApplyButtonLook(QWidget& widget);
 

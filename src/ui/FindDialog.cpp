@@ -17,7 +17,7 @@ namespace ui {
 FindDialog::FindDialog(QWidget* owner, const search::FindRequest& request) : QDialog(owner) {
     setObjectName("findDialog");
     setWindowTitle(FromUtf8(resources::kFindTitle));
-    ApplyDialogLook(*this, nullptr);  // a small dialog over the page, not a full-screen one
+    ApplyDialogLook(*this);
 
     text_ = new QComboBox(this);
     text_->setObjectName("findText");

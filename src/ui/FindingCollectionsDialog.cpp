@@ -22,7 +22,7 @@ FindingCollectionsDialog::FindingCollectionsDialog(QWidget* owner, search::Colle
     : QDialog(owner), collection_(collection), text_(text), label_(std::move(hitLabel)) {
     setObjectName("findingCollectionsDialog");
     setWindowTitle(FromUtf8(resources::kCollectionsTitle));
-    ApplyDialogLook(*this, owner);
+    ApplyDialogLook(*this);
 
     auto* label = new QLabel(FromUtf8(resources::kCollectionsLabel), this);
     edit_ = new QLineEdit(this);

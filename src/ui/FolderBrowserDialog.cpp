@@ -70,7 +70,6 @@ FolderBrowserDialog::FolderBrowserDialog(QWidget* owner, const std::string& root
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(tree_, 1);
-    if (owner) setGeometry(owner->window()->geometry());
     SetRootFolder(rootFolder);
 }
 

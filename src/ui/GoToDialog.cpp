@@ -22,7 +22,7 @@ QString Text(std::string_view text) {
 GoToDialog::GoToDialog(QWidget* owner, int proposed) : QDialog(owner) {
     setObjectName("goToDialog");
     setWindowTitle(Text(resources::kGoToTitle));
-    ApplyDialogLook(*this, nullptr);  // a small dialog over the page
+    ApplyDialogLook(*this);
 
     field_ = new QLineEdit(QString::number(proposed), this);
     field_->setObjectName("percentField");

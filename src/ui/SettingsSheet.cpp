@@ -1,6 +1,8 @@
 #include "ui/SettingsSheet.h"
 
 #include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -48,12 +50,19 @@ SettingsSheet::SettingsSheet(settings::ReaderSettings& settings,
     });
     general_->Activate();
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, [this] {
+        ReadBackShownPages();
+        if (apply_) apply_();
+    });
+    // Every page's tab shows whole: the sheet is as wide as its tab bar wants.
+    tabs_->setMinimumWidth(tabs_->tabBar()->sizeHint().width() + 8);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);
     layout->addWidget(buttons);
-    if (owner) setGeometry(owner->window()->geometry());
 }
 
 SettingsSheet::~SettingsSheet() {
@@ -66,8 +75,12 @@ int SettingsSheet::Run() {
     RunningSheet() = this;
     const int result = platform::qt::RunModal(*this);
     RunningSheet() = nullptr;
-    for (SettingsPage* page : pages_) page->ReadBackIfShown();
+    if (result == QDialog::Accepted) ReadBackShownPages();
     return result;
+}
+
+void SettingsSheet::ReadBackShownPages() {
+    for (SettingsPage* page : pages_) page->ReadBackIfShown();
 }
 
 }  // namespace ui

@@ -1,11 +1,12 @@
 #pragma once
 // The settings sheet: the pages General, Advanced, Zip File and File Association over the
-// main window, with OK to close it. Colours, spacing steps and the unzip folder change the
-// settings while the sheet is open; the rest is read back from each page that was shown
-// once the sheet has closed, whichever way it was closed.
+// main window, with OK, Cancel and Apply. Colours, spacing steps and the unzip folder change
+// the settings while the sheet is open; the rest is read back from each page that was
+// shown when Apply is pressed and when OK closes the sheet (Cancel reads nothing back).
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 #include "settings/FileAssociations.h"
 #include "settings/ReaderSettings.h"
@@ -28,8 +29,11 @@ public:
                   QWidget* owner);
     ~SettingsSheet() override;
 
-    // Runs the sheet through the modal seam, then reads the shown pages back.
+    // Runs the sheet through the modal seam, then reads the shown pages back when it was
+    // accepted.
     int Run();
+    // Apply reads the shown pages back, then runs `apply`.
+    void SetApply(std::function<void()> apply) { apply_ = std::move(apply); }
     // The sheet that is running, or null.
     static SettingsSheet* Running();
 
@@ -46,6 +50,8 @@ private:
     ZipFilePage* zipFile_ = nullptr;
     AssociationPage* association_ = nullptr;
     std::array<SettingsPage*, 4> pages_{};
+    std::function<void()> apply_;
+    void ReadBackShownPages();
 };
 
 }  // namespace ui

@@ -21,4 +21,10 @@ struct PageHit {
 PageHit HitTest(const layout::PageLayout& layout, std::span<const char16_t> text, std::int32_t x,
                 std::int32_t y);
 
+// The token a drag that left the text means: the nearest across the lines first (the line
+// the pointer is level with, or the nearest line), then the nearest along that line, so a
+// drag past a line's end takes the line to its end. Kind None on a page without tokens.
+PageHit NearestTokenHit(const layout::PageLayout& layout, std::span<const char16_t> text,
+                        std::int32_t x, std::int32_t y);
+
 }  // namespace view

@@ -38,8 +38,11 @@ void PenInput::Down(std::int32_t x, std::int32_t y, bool useClick) {
 
 void PenInput::Move(std::int32_t x, std::int32_t y) {
     if (!captured_) return;
-    const PageHit hit = screen_.HitTest(x, y);
+    PageHit hit = screen_.HitTest(x, y);
     noteMarkerHit_ = hit.kind == PageHit::NoteMarker;
+    // A fast move leaves no event over the text between: the selection still reaches
+    // the text nearest the pointer.
+    if (hit.kind == PageHit::None) hit = screen_.NearestTokenHit(x, y);
     if (hit.kind != PageHit::Token) return;
     const bool after = hit.end > selAnchorEnd_;
     if (after != selForward_) return CrossAnchor(after, after ? hit.end : hit.start);
@@ -90,6 +93,8 @@ void PenInput::HideSelection() {
 }
 
 void PenInput::PageChanged() {
+    // What was selected is no longer on screen: nothing may act on it any more.
+    selStart_ = selEnd_ = selAnchorStart_ = selAnchorEnd_ = 0;
     selShown_ = false;
     captured_ = false;
     downHit_ = false;

@@ -16,6 +16,8 @@ class PenScreen {
 public:
     virtual ~PenScreen() = default;
     virtual PageHit HitTest(std::int32_t x, std::int32_t y) = 0;
+    // The token a drag into blank space or past a line's end reaches (view::NearestTokenHit).
+    virtual PageHit NearestTokenHit(std::int32_t, std::int32_t) { return {}; }
     // As view::InvertRange: the tokens whose end e satisfies a < e <= b.
     virtual void InvertRange(std::uint32_t a, std::uint32_t b) = 0;
 };
@@ -44,7 +46,8 @@ public:
     void HideSelection();
     // The page was painted anew: nothing of the selection is on screen any more.
     void PageRepainted() { selShown_ = false; }
-    // Another page, or the same text laid out anew: a drag in progress ends with nothing.
+    // Another page, or the same text laid out anew: a drag in progress ends with nothing,
+    // and the selection is forgotten.
     void PageChanged();
 
     std::uint32_t selStart() const { return selStart_; }

@@ -376,3 +376,56 @@ TEST_F(BookAnnotationsTest, ASaveNoPlaceTakesFailsAndLeavesTheSideFileAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// Books only looked into leave no side file: the one their open made goes again at close,
+// unless something was kept. One that was there before stays whatever happens.
+TEST_F(BookAnnotationsTest, ASideFileMadeForNothingGoesAtClose) {
+    struct Case {
+        const char* what;
+        const char* before;  // the side file's bytes before the open, or null for none
+        ReadingState state;
+        bool bookmark;
+        bool chosen;
+        bool kept;
+    };
+    const std::vector<LinkRecord> links = {LinkRecord::Make(1, 2)};
+    const std::string empty = FileHeader() + Zeros(48);
+    const Case cases[] = {
+        {"looked into", nullptr, {0, 0, {}}, false, false, false},
+        {"read on", nullptr, {120, 0, {}}, false, false, true},
+        {"another chapter", nullptr, {0, 2, {}}, false, false, true},
+        {"a link followed", nullptr, {0, 0, links}, false, false, true},
+        {"bookmarked", nullptr, {0, 0, {}}, true, false, true},
+        {"encoding chosen", nullptr, {0, 0, {}}, false, true, true},
+        {"there before", empty.c_str(), {0, 0, {}}, false, false, true},
+        {"foreign file kept aside", "not a store", {0, 0, {}}, false, false, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir.File("Books"));
+        book = dir.Write("Books/story.txt", "text");
+        if (c.before) dir.Write("Books/story.qrm", c.before);
+        annotations.Load(book, settings);
+        if (c.bookmark) annotations.bookmarks.Add(u"Mark", 0, 1);
+        if (c.chosen) annotations.KeepChosenSettings();
+        EXPECT_TRUE(annotations.CloseBook(true, settings, c.state)) << c.what;
+        EXPECT_EQ(FileExists(sideFile), c.kept) << c.what;
+        EXPECT_FALSE(FileExists(DataFile())) << c.what;
+    }
+}
+
+TEST_F(BookAnnotationsTest, ABookThatDidNotOpenLeavesNoSideFile) {
+    annotations.Load(book, settings);
+    ASSERT_TRUE(FileExists(sideFile));
+    annotations.CloseUnopened();
+    EXPECT_FALSE(FileExists(sideFile));
+    EXPECT_FALSE(annotations.StoreOpen());
+
+    dir.Write("Books/story.qrm", FileHeader() + Zeros(48));
+    annotations.Load(book, settings);
+    annotations.CloseUnopened();
+    EXPECT_TRUE(FileExists(sideFile)) << "a side file that was there stays";
+}
+
+}  // namespace

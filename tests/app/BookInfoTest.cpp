@@ -30,6 +30,22 @@ protected:
             if (!action->isEnabled()) return false;
         return true;
     }
+    // Runs Book Information and gives each row's label with its value.
+    std::map<std::string, std::string> Shown() {
+        std::map<std::string, std::string> shown;
+        platform::qt::SetModalHook([&](QDialog& dialog) {
+            auto* form = dialog.findChild<QFormLayout*>();
+            for (int row = 0; form && row < form->rowCount(); ++row) {
+                auto* label = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+                auto* field = qobject_cast<QLineEdit*>(form->itemAt(row, QFormLayout::FieldRole)->widget());
+                if (label && field) shown[label->text().toStdString()] = field->text().toStdString();
+            }
+            return int(QDialog::Accepted);
+        });
+        window_->OnCommand(kCmdBookInformation);
+        platform::qt::SetModalHook([this](QDialog& dialog) { return AnswerDialog(dialog); });
+        return shown;
+    }
 };
 
 TEST_F(BookInfoTest, ShowsTheGuidesFieldsUnderTheirLabels) {
@@ -38,19 +54,10 @@ TEST_F(BookInfoTest, ShowsTheGuidesFieldsUnderTheirLabels) {
     StartWindow();
     ASSERT_TRUE(window_->bookLoaded());
     ASSERT_TRUE(CommandEnabled());
-    std::map<std::string, std::string> shown;
-    platform::qt::SetModalHook([&](QDialog& dialog) {
-        auto* form = dialog.findChild<QFormLayout*>();
-        for (int row = 0; form && row < form->rowCount(); ++row) {
-            auto* label = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget());
-            auto* field = qobject_cast<QLineEdit*>(form->itemAt(row, QFormLayout::FieldRole)->widget());
-            if (label && field) shown[label->text().toStdString()] = field->text().toStdString();
-        }
-        return int(QDialog::Accepted);
-    });
-    window_->OnCommand(kCmdBookInformation);
-    platform::qt::SetModalHook([this](QDialog& dialog) { return AnswerDialog(dialog); });
-    EXPECT_EQ(shown.size(), 9u);
+    std::map<std::string, std::string> shown = Shown();
+    EXPECT_EQ(shown.size(), 9u + 4u) << "the information block, then the file's facts";
+    EXPECT_EQ(shown["Format"], "packaged book");
+    EXPECT_EQ(shown["Path"], Settings().LastFile);
     EXPECT_EQ(shown[std::string(LoadString(kStrInfoTitle))], "A Guide to Quirel");
     EXPECT_EQ(shown[std::string(LoadString(kStrInfoAuthor))], "The Quirel developers");
     EXPECT_EQ(shown[std::string(LoadString(kStrInfoPrice))], "Free");
@@ -59,14 +66,23 @@ TEST_F(BookInfoTest, ShowsTheGuidesFieldsUnderTheirLabels) {
     EXPECT_EQ(window_->document().currentChapter, 0u);
 }
 
-TEST_F(BookInfoTest, IsClosedForAPlainTextBookAndWithNoBook) {
+TEST_F(BookInfoTest, ATextBookShowsItsFileFormatEncodingSizeAndCharacters) {
     StartWindow();
-    EXPECT_FALSE(CommandEnabled());
-    window_->OnBookListEvent(kEventItemChosen, QString::fromStdString(WriteBook("plain.txt", book_test::Utf16Le(u"words"))));
+    EXPECT_FALSE(CommandEnabled()) << "no book, nothing to tell";
+    const std::string bytes = "\xef\xbb\xbf" "caf\xc3\xa9 \xf0\xa0\x80\x80\r\nend\n";  // UTF-8, a pair of surrogates
+    const std::string path = WriteBook("plain.txt", bytes);
+    window_->OnBookListEvent(kEventItemChosen, QString::fromStdString(path));
     ASSERT_TRUE(window_->bookLoaded());
-    EXPECT_FALSE(CommandEnabled());
-    window_->OnCommand(kCmdBookInformation);
-    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_TRUE(CommandEnabled());
+    const std::map<std::string, std::string> expected = {
+        {"Title", "plain"},
+        {"Path", path},
+        {"Format", "text"},
+        {"Encoding", "Unicode (UTF-8)"},
+        {"Size", std::to_string(bytes.size()) + " bytes"},
+        {"Characters", "9"},  // "café ", the one character of the pair, "end"
+    };
+    EXPECT_EQ(Shown(), expected);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(BookStateTest, FindShowsThePageOfTheMatchAndSaysWhenThereIsNone) {
     std::string text = NumberedBook(600) + "The needle is here.\n" + NumberedBook(10);
     Settings().LastFile = WriteBook("haystack.txt", text);
     StartWindow();
-    std::string typed = "NEEDLE";
+    std::string typed = "Needle";  // found in any case, named as typed
     platform::qt::SetModalHook([&](QDialog& dialog) {
         if (dialog.objectName() == "findDialog") {
             dialog.findChild<QComboBox*>("findText")->setEditText(QString::fromStdString(typed));
@@ -131,7 +131,7 @@ TEST_F(BookStateTest, FindShowsThePageOfTheMatchAndSaysWhenThereIsNone) {
 
     window_->OnCommand(kCmdFindNext);  // no second needle: the message, and the page stays
     EXPECT_LE(PageStart(), match);
-    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"Not Found! \"NEEDLE\""}));
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"Not Found! \"Needle\""}));
 }
 
 TEST_F(BookStateTest, TurningSmartLineFeedOffSplitsTheLinesAndKeepsTheText) {

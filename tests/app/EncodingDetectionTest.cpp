@@ -78,6 +78,7 @@ TEST_F(EncodingDetectionTest, TheBooksSavedStateWins) {
     {
         annotations::BookAnnotations writer;
         writer.Load(book, Settings());
+        writer.KeepChosenSettings();  // as when EUC-JP was chosen in the sheet
         ASSERT_TRUE(writer.CloseBook(true, Settings(), {0, 0, {}}));
     }
     Settings().Encode = codec::kGb;

@@ -28,6 +28,7 @@ struct FileDialogLook {
     QStringList filters;
     QFileDialog::FileMode mode = QFileDialog::AnyFile;
     QString defaultSuffix;
+    QString folder;
 };
 
 class ImportWordTest : public testing_support::AppFixture {
@@ -36,7 +37,8 @@ protected:
         AppFixture::SetUp();
         platform::qt::SetModalHook([this](QDialog& dialog) {
             if (auto* files = qobject_cast<QFileDialog*>(&dialog))
-                looks_.push_back({files->nameFilters(), files->fileMode(), files->defaultSuffix()});
+                looks_.push_back({files->nameFilters(), files->fileMode(), files->defaultSuffix(),
+                                  files->directory().absolutePath()});
             return AnswerDialog(dialog);
         });
     }
@@ -82,6 +84,7 @@ TEST_F(ImportWordTest, TheChosenFileBecomesTheBook) {
     EXPECT_EQ(looks_[0].filters, QStringList({"Word Files (*.psw)", "Notes Files (*.pwi)"}));
     EXPECT_EQ(looks_[0].mode, QFileDialog::ExistingFile);
     EXPECT_EQ(looks_[0].defaultSuffix, "txt");
+    EXPECT_EQ(looks_[0].folder.toStdString(), documents_);
     EXPECT_TRUE(std::filesystem::exists(book::SideFilePath(story))) << "the story was closed with its place";
     EXPECT_TRUE(window_->bookLoaded());
     EXPECT_FALSE(window_->bookListShown());
@@ -91,18 +94,22 @@ TEST_F(ImportWordTest, TheChosenFileBecomesTheBook) {
     EXPECT_EQ(Text().size(), kSampleUnits);
 }
 
-TEST_F(ImportWordTest, CancelLeavesNoBookOpen) {
+TEST_F(ImportWordTest, CancelKeepsTheBookInHand) {
     const std::string story = ReadSomething();
+    const int page = window_->pageLayout().currentPage();
     ChooseFiles({""});
     window_->OnCommand(kCmdImportWord);
     EXPECT_EQ(looks_.size(), 1u);
-    EXPECT_TRUE(std::filesystem::exists(book::SideFilePath(story)));
-    EXPECT_FALSE(window_->bookLoaded());
-    EXPECT_TRUE(window_->bookListShown());
-    EXPECT_TRUE(window_->bookList()->isVisible());
-    EXPECT_EQ(Settings().LastFile, "");
+    EXPECT_TRUE(window_->bookLoaded());
+    EXPECT_FALSE(window_->bookListShown());
+    EXPECT_EQ(window_->pageLayout().currentPage(), page);
+    EXPECT_EQ(Settings().LastFile, story);
 
-    // From the Select Book screen too.
+    // From the Select Book screen, Cancel stays there, and a file chosen opens.
+    window_->OnCommand(kCmdSelectBook);
+    ChooseFiles({""});
+    window_->OnCommand(kCmdImportWord);
+    EXPECT_TRUE(window_->bookListShown());
     ChooseFiles({WriteSample("ffc.psw")});
     window_->OnCommand(kCmdImportWord);
     EXPECT_TRUE(window_->bookLoaded());

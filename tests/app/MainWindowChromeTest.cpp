@@ -37,6 +37,7 @@ class MainWindowChromeTest : public AppFixture {};
 TEST_F(MainWindowChromeTest, ReadingFileMenuHoldsEveryItemInOrder) {
     StartWindow();
     const std::vector<std::string> expected = {
+        "&Open...", "Open &Recent", "  &Clear Menu", "-",
         "Select Book", "Import Word and Note Files...", "Move", "  Contents...", "  上一層連結", "  返回", "  -",
         "  首頁", "  第一頁", "  最後一頁", "-", "Annotation...", "  Bookmark Management...",
         "  Hilight Management...", "  Note Management...", "Bookmark", "  Add Bookmark...",
@@ -49,7 +50,8 @@ TEST_F(MainWindowChromeTest, ReadingFileMenuHoldsEveryItemInOrder) {
 
 TEST_F(MainWindowChromeTest, BookListMenuHasItsOwnItems) {
     StartWindow();
-    const std::vector<std::string> expected = {"Import Word and Note Files...", "Delete Temp. Unzip File...",
+    const std::vector<std::string> expected = {"&Open...", "Open &Recent", "  &Clear Menu", "-",
+                                               "Import Word and Note Files...", "Delete Temp. Unzip File...",
                                                "Setting...", "-", "About Quirel", "E&xit"};
     EXPECT_EQ(Describe(window_->bookListFileMenu()), expected);
 }

@@ -145,6 +145,7 @@ TEST_F(NoteWindowTest, ANoteWrittenOnPageFiveIsTitledBySelectionKeptAtThePageAnd
     ASSERT_TRUE(Marked(5));
     TapMarker();
     ASSERT_TRUE(Note());
+    EXPECT_EQ(Note()->windowTitle(), "Note") << "its own caption, not \"Dialog\"";
     EXPECT_TRUE(Note()->ToolAction(kCmdNotePrev)->isEnabled());
     const annotations::InkDocument shown = Shown();
     EXPECT_EQ(shown.text, u"milk, eggs");

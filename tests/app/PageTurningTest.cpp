@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "layout/ScrollBarRoom.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -136,7 +138,8 @@ TEST_F(PageTurningTest, TheScrollBarFollowsThePageAndTurnsIt) {
         EXPECT_FALSE(bar->isVisible());
         Button(kCmdScrollBar)->trigger();
         ASSERT_TRUE(bar->isVisible());
-        const platform::Rect place = layout().geometry().scrollBar;
+        // In the strip the page left for it, beside the text.
+        const platform::Rect place = layout::ScrollBarInItsStrip(layout().geometry());
         EXPECT_EQ(bar->geometry(), QRect(place.left, place.top, place.Width(), place.Height()));
         EXPECT_EQ(bar->orientation(), c.display == 0 ? Qt::Vertical : Qt::Horizontal);
         EXPECT_EQ(bar->maximum(), layout().pageCount() - 1);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include <QSignalSpy>
 #include <QTest>
 #include <QLabel>
@@ -78,6 +80,8 @@ TEST_F(ScreensTest, FirstPaintWithLastFileOpensItOnTheReadingScreen) {
     EXPECT_TRUE(window_->bookLoaded());
     EXPECT_TRUE(window_->toolBar()->isVisible());
     EXPECT_EQ(window_->windowTitle().toStdString(), "Story");
+    // The desktop shows it as "Story — Quirel".
+    EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "Quirel");
     EXPECT_EQ(window_->sideFilePath(), documents_ + "/Story.qrm");
     EXPECT_EQ(window_->document().textLength, 25u);
     EXPECT_EQ(window_->pageLayout().pageCount(), 1);
@@ -129,7 +133,7 @@ TEST_F(ScreensTest, OkCloseWhileReadingSavesLastFileThenShowsSelectBook) {
     StartWindow();
     ASSERT_TRUE(window_->bookLoaded());
     QSignalSpy quit(window_.get(), &app::CReaderWnd::quitRequested);
-    QTest::keyClick(window_->pageView(), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(window_->pageView(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(quit.count(), 0);
     EXPECT_TRUE(window_->bookListShown());
     EXPECT_FALSE(window_->bookLoaded());
@@ -186,7 +190,7 @@ TEST_F(ScreensTest, DeleteThisBookAsksThenRemovesTheBookAndItsSideFile) {
 TEST_F(ScreensTest, OkCloseOnSelectBookEndsTheReader) {
     StartWindow();
     QSignalSpy quit(window_.get(), &app::CReaderWnd::quitRequested);
-    QTest::keyClick(window_->bookList()->View(), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(window_->bookList()->View(), Qt::Key_W, Qt::ControlModifier);
     ASSERT_EQ(quit.count(), 1);
     EXPECT_EQ(quit.front().front().toInt(), 0);
 }

@@ -18,6 +18,10 @@
 
 #include "app/BookList.h"
 #include "app/CZipChooser.h"
+#include "settings/ZipNameChoice.h"
+#include "platform/Utf.h"
+#include "codec/Decoders.h"
+#include "book/EncodedText.h"
 #include "app/PageView.h"
 #include "archive/UnpackPlace.h"
 #include "archive/ZipListFormat.h"
@@ -52,6 +56,16 @@ void ClickRow(app::CZipChooser& chooser, int row) {
     QTreeWidget* list = chooser.List();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(Row(chooser, row)).center());
+}
+
+// Opens the row as a desktop list opens one: a double click, sent as the desktop sends it
+// (press, release, double-click press, release).
+void DoubleClickRow(app::CZipChooser& chooser, int row) {
+    QTreeWidget* list = chooser.List();
+    const QPoint at = list->visualItemRect(Row(chooser, row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    if (chooser.result() == app::kZipClosed) QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 void EnterOnRow(app::CZipChooser& chooser, int row) {
@@ -178,9 +192,9 @@ TEST_F(ZipChooserTest, ListsTheBookMembersInThreeColumns) {
     }
 }
 
-TEST_F(ZipChooserTest, ChoosingAMemberByClickOrEnterOpensTheUnpackedCopy) {
+TEST_F(ZipChooserTest, ChoosingAMemberByDoubleClickOrEnterOpensTheUnpackedCopy) {
     const std::pair<const char*, void (*)(app::CZipChooser&, int)> ways[] = {
-        {"click", ClickRow}, {"Enter", EnterOnRow}};
+        {"double click", DoubleClickRow}, {"Enter", EnterOnRow}};
     for (const auto& [way, choose] : ways) {
         SCOPED_TRACE(way);
         Settings().LastFile.clear();
@@ -202,7 +216,7 @@ TEST_F(ZipChooserTest, LeavingAMemberLeadsBackToItsListAndRemovesTheCopy) {
         SCOPED_TRACE(command);
         StartWindow();
         views_.clear();
-        Then([](app::CZipChooser& c) { ClickRow(c, 0); });
+        Then([](app::CZipChooser& c) { DoubleClickRow(c, 0); });
         Then(PressOk);
         OpenFromList(WriteArchive(ShelfMembers()));
         ASSERT_TRUE(window_->bookLoaded());
@@ -237,7 +251,7 @@ TEST_F(ZipChooserTest, ExitInTheChooserEndsTheReaderRememberingTheArchive) {
 
 TEST_F(ZipChooserTest, QuittingWhileReadingAMemberReopensTheCopyDirectlyNextTime) {
     StartWindow();
-    Then([](app::CZipChooser& c) { ClickRow(c, 0); });
+    Then([](app::CZipChooser& c) { DoubleClickRow(c, 0); });
     OpenFromList(WriteArchive(ShelfMembers()));
     ASSERT_TRUE(window_->bookLoaded());
     window_->Shutdown();
@@ -263,7 +277,7 @@ TEST_F(ZipChooserTest, QuittingWhileReadingAMemberReopensTheCopyDirectlyNextTime
 // screen, not back to the archive's list.
 TEST_F(ZipChooserTest, ImportingWhileReadingAMemberLeavesTheArchive) {
     StartWindow();
-    Then([](app::CZipChooser& c) { ClickRow(c, 0); });
+    Then([](app::CZipChooser& c) { DoubleClickRow(c, 0); });
     OpenFromList(WriteArchive(ShelfMembers()));
     ASSERT_TRUE(window_->bookLoaded());
     const std::string note = WriteBook("note.pwi", "{\\rtf1 a note}");
@@ -334,7 +348,7 @@ TEST_F(ZipChooserTest, DeleteTempUnzipFilesFromTheMainWindowMenus) {
     EXPECT_FALSE(fs::exists(unzipPath_));
 }
 
-TEST_F(ZipChooserTest, AMissingOrBrokenArchiveShowsZipFileErrorThenSelectBook) {
+TEST_F(ZipChooserTest, AMissingOrBrokenArchiveIsNamedWithTheReasonThenSelectBook) {
     StartWindow();
     WriteBook("broken.zip", "PK but not really an archive");
     for (const char* name : {"broken.zip", "missing.zip"}) {
@@ -345,7 +359,9 @@ TEST_F(ZipChooserTest, AMissingOrBrokenArchiveShowsZipFileErrorThenSelectBook) {
         EXPECT_TRUE(window_->bookListShown());
         EXPECT_EQ(Settings().LastFile, "");
     }
-    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"Zip File Error!", "Zip File Error!"}));
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{
+                             "Cannot open \"" + documents_ + "/broken.zip\".\nZip File Error!",
+                             "Cannot open \"" + documents_ + "/missing.zip\".\nThe file does not exist."}));
 }
 
 TEST_F(ZipChooserTest, AMemberThatFailsItsCheckLeavesTheListAsItWas) {
@@ -354,9 +370,9 @@ TEST_F(ZipChooserTest, AMemberThatFailsItsCheckLeavesTheListAsItWas) {
     broken.claimedCrc = 0x12345678u;
     int rowsAfterClick = -1;
     Then([&](app::CZipChooser& c) {
-        ClickRow(c, 0);
+        DoubleClickRow(c, 0);
         rowsAfterClick = c.result() == app::kZipClosed ? c.List()->topLevelItemCount() : -1;
-        ClickRow(c, 1);
+        DoubleClickRow(c, 1);
     });
     OpenFromList(WriteArchive({broken, {"good.txt", kBook}}));
     EXPECT_EQ(rowsAfterClick, 2);
@@ -364,6 +380,107 @@ TEST_F(ZipChooserTest, AMemberThatFailsItsCheckLeavesTheListAsItWas) {
     EXPECT_FALSE(FileExists(CopyOf("bad.txt")));
     EXPECT_EQ(Settings().LastFile, CopyOf("good.txt"));
     EXPECT_TRUE(window_->bookLoaded());
+}
+
+}  // namespace
+
+namespace {
+
+// A member deleted with "Delete This Book...", or one that could not be opened, is no longer
+// the book in hand: OK and Select Book then show the book list, not the archive's members.
+TEST_F(ZipChooserTest, AfterADeletedOrFailedMemberTheBookListFollowsNotTheArchive) {
+    struct Case {
+        const char* what;
+        int row;
+        bool deleteIt;
+    };
+    for (const Case& c : {Case{"deleted", 0, true}, Case{"failed to open", 2, false}}) {
+        SCOPED_TRACE(c.what);
+        StartWindow();
+        views_.clear();
+        Then([row = c.row](app::CZipChooser& chooser) { DoubleClickRow(chooser, row); });
+        OpenFromList(WriteArchive(ShelfMembers()));
+        ASSERT_EQ(views_.size(), 1u);
+        if (c.deleteIt) {
+            ASSERT_TRUE(window_->bookLoaded());
+            Answer({QMessageBox::Yes});
+            window_->OnCommand(kCmdDeleteThisBook);
+        }
+        EXPECT_TRUE(window_->bookListShown());
+        for (int command : {int(kCmdSelectBook), int(kCmdSelectBook)}) window_->OnCommand(command);
+        EXPECT_EQ(views_.size(), 1u) << "the archive's list does not come back";
+        EXPECT_TRUE(window_->bookListShown());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Desktop list manners: a click only chooses the row, Escape and Cancel lead back to the
+// book list, and the lift of the double click that opens a member is not a click on the page.
+TEST_F(ZipChooserTest, AClickChoosesEscapeAndCancelGoBackAndTheOpeningClickStaysInTheList) {
+    const std::pair<const char*, void (*)(app::CZipChooser&)> leaves[] = {
+        {"Escape", [](app::CZipChooser& c) { QTest::keyClick(c.List(), Qt::Key_Escape); }},
+        {"Cancel", [](app::CZipChooser& c) {
+             c.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+         }},
+    };
+    for (const auto& [way, leave] : leaves) {
+        SCOPED_TRACE(way);
+        StartWindow();
+        bool stillOpen = false;
+        Then([&stillOpen, leave = leave](app::CZipChooser& c) {
+            ClickRow(c, 0);
+            stillOpen = c.result() == app::kZipClosed && c.List()->currentItem() == Row(c, 0);
+            leave(c);
+        });
+        OpenFromList(WriteArchive(ShelfMembers()));
+        EXPECT_TRUE(stillOpen) << "a click only chooses the row";
+        EXPECT_TRUE(window_->bookListShown());
+        EXPECT_FALSE(window_->bookLoaded());
+    }
+
+    Settings().UseClick = 1;  // a click on the page would turn it
+    StartWindow();
+    Then([](app::CZipChooser& c) { DoubleClickRow(c, 0); });
+    std::string book(3000, 'x');
+    for (std::size_t i = 40; i < book.size(); i += 41) book[i] = '\n';
+    OpenFromList(WriteArchive({{"long.txt", book}}));
+    ASSERT_TRUE(window_->bookLoaded());
+    ASSERT_GT(window_->pageLayout().pageCount(), 1);
+    const QPoint forward = window_->pageView()->rect().bottomRight() - QPoint(20, 20);
+    QTest::mouseRelease(window_->pageView(), Qt::LeftButton, {}, forward);
+    EXPECT_EQ(window_->pageLayout().currentPage(), 0);
+    QTest::mouseClick(window_->pageView(), Qt::LeftButton, {}, forward);
+    EXPECT_NE(window_->pageLayout().currentPage(), 0) << "a whole click still turns the page";
+}
+
+}  // namespace
+
+namespace {
+
+// GBK names with no UTF-8 flag show as they were written while "Zip File Encode" was never
+// chosen; once the user chose it, it rules.
+TEST_F(ZipChooserTest, NamesWithoutTheUtf8FlagShowInTheEncodingToldFromTheArchive) {
+    const std::u16string names[] = {u"第一章 山脚下的小镇", u"第二章 母亲和市场", u"第三章 父亲的花草",
+                                    u"第四章 平凡的日子", u"第五章 离开了故乡"};
+    std::vector<archive_testing::ZipMemberSpec> members;
+    for (const std::u16string& name : names)
+        members.push_back({book_test::Encoded(platform::Utf16ToUtf8(name) + ".txt", "GBK"), kBook});
+    Settings().UnzipEncode = codec::kBig5;
+    StartWindow();
+    Then(PressOk);
+    OpenFromList(WriteArchive(members));
+    ASSERT_EQ(views_.size(), 1u);
+    ASSERT_EQ(views_[0].rows.size(), 5u);
+    EXPECT_EQ(views_[0].rows[0][0].toStdU16String(), names[0] + u".txt");
+
+    settings::MarkUnzipEncodeChosen(*registry_);
+    Then(PressOk);
+    OpenFromList(WriteArchive(members));
+    ASSERT_EQ(views_.size(), 2u);
+    EXPECT_NE(views_[1].rows[0][0].toStdU16String(), names[0] + u".txt") << "read as Big5, as chosen";
 }
 
 }  // namespace

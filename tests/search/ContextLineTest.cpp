@@ -40,10 +40,28 @@ TEST(ContextLine, StopsAtTheUnitThatBringsTheWidthToThirty) {
 // Control units, joined lines and codes take their width but show nothing; an argument
 // unit is a number, not a character.
 TEST(ContextLine, ControlUnitsAndCodesAreCountedButNotCopied) {
-    EXPECT_EQ(Line(u"a\rb\tc\u0003d", 0), u"abcd");
+    EXPECT_EQ(Line(u"a\tb\u0003c", 0), u"abc");
     EXPECT_EQ(Line(u"A" + FontColor(u'Z') + u"B" + testing_support::EndLink() + u"C", 0), u"ABC");
     // A, then the code's units 1 + 1 + 2 + 1, then 24 of the 40 B.
     EXPECT_EQ(Line(u"A" + FontColor(0x4E00) + Repeat(u'B', 40), 0), u"A" + Repeat(u'B', 24));
+}
+
+TEST(ContextLine, EachLineEndShowsAsOneMark) {
+    struct {
+        const char* name;
+        std::u16string text;
+        std::u16string line;
+    } cases[] = {
+        {"CR", u"end\rnext", u"end\u21B5next"},
+        {"LF", u"end\nnext", u"end\u21B5next"},
+        {"CR LF is one line end", u"end\r\nnext", u"end\u21B5next"},
+        {"an empty line between", u"end\r\n\r\nnext", u"end\u21B5\u21B5next"},
+        {"a joined line shows nothing", u"end\u0003next", u"endnext"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Line(c.text, 0), c.line);
+    }
 }
 
 }  // namespace

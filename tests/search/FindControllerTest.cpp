@@ -156,7 +156,7 @@ TEST_F(FindControllerTest, FindNextGoesOnFromTheLastOccurrenceWithoutWrappingAro
     find.FindNext();
     EXPECT_EQ(window.shown, (std::vector<WindowStandIn::Shown>{{0, 2, 0}, {2, 4, 0}}));
     find.FindNext();  // "a" is left, no wrap to the start
-    EXPECT_EQ(messages.texts, std::vector<std::string>{"Not Found! \"AA\""});
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"Not Found! \"aa\""});
     EXPECT_EQ(messages.icons, std::vector<platform::MessageIcon>{platform::MessageIcon::Error});
     EXPECT_EQ(find.findText(), u"");
     EXPECT_EQ(find.matchStart(), 2u);
@@ -171,13 +171,13 @@ TEST_F(FindControllerTest, FindNextGoesOnFromTheLastOccurrenceWithoutWrappingAro
 TEST_F(FindControllerTest, UpwardsFindNextGoesOnFromTheStartOfTheLastOccurrence) {
     LayOutLines(kCatPages);
     window.layout.GoToPage(3);
-    Answer(u"cat", false);
+    Answer(u"Cat", false);  // found in any case, named as typed
     find.Find();
     find.FindNext();
     ASSERT_EQ(window.shown.size(), 2u);
     EXPECT_EQ(window.shown[1].start, Offset(u"cat"));
     find.FindNext();
-    EXPECT_EQ(messages.texts, std::vector<std::string>{"Not Found! \"CAT\""});
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"Not Found! \"Cat\""});
 }
 
 TEST_F(FindControllerTest, AtEitherEndOfTheChapterNothingHappens) {
@@ -270,6 +270,9 @@ TEST_F(FindControllerTest, FindingCollectionsShowsThePageChosenAndKeepsItsListUn
     find.FindingCollections();
     ASSERT_EQ(window.shown.size(), 1u);
     EXPECT_EQ(window.shown[0].page, 3);
+    const std::uint32_t third = find.collection().hits()[2];
+    EXPECT_EQ(window.shown[0].start, third);
+    EXPECT_EQ(window.shown[0].end, third + 3) << "the match is shown selected";
 
     window.chosenRow = -1;
     window.onCollectionDialog = nullptr;

@@ -92,7 +92,9 @@ TEST_F(ReadingSessionTest, TheSideFileEncodeDecodesTheTextAndARefusedBookLeavesN
     const std::string text = dir_.Write("big5.txt", std::string("\xA4\xA4\xA4\xE5", 4));  // 中文 in Big5
     options_.Encode = codec::kBig5;
     auto reading = Start({0, 0, 240, 294});
-    ASSERT_EQ(reading->Open(text), session::OpenResult::kOpened);
+    // Chosen, as in the settings sheet: the side file keeps it though the book stays on its
+    // first page.
+    ASSERT_EQ(reading->Open(text, {.encodeChosen = true}), session::OpenResult::kOpened);
     EXPECT_EQ(std::u16string(reading->Text().begin(), reading->Text().end()), u"中文");
     reading->Close(true);
 

@@ -64,6 +64,7 @@ TEST(DictionaryProbeTest, TakesEitherPathWhenItIsAString) {
         {nullptr, nullptr, false, ""},
         {"/opt/tervik/bin/tervik", "/old/tervik", true, "/opt/tervik/bin/tervik"},
         {nullptr, "/old/tervik", true, "/old/tervik"},
+        {"", "/old/tervik", false, ""},  // emptied in the settings sheet: no dictionary
     };
     for (const Case& c : cases) {
         testing_support::TempDir dir;

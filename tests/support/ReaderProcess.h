@@ -16,11 +16,14 @@ inline const QString kReader = QStringLiteral(QUIREL_BIN_DIR "/quirel");
 
 class ReaderProcess {
 public:
-    explicit ReaderProcess(const QStringList& arguments, const QString& display = {}) {
+    // On `display` (an X server) when given, else offscreen; in `workingFolder` when given.
+    explicit ReaderProcess(const QStringList& arguments, const QString& display = {},
+                           const QString& workingFolder = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", display.isEmpty() ? "offscreen" : "xcb");
         if (!display.isEmpty()) env.insert("DISPLAY", display);
         process_.setProcessEnvironment(env);
+        if (!workingFolder.isEmpty()) process_.setWorkingDirectory(workingFolder);
         process_.start(kReader, arguments);
     }
     ~ReaderProcess() {

@@ -245,6 +245,21 @@ TEST_F(HilightDialogTest, OpensWithTheExcerptsAndDeleteAllOnlyForAList) {
     RunWith(empty, [](AnnotationListDialog& d) { EXPECT_FALSE(Enabled(d, "deleteAll")); });
 }
 
+TEST_F(HilightDialogTest, DeleteOpensForAnEntryChosenByClickOrKeyboard) {
+    ui::CHilightDlg dialog(nullptr, hilights, current);
+    RunWith(dialog, [](AnnotationListDialog& d) {
+        EXPECT_FALSE(Enabled(d, "delete"));
+        d.list()->setFocus();
+        QTest::keyClick(d.list(), Qt::Key_Down);
+        EXPECT_TRUE(Enabled(d, "delete")) << "chosen with the keyboard";
+    });
+    ui::CHilightDlg again(nullptr, hilights, current);
+    RunWith(again, [](AnnotationListDialog& d) {
+        ClickRow(d, 1);
+        EXPECT_TRUE(Enabled(d, "delete")) << "chosen with the mouse";
+    });
+}
+
 TEST_F(HilightDialogTest, DeletingOneByOneDisablesDeleteAllAtTheEnd) {
     ui::CHilightDlg dialog(nullptr, hilights, current);
     Answer({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes});

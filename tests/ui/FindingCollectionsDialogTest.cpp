@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -123,7 +125,7 @@ TEST_F(FindingCollectionsDialogTest, AnEmptyTextPutsTheFocusBackInTheEditBox) {
     EXPECT_TRUE(Dialogs().empty());
 }
 
-TEST_F(FindingCollectionsDialogTest, OkClosesWithoutAChoiceOverTheWholeWindow) {
+TEST_F(FindingCollectionsDialogTest, OkClosesWithoutAChoiceFromADialogCentredOverTheWindow) {
     QMainWindow owner;
     owner.setGeometry(100, 100, 480, 640);
     QRect covered;
@@ -136,7 +138,10 @@ TEST_F(FindingCollectionsDialogTest, OkClosesWithoutAChoiceOverTheWholeWindow) {
         },
         &owner);
     EXPECT_EQ(chosen, std::nullopt);
-    EXPECT_EQ(covered, owner.geometry());
+    // Its own size, centred over the window, not stretched over it.
+    EXPECT_NE(covered.size(), owner.geometry().size());
+    EXPECT_LE(std::abs(covered.center().x() - owner.geometry().center().x()), 1);
+    EXPECT_LE(std::abs(covered.center().y() - owner.geometry().center().y()), 1);
 }
 
 }  // namespace

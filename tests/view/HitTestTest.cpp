@@ -22,6 +22,13 @@ using Calls = std::vector<std::string>;
 // "dd" wraps to the second line; in the rotated orientations (lines of 50) "cc" does.
 const std::u16string kWords = u"aa bb cc dd";
 
+// A point in an orientation (Display) and the token there, as "start-end".
+struct Case {
+    std::uint32_t display;
+    std::int32_t x, y;
+    std::string hit;
+};
+
 class HitTest : public ::testing::Test, public LayoutFixture {
 protected:
     std::string Hit(std::int32_t x, std::int32_t y) {
@@ -39,11 +46,6 @@ protected:
 };
 
 TEST_F(HitTest, TheTokenUnderThePointInEachOrientation) {
-    struct Case {
-        std::uint32_t display;
-        std::int32_t x, y;
-        std::string hit;
-    };
     const Case cases[] = {
         {0, 10, 0, "0-2"},   {0, 25, 19, "0-2"},  {0, 26, 10, "2-3"}, {0, 9, 10, "none"},
         {0, 10, 20, "9-11"}, {0, 26, 30, "none"}, {0, 50, 45, "none"},
@@ -58,6 +60,28 @@ TEST_F(HitTest, TheTokenUnderThePointInEachOrientation) {
         settings.Display = c.display;
         LayOut(kWords);
         EXPECT_EQ(Hit(c.x, c.y), c.hit);
+    }
+}
+
+// A drag that leaves the text reaches the line the pointer is level with, else the nearest
+// line; then the nearest token along it. Lines are rows in portrait, columns otherwise.
+TEST_F(HitTest, TheNearestTokenIsOnTheLineAcrossFirstThenAlongIt) {
+    const Case cases[] = {
+        {0, 25, 10, "0-2"},   // on a token: that token
+        {0, 300, 10, "8-9"},  // past the end of the first line: its last token, the space
+        {0, 300, 25, "9-11"}, // past the end of the second, shorter one
+        {0, 50, 200, "9-11"}, // under the text: the last line
+        {1, 80, 300, "5-6"},  // under the first column: its end
+        {1, 5, 15, "6-8"},    // left of the last column
+        {2, 60, 300, "9-11"}, // beyond the second line's end, turned
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.display) + " at " + std::to_string(c.x) + "," +
+                     std::to_string(c.y));
+        settings.Display = c.display;
+        LayOut(kWords);
+        const view::PageHit hit = view::NearestTokenHit(layout, Text(), c.x, c.y);
+        EXPECT_EQ(std::to_string(hit.start) + "-" + std::to_string(hit.end), c.hit);
     }
 }
 

@@ -103,7 +103,7 @@ TEST_F(PenInput, APageChangeEndsADrag) {
     pen.Down(18, 10, false);
     pen.PageChanged();
     pen.Move(66, 10);
-    EXPECT_EQ(pen.selEnd(), 2u);
+    EXPECT_EQ(pen.selStart(), pen.selEnd()) << "the selection went with its page";
     EXPECT_EQ(pen.Up(66, 10, false, page.layout.geometry()), PenUp::ClearSelectedText);
 }
 

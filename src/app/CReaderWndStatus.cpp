@@ -1,0 +1,39 @@
+// The status line under the page, brought up to date with every page shown.
+
+#include "app/CReaderWnd.h"
+#include "app/StatusLine.h"
+#include "session/PlaceTitle.h"
+#include "view/ChapterTitle.h"
+
+namespace app {
+
+void CReaderWnd::BuildStatusLine() {
+    statusLine_ = new StatusLine(this);
+    setStatusBar(statusLine_);
+}
+
+// The contents' entry the page is in; a packaged book has no contents, and its chapter's
+// first line stands for the title.
+std::u16string CReaderWnd::ChapterTitleNow() {
+    const std::vector<formats::ContentsEntry> contents = session_.Contents();
+    if (!contents.empty())
+        return session::TitleAtPlace(contents, session_.currentChapter(), session_.CurrentPageStart());
+    if (session_.document().isPackaged) return view::ChapterTitle(Text());
+    return {};
+}
+
+void CReaderWnd::UpdateStatusLine() {
+    if (!session_.IsOpen()) {
+        statusLine_->ShowNoBook();
+        return;
+    }
+    StatusPlace place;
+    const layout::PageLayout& layout = Layout();
+    place.page = layout.currentPage();
+    place.pageCount = layout.pageCount();
+    place.percent = session_.Progress();
+    place.chapterTitle = QString::fromStdU16String(ChapterTitleNow());
+    statusLine_->Show(place);
+}
+
+}  // namespace app

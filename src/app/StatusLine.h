@@ -1,0 +1,38 @@
+#pragma once
+// The status bar under the page: where the reader is ("Page 12 of 340"), the percentage
+// read, and the title of the chapter on screen for a book with chapters.
+
+#include <QStatusBar>
+#include <optional>
+
+class QLabel;
+
+namespace app {
+
+struct StatusPlace {
+    int page = 0;                   // the current page, from 0
+    std::optional<int> pageCount;   // none while the pages are still being counted
+    int percent = 0;
+    QString chapterTitle;           // empty for a book without chapters
+};
+
+class StatusLine : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit StatusLine(QWidget* parent);
+
+    void Show(const StatusPlace& place);
+    // No book: the line is empty.
+    void ShowNoBook();
+
+    QString pageText() const;
+    QString percentText() const;
+    QString chapterText() const;
+
+private:
+    QLabel* page_;
+    QLabel* percent_;
+    QLabel* chapter_;
+};
+
+}  // namespace app

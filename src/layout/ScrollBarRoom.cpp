@@ -1,0 +1,23 @@
+#include "layout/ScrollBarRoom.h"
+
+#include <algorithm>
+
+namespace layout {
+
+platform::Rect PageAreaBesideScrollBar(const platform::Rect& client, Orientation orientation) {
+    platform::Rect area = client;
+    if (orientation == Orientation::Portrait)
+        area.right = std::max(area.left, area.right - kScrollBarThickness);
+    else
+        area.bottom = std::max(area.top, area.bottom - kScrollBarThickness);
+    return area;
+}
+
+platform::Rect ScrollBarInItsStrip(const PageGeometry& geometry) {
+    platform::Rect bar = geometry.scrollBar;
+    const std::int32_t shiftX = geometry.scrollBarVertical ? kScrollBarThickness : 0;
+    const std::int32_t shiftY = geometry.scrollBarVertical ? 0 : kScrollBarThickness;
+    return {bar.left + shiftX, bar.top + shiftY, bar.right + shiftX, bar.bottom + shiftY};
+}
+
+}  // namespace layout

@@ -1,0 +1,69 @@
+// The page scroll bar never covers text: shown, it takes a strip of its own beside the page.
+
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+
+#include "app/PageView.h"
+#include "resources/CommandIds.h"
+#include "settings/ReaderSettings.h"
+#include "support/AppFixture.h"
+#include "view/TokenBoxes.h"
+
+namespace {
+
+using namespace resources;
+using testing_support::AppFixture;
+
+settings::ReaderSettings& Settings() { return settings::ReaderSettings::Instance(); }
+
+class ScrollBarRoomTest : public AppFixture {
+protected:
+    // The tokens on the current page whose boxes the shown scroll bar overlaps.
+    int CoveredTokens() {
+        const QRect bar = window_->scrollBar()->geometry();
+        view::TokenBoxes tokens(window_->pageLayout(), window_->Text());
+        view::TokenBox token;
+        int covered = 0;
+        while (tokens.Next(token)) {
+            const QRect box(token.box.left, token.box.top, token.box.Width(), token.box.Height());
+            if (!token.lineStartSpace && bar.intersects(box)) ++covered;
+        }
+        return covered;
+    }
+};
+
+TEST_F(ScrollBarRoomTest, TheShownBarTakesAStripBesideTheTextInEachOrientation) {
+    // Lines long enough to reach the right edge, and columns long enough to reach the bottom.
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += "\xe4\xb8\x80\xe4\xba\x8c\xe4\xb8\x89\xe5\x9b\x9b\xe4\xba\x94 words that fill a whole line of the page "
+                "and then some more of them to wrap\n";
+    Settings().LastFile = WriteBook("long.txt", text);
+    for (std::uint32_t display : {0u, 1u, 2u}) {
+        SCOPED_TRACE(display);
+        Settings().Display = display;
+        StartWindow();
+        ASSERT_TRUE(window_->bookLoaded());
+        window_->GoToPage(5);
+        const std::uint32_t start = window_->pageLayout().pages().PageStart(5);
+        window_->OnCommand(kCmdScrollBar);
+        Pump();
+        ASSERT_TRUE(window_->scrollBar()->isVisible());
+        EXPECT_EQ(CoveredTokens(), 0);
+        const QRect bar = window_->scrollBar()->geometry();
+        EXPECT_TRUE(window_->pageView()->rect().contains(bar.adjusted(0, 1, 0, -1)) ||
+                    window_->pageView()->rect().contains(bar.adjusted(1, 0, -1, 0)))
+            << "the bar is inside the page view";
+        const layout::PageLayout& layout = window_->pageLayout();
+        EXPECT_LE(layout.pages().PageStart(layout.currentPage()), start) << "the text read stays on screen";
+        EXPECT_GT(layout.pages().PageEnd(layout.currentPage()), start);
+
+        window_->OnCommand(kCmdScrollBar);  // hidden: the page takes the room back
+        EXPECT_EQ(window_->pageLayout().geometry().clientRect.right, window_->pageView()->width());
+        EXPECT_EQ(window_->pageLayout().geometry().clientRect.bottom, window_->pageView()->height());
+        window_.reset();
+    }
+}
+
+}  // namespace
