@@ -700,13 +700,31 @@ void CReaderWnd::PlaceScrollBar() {
     scrollBar_->setInvertedControls(!g.scrollBarVertical);
     const platform::Rect bar = layout::ScrollBarInItsStrip(g);
     scrollBar_->setGeometry(bar.left, bar.top, bar.Width(), bar.Height());
-    scrollBar_->setRange(0, std::max(0, Layout().pageCount() - 1));
+    if (session_.document().chapterBook) {
+        // A chapter book's bar runs over the whole book, in percent.
+        scrollBar_->setRange(0, 100);
+        scrollBar_->setValue(BookScrollPosition(session_.Progress()));
+    } else {
+        scrollBar_->setRange(0, std::max(0, Layout().pageCount() - 1));
+        scrollBar_->setValue(Layout().ScrollPosition());
+    }
     scrollBar_->setPageStep(1);
-    scrollBar_->setValue(Layout().ScrollPosition());
     scrollBar_->setVisible(scrollBarVisible_ && session_.IsOpen());
 }
 
+// In the rotated orientations the book's start is at the bar's right end, as its first page is.
+int CReaderWnd::BookScrollPosition(int percent) const {
+    return Layout().geometry().orientation == layout::Orientation::Portrait ? percent : 100 - percent;
+}
+
 void CReaderWnd::OnScroll(int position) {
+    if (session_.document().chapterBook) {
+        const int percent = BookScrollPosition(position);
+        if (percent == session_.Progress()) return;
+        session_.GoToPercent(percent);
+        ShowPage();
+        return;
+    }
     const std::int32_t page = view::PageAtScrollPosition(Layout(), position);
     if (page != Layout().currentPage()) GoToPage(page);
 }

@@ -205,6 +205,8 @@ private:
     void RestartAutoScroll();
     void OnScroll(int position);
     void PlaceScrollBar();
+    // The bar's position of a percentage of the whole book, and back (it is its own inverse).
+    int BookScrollPosition(int percent) const;
     void OnWheel(int notches);  // a page a notch
 
     // The pen on the page.

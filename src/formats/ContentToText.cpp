@@ -134,8 +134,10 @@ private:
         out_.Code({kSpanEnd, kEndNameTag, 0});
     }
 
+    // Older books mark their anchors as <a name="...">.
     std::optional<char16_t> Tag(const xmlNode* node) {
-        const std::string_view id = Attribute(node, "id");
+        std::string_view id = Attribute(node, "id");
+        if (id.empty() && IsElement(node, "a")) id = Attribute(node, "name");
         if (id.empty()) return std::nullopt;
         return names_.TagOf(id);
     }

@@ -263,18 +263,28 @@ std::optional<std::string> EpubBook::WebAddress(std::uint32_t number) const {
     return *address;
 }
 
-std::uint32_t EpubBook::TagOffset(std::uint32_t chapter, const std::string& fragment) {
+// Offsets as in the text the reader loads, where the cover may stand before chapter 0's.
+ContentText EpubBook::LoadedContent(std::uint32_t chapter) {
+    bool read = false;
+    ContentText content = Convert(chapter, read);
+    if (chapter != 0) return content;
+    const std::size_t before = content.text.size();
+    PutCoverFirst(content.text);
+    const auto shift = static_cast<std::uint32_t>(content.text.size() - before);
+    for (auto& placed : content.tags) placed.second += shift;
+    for (ContentHeading& heading : content.headings) heading.offset += shift;
+    return content;
+}
+
+// Each chapter is converted once for all the entries that point into it.
+std::uint32_t EpubBook::TagOffset(std::uint32_t chapter, const std::string& fragment,
+                                  PlacedTags& placed) {
     if (fragment.empty()) return 0;
     const std::optional<char16_t> tag = tags_.NumberOf(chapter, fragment);
-    bool read = false;
     if (!tag) return 0;
-    ContentText content = Convert(chapter, read);
-    if (chapter == 0) {
-        const std::size_t before = content.text.size();
-        PutCoverFirst(content.text);
-        for (auto& placed : content.tags) placed.second += content.text.size() - before;
-    }
-    for (const auto& [number, offset] : content.tags)
+    auto found = placed.find(chapter);
+    if (found == placed.end()) found = placed.emplace(chapter, LoadedContent(chapter).tags).first;
+    for (const auto& [number, offset] : found->second)
         if (number == *tag) return offset;
     return 0;
 }
@@ -289,10 +299,12 @@ std::vector<ContentsEntry> EpubBook::Contents() {
         archive_->Read(package_.ncxMember, kLargestDocument, bytes) == MemberRead::kRead)
         links = ReadNcx(bytes, package_.ncxMember);
     std::vector<ContentsEntry> entries;
+    PlacedTags placed;
     for (const EpubContentsLink& link : links) {
         const std::optional<std::uint32_t> chapter = ChapterOf(link.member);
         if (!chapter) continue;
-        entries.push_back({link.level, link.title, *chapter, TagOffset(*chapter, link.fragment)});
+        entries.push_back(
+            {link.level, link.title, *chapter, TagOffset(*chapter, link.fragment, placed)});
     }
     return entries.empty() ? ContentsFromHeadings() : entries;
 }
@@ -300,8 +312,7 @@ std::vector<ContentsEntry> EpubBook::Contents() {
 std::vector<ContentsEntry> EpubBook::ContentsFromHeadings() {
     std::vector<ContentsEntry> entries;
     for (std::uint32_t chapter = 0; chapter < ChapterCount(); ++chapter) {
-        bool read = false;
-        for (const ContentHeading& heading : Convert(chapter, read).headings)
+        for (const ContentHeading& heading : LoadedContent(chapter).headings)
             entries.push_back({heading.level, heading.title, chapter, heading.offset});
     }
     return entries;

@@ -66,7 +66,9 @@ private:
     void PutCoverFirst(std::u16string& text);
     std::vector<ContentsEntry> ContentsFromHeadings();
     layout::PictureSize NaturalSize(const std::string& member) const;
-    std::uint32_t TagOffset(std::uint32_t chapter, const std::string& fragment);
+    ContentText LoadedContent(std::uint32_t chapter);
+    using PlacedTags = std::map<std::uint32_t, std::vector<std::pair<char16_t, std::uint32_t>>>;
+    std::uint32_t TagOffset(std::uint32_t chapter, const std::string& fragment, PlacedTags& placed);
 
     // Reading a member moves its place in a zip's directory, even for a const book.
     std::unique_ptr<BookMembers> archive_;

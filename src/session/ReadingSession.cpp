@@ -83,6 +83,7 @@ bool ReadingSession::Reload() {
 
 void ReadingSession::Close(bool save) {
     doc_.Close();
+    doc_.chapterBook.reset();  // and with it the EPUB's container
     annotations_.CloseBook(save && open_, options_, ReadingStateNow());
     open_ = false;
     doc_.FreeText();

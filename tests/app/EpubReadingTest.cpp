@@ -5,19 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "annotations/BookAnnotations.h"
+#include "annotations/NoteContent.h"
 #include "app/PageView.h"
 #include "resources/CommandIds.h"
 #include "settings/ReaderSettings.h"
 #include "support/AppFixture.h"
 #include "support/EpubWriter.h"
+#include "ui/CNoteDlg.h"
+#include "ui/InkEditor.h"
 
 namespace {
 
@@ -61,6 +66,8 @@ protected:
 
 TEST_F(EpubReadingTest, PagesRunOnAcrossChapters) {
     OpenBook();
+    EXPECT_EQ(window_->windowTitle().toStdString(), "A Book");  // the book's own title
+    EXPECT_TRUE(Enabled(kCmdBookInformation));
     ASSERT_GT(window_->pageLayout().pageCount(), 1);
     window_->OnCommand(kCmdLastPage);
     window_->OnCommand(kCmdNextPage);
@@ -142,7 +149,7 @@ TEST_F(EpubReadingTest, FindingCollectionsCoversTheWholeBookWithTheChapterOfEach
     EXPECT_LE(PageStart(), Offset(u"gamma 7 "));
 }
 
-TEST_F(EpubReadingTest, ThePageBoxAndGoToSpeakOfTheWholeBook) {
+TEST_F(EpubReadingTest, ThePageBoxGoToAndScrollBarSpeakOfTheWholeBook) {
     OpenBook();
     EXPECT_EQ(window_->pageBox()->text(), "0");
     window_->OnCommand(kCmdLastPage);  // the end of the first of three chapters of a size
@@ -162,9 +169,35 @@ TEST_F(EpubReadingTest, ThePageBoxAndGoToSpeakOfTheWholeBook) {
     EXPECT_EQ(Chapter(), 2u);
     EXPECT_EQ(Page(), window_->pageLayout().pageCount() - 1);
     EXPECT_EQ(window_->pageBox()->text(), "100");
+
+    auto* bar = window_->findChild<QScrollBar*>("pageScrollBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_EQ(bar->value(), 100);
+    bar->setValue(40);  // into the second chapter
+    EXPECT_EQ(Chapter(), 1u);
+    EXPECT_EQ(window_->pageBox()->text().toInt(), bar->value());
 }
 
-TEST_F(EpubReadingTest, ThePlaceAndABookmarkAreKeptAcrossAReopen) {
+TEST_F(EpubReadingTest, ABookInVerticalWritingOpensSoOnlyTheFirstTime) {
+    epub_testing::EpubSpec spec;
+    spec.chapters = {{"v.xhtml", "<html><body style=\"writing-mode: vertical-rl\"><p>\xE7\xB8\xA6</p></body></html>", ""}};
+    Settings().LastFile = dir_.File("Documents/vertical.epub");
+    ASSERT_TRUE(epub_testing::WriteEpub(Settings().LastFile, spec));
+    Settings().Display = 0;
+    StartWindow();
+    ASSERT_TRUE(window_->bookLoaded());
+    EXPECT_EQ(Settings().Display, 1u);
+    EXPECT_EQ(window_->pageLayout().geometry().orientation, layout::Orientation::Vertical);
+    // The reader turns it back to portrait; the side file keeps that choice.
+    Settings().Display = 0;
+    window_->Shutdown();
+    StartWindow();
+    ASSERT_TRUE(window_->bookLoaded());
+    EXPECT_EQ(Settings().Display, 0u);
+}
+
+TEST_F(EpubReadingTest, ThePlaceABookmarkAndANoteAreKeptAcrossAReopen) {
     OpenBook();
     window_->OnCommand(kCmdLastPage);
     window_->OnCommand(kCmdNextPage);
@@ -176,17 +209,27 @@ TEST_F(EpubReadingTest, ThePlaceAndABookmarkAreKeptAcrossAReopen) {
         return int(QDialog::Rejected);
     });
     window_->OnCommand(kCmdBookmark);
+    window_->OnCommand(kCmdAddNote);
+    ASSERT_NE(window_->noteWindow(), nullptr);
+    QTest::keyClicks(window_->noteWindow()->editor(), "kept");
+    QTest::mouseClick(window_->noteWindow()->findChild<QDialogButtonBox*>("done")->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    Pump();
+    ASSERT_EQ(window_->noteWindow(), nullptr);
     window_->Shutdown();
 
     annotations::BookAnnotations stored;
     settings::ReaderSettings s;
     stored.Load(Settings().LastFile, s);
     ASSERT_EQ(stored.bookmarks.size(), 1u);
+    ASSERT_EQ(stored.notes.size(), 1u);
+    EXPECT_EQ(annotations::LoadNoteContent(stored.store(), stored.notes[0].streamId()), u"kept");
     platform::qt::SetModalHook([this](QDialog& dialog) { return AnswerDialog(dialog); });
     StartWindow();
     ASSERT_TRUE(window_->bookLoaded());
     EXPECT_EQ(Chapter(), 1u);
     EXPECT_EQ(PageStart(), place);
+    EXPECT_TRUE(window_->pageLayout().pages().Row(Page()).hasNote);  // its marker is there
 }
 
 }  // namespace

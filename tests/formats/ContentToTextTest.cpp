@@ -84,6 +84,8 @@ TEST(ContentToText, MarkupBecomesUnits) {
          TagStart(0) + u"Title" + TagEnd() + u"\r\r"},
         {"ids are tags of no length", "<p id=\"a\">x<span id=\"b\">y</span></p>",
          Id(0) + u"x" + Id(1) + u"y\r"},
+        {"an anchor's name is its id", "<p><a name=\"n\"/>x<a name=\"m\" id=\"i\"/></p>",
+         Id(0) + u"x" + Id(1) + u"\r"},
         {"links to a chapter and to a tag", "<p><a href=\"next.xhtml\">n</a> <a href=\"#z\">z</a></p>",
          Link(kCodeChapterLink, 2) + u"n" + LinkEnd() + u" " + Link(kCodeNameLink, 0) + u"z" +
              LinkEnd() + u"\r"},

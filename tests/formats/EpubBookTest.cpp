@@ -192,6 +192,23 @@ TEST_F(EpubBook, PicturesAreNumberedSizedAndFitted) {
     EXPECT_EQ(pictures.SizeOf(entry + 1).width, 0);
 }
 
+TEST_F(EpubBook, PicturesThatCannotBeReadTakeNoRoom) {
+    EpubSpec spec = ThreeChapters();
+    spec.chapters[2].markup = "<img src=\"../img/a.png\"/><img src=\"../img/b.svg\"/>"
+                              "<img src=\"../img/c.svg\"/><img src=\"../img/d.svg\"/>";
+    spec.members = {{"OEBPS/img/a.png", "not a picture"},
+                    {"OEBPS/img/b.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90000\" height=\"9\"/>"},
+                    {"OEBPS/img/c.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 300 150\"/>"},
+                    {"OEBPS/img/d.svg", "<svg"}};
+    ASSERT_TRUE(Open(spec, 2));
+    formats::PackagePictures pictures(doc);
+    std::vector<std::int32_t> widths;
+    for (std::size_t i = 0; i + 3 < Text().size(); ++i)
+        if (Text()[i] == kCodeStart && Text()[i + 1] == kCodePicture)
+            widths.push_back(pictures.SizeOf(Text()[i + 2]).width);
+    EXPECT_EQ(widths, (std::vector<std::int32_t>{0, 0, 300, 0}));
+}
+
 TEST_F(EpubBook, TheCoverIsTheFirstPage) {
     EpubSpec spec = ThreeChapters();
     spec.manifestItems =
@@ -201,6 +218,12 @@ TEST_F(EpubBook, TheCoverIsTheFirstPage) {
     ASSERT_TRUE(Text().starts_with(u"\x01\x04"));
     EXPECT_EQ(Text()[4], kCarriageReturn);
     EXPECT_EQ(formats::PackagePictures(doc).SizeOf(Text()[2]).height, 900);
+    // A heading's place in the contents counts the cover before it.
+    spec.navigation = spec.ncx = false;
+    ASSERT_TRUE(Open(spec));
+    const std::vector<formats::ContentsEntry> headings = Book().Contents();
+    ASSERT_FALSE(headings.empty());
+    EXPECT_EQ(Text().substr(headings[0].offset, 2), (std::u16string{kCodeStart, kCodeNameTag}));
 
     // A first chapter that shows the cover itself gets no second one.
     spec.chapters[0].markup = "<img src=\"../img/cover.png\"/>";
