@@ -7,6 +7,12 @@
 #include "platform/PhaseTimer.h"
 
 namespace session {
+namespace {
+
+// The Display value of vertical writing.
+constexpr std::uint32_t kVerticalDisplay = 1;
+
+}  // namespace
 
 ReadingSession::ReadingSession(settings::ReaderSettings& options, std::string dataFolder)
     : options_(options),
@@ -82,6 +88,10 @@ bool ReadingSession::Reload() {
 }
 
 void ReadingSession::Close(bool save) {
+    // A book read against the orientation it asks for is a choice the side file keeps,
+    // however little else was done in it.
+    if (open_ && doc_.chapterBook && doc_.chapterBook->SuggestsVertical() && options_.Display != kVerticalDisplay)
+        annotations_.KeepChosenSettings();
     doc_.Close();
     doc_.chapterBook.reset();  // and with it the EPUB's container
     annotations_.CloseBook(save && open_, options_, ReadingStateNow());
@@ -246,7 +256,6 @@ void ReadingSession::PrepareChapterBookLayout() {
 // A book opened for the first time takes the orientation it asks for, as a text takes the
 // encoding detected for it; its side file and the user's choice rule after that.
 void ReadingSession::TakeSuggestedDisplay(annotations::SavedReading& saved) const {
-    constexpr std::uint32_t kVerticalDisplay = 1;
     if (!saved.restored && doc_.chapterBook && doc_.chapterBook->SuggestsVertical())
         saved.display = kVerticalDisplay;
 }
