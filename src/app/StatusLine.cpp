@@ -15,15 +15,14 @@ StatusLine::StatusLine(QWidget* parent)
     percent_->setObjectName("statusPercent");
     chapter_->setObjectName("statusChapter");
     chapter_->setTextFormat(Qt::PlainText);
+    // A title in Chinese or Japanese takes a fallback font with a taller line; the line is
+    // that tall from the start, so that a chapter's title never resizes the page and lays the
+    // book out again.
+    QLabel sample(QStringLiteral("Ag \u7B2C\u4E00\u7AE0 \u30DA\u30FC\u30B8"));
+    for (QLabel* label : {page_, percent_, chapter_}) label->setMinimumHeight(sample.sizeHint().height());
     addWidget(page_);
     addWidget(percent_);
     addWidget(chapter_, 1);
-    // Chinese and Japanese titles come from a fallback font that is taller than the Latin
-    // one: the line takes the taller height from the start, so that the first such title
-    // does not shrink the page and lay the book out again.
-    chapter_->setText(QStringLiteral("Ag\u6C49\u5B57\u3042"));
-    chapter_->setMinimumHeight(chapter_->sizeHint().height());
-    chapter_->clear();
 }
 
 void StatusLine::Show(const StatusPlace& place) {

@@ -7,12 +7,6 @@
 #include "platform/PhaseTimer.h"
 
 namespace session {
-namespace {
-
-// The Display value of vertical writing.
-constexpr std::uint32_t kVerticalDisplay = 1;
-
-}  // namespace
 
 ReadingSession::ReadingSession(settings::ReaderSettings& options, std::string dataFolder)
     : options_(options),
@@ -64,6 +58,7 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     Relayout();
     readingOffset_ = 0;
     if (saved.restored) GoToOffset(saved.position);
+    annotations_.BookOpened(options_);
     return OpenResult::kOpened;
 }
 
@@ -88,10 +83,7 @@ bool ReadingSession::Reload() {
 }
 
 void ReadingSession::Close(bool save) {
-    // A book read against the orientation it asks for is a choice the side file keeps,
-    // however little else was done in it.
-    if (open_ && doc_.chapterBook && doc_.chapterBook->SuggestsVertical() && options_.Display != kVerticalDisplay)
-        annotations_.KeepChosenSettings();
+    KeepDisplayTurnedFromSuggestion();
     doc_.Close();
     doc_.chapterBook.reset();  // and with it the EPUB's container
     annotations_.CloseBook(save && open_, options_, ReadingStateNow());
@@ -255,9 +247,18 @@ void ReadingSession::PrepareChapterBookLayout() {
 
 // A book opened for the first time takes the orientation it asks for, as a text takes the
 // encoding detected for it; its side file and the user's choice rule after that.
-void ReadingSession::TakeSuggestedDisplay(annotations::SavedReading& saved) const {
-    if (!saved.restored && doc_.chapterBook && doc_.chapterBook->SuggestsVertical())
+void ReadingSession::TakeSuggestedDisplay(annotations::SavedReading& saved) {
+    constexpr std::uint32_t kVerticalDisplay = 1;
+    suggestedDisplay_.reset();
+    if (!saved.restored && doc_.chapterBook && doc_.chapterBook->SuggestsVertical()) {
         saved.display = kVerticalDisplay;
+        suggestedDisplay_ = kVerticalDisplay;
+    }
+}
+
+void ReadingSession::KeepDisplayTurnedFromSuggestion() {
+    if (open_ && suggestedDisplay_ && options_.Display != *suggestedDisplay_)
+        annotations_.KeepChosenSettings();
 }
 
 bool ReadingSession::LastLink() {

@@ -164,7 +164,8 @@ private:
     std::span<char16_t> PaginatedText();
     void TakeLinkHistory(const std::vector<annotations::LinkRecord>& saved);
     void TakeEncode(std::uint32_t encode) { options_.Encode = encode; }
-    void TakeSuggestedDisplay(annotations::SavedReading& saved) const;
+    void TakeSuggestedDisplay(annotations::SavedReading& saved);
+    void KeepDisplayTurnedFromSuggestion();
     bool GoToTagOfBook(char16_t tag);
     void PrepareChapterBookLayout();
     void TextReplaced();
@@ -188,6 +189,9 @@ private:
     std::string bookPath_;
     std::string sideFilePath_;
     bool open_ = false;
+    // The orientation a book opened for the first time asked for; turning away from it is a
+    // choice its side file keeps, or the next open would ask again.
+    std::optional<std::uint32_t> suggestedDisplay_;
     // Relayouts go back to it without moving it.
     std::uint32_t readingOffset_ = 0;
 };
