@@ -23,12 +23,6 @@ StatusLine::StatusLine(QWidget* parent)
     addWidget(page_);
     addWidget(percent_);
     addWidget(chapter_, 1);
-    // Chinese and Japanese titles come from a fallback font that is taller than the Latin
-    // one: the line takes the taller height from the start, so that the first such title
-    // does not shrink the page and lay the book out again.
-    chapter_->setText(QStringLiteral("Ag\u6C49\u5B57\u3042"));
-    chapter_->setMinimumHeight(chapter_->sizeHint().height());
-    chapter_->clear();
 }
 
 void StatusLine::Show(const StatusPlace& place) {

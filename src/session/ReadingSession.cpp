@@ -9,12 +9,6 @@
 #include <utility>
 
 namespace session {
-namespace {
-
-// The Display value of vertical writing.
-constexpr std::uint32_t kVerticalDisplay = 1;
-
-}  // namespace
 
 ReadingSession::ReadingSession(settings::ReaderSettings& options, std::string dataFolder)
     : options_(options),
@@ -292,6 +286,7 @@ void ReadingSession::PrepareChapterBookLayout() {
 // A book opened for the first time takes the orientation it asks for, as a text takes the
 // encoding detected for it; its side file and the user's choice rule after that.
 void ReadingSession::TakeSuggestedDisplay(annotations::SavedReading& saved) {
+    constexpr std::uint32_t kVerticalDisplay = 1;
     suggestedDisplay_.reset();
     if (!saved.restored && doc_.chapterBook && doc_.chapterBook->SuggestsVertical()) {
         saved.display = kVerticalDisplay;
