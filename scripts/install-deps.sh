@@ -16,6 +16,7 @@ packages=(
   fonts-droid-fallback
   txt2pdbdoc
   desktop-file-utils libxml2-utils shared-mime-info
+  debian-reference-zh-cn debian-reference-zh-tw debian-reference-ja
 )
 
 missing=()

@@ -127,8 +127,7 @@ int ListFolder(const std::string& folder) {
 
 // The chooser as the window runs it, ended as soon as it would be shown.
 bool ShowChooser(const std::string& path) {
-    settings::ReaderSettings::Instance().LastFile = path;
-    app::CZipChooser chooser(nullptr);
+    app::CZipChooser chooser(nullptr, path);
     int rows = 0;
     double shownAfter = 0;
     const auto start = Clock::now();
@@ -147,13 +146,14 @@ int ListZip(const std::string& path) {
     archive::ZipArchive zip;
     const auto start = Clock::now();
     if (!zip.Open(path)) return 1;
-    const std::vector<archive::ZipListRow> rows = archive::FillZipList(zip, 0);
+    archive::ZipNameTable names;
+    const std::vector<archive::ZipListRow> rows = archive::FillZipList(zip, 0, names);
     const double listed = MsSince(start);
     if (rows.empty()) return 1;
     const std::string folder = std::filesystem::temp_directory_path() / "quirel-large-zip";
     std::filesystem::create_directories(folder);
     const auto unpacking = Clock::now();
-    const std::string* stored = archive::ZipNameTable::Instance().At(rows.size() - 1);
+    const std::string* stored = names.At(rows.size() - 1);
     const bool unpacked = stored && archive::UnpackMember(zip, *stored, "last.txt", folder);
     std::printf("zip: %.0f ms listing %zu members, %.0f ms unpacking the last\n", listed, rows.size(),
                 MsSince(unpacking));

@@ -22,12 +22,15 @@
 #include "app/FloatMenu.h"
 #include "app/PageBox.h"
 #include "app/PaintTiming.h"
+#include "resources/DesktopTexts.h"
+#include "ui/QtText.h"
 #include "ui/WaitCursor.h"
 #include "archive/UnzipFolder.h"
 #include "book/BookFiles.h"
 #include "book/BookPath.h"
 #include "book/OpenFailure.h"
 #include "app/PageView.h"
+#include "app/StallWatch.h"
 #include "platform/PhaseTimer.h"
 #include "platform/Services.h"
 #include "resources/CommandIds.h"
@@ -144,6 +147,10 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     ActionsFor(kCmdContents).front()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 
     session_.SetListener(this);
+    session_.SetCountNotifier([this] {
+        QMetaObject::invokeMethod(this, [this] { OnPagesCounted(); }, Qt::QueuedConnection);
+    });
+    stallWatch_ = new StallWatch(this);
     pageView_->SetPainter([this](platform::Canvas& canvas) { PaintPage(canvas); });
     pageView_->SetAheadPainter(
         [this](platform::Canvas& canvas, int step) { return PaintPageAhead(canvas, step); });
@@ -257,6 +264,7 @@ std::vector<QAction*> CReaderWnd::ActionsFor(int id) const {
 bool CReaderWnd::HasHandler(int id) const { return Handlers().count(id) != 0; }
 
 void CReaderWnd::OnCommand(int id) {
+    if (WaitForPages(id)) return;
     auto it = Handlers().find(id);
     if (it != Handlers().end()) (this->*(it->second))();
 }
@@ -350,11 +358,13 @@ void CReaderWnd::OpenBook(std::string path) {
         path = s.LastFile;  // the unpacked copy
     }
     firstOpen_ = false;
+    stallWatch_->Start();
     ui::WaitCursor wait;
     session::OpenOptions how;
     how.encodeChosen = encodeChosen_;
     encodeChosen_ = false;
     if (!book::OpenOrTell(path, [&] { return session_.Open(path, how) == session::OpenResult::kOpened; })) {
+        stallWatch_->Stop();
         archivePath_.clear();  // a member that failed leads back to the book list, not its archive
         UpdateLinkCommands();
         ShowBookList(true, true);
@@ -373,6 +383,7 @@ void CReaderWnd::TextReplaced() { find_.TextReplaced(); }
 
 void CReaderWnd::Relaid() {
     find_.Relaid();
+    if (!session_.Counting()) stallWatch_->Stop();
     wholeBook_.reset();
 }
 
@@ -434,7 +445,9 @@ void CReaderWnd::ShowPage() {
     pageTiming_->Arm("page-shown", platform::MonotonicNanoseconds());
     pen_.PageChanged();
     selectedText_.clear();
-    pageBox_->setText(session_.IsOpen() ? QString::number(session_.Progress()) : QString());
+    pageBox_->setText(!session_.IsOpen()    ? QString()
+                      : session_.Counting() ? ui::UiText(resources::kTextPagesCounting)
+                                            : QString::number(session_.Progress()));
     UpdateStatusLine();
     PlaceScrollBar();
     pageView_->Repaint();
@@ -470,6 +483,8 @@ void CReaderWnd::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(Settings
 
 void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
     FinishNoteWindow();
+    stallWatch_->Stop();
+    deferredCommand_ = 0;
     // Saved before the temporary copy goes, so that deleting its side file is the last word.
     session_.Close(saveAnnotations);
     if (removeTempCopy) book::DeleteTempCopy(Settings(), session_.annotations().SideFile());
@@ -640,6 +655,7 @@ void CReaderWnd::NextPage() {
         GoToPage(Layout().currentPage() + 1);
         return;
     }
+    if (TurnPastPagesAhead()) return;
     if (session_.NextChapter()) return ShowPage();
     if (!autoScrollOn_) return;
     autoScrollOn_ = false;
@@ -649,6 +665,10 @@ void CReaderWnd::NextPage() {
 void CReaderWnd::PrevPage() {
     if (Layout().currentPage() > 0) {
         GoToPage(Layout().currentPage() - 1);
+        return;
+    }
+    if (session_.Counting()) {
+        deferredCommand_ = kCmdPrevPage;
         return;
     }
     if (session_.PreviousChapter()) ShowPage();
@@ -706,6 +726,7 @@ void CReaderWnd::PlaceScrollBar() {
     }
     scrollBar_->setPageStep(1);
     scrollBar_->setVisible(scrollBarVisible_ && session_.IsOpen());
+    scrollBar_->setEnabled(!session_.Counting());
 }
 
 // In the rotated orientations the book's start is at the bar's right end, as its first page is.

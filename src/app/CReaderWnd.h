@@ -48,6 +48,7 @@ class OpenCommands;
 class PageView;
 class StatusLine;
 class PaintTiming;
+class StallWatch;
 
 class CReaderWnd : public QMainWindow,
                    private view::PenScreen,
@@ -178,6 +179,13 @@ private:
     // What the session tells: the find commands' kept results go with the text or pages.
     void TextReplaced() override;
     void Relaid() override;
+    // While a long book's pages are counted (CReaderWndCounting.cpp): the counted table
+    // replaces the pages laid out ahead; a command that needs the whole table (Go To, the
+    // first and last page, Finding Collections) waits for it, true when `id` was kept for
+    // then; a turn past the last page laid out ahead lays out the pages after it.
+    void OnPagesCounted();
+    bool WaitForPages(int id);
+    bool TurnPastPagesAhead();
     void BookChangedOnDisk() override;
     // Says that the open book changed on disk and opens it again from its side file, or
     // shows Select Book when it no longer opens.
@@ -300,6 +308,8 @@ private:
     StatusLine* statusLine_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
     PaintTiming* pageTiming_ = nullptr;      // QUIREL_TIMING: phases ending on screen
+    StallWatch* stallWatch_ = nullptr;       // QUIREL_TIMING: the event loop's lateness
+    int deferredCommand_ = 0;  // the command kept while pages are counted; 0 for none
     PaintTiming* bookListTiming_ = nullptr;
     std::multimap<int, QAction*> actions_;
     QRect normalGeometry_;

@@ -29,8 +29,12 @@ void CReaderWnd::UpdateStatusLine() {
     }
     StatusPlace place;
     const layout::PageLayout& layout = Layout();
-    place.page = layout.currentPage();
-    place.pageCount = layout.pageCount();
+    if (!session_.Counting()) {
+        place.page = layout.currentPage();
+        place.pageCount = layout.pageCount();
+    } else if (layout.pages().PageStart(0) == 0) {
+        place.page = layout.currentPage();  // the pages laid out ahead begin the book
+    }
     place.percent = session_.Progress();
     place.chapterTitle = QString::fromStdU16String(ChapterTitleNow());
     statusLine_->Show(place);

@@ -27,9 +27,10 @@ StatusLine::StatusLine(QWidget* parent)
 }
 
 void StatusLine::Show(const StatusPlace& place) {
-    const QString count = place.pageCount ? QString::number(*place.pageCount)
-                                          : ui::UiText(resources::kTextPagesCounting);
-    page_->setText(ui::UiText(resources::kTextPageOf).arg(place.page + 1).arg(count));
+    const QString counting = ui::UiText(resources::kTextPagesCounting);
+    const QString page = place.page ? QString::number(*place.page + 1) : counting;
+    const QString count = place.pageCount ? QString::number(*place.pageCount) : counting;
+    page_->setText(ui::UiText(resources::kTextPageOf).arg(page).arg(count));
     percent_->setText(ui::UiText(resources::kTextPercent).arg(place.percent));
     chapter_->setText(place.chapterTitle);
 }

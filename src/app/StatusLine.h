@@ -10,7 +10,8 @@ class QLabel;
 namespace app {
 
 struct StatusPlace {
-    int page = 0;                   // the current page, from 0
+    // The current page, from 0; none while the pages before it are still being counted.
+    std::optional<int> page;
     std::optional<int> pageCount;   // none while the pages are still being counted
     int percent = 0;
     QString chapterTitle;           // empty for a book without chapters

@@ -3,13 +3,16 @@
 // between blocks and between chapters.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "codec/ParallelDecode.h"
 #include "formats/PackageState.h"
 #include "formats/TextHeadings.h"
 #include "input/BookInput.h"
+#include "input/MappedFile.h"
 #include "platform/FileSnapshot.h"
 
 namespace codec {
@@ -67,12 +70,23 @@ private:
     void TakeBookTitle();
     void ScanHtml(std::uint32_t encode);
     enum class Mark { kNone, kUtf16Le, kUtf8 };
+    // The bytes of a large file, mapped or read into `bytes`, and their runs, counted.
+    struct WholeFile {
+        input::MappedFile mapped;
+        std::unique_ptr<std::uint8_t[]> bytes;
+        const std::uint8_t* data = nullptr;
+        std::size_t size = 0;
+        std::optional<codec::ParallelDecode> runs;
+    };
+    bool TakeWholeFile(std::uint64_t start, std::uint64_t size, WholeFile& whole);
     Mark TakeByteOrderMark(std::uint32_t& encode);
-    bool SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity, std::uint32_t& encode);
+    bool SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity, std::uint32_t& encode,
+                  WholeFile& whole);
+    void DecodeWholeFile(const WholeFile& whole);
     void ScanBlocksForEncoding(std::uint32_t& encode);
     void SettleEncode(codec::EncodingProbe& probe, std::uint32_t& encode);
     bool CountWholeFile(std::uint64_t start, std::uint64_t size, bool decideEncoding,
-                        std::uint64_t& count, std::uint32_t& encode);
+                        std::uint64_t& count, std::uint32_t& encode, WholeFile& whole);
 
     platform::FileStamp openedStamp_;  // of a packaged book, as it was opened
 };

@@ -9,6 +9,7 @@
 #include "formats/PackagedBook.h"
 #include "formats/PalmDocLoader.h"
 #include "formats/PocketWordLoader.h"
+#include "formats/TextHeadings.h"
 #include "platform/AsciiCase.h"
 
 namespace book {
@@ -28,10 +29,14 @@ bool LoadMobi(CBookDoc& doc, std::uint64_t size, std::uint32_t&) {
 bool LoadFictionBook(CBookDoc& doc, std::uint64_t size, std::uint32_t&) {
     return formats::LoadFictionBook(doc, doc, size);
 }
-// A Palm database of type BOOKMOBI is a MOBI book, whatever its extension says.
+// A Palm database of type BOOKMOBI is a MOBI book, whatever its extension says. A Palm
+// DOC is a text book: its headings are its contents, found once it is decoded.
 bool LoadPalmDoc(CBookDoc& doc, std::uint64_t size, std::uint32_t& encode) {
     if (formats::IsMobiFile(doc)) return formats::LoadMobi(doc, doc, size);
-    return formats::LoadPalmDoc(doc, size, encode);
+    if (!formats::LoadPalmDoc(doc, size, encode)) return false;
+    const std::u16string_view text(doc.BookText.get(), doc.textLength);
+    doc.textContents = formats::TextContents(formats::FindTextHeadings(text), text);
+    return true;
 }
 bool LoadPackage(CBookDoc& doc, std::uint64_t size, std::uint32_t& encode) {
     return formats::LoadPackage(doc, doc, size, encode);

@@ -30,16 +30,22 @@ bool CBookDoc::LoadText(std::uint64_t size, bool html, std::uint32_t& encode) {
     if (size > kMaxBookBytes) return NotEnoughMemory();
     Mark mark = TakeByteOrderMark(encode);
     std::uint64_t capacity = 0;
-    if (!SizeText(size, mark, capacity, encode) || !AllocateText(capacity)) return NotEnoughMemory();
+    WholeFile whole;
+    if (!SizeText(size, mark, capacity, encode, whole) || !AllocateText(capacity))
+        return NotEnoughMemory();
     blockCount = input::BlockCountFor(size);
     blocksRead = 0;
     blockBytesLeft = 0;
     decoderState = codec::DecoderState{};
     decoderState.mapLoneLf = true;
-    if (html)
+    if (html) {
+        whole = {};
         ScanHtml(encode);
-    else
+    } else if (whole.runs) {
+        DecodeWholeFile(whole);
+    } else {
         DecodeBlocks(size, encode);
+    }
     BookText[textLength] = 0;
     return true;
 }
@@ -76,6 +82,14 @@ void CBookDoc::DecodeBlocks(std::uint64_t size, std::uint32_t encode) {
                                          std::u16string_view(BookText.get(), textLength));
 }
 
+// The bytes the count read, decoded without reading the file again.
+void CBookDoc::DecodeWholeFile(const WholeFile& whole) {
+    platform::PhaseTimer timer("decode");
+    codec::TextSink sink{BookText.get(), textLength, textCapacity};
+    whole.runs->Decode(decoderState, sink);
+    textLength = static_cast<std::uint32_t>(sink.length);
+}
+
 // Leaves the position after a recognised mark, else at 0.
 CBookDoc::Mark CBookDoc::TakeByteOrderMark(std::uint32_t& encode) {
     std::uint8_t head[3] = {};
@@ -94,10 +108,10 @@ CBookDoc::Mark CBookDoc::TakeByteOrderMark(std::uint32_t& encode) {
 }
 
 // Settles `encode` for a file without a mark and gives the capacity the Encode in force
-// needs. Only a large multi-byte file is read whole, and that one reading serves both the
-// choice of encoding and the count.
+// needs. Only a large multi-byte file is read whole, into `whole`, and that one reading
+// serves the choice of encoding, the count and the decoding.
 bool CBookDoc::SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity,
-                        std::uint32_t& encode) {
+                        std::uint32_t& encode, WholeFile& whole) {
     if (mark == Mark::kUtf16Le) {
         capacity = std::max<std::uint64_t>(size / 2 + 1, kMinTextCapacity);
         return true;
@@ -110,7 +124,7 @@ bool CBookDoc::SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity,
     std::uint64_t start = mark == Mark::kUtf8 ? 3 : 0;
     std::uint64_t count = 0;
     platform::PhaseTimer timer("count");
-    if (!CountWholeFile(start, size, mark == Mark::kNone, count, encode)) return false;
+    if (!CountWholeFile(start, size, mark == Mark::kNone, count, encode, whole)) return false;
     capacity = count + 1;
     return true;
 }
@@ -128,20 +142,36 @@ void CBookDoc::SettleEncode(codec::EncodingProbe& probe, std::uint32_t& encode) 
     detection = probe.detection();
 }
 
-// Reads the file from `start` into a buffer of its own, as the count needs the whole of
-// it, and returns to `start`.
+// Maps the file from `start`, or reads it into a buffer where it cannot be mapped: the
+// count needs the whole of it.
+bool CBookDoc::TakeWholeFile(std::uint64_t start, std::uint64_t size, WholeFile& whole) {
+    const std::size_t wanted = static_cast<std::size_t>(size - std::min(size, start));
+    if (whole.mapped.Map(handle, start, wanted)) {
+        whole.data = whole.mapped.data();
+        whole.size = whole.mapped.size();
+        return true;
+    }
+    whole.bytes.reset(new (std::nothrow) std::uint8_t[wanted]);
+    if (!whole.bytes) return false;
+    whole.data = whole.bytes.get();
+    whole.size = Read(whole.bytes.get(), wanted);
+    return true;
+}
+
+// Takes the file from `start` into `whole`, as the count needs the whole of it, and
+// returns to `start`.
 bool CBookDoc::CountWholeFile(std::uint64_t start, std::uint64_t size, bool decideEncoding,
-                              std::uint64_t& count, std::uint32_t& encode) {
-    std::size_t wanted = static_cast<std::size_t>(size - std::min(size, start));
-    std::unique_ptr<std::uint8_t[]> bytes(new (std::nothrow) std::uint8_t[wanted]);
-    if (!bytes) return false;
-    std::size_t got = Read(bytes.get(), wanted);
+                              std::uint64_t& count, std::uint32_t& encode, WholeFile& whole) {
+    if (!TakeWholeFile(start, size, whole)) return false;
+    const std::uint8_t* bytes = whole.data;
+    const std::size_t got = whole.size;
     if (decideEncoding) {
         codec::EncodingProbe probe(detectEncoding);
-        probe.Feed(bytes.get(), got);
+        probe.Feed(bytes, got);
         SettleEncode(probe, encode);
     }
-    count = codec::CountChars(encode, bytes.get(), got);
+    whole.runs.emplace(encode, bytes, got);
+    count = whole.runs->Units();
     Seek(static_cast<std::int64_t>(start), input::kFromBegin);
     return true;
 }

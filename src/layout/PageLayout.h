@@ -4,8 +4,11 @@
 // the settings record given at construction, which must outlive the object.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 
+#include "layout/BackgroundPagination.h"
 #include "layout/LayoutFonts.h"
 #include "layout/PageGeometry.h"
 #include "layout/PageTable.h"
@@ -36,6 +39,32 @@ public:
     // Paginate, then flag the pages of the current chapter's notes (offsets in list order).
     void Relayout(std::span<char16_t> text, std::span<const std::uint32_t> noteOffsets);
 
+    // Texts of up to this many units are laid out at once: a few milliseconds.
+    static constexpr std::size_t kLayOutAtOnceUnits = 1000000;
+    // How many pages from the reading place are laid out while the rest are counted.
+    static constexpr std::int32_t kPagesAhead = 8;
+    // Relayout, then the page at `offset` current; true. A longer text, when `onReady` is
+    // given, gets only the pages from `offset` laid out now, as if a page began there, and
+    // the whole table counted on a thread over the text as it was: false, and `onReady`
+    // runs on that thread when TakeCountedPages has the table. Until then `text` is the
+    // one being counted: it stays alive, and only this object writes it (pages ahead).
+    // For a book without pictures only: the thread does not take the catalog along.
+    bool RelayoutAt(std::span<char16_t> text, std::span<const std::uint32_t> noteOffsets,
+                    std::uint32_t offset, std::function<void()> onReady);
+    // Pages are being counted: the table holds only the pages laid out ahead.
+    bool Counting() const { return counting_.Pending(); }
+    // While counting: the pages from `offset` laid out ahead instead, once the thread has
+    // its copy of the text.
+    void LayOutAhead(std::span<const std::uint32_t> noteOffsets, std::uint32_t offset);
+    // The counted table in place of the pages laid out ahead, its notes flagged and the page
+    // at `offset` current; returns the text pagination rewrote, which replaces the one being
+    // counted, or null when no table is ready.
+    std::unique_ptr<char16_t[]> TakeCountedPages(std::span<const std::uint32_t> noteOffsets,
+                                                 std::uint32_t offset);
+    // Drops the count in progress and gives the text being counted back as it was before
+    // the pages ahead rewrote it; to be called before that text is replaced or freed.
+    void CancelCounting();
+
     // A note's marker on `page`, between relayouts.
     void SetNoteFlag(std::int32_t page, bool on) { pages_.SetHasNote(page, on); }
     void GoToPage(std::int32_t page) { pages_.GoToPage(page); }
@@ -56,12 +85,22 @@ public:
     std::int32_t currentPage() const { return pages_.currentPage(); }
 
 private:
+    // Units from the reading place that the pages laid out ahead may read: far more than
+    // kPagesAhead pages of any ordinary book hold.
+    static constexpr std::size_t kAheadUnits = 1 << 18;
+    void LayOutAheadOnly(std::span<const std::uint32_t> noteOffsets, std::uint32_t offset);
+    bool SmartLineFeed() const { return settings_.SmartCR != 0 && smartLineFeedAllowed_; }
+
     const settings::ReaderSettings& settings_;
     const PictureCatalog* pictures_ = nullptr;
     bool smartLineFeedAllowed_ = true;
     LayoutFonts fonts_;
     PageGeometry geometry_;
     PageTable pages_;
+    BackgroundPagination counting_;
+    // While counting: the text being counted, and what the pages ahead rewrote of it.
+    std::span<char16_t> countedText_;
+    TextPatch ahead_;
 };
 
 }  // namespace layout

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "layout/InlineCodes.h"
 #include "layout/LineBreaking.h"
 #include "layout/LinePlacement.h"
+#include "layout/SmartLineFeed.h"
 #include "layout/Tokenizer.h"
 
 namespace layout {
 namespace {
+
+// Tokens between two looks at the cancel flag: a few microseconds of work.
+constexpr std::uint32_t kTokensPerCancelCheck = 4096;
 
 class Paginator {
 public:
@@ -15,22 +20,32 @@ public:
               const TokenRules& rules, bool smartCR)
         : table_(table), text_(text), g_(geometry), rules_(rules), smartCR_(smartCR) {}
 
-    void Run() {
-        page_ = PageEntry{0, rules_.fontColor, false, 0};
+    // False when `cancel` stopped the pass or `pageLimit` pages were complete before the
+    // end of the text; the table then ends at the last page begun.
+    bool Run(const PassStart& start, std::size_t pageLimit, const std::atomic<bool>* cancel) {
+        page_ = PageEntry{start.linkState, start.textColor, false, start.offset};
         table_.Restart(page_);
-        s_.Begin(0, static_cast<std::uint32_t>(text_.size()), g_.baseLineHeight, 0,
-                 rules_.fontColor);
-        s_.commaSeen = false;
+        s_.Begin(start.offset, static_cast<std::uint32_t>(text_.size()), g_.baseLineHeight,
+                 start.linkState, start.textColor);
+        s_.commaSeen = start.commaSeen;
+        smart_ = start.smart && smartCR_;
+        firstBreakPending_ = !start.smart;
         FreshPage();
-        for (;;) {
-            SkipPlainRun();
+        firstOverflowed_ = start.overflowed;
+        for (std::uint32_t tokens = 0;; ++tokens) {
+            if (!firstOverflowed_) SkipPlainRun();
             lineBefore_ = s_.lineHeight;
             if (!NextToken(s_, text_, rules_, smart_, true)) break;
             Place();
             s_.tokenStart = s_.scanPos;
+            if (table_.rows().size() > pageLimit) return false;
+            if (cancel && tokens % kTokensPerCancelCheck == 0 &&
+                cancel->load(std::memory_order_relaxed))
+                return false;
         }
         page_.start = s_.scanPos;
         table_.Finish(page_);
+        return true;
     }
 
 private:
@@ -81,6 +96,10 @@ private:
         if (s_.tokenKind == TokenKind::TabStop)
             x_ = NextTabColumn(x_, g_.textArea.left, g_.tabWidth);
         FitWordToLine(s_, text_, rules_, g_);
+        if (firstOverflowed_) {
+            firstOverflowed_ = false;
+            return PlaceFirstOnPage();
+        }
         if (StartsNewLine(s_, text_, rules_, g_, x_)) {
             if (s_.tokenHeight + s_.lineHeight + y_ > g_.pageBottom) return PlaceOnNewPage();
             y_ += s_.lineHeight;
@@ -100,8 +119,12 @@ private:
     // did, made the painted page a line longer than the page the table holds, and the
     // page's last line fell off the screen.)
     void PlaceOnNewPage() {
-        std::int32_t addedByToken = s_.lineHeight - lineBefore_;
         StartPage(s_.tokenStart);
+        PlaceFirstOnPage();
+    }
+
+    void PlaceFirstOnPage() {
+        std::int32_t addedByToken = s_.lineHeight - lineBefore_;
         FreshPage();
         s_.lineHeight += addedByToken;
         if (g_.textArea.left + s_.tokenWidth > g_.lineRight) {
@@ -159,13 +182,66 @@ private:
     std::int32_t lineBefore_ = 0;  // the line's height before the token was read
     bool smart_ = false;
     bool firstBreakPending_ = true;
+    bool firstOverflowed_ = false;  // the first token is placed as one that began the page
 };
+
+PassStart TextStart(const TokenRules& rules) { return PassStart{0, 0, rules.fontColor}; }
+
+constexpr std::size_t kNoPageLimit = static_cast<std::size_t>(-1);
+
+// The first line end that is a line break: one of a run at the text's start is joined.
+bool BreakBefore(std::span<const char16_t> text, std::uint32_t offset) {
+    std::uint32_t at = 0;
+    while (at < offset && text[at] == kCarriageReturn) ++at;
+    return std::find(text.begin() + at, text.begin() + offset, kCarriageReturn) !=
+           text.begin() + offset;
+}
+
+bool CommaSinceLineEnd(std::span<const char16_t> text, std::uint32_t offset) {
+    for (std::uint32_t at = offset; at > 0; --at) {
+        const char16_t unit = text[at - 1];
+        if (unit == kCarriageReturn) return false;
+        if (IsCommaMark(unit)) return true;
+    }
+    return false;
+}
+
+// Whether the whole pass joins the line end at `cr`, as far as the units before it tell.
+bool JoinedBefore(std::span<const char16_t> text, std::uint32_t cr, const TokenRules& rules,
+                  bool smartCR) {
+    if (cr == 0 || !smartCR || rules.noLineFeed || !BreakBefore(text, cr)) return cr == 0;
+    return ShouldJoinLine(text, cr, CommaSinceLineEnd(text, cr));
+}
 
 }  // namespace
 
 void Paginate(PageTable& table, std::span<char16_t> text, const PageGeometry& geometry,
               const TokenRules& rules, bool smartCR) {
-    Paginator(table, text, geometry, rules, smartCR).Run();
+    Paginator(table, text, geometry, rules, smartCR).Run(TextStart(rules), kNoPageLimit, nullptr);
+}
+
+bool Paginate(PageTable& table, std::span<char16_t> text, const PageGeometry& geometry,
+              const TokenRules& rules, bool smartCR, const std::atomic<bool>& cancel) {
+    return Paginator(table, text, geometry, rules, smartCR).Run(TextStart(rules), kNoPageLimit, &cancel);
+}
+
+PassStart PassStartAt(std::span<const char16_t> text, std::uint32_t offset,
+                      const TokenRules& rules, bool smartCR) {
+    PassStart start = TextStart(rules);
+    const std::uint32_t at = static_cast<std::uint32_t>(std::min<std::size_t>(offset, text.size()));
+    start.offset = at;
+    start.smart = !rules.noLineFeed && BreakBefore(text, at);
+    start.commaSeen = smartCR && start.smart && CommaSinceLineEnd(text, at);
+    start.overflowed = at > 0 && !(text[at - 1] == kCarriageReturn && !rules.noLineFeed &&
+                                   !JoinedBefore(text, at - 1, rules, smartCR));
+    return start;
+}
+
+void PaginateAhead(PageTable& table, std::span<char16_t> text, const PageGeometry& geometry,
+                   const TokenRules& rules, bool smartCR, const PassStart& start,
+                   std::int32_t pageLimit) {
+    const std::size_t limit = static_cast<std::size_t>(std::max(1, pageLimit));
+    Paginator(table, text, geometry, rules, smartCR).Run(start, limit, nullptr);
 }
 
 }  // namespace layout

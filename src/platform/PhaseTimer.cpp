@@ -23,13 +23,17 @@ std::int64_t MonotonicNanoseconds() {
 }
 
 void ReportPhase(std::string_view phase, std::int64_t startNs) {
+    if (PhaseTimingOn()) ReportPhaseLength(phase, MonotonicNanoseconds() - startNs);
+}
+
+void ReportPhaseLength(std::string_view phase, std::int64_t durationNs) {
     if (!PhaseTimingOn()) return;
     const std::int64_t end = MonotonicNanoseconds();
     // One write per line, so that lines never interleave with other output on stderr.
     char line[160];
     const int length = std::snprintf(line, sizeof line, "quirel-timing %.*s ms=%.3f clock=%.3f\n",
                                      static_cast<int>(std::min<std::size_t>(phase.size(), 64)),
-                                     phase.data(), (end - startNs) / 1e6, end / 1e6);
+                                     phase.data(), durationNs / 1e6, end / 1e6);
     if (length > 0) std::fwrite(line, 1, std::min<std::size_t>(length, sizeof line - 1), stderr);
     std::fflush(stderr);
 }

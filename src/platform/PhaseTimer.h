@@ -20,6 +20,8 @@ bool PhaseTimingOn();
 std::int64_t MonotonicNanoseconds();
 // Writes the line of a phase that began at `startNs` (MonotonicNanoseconds) and ends now.
 void ReportPhase(std::string_view phase, std::int64_t startNs);
+// Writes the line of a phase measured otherwise: `durationNs` long, ending now.
+void ReportPhaseLength(std::string_view phase, std::int64_t durationNs);
 
 // Times the scope it lives in as one phase.
 class PhaseTimer {

@@ -6,6 +6,8 @@
 #include "view/PageTurnRules.h"
 #include "platform/PhaseTimer.h"
 
+#include <utility>
+
 namespace session {
 
 ReadingSession::ReadingSession(settings::ReaderSettings& options, std::string dataFolder)
@@ -34,6 +36,8 @@ void ReadingSession::RebuildLayout() {
 // whether the encoding is to be detected at all (only a book it knows nothing of is). The
 // layout comes last, as the side file's Display decides the orientation the pages take.
 OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how) {
+    layout_.CancelCounting();
+    if (platform::PhaseTimingOn()) layoutStart_ = platform::MonotonicNanoseconds();
     bookPath_ = path;
     sideFilePath_ = book::SideFilePath(path);
     doc_.currentChapter = 0;
@@ -55,9 +59,9 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
         RebuildLayout();
     }
     open_ = true;
-    Relayout();
+    LayOutAt(saved.restored ? saved.position : 0, true);
     readingOffset_ = 0;
-    if (saved.restored) GoToOffset(saved.position);
+    if (saved.restored) KeepPlace();
     annotations_.BookOpened(options_);
     return OpenResult::kOpened;
 }
@@ -77,12 +81,14 @@ bool ReadingSession::LoadBookText(const std::string& path) {
 
 bool ReadingSession::Reload() {
     if (!open_) return true;
+    layout_.CancelCounting();
     if (!LoadBookText(bookPath_)) return false;
     listener_->TextReplaced();
     return true;
 }
 
 void ReadingSession::Close(bool save) {
+    layout_.CancelCounting();  // before the text it reads goes
     KeepDisplayTurnedFromSuggestion();
     doc_.Close();
     doc_.chapterBook.reset();  // and with it the EPUB's container
@@ -102,21 +108,49 @@ void ReadingSession::TakeLinkHistory(const std::vector<annotations::LinkRecord>&
     returnOpen_ = false;
 }
 
-void ReadingSession::Relayout() {
+void ReadingSession::Relayout() { LayOutAt(0); }
+
+void ReadingSession::RelayoutKeepingPlace() { LayOutAt(readingOffset_); }
+
+void ReadingSession::LayOutAt(std::uint32_t offset, bool opening) {
     if (!metrics_) return;
     platform::PhaseTimer timer("paginate");
     PrepareChapterBookLayout();
-    layout_.Relayout(PaginatedText(), annotations_.notes.OffsetsOf(doc_.currentChapter));
+    if (layoutStart_ == 0 && platform::PhaseTimingOn()) layoutStart_ = platform::MonotonicNanoseconds();
+    // A packaged book's chapters are paginated at once: the thread does not take the
+    // book's pictures along. A relayout comes when the window already holds its page
+    // buffers: a book of moderate length is paginated at once then, as the copy the
+    // thread works on would raise the peak over the book's memory bound.
+    const bool counted = !doc_.isPackaged && (opening || doc_.textLength > kRelayoutAtOnceUnits);
+    if (layout_.RelayoutAt(PaginatedText(), NoteOffsets(), offset,
+                           counted ? countNotifier_ : std::function<void()>{}))
+        ReportLaidOut();
     listener_->Relaid();
 }
 
-void ReadingSession::RelayoutKeepingPlace() {
-    Relayout();
-    layout_.GoToOffset(readingOffset_);
+// The phase `laid-out`: from the open or relayout to its whole table.
+void ReadingSession::ReportLaidOut() {
+    if (layoutStart_ != 0) platform::ReportPhase("laid-out", std::exchange(layoutStart_, 0));
+}
+
+std::vector<std::uint32_t> ReadingSession::NoteOffsets() const {
+    return annotations_.notes.OffsetsOf(doc_.currentChapter);
+}
+
+bool ReadingSession::TakeCountedPages() {
+    std::unique_ptr<char16_t[]> text = layout_.TakeCountedPages(NoteOffsets(), readingOffset_);
+    if (!text) return false;
+    doc_.BookText = std::move(text);
+    doc_.textCapacity = doc_.textLength + 1;
+    KeepPlace();
+    ReportLaidOut();
+    listener_->Relaid();
+    return true;
 }
 
 bool ReadingSession::LoadChapter(std::uint32_t chapter) {
     if (!doc_.isPackaged) return false;
+    layout_.CancelCounting();
     const std::optional<std::uint32_t> encode = LoadDocumentChapter(chapter);
     if (!encode) return false;
     TakeEncode(*encode);
@@ -133,7 +167,10 @@ std::optional<std::uint32_t> ReadingSession::LoadDocumentChapter(std::uint32_t c
 }
 
 void ReadingSession::GoToOffset(std::uint32_t offset) {
-    layout_.GoToOffset(offset);
+    if (layout_.Counting())
+        layout_.LayOutAhead(NoteOffsets(), offset);
+    else
+        layout_.GoToOffset(offset);
     KeepPlace();
 }
 
@@ -145,6 +182,7 @@ void ReadingSession::GoToPage(std::int32_t page) {
 
 void ReadingSession::GoToPlace(const annotations::Place& place) {
     if (doc_.isPackaged && place.chapter != doc_.currentChapter) {
+        layout_.CancelCounting();
         if (const auto encode = LoadDocumentChapter(place.chapter)) {
             TakeEncode(*encode);
             listener_->TextReplaced();

@@ -4,6 +4,7 @@
 // change of book, chapter or place; nothing here draws or knows of a window.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,6 +63,10 @@ public:
     ReadingSession& operator=(const ReadingSession&) = delete;
 
     void SetListener(SessionListener* listener) { listener_ = listener; }
+    // How the thread that counts a long book's pages says they are ready: `notify` runs on
+    // that thread and is to get TakeCountedPages called on the session's own. Without it
+    // every book is paginated at once.
+    void SetCountNotifier(std::function<void()> notify) { countNotifier_ = std::move(notify); }
 
     // The fonts pages are measured with (borrowed) and the page area; lays out nothing.
     void SetFonts(platform::FontMetrics& metrics);
@@ -137,6 +142,13 @@ public:
     // Paginates again and goes back to the reading place: a change of page size and back
     // returns to the same page.
     void RelayoutKeepingPlace();
+    // A long book (not a packaged one) has only the pages from the reading place laid out
+    // while the rest are counted on a thread; turning and GoToOffset work on those, and
+    // TakeCountedPages puts the whole table in place.
+    bool Counting() const { return layout_.Counting(); }
+    // The counted pages in place, on the page read meanwhile; false when none are ready (a
+    // relayout or the close came first).
+    bool TakeCountedPages();
 
     // The text the pages are laid out over: BookText while a book is open, else empty.
     // Only pagination rewrites it.
@@ -170,10 +182,17 @@ private:
     void PrepareChapterBookLayout();
     void TextReplaced();
     void KeepPlace() { readingOffset_ = CurrentPageStart(); }
+    // Paginates with the page at `offset` current, counting a long book's pages meanwhile
+    // (on opening, any the layout does not paginate at once; on a relayout, one of more
+    // than kRelayoutAtOnceUnits).
+    void LayOutAt(std::uint32_t offset, bool opening = false);
+    static constexpr std::uint32_t kRelayoutAtOnceUnits = 16000000;
+    std::vector<std::uint32_t> NoteOffsets() const;
 
     settings::ReaderSettings& options_;
     SessionListener quiet_;
     SessionListener* listener_ = &quiet_;
+    std::function<void()> countNotifier_;
     platform::FontMetrics* metrics_ = nullptr;
     book::CBookDoc doc_;
     formats::PackagePictures pictures_{doc_};
@@ -194,6 +213,9 @@ private:
     std::optional<std::uint32_t> suggestedDisplay_;
     // Relayouts go back to it without moving it.
     std::uint32_t readingOffset_ = 0;
+    // With QUIREL_TIMING: when the open or relayout whose whole table is awaited began.
+    std::int64_t layoutStart_ = 0;
+    void ReportLaidOut();
 };
 
 }  // namespace session

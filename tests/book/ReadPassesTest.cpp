@@ -22,9 +22,9 @@ std::uint64_t BytesReadByProcess() {
 
 class ReadPasses : public BookFixture {};
 
-// A file without a mark is read once for the UTF-8 verdict (and the count, when it is
-// large) and once to decode; a marked UTF-16 file only once.
-TEST_F(ReadPasses, TwentyMegabyteBookIsReadAtMostTwice) {
+// A large file is read at most once: the bytes taken for the UTF-8 verdict and the count
+// are the ones decoded (a mapped file is not read at all).
+TEST_F(ReadPasses, TwentyMegabyteBookIsReadAtMostOnce) {
     constexpr std::size_t kSize = 20'000'000;
     std::string line = "\xB0\xA1\xB0\xA2 GB 2312 text\r\n";
     std::string gb;
@@ -35,9 +35,9 @@ TEST_F(ReadPasses, TwentyMegabyteBookIsReadAtMostTwice) {
         double passes;
     };
     const PassCase cases[] = {
-        {"GB, no mark", gb, 2},
+        {"GB, no mark", gb, 1},
         // The number of passes does not depend on the size; a smaller file saves time.
-        {"UTF-8 mark", "\xEF\xBB\xBF" + std::string(kSize / 10, 'a'), 2},
+        {"UTF-8 mark", "\xEF\xBB\xBF" + std::string(kSize / 10, 'a'), 1},
         {"UTF-16 mark", "\xFF\xFE" + std::string(kSize / 10, 'a'), 1},
     };
     for (const PassCase& c : cases) {
@@ -48,7 +48,6 @@ TEST_F(ReadPasses, TwentyMegabyteBookIsReadAtMostTwice) {
         double passes = double(BytesReadByProcess() - before) / double(c.bytes.size());
         RecordProperty(c.name, std::to_string(passes));
         EXPECT_LE(passes, c.passes + 0.001);
-        EXPECT_GE(passes, c.passes - 0.001);
     }
 }
 

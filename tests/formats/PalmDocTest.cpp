@@ -215,4 +215,14 @@ TEST_F(PalmDoc, TheSampleFromOutsideReads) {
     EXPECT_EQ(Encode(), codec::kGb);
 }
 
+// A Palm DOC novel is a text book: its headings are its contents.
+TEST_F(PalmDoc, HeadingsAreTheContents) {
+    ASSERT_TRUE(LoadDb(PalmDocBook(kStored, {"\xEF\xBB\xBF\xE7\xAC\xAC\xE4\xB8\x80\xE7\xAB\xA0\nabc\n",
+                                             "Chapter 2\nxyz\n"})));
+    ASSERT_EQ(doc.textContents.size(), 2u);
+    EXPECT_EQ(doc.textContents[0].title, u"第一章");
+    EXPECT_EQ(doc.textContents[1].title, u"Chapter 2");
+    EXPECT_EQ(Text().substr(doc.textContents[1].offset, 9), u"Chapter 2");
+}
+
 }  // namespace

@@ -1,0 +1,128 @@
+// A long book in the real window: it shows the page of the reading place at once, counts
+// the pages on a thread, and ends with the table and the text the synchronous layout gives.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "app/CReaderWnd.h"
+#include "app/PageView.h"
+#include "app/StatusLine.h"
+#include "layout/PageLayout.h"
+#include "layout/Paginate.h"
+#include "resources/CommandIds.h"
+#include "settings/ReaderSettings.h"
+#include "support/AppFixture.h"
+
+namespace {
+
+using namespace resources;
+using testing_support::AppFixture;
+
+settings::ReaderSettings& Settings() { return settings::ReaderSettings::Instance(); }
+
+// Hard-wrapped lines of words, so that smart line feed has line ends to join, and more
+// units than the window lays out at once.
+std::string ManyPagesOfWords() {
+    std::string text;
+    for (int i = 0; text.size() <= layout::PageLayout::kLayOutAtOnceUnits + 200000; ++i)
+        text += "word" + std::to_string(i) + (i % 9 == 8 ? (i % 45 == 44 ? ".\n" : "\n") : " ");
+    return text;
+}
+
+class CountingPagesTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        Settings().SmartCR = 1;
+        book_ = WriteBook("long.txt", ManyPagesOfWords());
+        StartWindow();  // on the Select Book screen
+    }
+    const layout::PageLayout& layout() const { return window_->pageLayout(); }
+    std::uint32_t PageStart() const { return layout().pages().PageStart(layout().currentPage()); }
+    void Open() {
+        window_->OnBookListEvent(kEventItemChosen, QString::fromStdString(book_));
+        ASSERT_TRUE(window_->bookLoaded());
+        loaded_ = std::u16string(window_->document().BookText.get(), window_->document().textLength);
+    }
+    bool WaitForTable() {
+        QElapsedTimer timer;
+        timer.start();
+        while (layout().Counting() && timer.elapsed() < 30000) Pump(10);
+        return !layout().Counting();
+    }
+    // The table and the text of the synchronous layout of the text as loaded.
+    void ExpectSynchronousResult() {
+        std::u16string text = loaded_;
+        layout::PageTable table;
+        layout::Paginate(table, {text.data(), text.size()}, layout().geometry(), layout().Rules(), true);
+        ASSERT_EQ(layout().pages().rows().size(), table.rows().size());
+        for (std::size_t i = 0; i < table.rows().size(); ++i)
+            ASSERT_EQ(layout().pages().rows()[i].start, table.rows()[i].start) << "row " << i;
+        EXPECT_EQ(std::u16string_view(window_->document().BookText.get(), window_->document().textLength), text);
+    }
+
+    std::string book_;
+    std::u16string loaded_;
+};
+
+TEST_F(CountingPagesTest, TheFirstPageShowsWhileThePagesAreCounted) {
+    Open();
+    EXPECT_TRUE(layout().Counting());
+    EXPECT_EQ(window_->pageBox()->text(), QString::fromUtf16(u"\u2026"));
+    EXPECT_EQ(layout().pageCount(), layout::PageLayout::kPagesAhead);
+    EXPECT_FALSE(window_->scrollBar()->isEnabled());
+    EXPECT_EQ(window_->statusLine()->pageText(), QString::fromUtf16(u"Page 1 of \u2026"));
+    // Turning works on the pages laid out, and past them.
+    for (int i = 0; i < layout::PageLayout::kPagesAhead + 2; ++i) window_->OnCommand(kCmdNextPage);
+    const std::uint32_t read = PageStart();
+    EXPECT_GT(read, 0u);
+    ASSERT_TRUE(WaitForTable());
+    ExpectSynchronousResult();
+    EXPECT_EQ(PageStart(), read);
+    EXPECT_EQ(layout().currentPage(), layout::PageLayout::kPagesAhead + 2);
+    EXPECT_EQ(window_->pageBox()->text(), QString::number(layout().Progress()));
+    EXPECT_TRUE(window_->scrollBar()->isEnabled());
+}
+
+// A relayout during the count (a smaller page) cancels it: the table in place is the
+// new page size's, and the reading place stays.
+TEST_F(CountingPagesTest, ARelayoutDuringTheCountLeavesNoStaleTable) {
+    Open();
+    window_->OnCommand(kCmdNextPage);
+    const std::uint32_t read = PageStart();
+    window_->resize(window_->width() - 120, window_->height() - 80);
+    Pump(1);
+    ASSERT_TRUE(WaitForTable());
+    ExpectSynchronousResult();
+    EXPECT_EQ(layout().geometry().clientRect.right, window_->pageView()->width());
+    EXPECT_LE(PageStart(), read);
+    EXPECT_GT(layout().pages().PageEnd(layout().currentPage()), read);
+}
+
+// Go To the last page waits for the table; closing the book during the count drops it,
+// keeps the place read and leaves nothing running.
+TEST_F(CountingPagesTest, CommandsWaitForTheTableAndCloseDropsIt) {
+    Open();
+    window_->OnCommand(kCmdLastPage);
+    ASSERT_TRUE(WaitForTable());
+    EXPECT_EQ(layout().currentPage(), layout().pageCount() - 1);
+
+    window_->OnCommand(kCmdOk);
+    Open();
+    window_->OnCommand(kCmdNextPage);
+    const std::uint32_t read = PageStart();
+    window_->OnCommand(kCmdOk);
+    EXPECT_FALSE(layout().Counting());
+    Pump();
+    Open();
+    EXPECT_EQ(PageStart(), read);  // the saved place shows before the pages before it are counted
+    EXPECT_EQ(window_->statusLine()->pageText(), QString::fromUtf16(u"Page \u2026 of \u2026"));
+    ASSERT_TRUE(WaitForTable());
+    EXPECT_EQ(PageStart(), read);
+    ExpectSynchronousResult();
+}
+
+}  // namespace

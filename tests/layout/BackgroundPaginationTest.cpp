@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "layout/BackgroundPagination.h"
+#include "layout/Paginate.h"
+#include "support/LayoutFixture.h"
+#include "support/RealBooks.h"
+
+namespace {
+
+using namespace testing_support;
+using Offsets = std::vector<std::uint32_t>;
+
+std::vector<std::uint32_t> StartsOf(const layout::PageTable& table) {
+    std::vector<std::uint32_t> starts;
+    for (const layout::PageEntry& row : table.rows()) starts.push_back(row.start);
+    return starts;
+}
+
+bool SameRows(const layout::PageTable& a, const layout::PageTable& b) {
+    if (a.rows().size() != b.rows().size()) return false;
+    for (std::size_t i = 0; i < a.rows().size(); ++i) {
+        const layout::PageEntry& x = a.rows()[i];
+        const layout::PageEntry& y = b.rows()[i];
+        if (x.start != y.start || x.linkState != y.linkState || x.textColor != y.textColor) return false;
+    }
+    return true;
+}
+
+// Waits for a pass started by the test, as the window waits for its queued call.
+bool WaitReady(const layout::BackgroundPagination& pass) {
+    for (int i = 0; i < 20000 && !pass.Ready(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return pass.Ready();
+}
+
+struct Setting {
+    const char* name;
+    std::uint32_t display;
+    std::uint32_t smartCR;
+};
+constexpr Setting kSettings[] = {
+    {"portrait", 0, 0}, {"portrait, smart line feed", 0, 1},
+    {"vertical", 1, 0}, {"vertical, smart line feed", 1, 1},
+    {"landscape", 2, 0}, {"landscape, smart line feed", 2, 1},
+};
+constexpr const char* kBooks[] = {"ch02.zh-cn.html", "ch01.zh-tw.html", "ch02.ja.html"};
+constexpr platform::Rect kPage{0, 0, 420, 300};
+
+class BackgroundPagination : public ::testing::Test, public LayoutFixture {
+protected:
+    void SetUp() override { layout.SetPictures(nullptr); }
+
+    // The geometry and rules of `setting` over kPage.
+    void Arrange(const Setting& setting) {
+        settings.Display = setting.display;
+        settings.SmartCR = setting.smartCR;
+        layout.BuildFonts(metrics);
+        layout.ComputeGeometry(kPage);
+    }
+    // What the synchronous pass gives, over a copy of `book`.
+    std::pair<layout::PageTable, std::u16string> Synchronous(std::u16string book) {
+        layout::PageTable table;
+        layout::Paginate(table, {book.data(), book.size()}, layout.geometry(), layout.Rules(),
+                         settings.SmartCR != 0);
+        return {std::move(table), std::move(book)};
+    }
+    // Runs `check` over each real book in each setting, with the synchronous pass's table
+    // and text.
+    template <class Check>
+    void ForEachBookAndSetting(Check check) {
+        for (const char* name : kBooks) {
+            const std::u16string book = LoadRealBook(name);
+            if (book.empty()) GTEST_SKIP() << "debian-reference is not installed";
+            for (const Setting& setting : kSettings) {
+                SCOPED_TRACE(std::string(name) + ", " + setting.name);
+                Arrange(setting);
+                auto [table, text] = Synchronous(book);
+                ASSERT_GT(table.pageCount(), 20);
+                check(book, table, text);
+            }
+        }
+    }
+};
+
+// The table and the text a pass on its own thread hands back are those of the synchronous
+// pass, for every orientation and smart line feed on and off.
+TEST_F(BackgroundPagination, EqualsTheSynchronousPass) {
+    ForEachBookAndSetting([&](const std::u16string& book, const layout::PageTable& table,
+                              const std::u16string& text) {
+        layout::BackgroundPagination pass;
+        ASSERT_TRUE(pass.Start({book.data(), book.size()}, {}, layout.geometry(),
+                               layout.Rules(), settings.SmartCR != 0, nullptr));
+        ASSERT_TRUE(WaitReady(pass));
+        auto result = pass.Take();
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(SameRows(result->table, table));
+        EXPECT_EQ(std::u16string_view(result->text.get(), result->length), text);
+        EXPECT_EQ(result->text[result->length], 0);
+        EXPECT_FALSE(pass.Pending());
+    });
+}
+
+// The pages laid out ahead from a page start of the whole table are that table's pages,
+// and they rewrite their units as the whole pass does.
+TEST_F(BackgroundPagination, PagesAheadAreTheTablesPages) {
+    ForEachBookAndSetting([&](const std::u16string& book, const layout::PageTable& table,
+                              const std::u16string& text) {
+        const std::vector<std::uint32_t> starts = StartsOf(table);
+        const std::int32_t pages = table.pageCount();
+        for (std::int32_t first : {0, 1, pages / 3, pages / 2, pages - 3, pages - 1}) {
+            SCOPED_TRACE(first);
+            std::u16string untouched = book;
+            layout::PageTable ahead;
+            layout::PaginateAhead(ahead, {untouched.data(), untouched.size()}, layout.geometry(),
+                                  layout.Rules(), settings.SmartCR != 0,
+                                  layout::PassStartAt(untouched, starts[static_cast<std::size_t>(first)],
+                                                      layout.Rules(), settings.SmartCR != 0),
+                                  8);
+            const std::vector<std::uint32_t> got = StartsOf(ahead);
+            const std::size_t end = std::min(starts.size(), static_cast<std::size_t>(first) + got.size());
+            EXPECT_EQ(got, std::vector<std::uint32_t>(starts.begin() + first, starts.begin() + end));
+            for (std::size_t i = got.front(); i < got.back(); ++i)
+                if (untouched[i] != text[i]) ADD_FAILURE() << "unit " << i << " rewritten otherwise";
+        }
+    });
+}
+
+// A text long enough to be counted on a thread: the Chinese chapters, again and again.
+std::u16string LongBook() {
+    const std::u16string chapter = LoadRealBook("ch02.zh-cn.html");
+    std::u16string book;
+    while (!chapter.empty() && book.size() <= layout::PageLayout::kLayOutAtOnceUnits) book += chapter;
+    return book;
+}
+
+// While the table is counted the pages from the reading place are there; a relayout, a
+// synchronous one or the close of the book during the count leaves no table of the pass
+// it stopped, and the text is what the synchronous passes would have left.
+TEST_F(BackgroundPagination, RelayoutAndCloseDuringTheCount) {
+    const std::u16string book = LongBook();
+    if (book.empty()) GTEST_SKIP() << "debian-reference is not installed";
+    Arrange(kSettings[3]);
+    std::atomic<int> readies{0};
+    auto onReady = [&readies] { ++readies; };
+    const std::uint32_t place = static_cast<std::uint32_t>(book.size() / 2);
+
+    text = book;
+    EXPECT_FALSE(layout.RelayoutAt(Text(), {}, place, onReady));
+    EXPECT_TRUE(layout.Counting());
+    EXPECT_EQ(layout.pageCount(), layout::PageLayout::kPagesAhead);
+    EXPECT_EQ(layout.pages().PageStart(0), place);
+
+    // A smaller page while the first count runs: only the second count's table arrives.
+    layout.ComputeGeometry({0, 0, 300, 200});
+    readies = 0;
+    EXPECT_FALSE(layout.RelayoutAt(Text(), {}, place, onReady));
+    auto [table, rewritten] = Synchronous(book);
+    for (int i = 0; i < 20000 && readies == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(readies, 1);
+    std::unique_ptr<char16_t[]> counted = layout.TakeCountedPages({}, place);
+    ASSERT_TRUE(counted);
+    EXPECT_FALSE(layout.Counting());
+    EXPECT_TRUE(SameRows(layout.pages(), table));
+    EXPECT_EQ(std::u16string_view(counted.get(), book.size()), rewritten);
+    EXPECT_EQ(layout.pages().PageStart(layout.currentPage()) <= place, true);
+    EXPECT_FALSE(layout.TakeCountedPages({}, place));
+
+    // A synchronous relayout during a count replaces it, over the text as it was.
+    text = book;
+    EXPECT_FALSE(layout.RelayoutAt(Text(), {}, place, onReady));
+    layout.Relayout(Text(), {});
+    EXPECT_FALSE(layout.Counting());
+    EXPECT_FALSE(layout.TakeCountedPages({}, place));
+    EXPECT_TRUE(SameRows(layout.pages(), table));
+    EXPECT_EQ(text, rewritten);
+
+    // Closing: the count is dropped and the text given back as it was loaded.
+    text = book;
+    EXPECT_FALSE(layout.RelayoutAt(Text(), {}, place, onReady));
+    layout.CancelCounting();
+    EXPECT_FALSE(layout.Counting());
+    EXPECT_EQ(text, book);
+}
+
+// The layout goes while its count runs: the thread is stopped, nothing is left behind.
+TEST_F(BackgroundPagination, DestroyedWhileCounting) {
+    const std::u16string book = LongBook();
+    if (book.empty()) GTEST_SKIP() << "debian-reference is not installed";
+    Arrange(kSettings[1]);
+    text = book;
+    auto other = std::make_unique<layout::PageLayout>(settings);
+    other->BuildFonts(metrics);
+    other->ComputeGeometry(kPage);
+    EXPECT_FALSE(other->RelayoutAt(Text(), {}, 0, [] {}));
+    other.reset();
+    layout::BackgroundPagination pass;
+    EXPECT_TRUE(pass.Start({book.data(), book.size()}, {}, layout.geometry(), layout.Rules(), true, nullptr));
+}
+
+}  // namespace
