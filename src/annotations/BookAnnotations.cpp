@@ -68,6 +68,7 @@ SavedReading BookAnnotations::Load(const std::string& bookPath, settings::Reader
     createError_ = 0;
     createdHere_ = false;
     settingsChosen_ = false;
+    BookOpened(settings);
     besideBook_ = book::SideFilePath(bookPath);
     inDataFolder_ = DataFolderSideFile(dataFolder_, bookPath);
     sideFile_ = besideBook_;
@@ -96,9 +97,17 @@ bool BookAnnotations::DiscardCreated() {
     return true;
 }
 
-bool BookAnnotations::NothingToKeep(const ReadingState& state) const {
+void BookAnnotations::BookOpened(const settings::ReaderSettings& settings) {
+    openedEncode_ = settings.Encode;
+    openedJustify_ = settings.Justify;
+    openedDisplay_ = settings.Display;
+}
+
+bool BookAnnotations::NothingToKeep(const ReadingState& state, const settings::ReaderSettings& settings) const {
+    const bool sameSettings = settings.Encode == openedEncode_ && settings.Justify == openedJustify_ &&
+                              settings.Display == openedDisplay_;
     return state.position == 0 && state.chapter == 0 && state.links.empty() && !settingsChosen_ &&
-           bookmarks.size() == 0 && hilights.size() == 0 && notes.size() == 0;
+           sameSettings && bookmarks.size() == 0 && hilights.size() == 0 && notes.size() == 0;
 }
 
 bool BookAnnotations::OpenStore() { return OpenExisting() || CreateNew(); }
@@ -205,7 +214,7 @@ bool BookAnnotations::Save(const settings::ReaderSettings& settings, const Readi
 
 bool BookAnnotations::CloseBook(bool save, const settings::ReaderSettings& settings,
                                 const ReadingState& state) {
-    if (save && settings.LastPage && NothingToKeep(state) && DiscardCreated()) return true;
+    if (save && settings.LastPage && NothingToKeep(state, settings) && DiscardCreated()) return true;
     const bool saved = !save || Save(settings, state);
     Close();
     return saved;

@@ -79,6 +79,9 @@ public:
     bool Commit();
     // The user chose Encode or Justify for the book on screen: its side file must keep them.
     void KeepChosenSettings() { settingsChosen_ = true; }
+    // The book is open with `settings`: an Encode, Justify or Display other than these at
+    // close was chosen for it, and is kept.
+    void BookOpened(const settings::ReaderSettings& settings);
     // A note's content the store could not take: the user hears of it as of a failed save.
     void ReportUnsaved();
     // Opens the side file of the book last loaded, or creates one; false when neither can be
@@ -105,7 +108,7 @@ public:
     NoteList notes;
 
 private:
-    bool NothingToKeep(const ReadingState& state) const;
+    bool NothingToKeep(const ReadingState& state, const settings::ReaderSettings& settings) const;
     // Closes the store and removes the side file when this open created it.
     bool DiscardCreated();
     bool OpenExisting();
@@ -130,6 +133,9 @@ private:
     int createError_ = 0;  // why no store could be created for the book, 0 when one was
     bool createdHere_ = false;     // Load made the side file: the book had none
     bool settingsChosen_ = false;  // see KeepChosenSettings
+    std::uint32_t openedEncode_ = 0;   // see BookOpened
+    std::uint32_t openedJustify_ = 0;
+    std::uint32_t openedDisplay_ = 0;
     // Kept from the last store read, for the two bytes after the version that are written
     // back as they were.
     StoreHeader headerImage_;

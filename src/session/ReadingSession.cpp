@@ -62,6 +62,7 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     LayOutAt(saved.restored ? saved.position : 0, true);
     readingOffset_ = 0;
     if (saved.restored) KeepPlace();
+    annotations_.BookOpened(options_);
     return OpenResult::kOpened;
 }
 

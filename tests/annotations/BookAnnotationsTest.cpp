@@ -415,6 +415,22 @@ TEST_F(BookAnnotationsTest, ASideFileMadeForNothingGoesAtClose) {
     }
 }
 
+// An orientation, encoding or justification other than the one the book opened with was
+// chosen for it, by the sheet or otherwise: the side file keeps it.
+TEST_F(BookAnnotationsTest, ASettingChangedSinceTheOpenIsKept) {
+    for (std::uint32_t settings::ReaderSettings::*field :
+         {&settings::ReaderSettings::Display, &settings::ReaderSettings::Encode, &settings::ReaderSettings::Justify}) {
+        fs::remove_all(dir.File("Books"));
+        book = dir.Write("Books/story.txt", "text");
+        settings = settings::ReaderSettings();
+        annotations.Load(book, settings);
+        annotations.BookOpened(settings);
+        settings.*field = settings.*field == 0 ? 1 : 0;
+        EXPECT_TRUE(annotations.CloseBook(true, settings, {0, 0, {}}));
+        EXPECT_TRUE(FileExists(sideFile));
+    }
+}
+
 TEST_F(BookAnnotationsTest, ABookThatDidNotOpenLeavesNoSideFile) {
     annotations.Load(book, settings);
     ASSERT_TRUE(FileExists(sideFile));
