@@ -57,6 +57,8 @@ public:
     bool LoadText(std::uint64_t size, bool html, std::uint32_t& encode);
     // The plain-text block loop: decodes blockCount blocks with `encode`.
     void DecodeBlocks(std::uint64_t size, std::uint32_t encode);
+    // The chapter headings of a decoded text, as its contents.
+    void FindTextContents();
 
     std::string title;
     // The chapter headings of the last plain-text book loaded, as a table of contents,

@@ -34,8 +34,7 @@ bool LoadFictionBook(CBookDoc& doc, std::uint64_t size, std::uint32_t&) {
 bool LoadPalmDoc(CBookDoc& doc, std::uint64_t size, std::uint32_t& encode) {
     if (formats::IsMobiFile(doc)) return formats::LoadMobi(doc, doc, size);
     if (!formats::LoadPalmDoc(doc, size, encode)) return false;
-    const std::u16string_view text(doc.BookText.get(), doc.textLength);
-    doc.textContents = formats::TextContents(formats::FindTextHeadings(text), text);
+    doc.FindTextContents();
     return true;
 }
 bool LoadPackage(CBookDoc& doc, std::uint64_t size, std::uint32_t& encode) {

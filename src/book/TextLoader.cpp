@@ -88,6 +88,13 @@ void CBookDoc::DecodeWholeFile(const WholeFile& whole) {
     codec::TextSink sink{BookText.get(), textLength, textCapacity};
     whole.runs->Decode(decoderState, sink);
     textLength = static_cast<std::uint32_t>(sink.length);
+    FindTextContents();
+}
+
+// Over the whole text at once, for the loads that do not decode block by block.
+void CBookDoc::FindTextContents() {
+    const std::u16string_view text(BookText.get(), textLength);
+    textContents = formats::TextContents(formats::FindTextHeadings(text), text);
 }
 
 // Leaves the position after a recognised mark, else at 0.
