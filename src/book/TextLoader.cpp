@@ -43,6 +43,7 @@ bool CBookDoc::LoadText(std::uint64_t size, bool html, std::uint32_t& encode) {
         ScanHtml(encode);
     } else if (whole.runs) {
         DecodeWholeFile(whole);
+        FindTextContents();
     } else {
         DecodeBlocks(size, encode);
     }
@@ -88,11 +89,11 @@ void CBookDoc::DecodeWholeFile(const WholeFile& whole) {
     codec::TextSink sink{BookText.get(), textLength, textCapacity};
     whole.runs->Decode(decoderState, sink);
     textLength = static_cast<std::uint32_t>(sink.length);
-    FindTextContents();
 }
 
 // Over the whole text at once, for the loads that do not decode block by block.
 void CBookDoc::FindTextContents() {
+    platform::PhaseTimer timer("headings");
     const std::u16string_view text(BookText.get(), textLength);
     textContents = formats::TextContents(formats::FindTextHeadings(text), text);
 }
