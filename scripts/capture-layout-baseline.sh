@@ -8,9 +8,9 @@ set -u
 tool=$1; out=$2; shift 2
 mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen
-for spec in "$@"; do
-    book=${spec%@*}; encode=1
-    [ "$spec" != "$book" ] && encode=${spec##*@}
+for arg in "$@"; do
+    book=${arg%@*}; encode=1
+    [ "$arg" != "$book" ] && encode=${arg##*@}
     name=$(basename "$book").e$encode
     "$tool" text --encode "$encode" "$book" > "$out/$name.text" 2>&1; echo "rc=$?" >> "$out/$name.text"
     for display in 0 1 2; do

@@ -40,8 +40,8 @@ std::string Paragraphs(const std::string& word, int count) {
 class EpubReadingTest : public AppFixture {
 protected:
     void OpenBook() {
-        epub_testing::EpubSpec spec;
-        spec.chapters = {
+        epub_testing::EpubFixture fixture;
+        fixture.chapters = {
             {"one.xhtml",
              "<p><a href=\"three.xhtml#goal\">Faraway</a> <a href=\"https://example.org/\">Website</a></p>" +
                  Paragraphs("alpha", 120),
@@ -50,7 +50,7 @@ protected:
             {"three.xhtml", Paragraphs("gamma", 120) + "<h2 id=\"goal\">Goalpost</h2><p>end</p>", "Three"},
         };
         const std::string path = dir_.File("Documents/book.epub");
-        ASSERT_TRUE(epub_testing::WriteEpub(path, spec));
+        ASSERT_TRUE(epub_testing::WriteEpub(path, fixture));
         Settings().LastFile = path;
         StartWindow();
         ASSERT_TRUE(window_->bookLoaded());
@@ -180,10 +180,10 @@ TEST_F(EpubReadingTest, ThePageBoxGoToAndScrollBarSpeakOfTheWholeBook) {
 }
 
 TEST_F(EpubReadingTest, ABookInVerticalWritingOpensSoOnlyTheFirstTime) {
-    epub_testing::EpubSpec spec;
-    spec.chapters = {{"v.xhtml", "<html><body style=\"writing-mode: vertical-rl\"><p>\xE7\xB8\xA6</p></body></html>", ""}};
+    epub_testing::EpubFixture fixture;
+    fixture.chapters = {{"v.xhtml", "<html><body style=\"writing-mode: vertical-rl\"><p>\xE7\xB8\xA6</p></body></html>", ""}};
     Settings().LastFile = dir_.File("Documents/vertical.epub");
-    ASSERT_TRUE(epub_testing::WriteEpub(Settings().LastFile, spec));
+    ASSERT_TRUE(epub_testing::WriteEpub(Settings().LastFile, fixture));
     Settings().Display = 0;
     StartWindow();
     ASSERT_TRUE(window_->bookLoaded());

@@ -67,13 +67,13 @@ TEST_F(StatusLineTest, ABookWithChaptersShowsTheChaptersTitle) {
 }
 
 TEST_F(StatusLineTest, AnEpubShowsTheContentsEntryOfThePage) {
-    epub_testing::EpubSpec spec;
+    epub_testing::EpubFixture fixture;
     std::string longChapter;
     for (int i = 0; i < 200; ++i) longChapter += "<p>A paragraph of the first chapter, number " + std::to_string(i) + ".</p>";
-    spec.chapters = {{"ch1.xhtml", longChapter, "The First Chapter"},
+    fixture.chapters = {{"ch1.xhtml", longChapter, "The First Chapter"},
                      {"ch2.xhtml", "<p>The second chapter is short.</p>", "The Second Chapter"}};
     const std::string path = documents_ + "/book.epub";
-    ASSERT_TRUE(epub_testing::WriteEpub(path, spec));
+    ASSERT_TRUE(epub_testing::WriteEpub(path, fixture));
     Settings().LastFile = path;
     StartWindow();
     ASSERT_TRUE(window_->bookLoaded());

@@ -17,7 +17,7 @@ namespace {
 
 using archive_testing::ZipMemberSpec;
 using epub_testing::EpubChapter;
-using epub_testing::EpubSpec;
+using epub_testing::EpubFixture;
 using formats_testing::LinksOf;
 using namespace layout;
 
@@ -28,12 +28,12 @@ std::string PngHead(std::uint32_t w, std::uint32_t h) {
     return b + std::string(5, '\0');
 }
 
-EpubSpec ThreeChapters() {
-    EpubSpec spec;
-    spec.title = "The &amp; Book";
-    spec.metadata = "<dc:publisher>P</dc:publisher><dc:date>2020-01-02</dc:date>"
+EpubFixture ThreeChapters() {
+    EpubFixture fixture;
+    fixture.title = "The &amp; Book";
+    fixture.metadata = "<dc:publisher>P</dc:publisher><dc:date>2020-01-02</dc:date>"
                     "<dc:description>About it</dc:description>";
-    spec.chapters = {
+    fixture.chapters = {
         {"text/ch1.xhtml",
          "<h1>One</h1><p>See <a href=\"ch2.xhtml#sec\">there</a>, <a href=\"ch2.xhtml\">two</a>, "
          "<a href=\"#here\">here</a>, <a href=\"http://example.com/x\">web</a> and "
@@ -42,16 +42,16 @@ EpubSpec ThreeChapters() {
         {"text/ch2.xhtml", "<p>Two</p><h2 id=\"sec\">Section</h2><p>More</p>", "Two"},
         {"text/ch3.xhtml", "<p><img src=\"../img/pic.png\"/></p>", "Three"},
     };
-    spec.manifestItems = "<item id=\"pic\" href=\"img/pic.png\" media-type=\"image/png\"/>";
-    spec.members = {{"OEBPS/img/pic.png", PngHead(800, 400)}};
-    return spec;
+    fixture.manifestItems = "<item id=\"pic\" href=\"img/pic.png\" media-type=\"image/png\"/>";
+    fixture.members = {{"OEBPS/img/pic.png", PngHead(800, 400)}};
+    return fixture;
 }
 
 class EpubBook : public book_test::BookFixture {
 protected:
-    bool Open(const EpubSpec& spec, std::uint32_t chapter = 0) {
+    bool Open(const EpubFixture& fixture, std::uint32_t chapter = 0) {
         const std::string path = dir.File("book.epub");
-        EXPECT_TRUE(epub_testing::WriteEpub(path, spec));
+        EXPECT_TRUE(epub_testing::WriteEpub(path, fixture));
         doc.currentChapter = chapter;
         return doc.LoadDocument(path, 1).has_value();
     }
@@ -135,10 +135,10 @@ TEST_F(EpubBook, ContentsFromNavigationNcxOrHeadings) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EpubSpec spec = ThreeChapters();
-        spec.navigation = c.navigation;
-        spec.ncx = c.ncx;
-        ASSERT_TRUE(Open(spec));
+        EpubFixture fixture = ThreeChapters();
+        fixture.navigation = c.navigation;
+        fixture.ncx = c.ncx;
+        ASSERT_TRUE(Open(fixture));
         const std::vector<formats::ContentsEntry> contents = Book().Contents();
         std::vector<std::u16string> titles;
         for (const auto& entry : contents) titles.push_back(entry.title);
@@ -152,18 +152,18 @@ TEST_F(EpubBook, ContentsFromNavigationNcxOrHeadings) {
 }
 
 TEST_F(EpubBook, AContentsEntryWithAFragmentLeadsToItsPlace) {
-    EpubSpec spec = ThreeChapters();
-    spec.navigation = false;
-    spec.members.push_back({"OEBPS/toc.ncx",
+    EpubFixture fixture = ThreeChapters();
+    fixture.navigation = false;
+    fixture.members.push_back({"OEBPS/toc.ncx",
                             "<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\"><navMap>"
                             "<navPoint><navLabel><text>Sec</text></navLabel>"
                             "<content src=\"text/ch2.xhtml#sec\"/>"
                             "<navPoint><navLabel><text>Deeper</text></navLabel>"
                             "<content src=\"text/ch3.xhtml\"/></navPoint></navPoint></navMap></ncx>"});
-    spec.ncx = false;
-    spec.manifestItems += "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>";
-    spec.spineAttributes = "toc=\"ncx\"";
-    ASSERT_TRUE(Open(spec));
+    fixture.ncx = false;
+    fixture.manifestItems += "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>";
+    fixture.spineAttributes = "toc=\"ncx\"";
+    ASSERT_TRUE(Open(fixture));
     const std::vector<formats::ContentsEntry> contents = Book().Contents();
     ASSERT_EQ(contents.size(), 2u);
     EXPECT_EQ(contents[0].chapter, 1u);
@@ -193,14 +193,14 @@ TEST_F(EpubBook, PicturesAreNumberedSizedAndFitted) {
 }
 
 TEST_F(EpubBook, PicturesThatCannotBeReadTakeNoRoom) {
-    EpubSpec spec = ThreeChapters();
-    spec.chapters[2].markup = "<img src=\"../img/a.png\"/><img src=\"../img/b.svg\"/>"
+    EpubFixture fixture = ThreeChapters();
+    fixture.chapters[2].markup = "<img src=\"../img/a.png\"/><img src=\"../img/b.svg\"/>"
                               "<img src=\"../img/c.svg\"/><img src=\"../img/d.svg\"/>";
-    spec.members = {{"OEBPS/img/a.png", "not a picture"},
+    fixture.members = {{"OEBPS/img/a.png", "not a picture"},
                     {"OEBPS/img/b.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90000\" height=\"9\"/>"},
                     {"OEBPS/img/c.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 300 150\"/>"},
                     {"OEBPS/img/d.svg", "<svg"}};
-    ASSERT_TRUE(Open(spec, 2));
+    ASSERT_TRUE(Open(fixture, 2));
     formats::PackagePictures pictures(doc);
     std::vector<std::int32_t> widths;
     for (std::size_t i = 0; i + 3 < Text().size(); ++i)
@@ -210,24 +210,24 @@ TEST_F(EpubBook, PicturesThatCannotBeReadTakeNoRoom) {
 }
 
 TEST_F(EpubBook, TheCoverIsTheFirstPage) {
-    EpubSpec spec = ThreeChapters();
-    spec.manifestItems =
+    EpubFixture fixture = ThreeChapters();
+    fixture.manifestItems =
         "<item id=\"cov\" href=\"img/cover.png\" media-type=\"image/png\" properties=\"cover-image\"/>";
-    spec.members = {{"OEBPS/img/cover.png", PngHead(600, 900)}};
-    ASSERT_TRUE(Open(spec));
+    fixture.members = {{"OEBPS/img/cover.png", PngHead(600, 900)}};
+    ASSERT_TRUE(Open(fixture));
     ASSERT_TRUE(Text().starts_with(u"\x01\x04"));
     EXPECT_EQ(Text()[4], kCarriageReturn);
     EXPECT_EQ(formats::PackagePictures(doc).SizeOf(Text()[2]).height, 900);
     // A heading's place in the contents counts the cover before it.
-    spec.navigation = spec.ncx = false;
-    ASSERT_TRUE(Open(spec));
+    fixture.navigation = fixture.ncx = false;
+    ASSERT_TRUE(Open(fixture));
     const std::vector<formats::ContentsEntry> headings = Book().Contents();
     ASSERT_FALSE(headings.empty());
     EXPECT_EQ(Text().substr(headings[0].offset, 2), (std::u16string{kCodeStart, kCodeNameTag}));
 
     // A first chapter that shows the cover itself gets no second one.
-    spec.chapters[0].markup = "<img src=\"../img/cover.png\"/>";
-    ASSERT_TRUE(Open(spec));
+    fixture.chapters[0].markup = "<img src=\"../img/cover.png\"/>";
+    ASSERT_TRUE(Open(fixture));
     EXPECT_EQ(Text().find(u"\x01\x04", 1), std::u16string::npos);
 }
 
@@ -248,16 +248,16 @@ TEST_F(EpubBook, VerticalWritingIsSuggestedByTheBook) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EpubSpec spec = ThreeChapters();
-        spec.spineAttributes = c.spine;
+        EpubFixture fixture = ThreeChapters();
+        fixture.spineAttributes = c.spine;
         if (!c.css.empty()) {
-            spec.manifestItems += "<item id=\"css\" href=\"style.css\" media-type=\"text/css\"/>";
-            spec.members.push_back({"OEBPS/style.css", c.css});
+            fixture.manifestItems += "<item id=\"css\" href=\"style.css\" media-type=\"text/css\"/>";
+            fixture.members.push_back({"OEBPS/style.css", c.css});
         }
-        spec.chapters[0].markup =
+        fixture.chapters[0].markup =
             c.body.empty() ? "<html><body style=\"writing-mode:vertical-rl\"><p>a</p></body></html>"
                            : c.body;
-        ASSERT_TRUE(Open(spec));
+        ASSERT_TRUE(Open(fixture));
         EXPECT_EQ(Book().SuggestsVertical(), c.vertical);
     }
 }
@@ -321,15 +321,15 @@ TEST_F(EpubBook, ABookThatCannotBeReadSaysWhy) {
 }
 
 TEST_F(EpubBook, BrokenPartsAreSkipped) {
-    EpubSpec spec = ThreeChapters();
+    EpubFixture fixture = ThreeChapters();
     // A spine item the manifest lacks, one that is a picture, and one whose member is missing.
-    spec.spineItems = "<itemref idref=\"nosuch\"/><itemref idref=\"pic\"/><itemref idref=\"gone\"/>";
-    spec.manifestItems += "<item id=\"gone\" href=\"text/gone.xhtml\" media-type=\"application/xhtml+xml\"/>";
+    fixture.spineItems = "<itemref idref=\"nosuch\"/><itemref idref=\"pic\"/><itemref idref=\"gone\"/>";
+    fixture.manifestItems += "<item id=\"gone\" href=\"text/gone.xhtml\" media-type=\"application/xhtml+xml\"/>";
     // Fonts may be obfuscated in a book that is free to read.
-    spec.members.push_back({"META-INF/encryption.xml",
+    fixture.members.push_back({"META-INF/encryption.xml",
                             "<encryption><EncryptedData><CipherData><CipherReference "
                             "URI=\"OEBPS/font.otf\"/></CipherData></EncryptedData></encryption>"});
-    ASSERT_TRUE(Open(spec));
+    ASSERT_TRUE(Open(fixture));
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_EQ(Book().ChapterCount(), 3u);
 }

@@ -10,10 +10,10 @@ namespace {
 class WholeBookText : public book_test::BookFixture {};
 
 TEST_F(WholeBookText, ChaptersJoinedAndEachOffsetTracedBack) {
-    epub_testing::EpubSpec spec;
-    spec.chapters = {{"a.xhtml", "<p>one</p>", ""}, {"b.xhtml", "<p>two</p>", ""}, {"c.xhtml", "", ""}};
+    epub_testing::EpubFixture fixture;
+    fixture.chapters = {{"a.xhtml", "<p>one</p>", ""}, {"b.xhtml", "<p>two</p>", ""}, {"c.xhtml", "", ""}};
     const std::string path = dir.File("book.epub");
-    ASSERT_TRUE(epub_testing::WriteEpub(path, spec));
+    ASSERT_TRUE(epub_testing::WriteEpub(path, fixture));
     ASSERT_TRUE(doc.LoadDocument(path, 1));
     const session::WholeBookText whole = session::JoinChapters(*doc.chapterBook);
     EXPECT_EQ(whole.units, u"one\r\rtwo\r\r\r");

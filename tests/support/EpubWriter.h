@@ -16,7 +16,7 @@ struct EpubChapter {
     std::string tocTitle;  // its entry in the table of contents; none when empty
 };
 
-struct EpubSpec {
+struct EpubFixture {
     std::string title = "A Book";
     std::string creator = "An Author";
     std::string language = "en";
@@ -33,7 +33,7 @@ struct EpubSpec {
 };
 
 std::string XhtmlDocument(const std::string& body, const std::string& title = "Chapter");
-std::vector<archive_testing::ZipMemberSpec> EpubMembers(const EpubSpec& spec);
-bool WriteEpub(const std::string& path, const EpubSpec& spec);
+std::vector<archive_testing::ZipMemberSpec> EpubMembers(const EpubFixture& fixture);
+bool WriteEpub(const std::string& path, const EpubFixture& fixture);
 
 }  // namespace epub_testing

@@ -24,11 +24,11 @@ std::string Tool(const TempDir& dir, const std::string& args) {
 
 TEST(ContentsTool, AnEpubsContentsTextAndInformation) {
     TempDir dir;
-    epub_testing::EpubSpec spec;
-    spec.title = "Tool \"Book\"";
-    spec.chapters = {{"a.xhtml", "<p>first</p>", "Start"}, {"b.xhtml", "<p>second</p>", "Next"}};
+    epub_testing::EpubFixture fixture;
+    fixture.title = "Tool \"Book\"";
+    fixture.chapters = {{"a.xhtml", "<p>first</p>", "Start"}, {"b.xhtml", "<p>second</p>", "Next"}};
     const std::string book = dir.File("book.epub");
-    ASSERT_TRUE(epub_testing::WriteEpub(book, spec));
+    ASSERT_TRUE(epub_testing::WriteEpub(book, fixture));
 
     EXPECT_EQ(Tool(dir, "contents " + book),
               "{\"entries\": [{\"level\": 1, \"title\": \"Start\", \"chapter\": 0, \"offset\": 0}, "
