@@ -15,7 +15,7 @@ void CReaderWnd::BuildStatusLine() {
 // The contents' entry the page is in; a packaged book has no contents, and its chapter's
 // first line stands for the title.
 std::u16string CReaderWnd::ChapterTitleNow() {
-    const std::vector<formats::ContentsEntry> contents = session_.Contents();
+    const std::vector<formats::ContentsEntry>& contents = session_.Contents();
     if (!contents.empty())
         return session::TitleAtPlace(contents, session_.currentChapter(), session_.CurrentPageStart());
     if (session_.document().isPackaged) return view::ChapterTitle(Text());

@@ -38,9 +38,9 @@ public:
     virtual bool ChapterText(std::uint32_t index, std::u16string& text) = 0;
     // The book's information, by the packaged book's nine fields.
     virtual BookInfoValues Info() const = 0;
-    // The book's own table of contents, or else the headings of its chapters; may
-    // convert every chapter the first time.
-    virtual std::vector<ContentsEntry> Contents() = 0;
+    // The book's own table of contents, or else the headings of its chapters; worked out
+    // on the first call (it may convert every chapter) and kept while the book is open.
+    virtual const std::vector<ContentsEntry>& Contents() = 0;
     // The bytes of picture `entry`'s image file; false when the book lacks it.
     virtual bool PictureBytes(std::uint32_t entry, std::string& bytes) = 0;
     // The chapter whose text holds name tag `tag`; none when it is no chapter's.

@@ -290,7 +290,12 @@ std::uint32_t EpubBook::TagOffset(std::uint32_t chapter, const std::string& frag
     return 0;
 }
 
-std::vector<ContentsEntry> EpubBook::Contents() {
+const std::vector<ContentsEntry>& EpubBook::Contents() {
+    if (!contents_) contents_ = ReadContents();
+    return *contents_;
+}
+
+std::vector<ContentsEntry> EpubBook::ReadContents() {
     std::string bytes;
     std::vector<EpubContentsLink> links;
     if (!package_.navMember.empty() &&

@@ -37,7 +37,7 @@ public:
     std::vector<std::uint64_t> ChapterWeights() const override;
     bool ChapterText(std::uint32_t index, std::u16string& text) override;
     BookInfoValues Info() const override { return package_.info; }
-    std::vector<ContentsEntry> Contents() override;
+    const std::vector<ContentsEntry>& Contents() override;
     bool PictureBytes(std::uint32_t entry, std::string& bytes) override;
     std::optional<std::uint32_t> ChapterOfTag(char16_t tag) const override;
     std::optional<std::string> WebAddress(std::uint32_t number) const override;
@@ -64,6 +64,7 @@ private:
     const std::string& MemberOf(std::uint32_t chapter) const;
     ContentText Convert(std::uint32_t chapter, bool& read);
     void PutCoverFirst(std::u16string& text);
+    std::vector<ContentsEntry> ReadContents();
     std::vector<ContentsEntry> ContentsFromHeadings();
     layout::PictureSize NaturalSize(const std::string& member) const;
     ContentText LoadedContent(std::uint32_t chapter);
@@ -82,6 +83,8 @@ private:
     std::int32_t fitWidth_ = 0;
     std::int32_t fitHeight_ = 0;
     bool vertical_ = false;
+    // The status line asks for the contents at every page shown.
+    std::optional<std::vector<ContentsEntry>> contents_;
 };
 
 }  // namespace formats

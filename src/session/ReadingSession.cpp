@@ -258,8 +258,9 @@ void ReadingSession::GoToPercent(std::int64_t percent) {
 }
 
 // A text book's contents are its headings.
-std::vector<formats::ContentsEntry> ReadingSession::Contents() {
-    if (!open_) return {};
+const std::vector<formats::ContentsEntry>& ReadingSession::Contents() {
+    static const std::vector<formats::ContentsEntry> kNone;
+    if (!open_) return kNone;
     if (!doc_.chapterBook) return doc_.textContents;
     return doc_.chapterBook->Contents();
 }

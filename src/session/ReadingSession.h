@@ -123,7 +123,7 @@ public:
     // The page at `percent` of the whole book for a chapter book, else of the chapter.
     void GoToPercent(std::int64_t percent);
     // The open chapter book's table of contents; empty for any other book.
-    std::vector<formats::ContentsEntry> Contents();
+    const std::vector<formats::ContentsEntry>& Contents();
     // Goes to a place chosen from the contents, remembering where it was chosen as a
     // followed link does.
     void GoToChosenPlace(const annotations::Place& place);
