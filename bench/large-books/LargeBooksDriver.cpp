@@ -153,8 +153,8 @@ int ListZip(const std::string& path) {
     const std::string folder = std::filesystem::temp_directory_path() / "quirel-large-zip";
     std::filesystem::create_directories(folder);
     const auto unpacking = Clock::now();
-    const std::string* stored = names.At(rows.size() - 1);
-    const bool unpacked = stored && archive::UnpackMember(zip, *stored, "last.txt", folder);
+    const archive::ZipMemberRef* last = names.At(rows.size() - 1);
+    const bool unpacked = last && archive::UnpackMember(zip, last->place, "last.txt", folder + "/");
     std::printf("zip: %.0f ms listing %zu members, %.0f ms unpacking the last\n", listed, rows.size(),
                 MsSince(unpacking));
     std::filesystem::remove_all(folder);

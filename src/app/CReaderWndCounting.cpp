@@ -1,6 +1,6 @@
-// The main window while a long book's pages are counted on a thread: the pages from the
-// reading place are shown at once, the page box says the count is not done, and what needs
-// the whole table waits for it.
+// The main window while a long book is decoded and its pages are counted on threads: the
+// pages from the reading place are shown at once, the page box says the count is not done,
+// and what needs the whole text or the whole table waits for it.
 
 #include <utility>
 
@@ -13,7 +13,14 @@ using namespace resources;
 
 void CReaderWnd::OnPagesCounted() {
     if (!session_.TakeCountedPages()) return;  // a relayout or the close came first
+    if (!session_.IsOpen()) {  // the whole text found no memory; its place is saved
+        CloseBook(false, false);
+        ShowBookList(true, true);
+        return;
+    }
+    UpdateContentsCommand();  // a long text's headings come with the whole text
     ShowPage();
+    // What still needs the table waits on for it.
     if (const int command = std::exchange(deferredCommand_, 0)) OnCommand(command);
 }
 
@@ -21,6 +28,17 @@ bool CReaderWnd::WaitForPages(int id) {
     if (!session_.Counting()) {
         deferredCommand_ = 0;
         return false;
+    }
+    if (session_.Loading()) {
+        // What reads the whole text waits for it.
+        switch (id) {
+            case kCmdFind:
+            case kCmdFindNext:
+            case kCmdBookInformation:
+                deferredCommand_ = id;
+                return true;
+            default: break;
+        }
     }
     switch (id) {
         case kCmdPageBox:

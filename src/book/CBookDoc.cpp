@@ -11,6 +11,7 @@ namespace book {
 
 std::optional<std::uint32_t> CBookDoc::LoadDocument(const std::string& path,
                                                     std::uint32_t encode) {
+    CancelLoading();
     detection = {};
     textContents.clear();
     const bool loaded = LoadByExtension(path, encode);

@@ -3,16 +3,20 @@
 // between blocks and between chapters.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "book/BackgroundLoad.h"
 #include "codec/ParallelDecode.h"
 #include "formats/PackageState.h"
 #include "formats/TextHeadings.h"
 #include "input/BookInput.h"
 #include "input/MappedFile.h"
+#include "input/ZeroedUnits.h"
 #include "platform/FileSnapshot.h"
 
 namespace codec {
@@ -65,6 +69,32 @@ public:
     // taken before pagination changes the text; empty for other formats.
     std::vector<formats::ContentsEntry> textContents;
 
+    // A plain text of this many bytes or more, when loadNotifier is set, is shown before it
+    // is decoded: LoadText decodes the part around previewPlace (a unit offset of the whole
+    // text) and leaves the rest to a thread, which calls loadNotifier when TakeLoadedText
+    // can put the whole text in place. BookText stays null until then.
+    static constexpr std::uint64_t kLoadAheadBytes = 4u << 20;
+    std::function<void()> loadNotifier;
+    std::uint32_t previewPlace = 0;
+    // The text is still being decoded (or is decoded and not yet taken).
+    bool Loading() const { return loading_.Pending(); }
+    bool LoadReady() const { return loading_.Ready(); }
+    // While Loading: the text as long as the part decoded reaches, each unit at its place
+    // in the whole text; the units before the part are 0.
+    std::span<char16_t> PreviewText() const { return preview_.units().first(previewLength_); }
+    // While Loading: pages laid out from `offset` read only units of the decoded part.
+    bool PreviewHolds(std::uint32_t offset) const {
+        return offset >= previewFrom_ && offset <= previewTo_;
+    }
+    enum class LoadTaken { kNotReady, kTaken, kOutOfMemory };
+    // The whole text in place of the part, its headings as textContents, and `encode` the
+    // Encode it was decoded with (it differs from the part's when the rest of the file
+    // turned out not to be UTF-8, or to be). After "Not Enough Memory!" no text is held.
+    // The part's memory goes: nothing may still point into PreviewText.
+    LoadTaken TakeLoadedText(std::uint32_t& encode);
+    // Stops the decoding in progress and drops the part; nothing may point into it.
+    void CancelLoading();
+
 private:
     bool ChangedSinceOpen() const;
 
@@ -72,25 +102,30 @@ private:
     void TakeBookTitle();
     void ScanHtml(std::uint32_t encode);
     enum class Mark { kNone, kUtf16Le, kUtf8 };
-    // The bytes of a large file, mapped or read into `bytes`, and their runs, counted.
-    struct WholeFile {
-        input::MappedFile mapped;
-        std::unique_ptr<std::uint8_t[]> bytes;
-        const std::uint8_t* data = nullptr;
-        std::size_t size = 0;
+    // The bytes of a large file and their runs, counted.
+    struct WholeText {
+        WholeFile file;
         std::optional<codec::ParallelDecode> runs;
     };
     bool TakeWholeFile(std::uint64_t start, std::uint64_t size, WholeFile& whole);
+    bool StartPreview(std::uint64_t size, Mark mark, std::uint32_t& encode);
+    PartialVerdict SettleOnPart(const WholeFile& file, bool decide, std::uint32_t encode);
+    bool DecodePreview(codec::ParallelDecode& runs);
     Mark TakeByteOrderMark(std::uint32_t& encode);
     bool SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity, std::uint32_t& encode,
-                  WholeFile& whole);
-    void DecodeWholeFile(const WholeFile& whole);
+                  WholeText& whole);
+    void DecodeWholeFile(WholeText& whole);
     void ScanBlocksForEncoding(std::uint32_t& encode);
     void SettleEncode(codec::EncodingProbe& probe, std::uint32_t& encode);
     bool CountWholeFile(std::uint64_t start, std::uint64_t size, bool decideEncoding,
-                        std::uint64_t& count, std::uint32_t& encode, WholeFile& whole);
+                        std::uint64_t& count, std::uint32_t& encode, WholeText& whole);
 
     platform::FileStamp openedStamp_;  // of a packaged book, as it was opened
+    BackgroundLoad loading_;
+    input::ZeroedUnits preview_;
+    std::uint32_t previewLength_ = 0;
+    std::uint32_t previewFrom_ = 0;  // the page starts PreviewHolds
+    std::uint32_t previewTo_ = 0;
 };
 
 }  // namespace book

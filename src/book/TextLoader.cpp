@@ -29,8 +29,9 @@ bool CBookDoc::LoadText(std::uint64_t size, bool html, std::uint32_t& encode) {
     FreeText();
     if (size > kMaxBookBytes) return NotEnoughMemory();
     Mark mark = TakeByteOrderMark(encode);
+    if (!html && mark != Mark::kUtf16Le && StartPreview(size, mark, encode)) return true;
     std::uint64_t capacity = 0;
-    WholeFile whole;
+    WholeText whole;
     if (!SizeText(size, mark, capacity, encode, whole) || !AllocateText(capacity))
         return NotEnoughMemory();
     blockCount = input::BlockCountFor(size);
@@ -84,7 +85,7 @@ void CBookDoc::DecodeBlocks(std::uint64_t size, std::uint32_t encode) {
 }
 
 // The bytes the count read, decoded without reading the file again.
-void CBookDoc::DecodeWholeFile(const WholeFile& whole) {
+void CBookDoc::DecodeWholeFile(WholeText& whole) {
     platform::PhaseTimer timer("decode");
     codec::TextSink sink{BookText.get(), textLength, textCapacity};
     whole.runs->Decode(decoderState, sink);
@@ -119,7 +120,7 @@ CBookDoc::Mark CBookDoc::TakeByteOrderMark(std::uint32_t& encode) {
 // needs. Only a large multi-byte file is read whole, into `whole`, and that one reading
 // serves the choice of encoding, the count and the decoding.
 bool CBookDoc::SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity,
-                        std::uint32_t& encode, WholeFile& whole) {
+                        std::uint32_t& encode, WholeText& whole) {
     if (mark == Mark::kUtf16Le) {
         capacity = std::max<std::uint64_t>(size / 2 + 1, kMinTextCapacity);
         return true;
@@ -169,16 +170,17 @@ bool CBookDoc::TakeWholeFile(std::uint64_t start, std::uint64_t size, WholeFile&
 // Takes the file from `start` into `whole`, as the count needs the whole of it, and
 // returns to `start`.
 bool CBookDoc::CountWholeFile(std::uint64_t start, std::uint64_t size, bool decideEncoding,
-                              std::uint64_t& count, std::uint32_t& encode, WholeFile& whole) {
-    if (!TakeWholeFile(start, size, whole)) return false;
-    const std::uint8_t* bytes = whole.data;
-    const std::size_t got = whole.size;
+                              std::uint64_t& count, std::uint32_t& encode, WholeText& whole) {
+    if (!TakeWholeFile(start, size, whole.file)) return false;
+    const std::uint8_t* bytes = whole.file.data;
+    const std::size_t got = whole.file.size;
     if (decideEncoding) {
         codec::EncodingProbe probe(detectEncoding);
         probe.Feed(bytes, got);
         SettleEncode(probe, encode);
     }
     whole.runs.emplace(encode, bytes, got);
+    whole.runs->Count();
     count = whole.runs->Units();
     Seek(static_cast<std::int64_t>(start), input::kFromBegin);
     return true;

@@ -85,6 +85,8 @@ public:
     void Feed(const std::uint8_t* bytes, std::size_t count);
     // Valid UTF-8 that holds at least one multi-byte sequence.
     bool IsUtf8WithMultiByte() const;
+    // No byte so far broke UTF-8: what follows may still make the whole valid.
+    bool ValidSoFar() const { return valid_; }
 
 private:
     int needed_ = 0;  // continuation bytes still expected

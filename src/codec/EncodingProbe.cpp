@@ -13,7 +13,12 @@ void EncodingProbe::Feed(const std::uint8_t* bytes, std::size_t count) {
 
 std::uint32_t EncodingProbe::Settle(std::uint32_t encode) {
     if (utf8_.IsUtf8WithMultiByte()) return kUtf8;
-    if (detector_) detection_ = detector_->Finish();
+    return SettleNotUtf8(encode);
+}
+
+std::uint32_t EncodingProbe::SettleNotUtf8(std::uint32_t encode) {
+    if (detector_ && !settled_) detection_ = detector_->Finish();
+    settled_ = true;
     if (detection_.confident) return detection_.encode;
     if (encode == kUtf16 || encode == kUtf8) return kBig5;
     return encode;

@@ -12,25 +12,35 @@ namespace {
 
 // Below this a book decodes in a few milliseconds on one thread.
 constexpr std::size_t kParallelBytes = 4u << 20;
-constexpr unsigned kMostThreads = 4;
+constexpr unsigned kMostThreads = 8;
 
 constexpr std::uint8_t kLf = 0x0A;
 constexpr std::uint8_t kEscape = 0x1B;
 
-// Runs `work(index)` for indexes 0 .. count − 1, the first on this thread; false when no
-// thread could be had, after the ones started have ended.
+bool Cancelled(const std::atomic<bool>* cancel) {
+    return cancel && cancel->load(std::memory_order_relaxed);
+}
+
+// Runs `work(run)` for runs 0 .. count − 1, handed out in order to this thread and up to
+// kMostThreads − 1 more (fewer when no more can be had); stops handing out once `cancel`
+// is set, and then returns false.
 template <class Work>
-bool ForEach(std::size_t count, Work work) {
-    std::vector<std::thread> threads;
-    bool started = true;
+bool ForEachRun(std::size_t count, const std::atomic<bool>* cancel, Work work) {
+    std::atomic<std::size_t> next{0};
+    auto take = [&] {
+        for (std::size_t run; !Cancelled(cancel) && (run = next.fetch_add(1)) < count;) work(run);
+    };
+    const unsigned threads = std::max(1u, std::min(kMostThreads, std::thread::hardware_concurrency()));
+    const std::size_t helpers = std::min<std::size_t>(threads - 1, count > 0 ? count - 1 : 0);
+    std::vector<std::thread> started;
     try {
-        for (std::size_t i = 1; i < count; ++i) threads.emplace_back(work, i);
+        for (std::size_t i = 0; i < helpers; ++i) started.emplace_back(take);
     } catch (const std::system_error&) {
-        started = false;
+        // The threads there are do the work.
     }
-    if (started) work(0);
-    for (std::thread& t : threads) t.join();
-    return started;
+    take();
+    for (std::thread& t : started) t.join();
+    return !Cancelled(cancel);
 }
 
 // Escapes switch the process-wide Shift-JIS modes midway, and the modes in force decide
@@ -42,33 +52,24 @@ bool ModesMayChange(std::uint32_t encoding, const std::uint8_t* bytes, std::size
 
 }  // namespace
 
-ParallelDecode::ParallelDecode(std::uint32_t encoding, const std::uint8_t* bytes, std::size_t count)
+ParallelDecode::ParallelDecode(std::uint32_t encoding, const std::uint8_t* bytes, std::size_t count,
+                               std::size_t runBytes)
     : encoding_(encoding), bytes_(bytes), count_(count) {
-    Split();
-    std::vector<std::size_t> units(runs_.size());
-    auto countRun = [&](std::size_t i) {
-        units[i] = CountChars(encoding_, bytes_ + runs_[i].begin, runs_[i].end - runs_[i].begin);
-    };
-    if (!ForEach(runs_.size(), countRun)) {
-        runs_.assign(1, Run{0, count_});
-        units.assign(1, CountChars(encoding_, bytes_, count_));
-    }
-    starts_.assign(1, 0);
-    for (std::size_t u : units) starts_.push_back(starts_.back() + u);
+    Split(std::max<std::size_t>(runBytes, 1));
 }
 
-// Runs of about equal length, each after the first beginning after an LF.
-void ParallelDecode::Split() {
-    const unsigned threads = std::min(kMostThreads, std::thread::hardware_concurrency());
+// Runs of about `runBytes`, each after the first beginning after an LF.
+void ParallelDecode::Split(std::size_t runBytes) {
     std::size_t begin = 0;
-    if (count_ >= kParallelBytes && threads > 1 && encoding_ != kUtf16 &&
+    if (count_ >= kParallelBytes && encoding_ != kUtf16 &&
         !ModesMayChange(encoding_, bytes_, count_)) {
-        for (unsigned part = 1; part < threads; ++part) {
-            const std::size_t nominal = std::max(begin, count_ / threads * part);
+        while (count_ - begin > runBytes) {
+            const std::size_t nominal = begin + runBytes;
             const void* lf = std::memchr(bytes_ + nominal, kLf, count_ - nominal);
             if (!lf) break;
             const std::size_t end =
                 static_cast<std::size_t>(static_cast<const std::uint8_t*>(lf) - bytes_) + 1;
+            if (end == count_) break;
             runs_.push_back({begin, end});
             begin = end;
         }
@@ -76,25 +77,61 @@ void ParallelDecode::Split() {
     runs_.push_back({begin, count_});
 }
 
-void ParallelDecode::Decode(DecoderState& state, TextSink& out) const {
-    if (runs_.size() == 1 || out.length + Units() >= out.capacity)
-        return DecodeBytes(encoding_, bytes_, count_, state, out);
-    std::vector<DecoderState> states(runs_.size(), state);
+bool ParallelDecode::Count(const std::atomic<bool>* cancel) {
+    if (Counted()) return true;
+    std::vector<std::size_t> units(runs_.size());
+    auto countRun = [&](std::size_t i) {
+        units[i] = CountChars(encoding_, bytes_ + runs_[i].begin, runs_[i].end - runs_[i].begin);
+    };
+    if (!ForEachRun(runs_.size(), cancel, countRun)) return false;
+    starts_.assign(1, 0);
+    for (std::size_t u : units) starts_.push_back(starts_.back() + u);
+    return true;
+}
+
+std::size_t ParallelDecode::RunAt(std::size_t offset) const {
+    // The first run that starts after `offset`, less one.
+    const auto after = std::upper_bound(starts_.begin(), starts_.end() - 1, offset);
+    return static_cast<std::size_t>(after - starts_.begin()) - 1;
+}
+
+DecoderState ParallelDecode::StateAt(std::size_t run, bool mapLoneLf) const {
+    DecoderState state{};
+    state.mapLoneLf = mapLoneLf;
+    if (runs_[run].begin > 0) state.previous = bytes_[runs_[run].begin - 1];  // the LF
+    return state;
+}
+
+void ParallelDecode::DecodeRange(std::size_t first, std::size_t last, bool mapLoneLf,
+                                 TextSink& out) const {
+    DecoderState state = StateAt(first, mapLoneLf);
+    JisModes modes = ShiftJisModes();
+    DecodeAny(encoding_, bytes_ + runs_[first].begin, BytesOf(first, last), state, modes, out);
+}
+
+bool ParallelDecode::Decode(DecoderState& state, TextSink& out, const std::atomic<bool>* cancel) {
+    if (runs_.size() == 1) {
+        DecodeBytes(encoding_, bytes_, count_, state, out);
+        return true;
+    }
+    if (!Count(cancel)) return false;
+    if (out.length + Units() >= out.capacity) {
+        DecodeBytes(encoding_, bytes_, count_, state, out);
+        return true;
+    }
+    DecoderState lastState;  // written by the thread that decodes the last run
     auto decodeRun = [&](std::size_t i) {
-        const Run& run = runs_[i];
-        if (run.begin > 0) {
-            // Between characters, after the LF.
-            states[i] = DecoderState{};
-            states[i].mapLoneLf = state.mapLoneLf;
-            states[i].previous = bytes_[run.begin - 1];
-        }
+        // Between characters, after the LF; the first run from the state given.
+        DecoderState runState = i == 0 ? state : StateAt(i, state.mapLoneLf);
         JisModes modes = ShiftJisModes();
         TextSink sink{out.data + out.length + starts_[i], 0, starts_[i + 1] - starts_[i] + 1};
-        DecodeAny(encoding_, bytes_ + run.begin, run.end - run.begin, states[i], modes, sink);
+        DecodeAny(encoding_, bytes_ + runs_[i].begin, runs_[i].end - runs_[i].begin, runState, modes, sink);
+        if (i + 1 == runs_.size()) lastState = runState;
     };
-    if (!ForEach(runs_.size(), decodeRun)) return DecodeBytes(encoding_, bytes_, count_, state, out);
-    state = states.back();
+    if (!ForEachRun(runs_.size(), cancel, decodeRun)) return false;
+    state = lastState;
     out.length += Units();
+    return true;
 }
 
 }  // namespace codec

@@ -4,7 +4,11 @@
 // decodes from a fresh state exactly as the whole does, and the runs' units follow each
 // other in the text. Books too small to gain, and Shift-JIS text that changes its escape
 // modes, are one run.
+//
+// The runs also let a part of the book be decoded before the rest: once they are counted,
+// the units of any run lie at a known place of the whole text.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -15,23 +19,50 @@ namespace codec {
 
 class ParallelDecode {
 public:
-    // Cuts `bytes` (borrowed: they must outlive the object) and counts each run's units.
-    ParallelDecode(std::uint32_t encoding, const std::uint8_t* bytes, std::size_t count);
+    // Bytes per run, about: small enough that the run holding a place is decoded in a
+    // millisecond, large enough that cutting and handing out runs costs nothing.
+    static constexpr std::size_t kRunBytes = 1u << 20;
 
-    // CountChars of the whole.
+    // Cuts `bytes` (borrowed: they must outlive the object) into runs of about `runBytes`;
+    // counts nothing yet.
+    ParallelDecode(std::uint32_t encoding, const std::uint8_t* bytes, std::size_t count,
+                   std::size_t runBytes = kRunBytes);
+
+    // Counts each run's units, on several threads; false, with nothing counted, when
+    // `cancel` was set meanwhile.
+    bool Count(const std::atomic<bool>* cancel = nullptr);
+    bool Counted() const { return starts_.size() == runs_.size() + 1; }
+
+    // After Count: CountChars of the whole, and the units before run `run` (Runs() for
+    // the whole).
     std::size_t Units() const { return starts_.back(); }
+    std::size_t UnitsBefore(std::size_t run) const { return starts_[run]; }
+    // After Count: the run that holds unit `offset`; the last for an offset past the end.
+    std::size_t RunAt(std::size_t offset) const;
+
     // How many runs the bytes were cut into (1: decoded on this thread alone).
     std::size_t Runs() const { return runs_.size(); }
+    // The bytes of runs `first` .. `last` − 1.
+    std::size_t BytesOf(std::size_t first, std::size_t last) const {
+        return runs_[last - 1].end - runs_[first].begin;
+    }
+
+    // Decodes runs `first` .. `last` − 1 on this thread, adding their units to `out`, with
+    // `mapLoneLf` as for the whole file: the same units the whole decoding gives there.
+    void DecodeRange(std::size_t first, std::size_t last, bool mapLoneLf, TextSink& out) const;
     // DecodeBytes of the whole, from `state` as it is before a file's first byte; the same
-    // units in `out`, which must have room for Units() more.
-    void Decode(DecoderState& state, TextSink& out) const;
+    // units in `out`, which must have room for Units() more (counts first when not yet
+    // counted). False, with `out` part-written, when `cancel` was set meanwhile.
+    bool Decode(DecoderState& state, TextSink& out, const std::atomic<bool>* cancel = nullptr);
 
 private:
     struct Run {
         std::size_t begin = 0;
         std::size_t end = 0;
     };
-    void Split();
+    void Split(std::size_t runBytes);
+    // The state the whole decoding is in at the start of run `run`.
+    DecoderState StateAt(std::size_t run, bool mapLoneLf) const;
 
     std::uint32_t encoding_;
     const std::uint8_t* bytes_;

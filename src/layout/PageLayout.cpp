@@ -69,9 +69,17 @@ bool PageLayout::RelayoutAt(std::span<char16_t> text, std::span<const std::uint3
     return true;
 }
 
+void PageLayout::LayOutPreview(std::span<char16_t> text, std::span<const std::uint32_t> noteOffsets,
+                               std::uint32_t offset) {
+    CancelCounting();
+    countedText_ = text;
+    previewing_ = true;
+    LayOutAheadOnly(noteOffsets, offset);
+}
+
 void PageLayout::LayOutAhead(std::span<const std::uint32_t> noteOffsets, std::uint32_t offset) {
-    if (!counting_.Pending()) return;
-    counting_.WaitTextCopied();
+    if (!Counting()) return;
+    if (!previewing_) counting_.WaitTextCopied();
     LayOutAheadOnly(noteOffsets, offset);
 }
 
@@ -96,6 +104,7 @@ void PageLayout::CancelCounting() {
     counting_.Cancel();
     PutBack(countedText_, ahead_);
     countedText_ = {};
+    previewing_ = false;
 }
 
 std::unique_ptr<char16_t[]> PageLayout::TakeCountedPages(std::span<const std::uint32_t> noteOffsets,

@@ -51,8 +51,14 @@ public:
     // For a book without pictures only: the thread does not take the catalog along.
     bool RelayoutAt(std::span<char16_t> text, std::span<const std::uint32_t> noteOffsets,
                     std::uint32_t offset, std::function<void()> onReady);
-    // Pages are being counted: the table holds only the pages laid out ahead.
-    bool Counting() const { return counting_.Pending(); }
+    // The pages from `offset` laid out ahead over `text`, of which only the part the pages
+    // reach need be in place (a book still being loaded): no table is counted until the
+    // whole text comes with RelayoutAt, and until then `text` stays alive and only this
+    // object writes it.
+    void LayOutPreview(std::span<char16_t> text, std::span<const std::uint32_t> noteOffsets,
+                       std::uint32_t offset);
+    // Pages are being counted, or previewed: the table holds only the pages laid out ahead.
+    bool Counting() const { return previewing_ || counting_.Pending(); }
     // While counting: the pages from `offset` laid out ahead instead, once the thread has
     // its copy of the text.
     void LayOutAhead(std::span<const std::uint32_t> noteOffsets, std::uint32_t offset);
@@ -84,10 +90,11 @@ public:
     std::int32_t pageCount() const { return pages_.pageCount(); }
     std::int32_t currentPage() const { return pages_.currentPage(); }
 
-private:
     // Units from the reading place that the pages laid out ahead may read: far more than
     // kPagesAhead pages of any ordinary book hold.
     static constexpr std::size_t kAheadUnits = 1 << 18;
+
+private:
     void LayOutAheadOnly(std::span<const std::uint32_t> noteOffsets, std::uint32_t offset);
     bool SmartLineFeed() const { return settings_.SmartCR != 0 && smartLineFeedAllowed_; }
 
@@ -98,8 +105,10 @@ private:
     PageGeometry geometry_;
     PageTable pages_;
     BackgroundPagination counting_;
-    // While counting: the text being counted, and what the pages ahead rewrote of it.
+    // While counting or previewing: the text being counted, and what the pages ahead
+    // rewrote of it.
     std::span<char16_t> countedText_;
+    bool previewing_ = false;
     TextPatch ahead_;
 };
 

@@ -189,12 +189,18 @@ PassStart TextStart(const TokenRules& rules) { return PassStart{0, 0, rules.font
 
 constexpr std::size_t kNoPageLimit = static_cast<std::size_t>(-1);
 
-// The first line end that is a line break: one of a run at the text's start is joined.
+// A line break before `offset`: a CR that is not one of the CRs the text begins with,
+// which are joined. Looked for from `offset` back, so that only the units back to the last
+// line end are read however far into the text `offset` lies.
 bool BreakBefore(std::span<const char16_t> text, std::uint32_t offset) {
-    std::uint32_t at = 0;
-    while (at < offset && text[at] == kCarriageReturn) ++at;
-    return std::find(text.begin() + at, text.begin() + offset, kCarriageReturn) !=
-           text.begin() + offset;
+    std::uint32_t cr = offset;
+    while (cr > 0 && text[cr - 1] != kCarriageReturn) --cr;
+    if (cr == 0) return false;
+    // text[cr - 1] is the last CR: it follows the leading ones when any unit before it is
+    // not a CR.
+    std::uint32_t at = cr - 1;
+    while (at > 0 && text[at - 1] == kCarriageReturn) --at;
+    return at > 0;
 }
 
 bool CommaSinceLineEnd(std::span<const char16_t> text, std::uint32_t offset) {

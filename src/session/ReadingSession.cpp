@@ -6,6 +6,7 @@
 #include "view/PageTurnRules.h"
 #include "platform/PhaseTimer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace session {
@@ -48,7 +49,7 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     TakeLinkHistory(saved.links);
     // A packaged book opens at this chapter, else at 0.
     doc_.currentChapter = how.chapter.value_or(saved.chapter);
-    if (!LoadBookText(path)) {
+    if (!LoadBookText(path, saved.restored ? saved.position : 0)) {
         annotations_.CloseUnopened();
         return OpenResult::kRefused;
     }
@@ -71,9 +72,13 @@ annotations::SavedReading ReadingSession::LoadSideFile(const std::string& path) 
     return annotations_.Load(path, options_);
 }
 
-bool ReadingSession::LoadBookText(const std::string& path) {
+// A long text is decoded on a thread while the part around `place` is shown, when the
+// window can be told it is done.
+bool ReadingSession::LoadBookText(const std::string& path, std::uint32_t place) {
     platform::PhaseTimer timer("load");
     doc_.rubyReadings = options_.RubyText != 0;
+    doc_.loadNotifier = metrics_ ? countNotifier_ : std::function<void()>{};
+    doc_.previewPlace = place;
     const std::optional<std::uint32_t> encode = doc_.LoadDocument(path, options_.Encode);
     if (encode) TakeEncode(*encode);
     return encode.has_value();
@@ -82,13 +87,14 @@ bool ReadingSession::LoadBookText(const std::string& path) {
 bool ReadingSession::Reload() {
     if (!open_) return true;
     layout_.CancelCounting();
-    if (!LoadBookText(bookPath_)) return false;
+    if (!LoadBookText(bookPath_, readingOffset_)) return false;
     listener_->TextReplaced();
     return true;
 }
 
 void ReadingSession::Close(bool save) {
     layout_.CancelCounting();  // before the text it reads goes
+    doc_.CancelLoading();
     KeepDisplayTurnedFromSuggestion();
     doc_.Close();
     doc_.chapterBook.reset();  // and with it the EPUB's container
@@ -117,6 +123,14 @@ void ReadingSession::LayOutAt(std::uint32_t offset, bool opening) {
     platform::PhaseTimer timer("paginate");
     PrepareChapterBookLayout();
     if (layoutStart_ == 0 && platform::PhaseTimingOn()) layoutStart_ = platform::MonotonicNanoseconds();
+    if (doc_.Loading()) {
+        // Until the whole text is in, the pages from a place the decoded part holds; a place
+        // it does not hold waits for the text, over the page the part was decoded for.
+        const std::uint32_t shown = doc_.PreviewHolds(offset) ? offset : PreviewedPlace();
+        layout_.LayOutPreview(doc_.PreviewText(), NoteOffsets(), shown);
+        listener_->Relaid();
+        return;
+    }
     // A packaged book's chapters are paginated at once: the thread does not take the
     // book's pictures along. A relayout comes when the window already holds its page
     // buffers: a book of moderate length is paginated at once then, as the copy the
@@ -137,7 +151,32 @@ std::vector<std::uint32_t> ReadingSession::NoteOffsets() const {
     return annotations_.notes.OffsetsOf(doc_.currentChapter);
 }
 
+std::uint32_t ReadingSession::PreviewedPlace() const {
+    return std::min<std::uint32_t>(doc_.previewPlace, static_cast<std::uint32_t>(doc_.PreviewText().size()));
+}
+
+// The whole text in place of the part shown, and its pages from the reading place laid out
+// ahead again (the same pages: the part held all they read) while the rest are counted.
+bool ReadingSession::TakeLoadedText() {
+    layout_.CancelCounting();  // before the part goes
+    std::uint32_t encode = options_.Encode;
+    switch (doc_.TakeLoadedText(encode)) {
+        case book::CBookDoc::LoadTaken::kNotReady: return false;
+        case book::CBookDoc::LoadTaken::kOutOfMemory:
+            Close(true);
+            return true;
+        case book::CBookDoc::LoadTaken::kTaken: break;
+    }
+    if (encode != options_.Encode) {
+        TakeEncode(encode);
+        listener_->TextReplaced();
+    }
+    LayOutAt(readingOffset_, true);
+    return true;
+}
+
 bool ReadingSession::TakeCountedPages() {
+    if (doc_.LoadReady()) return TakeLoadedText();
     std::unique_ptr<char16_t[]> text = layout_.TakeCountedPages(NoteOffsets(), readingOffset_);
     if (!text) return false;
     doc_.BookText = std::move(text);
@@ -167,6 +206,10 @@ std::optional<std::uint32_t> ReadingSession::LoadDocumentChapter(std::uint32_t c
 }
 
 void ReadingSession::GoToOffset(std::uint32_t offset) {
+    if (doc_.Loading() && !doc_.PreviewHolds(offset)) {
+        readingOffset_ = offset;  // shown once the text is in
+        return;
+    }
     if (layout_.Counting())
         layout_.LayOutAhead(NoteOffsets(), offset);
     else
@@ -319,11 +362,13 @@ bool ReadingSession::Return() {
 }
 
 std::span<const char16_t> ReadingSession::Text() const {
+    if (open_ && doc_.Loading()) return doc_.PreviewText();
     if (!open_ || !doc_.BookText) return {};
     return {doc_.BookText.get(), doc_.textLength};
 }
 
 std::span<char16_t> ReadingSession::PaginatedText() {
+    if (open_ && doc_.Loading()) return doc_.PreviewText();
     if (!open_ || !doc_.BookText) return {};
     return {doc_.BookText.get(), doc_.textLength};
 }

@@ -146,8 +146,15 @@ public:
     // while the rest are counted on a thread; turning and GoToOffset work on those, and
     // TakeCountedPages puts the whole table in place.
     bool Counting() const { return layout_.Counting(); }
-    // The counted pages in place, on the page read meanwhile; false when none are ready (a
-    // relayout or the close came first).
+    // A long text is still being decoded on a thread: only the part around the reading
+    // place is there, and only pages from a place it holds are shown (GoToOffset to any
+    // other place waits for the text). The whole text comes, its pages still counted,
+    // through TakeCountedPages.
+    bool Loading() const { return open_ && doc_.Loading(); }
+    // What the thread that loads or counts has ready put in place: the whole text, or the
+    // counted pages on the page read meanwhile. False when nothing is ready (a relayout or
+    // the close came first). A text that found no memory closes the book (its place saved)
+    // after "Not Enough Memory!".
     bool TakeCountedPages();
 
     // The text the pages are laid out over: BookText while a book is open, else empty.
@@ -172,7 +179,10 @@ private:
     // The document's chapter load, telling the listener when the file changed on disk.
     std::optional<std::uint32_t> LoadDocumentChapter(std::uint32_t chapter);
     annotations::SavedReading LoadSideFile(const std::string& path);
-    bool LoadBookText(const std::string& path);
+    bool LoadBookText(const std::string& path, std::uint32_t place);
+    bool TakeLoadedText();
+    // The place the part of a text still loading was decoded for.
+    std::uint32_t PreviewedPlace() const;
     std::span<char16_t> PaginatedText();
     void TakeLinkHistory(const std::vector<annotations::LinkRecord>& saved);
     void TakeEncode(std::uint32_t encode) { options_.Encode = encode; }

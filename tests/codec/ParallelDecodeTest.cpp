@@ -33,6 +33,7 @@ void ExpectSameAsOneRun(std::uint32_t encoding, const Bytes& bytes, bool expectR
     codec::ShiftJisModes() = {};
     codec::ParallelDecode runs(encoding, bytes.data(), bytes.size());
     EXPECT_EQ(runs.Runs() > 1, expectRuns);
+    ASSERT_TRUE(runs.Count());
     ASSERT_EQ(runs.Units(), codec::CountChars(encoding, bytes.data(), bytes.size()));
     std::u16string got(runs.Units() + 1, u'\0');
     codec::DecoderState state{};
@@ -46,6 +47,23 @@ void ExpectSameAsOneRun(std::uint32_t encoding, const Bytes& bytes, bool expectR
     codec::ShiftJisModes() = {};
     ASSERT_EQ(got.size(), expected.size());
     EXPECT_TRUE(got == expected);
+    // Any few runs decoded alone, at the place their counts give them, are that part of
+    // the whole.
+    const std::size_t last = runs.Runs();
+    for (std::size_t first : {std::size_t{0}, last / 2, last - 1}) {
+        const std::size_t end = std::min(first + 3, last);
+        std::u16string part(runs.BytesOf(first, end) + 1, u'\0');
+        codec::TextSink partSink{part.data(), 0, part.size()};
+        runs.DecodeRange(first, end, true, partSink);
+        const std::size_t at = runs.UnitsBefore(first);
+        EXPECT_EQ(partSink.length, runs.UnitsBefore(end) - at) << "runs " << first << ".." << end;
+        EXPECT_TRUE(std::u16string_view(part.data(), partSink.length) ==
+                    std::u16string_view(expected).substr(at, partSink.length))
+            << "runs " << first << ".." << end;
+        EXPECT_EQ(runs.RunAt(at), first);
+        if (at > 0) EXPECT_EQ(runs.RunAt(at - 1), first - 1);
+    }
+    EXPECT_EQ(runs.RunAt(runs.Units() + 5), last - 1);
 }
 
 TEST(ParallelDecode, RunsGiveWhatOneRunGives) {
@@ -65,6 +83,20 @@ TEST(ParallelDecode, RunsGiveWhatOneRunGives) {
         ASSERT_TRUE(real);
         ExpectSameAsOneRun(encoding, *real, true);
     }
+}
+
+// A cancelled count or decoding stops and says so; the count can be taken again.
+TEST(ParallelDecode, ACancelledPassSaysSo) {
+    const Bytes bytes = Adversarial(3);
+    codec::ParallelDecode runs(codec::kGb, bytes.data(), bytes.size());
+    const std::atomic<bool> cancel{true};
+    EXPECT_FALSE(runs.Count(&cancel));
+    EXPECT_FALSE(runs.Counted());
+    ASSERT_TRUE(runs.Count());
+    std::u16string got(runs.Units() + 1, u'\0');
+    codec::DecoderState state{};
+    codec::TextSink sink{got.data(), 0, got.size()};
+    EXPECT_FALSE(runs.Decode(state, sink, &cancel));
 }
 
 TEST(ParallelDecode, SmallOrLineLessBytesAreOneRun) {

@@ -1,0 +1,97 @@
+#include "book/BackgroundLoad.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "formats/TextHeadings.h"
+#include "input/BookInput.h"
+
+namespace book {
+
+bool BackgroundLoad::Start(WholeFile& file, codec::ParallelDecode& runs,
+                           const PartialVerdict& verdict, std::function<void()> onReady) {
+    Cancel();
+    result_ = Result{};
+    cancel_.store(false);
+    ready_.store(false);
+    job_.file = std::move(file);
+    job_.runs.emplace(std::move(runs));
+    job_.verdict = verdict;
+    try {
+        thread_ = std::thread(&BackgroundLoad::Run, this, std::move(onReady));
+    } catch (const std::system_error&) {
+        file = std::move(job_.file);
+        runs = std::move(*job_.runs);
+        job_ = Job{};
+        return false;
+    }
+    return true;
+}
+
+void BackgroundLoad::Run(std::function<void()> onReady) {
+    if (!SettleWhole() || !Decode()) return;
+    job_ = Job{};  // the file's bytes are no longer needed
+    ready_.store(true, std::memory_order_release);
+    if (onReady) onReady();
+}
+
+// The UTF-8 check over the rest of the file, where the part left it open: valid UTF-8 with a
+// multi-byte character is UTF-8, else the text is what the part's detection makes it. Runs
+// are cut again for an encoding that changed.
+bool BackgroundLoad::SettleWhole() {
+    PartialVerdict& verdict = job_.verdict;
+    result_.encode = verdict.encode;
+    result_.detection = verdict.detection;
+    if (!verdict.open) return true;
+    const WholeFile& file = job_.file;
+    const std::size_t from = std::min(verdict.checkedBytes, file.size);
+    verdict.utf8.Feed(file.data + from, file.size - from);
+    const bool utf8 = verdict.utf8.IsUtf8WithMultiByte();
+    result_.encode = utf8 ? codec::kUtf8 : verdict.notUtf8Encode;
+    result_.detection = utf8 ? codec::Detection{} : verdict.notUtf8Detection;
+    if (result_.encode != verdict.encode) job_.runs.emplace(result_.encode, file.data, file.size);
+    return !cancel_.load();
+}
+
+bool BackgroundLoad::Decode() {
+    codec::ParallelDecode& runs = *job_.runs;
+    if (!runs.Count(&cancel_)) return false;
+    const std::uint64_t capacity = std::uint64_t{runs.Units()} + 1;
+    if (capacity > std::numeric_limits<std::uint32_t>::max() ||
+        !(result_.text = std::unique_ptr<char16_t[]>(new (std::nothrow) char16_t[capacity]))) {
+        result_.outOfMemory = true;
+        return !cancel_.load();
+    }
+    result_.capacity = static_cast<std::uint32_t>(capacity);
+    codec::DecoderState state{};
+    state.mapLoneLf = true;
+    codec::TextSink sink{result_.text.get(), 0, result_.capacity};
+    if (!runs.Decode(state, sink, &cancel_)) return false;
+    result_.length = static_cast<std::uint32_t>(sink.length);
+    result_.text[result_.length] = 0;
+    const std::u16string_view text(result_.text.get(), result_.length);
+    result_.contents = formats::TextContents(formats::FindTextHeadings(text), text);
+    return !cancel_.load();
+}
+
+void BackgroundLoad::Cancel() {
+    if (!thread_.joinable()) return;
+    cancel_.store(true);
+    thread_.join();
+    ready_.store(false);
+    job_ = Job{};
+    result_ = Result{};
+}
+
+std::optional<BackgroundLoad::Result> BackgroundLoad::Take() {
+    if (!Ready()) return std::nullopt;
+    thread_.join();
+    ready_.store(false);
+    return std::move(result_);
+}
+
+}  // namespace book

@@ -1,0 +1,137 @@
+// CBookDoc's large plain texts, shown before they are decoded: the encoding is settled on
+// the file's first run, the runs around the reading place are decoded into room for the
+// whole text, and a thread decodes the whole.
+
+#include <algorithm>
+#include <cstring>
+
+#include "book/CBookDoc.h"
+#include "codec/EncodingProbe.h"
+#include "layout/PageLayout.h"
+#include "platform/PhaseTimer.h"
+#include "resources/ShowMessage.h"
+#include "resources/StringTable.h"
+
+namespace book {
+namespace {
+
+constexpr char16_t kCr = u'\r';
+constexpr std::uint8_t kLf = 0x0A;
+
+// Whether `run` (the units of the part's first run, which ends with a line end) lets the
+// pages from any unit after it be laid out without the units before it: the pass looks back
+// from its start as far as the last two line ends and a unit that is not a CR before them,
+// and those must lie in the run.
+bool RunHoldsTheLookBack(std::span<const char16_t> run) {
+    std::size_t at = run.size();
+    for (int line = 0; line < 2; ++line) {
+        while (at > 0 && run[at - 1] != kCr) --at;  // the line end
+        if (at == 0) return false;
+        --at;
+    }
+    while (at > 0 && run[at - 1] == kCr) --at;
+    return at > 0;
+}
+
+}  // namespace
+
+// The first run of the file (up to an LF past a run's length) settles the encoding as the
+// whole would, unless it leaves UTF-8 open: then the thread checks the rest.
+PartialVerdict CBookDoc::SettleOnPart(const WholeFile& file, bool decide, std::uint32_t encode) {
+    PartialVerdict verdict;
+    verdict.encode = encode;
+    if (!decide) return verdict;
+    const std::size_t nominal = std::min(file.size, codec::ParallelDecode::kRunBytes);
+    const void* lf = std::memchr(file.data + nominal, kLf, file.size - nominal);
+    const std::size_t part =
+        lf ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(lf) - file.data) + 1 : file.size;
+    codec::EncodingProbe probe(detectEncoding);
+    probe.Feed(file.data, part);
+    verdict.encode = probe.Settle(encode);
+    verdict.detection = probe.detection();
+    verdict.checkedBytes = part;
+    verdict.open = part < file.size && probe.utf8().ValidSoFar();
+    if (verdict.open) {
+        verdict.utf8 = probe.utf8();
+        verdict.notUtf8Encode = probe.SettleNotUtf8(encode);
+        verdict.notUtf8Detection = probe.detection();
+    }
+    return verdict;
+}
+
+bool CBookDoc::StartPreview(std::uint64_t size, Mark mark, std::uint32_t& encode) {
+    if (!loadNotifier || size < kLoadAheadBytes) return false;
+    platform::PhaseTimer timer("preview");
+    const std::uint64_t start = mark == Mark::kUtf8 ? 3 : 0;
+    WholeFile file;
+    if (!file.mapped.Map(handle, start, static_cast<std::size_t>(size - start))) return false;
+    file.data = file.mapped.data();
+    file.size = file.mapped.size();
+    const PartialVerdict verdict = SettleOnPart(file, mark == Mark::kNone, encode);
+    codec::ParallelDecode runs(verdict.encode, file.data, file.size);
+    if (runs.Runs() < 3 || !DecodePreview(runs) || !loading_.Start(file, runs, verdict, loadNotifier)) {
+        preview_ = {};
+        return false;
+    }
+    encode = verdict.encode;
+    detection = verdict.detection;
+    return true;
+}
+
+// The run holding previewPlace and the ones either side of it, or the first two runs for a
+// book read from its start (they need no count), decoded at their place in the whole text.
+bool CBookDoc::DecodePreview(codec::ParallelDecode& runs) {
+    const std::size_t count = runs.Runs();
+    std::size_t first = 0;
+    std::size_t last = 2;
+    std::size_t at = 0;
+    std::size_t room = runs.BytesOf(0, last) + 1;  // a byte gives a unit at most
+    if (previewPlace > 0) {
+        runs.Count();
+        const std::size_t run = runs.RunAt(previewPlace);
+        first = run > 0 ? run - 1 : 0;
+        last = std::min(run + 2, count);
+        at = runs.UnitsBefore(first);
+        room = runs.UnitsBefore(last) + 1;
+    }
+    if (room > input::kMaxBookBytes || !preview_.Reserve(room)) return false;
+    const std::span<char16_t> units = preview_.units();
+    codec::TextSink sink{units.data() + at, 0, room - at};
+    runs.DecodeRange(first, last, true, sink);
+    previewLength_ = static_cast<std::uint32_t>(at + sink.length);
+    previewFrom_ = 0;
+    if (first > 0) {
+        const std::size_t next = runs.UnitsBefore(first + 1);
+        if (!RunHoldsTheLookBack(units.subspan(at, next - at))) return false;
+        previewFrom_ = static_cast<std::uint32_t>(next);
+    }
+    const std::uint32_t reach = static_cast<std::uint32_t>(layout::PageLayout::kAheadUnits);
+    previewTo_ = last == count ? previewLength_ : previewLength_ - std::min(previewLength_, reach);
+    return PreviewHolds(std::min(previewPlace, previewLength_));
+}
+
+CBookDoc::LoadTaken CBookDoc::TakeLoadedText(std::uint32_t& encode) {
+    std::optional<BackgroundLoad::Result> loaded = loading_.Take();
+    if (!loaded) return LoadTaken::kNotReady;
+    preview_ = {};
+    previewLength_ = 0;
+    if (loaded->outOfMemory) {
+        resources::ShowMessage(resources::kStrNotEnoughMemory, platform::MessageIcon::None);
+        return LoadTaken::kOutOfMemory;
+    }
+    BookText = std::move(loaded->text);
+    textLength = loaded->length;
+    textCapacity = loaded->capacity;
+    textContents = std::move(loaded->contents);
+    detection = loaded->detection;
+    encode = loaded->encode;
+    return LoadTaken::kTaken;
+}
+
+void CBookDoc::CancelLoading() {
+    loading_.Cancel();
+    preview_ = {};
+    previewLength_ = 0;
+}
+
+}  // namespace book
