@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 
 #include "app/CReaderWnd.h"
 #include "app/PageView.h"
 #include "app/StatusLine.h"
+#include "book/CBookDoc.h"
+#include "platform/qt/ModalRunner.h"
 #include "layout/PageLayout.h"
 #include "layout/Paginate.h"
 #include "resources/CommandIds.h"
@@ -123,6 +127,48 @@ TEST_F(CountingPagesTest, CommandsWaitForTheTableAndCloseDropsIt) {
     ASSERT_TRUE(WaitForTable());
     EXPECT_EQ(PageStart(), read);
     ExpectSynchronousResult();
+}
+
+// A text too long to decode at once: its first page shows from the part decoded first,
+// pages turn on it, and Book Information, which counts the whole text's characters, waits
+// until the text is in; everything ends as the synchronous open leaves it.
+TEST_F(CountingPagesTest, ALongTextShowsWhileItIsDecodedAndWhatReadsItAllWaits) {
+    std::string words = ManyPagesOfWords();
+    while (words.size() < book::CBookDoc::kLoadAheadBytes + (512u << 10)) words += words;
+    book_ = WriteBook("longer.txt", words);
+    std::vector<std::string> characters;
+    platform::qt::SetModalHook([&](QDialog& dialog) {
+        auto* form = dialog.findChild<QFormLayout*>();
+        for (int row = 0; form && row < form->rowCount(); ++row) {
+            auto* label = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+            auto* field = qobject_cast<QLineEdit*>(form->itemAt(row, QFormLayout::FieldRole)->widget());
+            if (label && field && label->text().contains("Characters"))
+                characters.push_back(field->text().toStdString());
+        }
+        return int(QDialog::Accepted);
+    });
+    window_->OnBookListEvent(kEventItemChosen, QString::fromStdString(book_));
+    ASSERT_TRUE(window_->bookLoaded());
+    ASSERT_TRUE(window_->session().Loading());
+    EXPECT_EQ(window_->pageBox()->text(), QString::fromUtf16(u"\u2026"));
+    window_->OnCommand(kCmdBookInformation);
+    EXPECT_TRUE(characters.empty()) << "it waits for the text";
+    for (int i = 0; i < 3; ++i) window_->OnCommand(kCmdNextPage);
+    const std::uint32_t read = PageStart();
+    EXPECT_GT(read, 0u);
+    ASSERT_TRUE(WaitForTable());
+    EXPECT_FALSE(window_->session().Loading());
+    ASSERT_EQ(characters.size(), 1u) << "it ran once the text was in";
+    window_->OnCommand(kCmdBookInformation);
+    ASSERT_EQ(characters.size(), 2u);
+    EXPECT_EQ(characters[0], characters[1]);
+    // As loaded: each LF is a CR.
+    loaded_.assign(words.begin(), words.end());
+    for (char16_t& unit : loaded_)
+        if (unit == u'\n') unit = u'\r';
+    ExpectSynchronousResult();
+    EXPECT_EQ(PageStart(), read);
+    platform::qt::SetModalHook([this](QDialog& dialog) { return AnswerDialog(dialog); });
 }
 
 }  // namespace
