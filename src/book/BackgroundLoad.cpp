@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "formats/TextHeadings.h"
-#include "input/BookInput.h"
+#include "input/UnusedTail.h"
 
 namespace book {
 
@@ -57,10 +57,11 @@ bool BackgroundLoad::SettleWhole() {
     return !cancel_.load();
 }
 
+// Decodes every byte once: the runs not counted to find the reading place are counted by
+// their decoding, into room for one unit a byte, whose end is given back after.
 bool BackgroundLoad::Decode() {
     codec::ParallelDecode& runs = *job_.runs;
-    if (!runs.Count(&cancel_)) return false;
-    const std::uint64_t capacity = std::uint64_t{runs.Units()} + 1;
+    const std::uint64_t capacity = std::uint64_t{runs.Room()} + 1;
     if (capacity > std::numeric_limits<std::uint32_t>::max() ||
         !(result_.text = std::unique_ptr<char16_t[]>(new (std::nothrow) char16_t[capacity]))) {
         result_.outOfMemory = true;
@@ -73,6 +74,8 @@ bool BackgroundLoad::Decode() {
     if (!runs.Decode(state, sink, &cancel_)) return false;
     result_.length = static_cast<std::uint32_t>(sink.length);
     result_.text[result_.length] = 0;
+    input::ReleaseUnusedTail(result_.text.get(), (std::size_t{result_.length} + 1) * sizeof(char16_t),
+                             std::size_t{result_.capacity} * sizeof(char16_t));
     const std::u16string_view text(result_.text.get(), result_.length);
     result_.contents = formats::TextContents(formats::FindTextHeadings(text), text);
     return !cancel_.load();

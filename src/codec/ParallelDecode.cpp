@@ -110,25 +110,37 @@ void ParallelDecode::DecodeRange(std::size_t first, std::size_t last, bool mapLo
 }
 
 bool ParallelDecode::Decode(DecoderState& state, TextSink& out, const std::atomic<bool>* cancel) {
-    if (runs_.size() == 1) {
+    if (runs_.size() == 1 || out.length + Room() >= out.capacity) {
+        const std::size_t before = out.length;
         DecodeBytes(encoding_, bytes_, count_, state, out);
+        if (!Counted() && runs_.size() == 1) starts_ = {0, out.length - before};
         return true;
     }
-    if (!Count(cancel)) return false;
-    if (out.length + Units() >= out.capacity) {
-        DecodeBytes(encoding_, bytes_, count_, state, out);
-        return true;
-    }
+    const bool counted = Counted();
+    std::vector<std::size_t> units(runs_.size());
     DecoderState lastState;  // written by the thread that decodes the last run
     auto decodeRun = [&](std::size_t i) {
+        const Run& run = runs_[i];
         // Between characters, after the LF; the first run from the state given.
         DecoderState runState = i == 0 ? state : StateAt(i, state.mapLoneLf);
         JisModes modes = ShiftJisModes();
-        TextSink sink{out.data + out.length + starts_[i], 0, starts_[i + 1] - starts_[i] + 1};
-        DecodeAny(encoding_, bytes_ + runs_[i].begin, runs_[i].end - runs_[i].begin, runState, modes, sink);
+        const std::size_t at = counted ? starts_[i] : run.begin;
+        const std::size_t room = counted ? starts_[i + 1] - starts_[i] : run.end - run.begin;
+        TextSink sink{out.data + out.length + at, 0, room + 1};
+        DecodeAny(encoding_, bytes_ + run.begin, run.end - run.begin, runState, modes, sink);
+        units[i] = sink.length;
         if (i + 1 == runs_.size()) lastState = runState;
     };
     if (!ForEachRun(runs_.size(), cancel, decodeRun)) return false;
+    if (!counted) {
+        starts_.assign(1, 0);
+        for (std::size_t i = 0; i < runs_.size(); ++i) {
+            // Down, never onto a later run's units: those start at its first byte.
+            char16_t* text = out.data + out.length;
+            std::memmove(text + starts_.back(), text + runs_[i].begin, units[i] * sizeof(char16_t));
+            starts_.push_back(starts_.back() + units[i]);
+        }
+    }
     state = lastState;
     out.length += Units();
     return true;

@@ -50,9 +50,14 @@ public:
     // Decodes runs `first` .. `last` − 1 on this thread, adding their units to `out`, with
     // `mapLoneLf` as for the whole file: the same units the whole decoding gives there.
     void DecodeRange(std::size_t first, std::size_t last, bool mapLoneLf, TextSink& out) const;
+    // The room Decode needs in `out`: Units() once counted, else one unit a byte.
+    std::size_t Room() const { return Counted() ? Units() : count_; }
     // DecodeBytes of the whole, from `state` as it is before a file's first byte; the same
-    // units in `out`, which must have room for Units() more (counts first when not yet
-    // counted). False, with `out` part-written, when `cancel` was set meanwhile.
+    // units in `out`, which must have Room() more units and one. Runs not yet counted are
+    // counted by their decoding: each is decoded at the place of its first byte (a byte
+    // gives a unit at most, so runs never meet) and moved down to its place in the text
+    // after, so that every byte is decoded once. False, with `out` part-written, when
+    // `cancel` was set meanwhile.
     bool Decode(DecoderState& state, TextSink& out, const std::atomic<bool>* cancel = nullptr);
 
 private:

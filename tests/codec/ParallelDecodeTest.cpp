@@ -31,22 +31,32 @@ Bytes Adversarial(std::uint32_t seed) {
 // Shift-JIS modes off, as escapes in the bytes change them for the rest of the process.
 void ExpectSameAsOneRun(std::uint32_t encoding, const Bytes& bytes, bool expectRuns) {
     codec::ShiftJisModes() = {};
-    codec::ParallelDecode runs(encoding, bytes.data(), bytes.size());
-    EXPECT_EQ(runs.Runs() > 1, expectRuns);
-    ASSERT_TRUE(runs.Count());
-    ASSERT_EQ(runs.Units(), codec::CountChars(encoding, bytes.data(), bytes.size()));
-    std::u16string got(runs.Units() + 1, u'\0');
-    codec::DecoderState state{};
-    state.mapLoneLf = true;
-    codec::TextSink sink{got.data(), 0, got.size()};
-    runs.Decode(state, sink);
-    EXPECT_EQ(sink.length, runs.Units());
-    got.resize(sink.length);
-    codec::ShiftJisModes() = {};
     const std::u16string expected = DecodeWhole(encoding, bytes, true);
     codec::ShiftJisModes() = {};
-    ASSERT_EQ(got.size(), expected.size());
-    EXPECT_TRUE(got == expected);
+    const std::size_t units = codec::CountChars(encoding, bytes.data(), bytes.size());
+    codec::ParallelDecode runs(encoding, bytes.data(), bytes.size());
+    EXPECT_EQ(runs.Runs() > 1, expectRuns);
+    // Decoded counted first, and decoded uncounted, at each run's first byte and moved down.
+    for (bool countFirst : {true, false}) {
+        SCOPED_TRACE(countFirst ? "counted first" : "counted by the decoding");
+        codec::ParallelDecode decoding(encoding, bytes.data(), bytes.size());
+        if (countFirst) {
+            ASSERT_TRUE(decoding.Count());
+            ASSERT_EQ(decoding.Units(), units);
+        }
+        std::u16string got(decoding.Room() + 1, u'\0');
+        codec::DecoderState state{};
+        state.mapLoneLf = true;
+        codec::TextSink sink{got.data(), 0, got.size()};
+        ASSERT_TRUE(decoding.Decode(state, sink));
+        codec::ShiftJisModes() = {};
+        EXPECT_EQ(sink.length, units);
+        EXPECT_EQ(decoding.Units(), units);
+        got.resize(sink.length);
+        ASSERT_EQ(got.size(), expected.size());
+        EXPECT_TRUE(got == expected);
+    }
+    ASSERT_TRUE(runs.Count());
     // Any few runs decoded alone, at the place their counts give them, are that part of
     // the whole.
     const std::size_t last = runs.Runs();
