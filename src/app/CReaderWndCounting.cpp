@@ -1,6 +1,6 @@
 // The main window while a long book is decoded and its pages are counted on threads: the
 // pages from the reading place are shown at once, the page box says the count is not done,
-// and what needs the whole text or the whole table waits for it.
+// and what needs the whole text or the whole table waits for both.
 
 #include <utility>
 
@@ -29,18 +29,11 @@ bool CReaderWnd::WaitForPages(int id) {
         deferredCommand_ = 0;
         return false;
     }
-    if (session_.Loading()) {
-        // What reads the whole text waits for it.
-        switch (id) {
-            case kCmdFind:
-            case kCmdFindNext:
-            case kCmdBookInformation:
-                deferredCommand_ = id;
-                return true;
-            default: break;
-        }
-    }
     switch (id) {
+        // What reads the whole text, which the threads decode or paginate, waits for it.
+        case kCmdFind:
+        case kCmdFindNext:
+        case kCmdBookInformation:
         case kCmdPageBox:
         case kCmdFirstPage:
         case kCmdLastPage:

@@ -8,6 +8,7 @@
 #include "book/CBookDoc.h"
 #include "codec/EncodingProbe.h"
 #include "layout/PageLayout.h"
+#include "layout/Paginate.h"
 #include "platform/PhaseTimer.h"
 #include "resources/ShowMessage.h"
 #include "resources/StringTable.h"
@@ -15,23 +16,7 @@
 namespace book {
 namespace {
 
-constexpr char16_t kCr = u'\r';
 constexpr std::uint8_t kLf = 0x0A;
-
-// Whether `run` (the units of the part's first run, which ends with a line end) lets the
-// pages from any unit after it be laid out without the units before it: the pass looks back
-// from its start as far as the last two line ends and a unit that is not a CR before them,
-// and those must lie in the run.
-bool RunHoldsTheLookBack(std::span<const char16_t> run) {
-    std::size_t at = run.size();
-    for (int line = 0; line < 2; ++line) {
-        while (at > 0 && run[at - 1] != kCr) --at;  // the line end
-        if (at == 0) return false;
-        --at;
-    }
-    while (at > 0 && run[at - 1] == kCr) --at;
-    return at > 0;
-}
 
 }  // namespace
 
@@ -102,7 +87,7 @@ bool CBookDoc::DecodePreview(codec::ParallelDecode& runs) {
     previewFrom_ = 0;
     if (first > 0) {
         const std::size_t next = runs.UnitsBefore(first + 1);
-        if (!RunHoldsTheLookBack(units.subspan(at, next - at))) return false;
+        if (!layout::PassLooksBackWithin(units, at, next)) return false;
         previewFrom_ = static_cast<std::uint32_t>(next);
     }
     const std::uint32_t reach = static_cast<std::uint32_t>(layout::PageLayout::kAheadUnits);

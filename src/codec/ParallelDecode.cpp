@@ -12,7 +12,7 @@ namespace {
 
 // Below this a book decodes in a few milliseconds on one thread.
 constexpr std::size_t kParallelBytes = 4u << 20;
-constexpr unsigned kMostThreads = 8;
+constexpr unsigned kMostThreads = 16;
 
 constexpr std::uint8_t kLf = 0x0A;
 constexpr std::uint8_t kEscape = 0x1B;

@@ -56,17 +56,34 @@ std::vector<std::uint32_t> NotesAfter(std::span<const std::uint32_t> noteOffsets
 bool PageLayout::RelayoutAt(std::span<char16_t> text, std::span<const std::uint32_t> noteOffsets,
                             std::uint32_t offset, std::function<void()> onReady) {
     CancelCounting();
-    if (onReady && text.size() > kLayOutAtOnceUnits) {
-        countedText_ = text;
+    if (onReady && text.size() > kLayOutAtOnceUnits && CopyPreview(text, offset)) {
+        countedText_ = preview_.units();
         LayOutAheadOnly(noteOffsets, offset);
-        if (counting_.Start(text, ahead_, geometry_, Rules(), SmartLineFeed(),
-                            std::move(onReady)))
-            return false;
+        if (counting_.Start(text, geometry_, Rules(), SmartLineFeed(), std::move(onReady))) return false;
         CancelCounting();
     }
     Relayout(text, noteOffsets);
     pages_.GoToOffset(offset);
     return true;
+}
+
+// The units from kPreviewBefore before `offset` to kPreviewAfter past it, at their places
+// in room as long as the text; false when the room cannot be had, or the part does not
+// hold what the pages from `offset` look back at (a line end came too far back).
+bool PageLayout::CopyPreview(std::span<const char16_t> text, std::uint32_t offset) {
+    const std::size_t at = std::min<std::size_t>(offset, text.size());
+    const std::size_t from = at - std::min(at, kPreviewBefore);
+    const std::size_t to = std::min(text.size(), at + kPreviewAfter);
+    if (!PassLooksBackWithin(text, from, at) || !preview_.Reserve(text.size())) return false;
+    std::copy(text.begin() + from, text.begin() + to, preview_.units().begin() + from);
+    previewFrom_ = static_cast<std::uint32_t>(from);
+    previewTo_ = static_cast<std::uint32_t>(to == text.size() ? to : to - std::min(to, kAheadUnits));
+    return true;
+}
+
+bool PageLayout::PreviewHolds(std::uint32_t offset) const {
+    return counting_.Pending() && offset >= previewFrom_ && offset <= previewTo_ &&
+           PassLooksBackWithin(countedText_, previewFrom_, offset);
 }
 
 void PageLayout::LayOutPreview(std::span<char16_t> text, std::span<const std::uint32_t> noteOffsets,
@@ -78,9 +95,7 @@ void PageLayout::LayOutPreview(std::span<char16_t> text, std::span<const std::ui
 }
 
 void PageLayout::LayOutAhead(std::span<const std::uint32_t> noteOffsets, std::uint32_t offset) {
-    if (!Counting()) return;
-    if (!previewing_) counting_.WaitTextCopied();
-    LayOutAheadOnly(noteOffsets, offset);
+    if (Counting()) LayOutAheadOnly(noteOffsets, offset);
 }
 
 // The pages ahead of `offset`, laid out in the text being counted, once its units the last
@@ -105,18 +120,19 @@ void PageLayout::CancelCounting() {
     PutBack(countedText_, ahead_);
     countedText_ = {};
     previewing_ = false;
+    preview_ = {};
 }
 
-std::unique_ptr<char16_t[]> PageLayout::TakeCountedPages(std::span<const std::uint32_t> noteOffsets,
-                                                         std::uint32_t offset) {
-    std::optional<BackgroundPagination::Result> counted = counting_.Take();
-    if (!counted) return nullptr;
+bool PageLayout::TakeCountedPages(std::span<const std::uint32_t> noteOffsets, std::uint32_t offset) {
+    std::optional<PageTable> counted = counting_.Take();
+    if (!counted) return false;
     countedText_ = {};
     ahead_ = {};
-    pages_ = std::move(counted->table);
+    preview_ = {};
+    pages_ = std::move(*counted);
     pages_.MarkNotes(noteOffsets);
     pages_.GoToOffset(offset);
-    return std::move(counted->text);
+    return true;
 }
 
 }  // namespace layout

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
+#include "input/ZeroedUnits.h"
 #include "layout/BackgroundPagination.h"
 #include "layout/LayoutFonts.h"
 #include "layout/PageGeometry.h"
@@ -19,6 +21,12 @@
 #include "settings/ReaderSettings.h"
 
 namespace layout {
+
+// Units of a text as they were before the pages laid out ahead rewrote them in place.
+struct TextPatch {
+    std::uint32_t offset = 0;
+    std::vector<char16_t> units;
+};
 
 class PageLayout {
 public:
@@ -44,11 +52,12 @@ public:
     // How many pages from the reading place are laid out while the rest are counted.
     static constexpr std::int32_t kPagesAhead = 8;
     // Relayout, then the page at `offset` current; true. A longer text, when `onReady` is
-    // given, gets only the pages from `offset` laid out now, as if a page began there, and
-    // the whole table counted on a thread over the text as it was: false, and `onReady`
-    // runs on that thread when TakeCountedPages has the table. Until then `text` is the
-    // one being counted: it stays alive, and only this object writes it (pages ahead).
-    // For a book without pictures only: the thread does not take the catalog along.
+    // given, gets only the pages from `offset` laid out now, as if a page began there, over
+    // a copy of the part around `offset`, and the whole table counted on a thread in place:
+    // false, and `onReady` runs on that thread when TakeCountedPages has the table. Until
+    // then `text` is the thread's: it stays alive, and nothing else reads or writes it
+    // (PreviewText stands for it). For a book without pictures only: the thread does not
+    // take the catalog along.
     bool RelayoutAt(std::span<char16_t> text, std::span<const std::uint32_t> noteOffsets,
                     std::uint32_t offset, std::function<void()> onReady);
     // The pages from `offset` laid out ahead over `text`, of which only the part the pages
@@ -59,16 +68,21 @@ public:
                        std::uint32_t offset);
     // Pages are being counted, or previewed: the table holds only the pages laid out ahead.
     bool Counting() const { return previewing_ || counting_.Pending(); }
-    // While counting: the pages from `offset` laid out ahead instead, once the thread has
-    // its copy of the text.
+    // While counting: the text the pages ahead are laid out over, as long as the whole,
+    // with the units around the reading place in place (0 elsewhere).
+    std::span<const char16_t> PreviewText() const { return countedText_; }
+    // While counting a text of RelayoutAt: whether the pages from `offset` can be laid out
+    // ahead over PreviewText.
+    bool PreviewHolds(std::uint32_t offset) const;
+    // While counting: the pages from `offset` laid out ahead instead (a place PreviewHolds,
+    // or one the text given LayOutPreview holds).
     void LayOutAhead(std::span<const std::uint32_t> noteOffsets, std::uint32_t offset);
     // The counted table in place of the pages laid out ahead, its notes flagged and the page
-    // at `offset` current; returns the text pagination rewrote, which replaces the one being
-    // counted, or null when no table is ready.
-    std::unique_ptr<char16_t[]> TakeCountedPages(std::span<const std::uint32_t> noteOffsets,
-                                                 std::uint32_t offset);
-    // Drops the count in progress and gives the text being counted back as it was before
-    // the pages ahead rewrote it; to be called before that text is replaced or freed.
+    // at `offset` current; false when no table is ready.
+    bool TakeCountedPages(std::span<const std::uint32_t> noteOffsets, std::uint32_t offset);
+    // Drops the count in progress, to be called before the text being counted is replaced
+    // or freed; that text keeps the rewrites of the part laid out (a pass over the whole
+    // leaves that part so).
     void CancelCounting();
 
     // A note's marker on `page`, between relayouts.
@@ -104,12 +118,23 @@ private:
     LayoutFonts fonts_;
     PageGeometry geometry_;
     PageTable pages_;
+    // The units copied from either side of the reading place for the pages shown while a
+    // text is counted: enough for the reading place's look back and for far more pages
+    // ahead than are laid out.
+    static constexpr std::size_t kPreviewBefore = 1 << 20;
+    static constexpr std::size_t kPreviewAfter = 1 << 20;
+    bool CopyPreview(std::span<const char16_t> text, std::uint32_t offset);
+
     BackgroundPagination counting_;
-    // While counting or previewing: the text being counted, and what the pages ahead
-    // rewrote of it.
+    // While counting or previewing: the text the pages ahead are laid out over, and what
+    // they rewrote of it.
     std::span<char16_t> countedText_;
     bool previewing_ = false;
     TextPatch ahead_;
+    // While counting: the copy of the part of the text around the reading place.
+    input::ZeroedUnits preview_;
+    std::uint32_t previewFrom_ = 0;
+    std::uint32_t previewTo_ = 0;
 };
 
 }  // namespace layout

@@ -243,6 +243,18 @@ PassStart PassStartAt(std::span<const char16_t> text, std::uint32_t offset,
     return start;
 }
 
+bool PassLooksBackWithin(std::span<const char16_t> text, std::size_t from, std::size_t offset) {
+    if (from == 0) return true;
+    std::size_t at = std::min(offset, text.size());
+    for (int lineEnd = 0; lineEnd < 2; ++lineEnd) {
+        while (at > from && text[at - 1] != kCarriageReturn) --at;
+        if (at == from) return false;
+        --at;
+    }
+    while (at > from && text[at - 1] == kCarriageReturn) --at;
+    return at > from;
+}
+
 void PaginateAhead(PageTable& table, std::span<char16_t> text, const PageGeometry& geometry,
                    const TokenRules& rules, bool smartCR, const PassStart& start,
                    std::int32_t pageLimit) {

@@ -40,6 +40,12 @@ struct PassStart {
 PassStart PassStartAt(std::span<const char16_t> text, std::uint32_t offset,
                       const TokenRules& rules, bool smartCR);
 
+// Whether PassStartAt(`offset`) and the pass from there read no unit before `from`: the
+// units back to the second line end before `offset`, and one that is not a CR before it,
+// lie at `from` or after (for any later offset too). A part of a text copied or decoded
+// from `from` on then lays out the pages from `offset` as the whole text does.
+bool PassLooksBackWithin(std::span<const char16_t> text, std::size_t from, std::size_t offset);
+
 // The first `pageLimit` pages from `start`, as if a page began there: row 0 starts at
 // start.offset and the sentinel is the start of the page after the last one held, or the
 // text length. Reads and rewrites only as far as those pages reach, so its cost does not

@@ -60,7 +60,7 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
         RebuildLayout();
     }
     open_ = true;
-    LayOutAt(saved.restored ? saved.position : 0, true);
+    LayOutAt(saved.restored ? saved.position : 0);
     readingOffset_ = 0;
     if (saved.restored) KeepPlace();
     annotations_.BookOpened(options_);
@@ -118,7 +118,7 @@ void ReadingSession::Relayout() { LayOutAt(0); }
 
 void ReadingSession::RelayoutKeepingPlace() { LayOutAt(readingOffset_); }
 
-void ReadingSession::LayOutAt(std::uint32_t offset, bool opening) {
+void ReadingSession::LayOutAt(std::uint32_t offset) {
     if (!metrics_) return;
     platform::PhaseTimer timer("paginate");
     PrepareChapterBookLayout();
@@ -132,10 +132,8 @@ void ReadingSession::LayOutAt(std::uint32_t offset, bool opening) {
         return;
     }
     // A packaged book's chapters are paginated at once: the thread does not take the
-    // book's pictures along. A relayout comes when the window already holds its page
-    // buffers: a book of moderate length is paginated at once then, as the copy the
-    // thread works on would raise the peak over the book's memory bound.
-    const bool counted = !doc_.isPackaged && (opening || doc_.textLength > kRelayoutAtOnceUnits);
+    // book's pictures along.
+    const bool counted = !doc_.isPackaged;
     if (layout_.RelayoutAt(PaginatedText(), NoteOffsets(), offset,
                            counted ? countNotifier_ : std::function<void()>{}))
         ReportLaidOut();
@@ -171,16 +169,13 @@ bool ReadingSession::TakeLoadedText() {
         TakeEncode(encode);
         listener_->TextReplaced();
     }
-    LayOutAt(readingOffset_, true);
+    LayOutAt(readingOffset_);
     return true;
 }
 
 bool ReadingSession::TakeCountedPages() {
     if (doc_.LoadReady()) return TakeLoadedText();
-    std::unique_ptr<char16_t[]> text = layout_.TakeCountedPages(NoteOffsets(), readingOffset_);
-    if (!text) return false;
-    doc_.BookText = std::move(text);
-    doc_.textCapacity = doc_.textLength + 1;
+    if (!layout_.TakeCountedPages(NoteOffsets(), readingOffset_)) return false;
     KeepPlace();
     ReportLaidOut();
     listener_->Relaid();
@@ -206,14 +201,14 @@ std::optional<std::uint32_t> ReadingSession::LoadDocumentChapter(std::uint32_t c
 }
 
 void ReadingSession::GoToOffset(std::uint32_t offset) {
-    if (doc_.Loading() && !doc_.PreviewHolds(offset)) {
-        readingOffset_ = offset;  // shown once the text is in
+    if (!layout_.Counting()) {
+        layout_.GoToOffset(offset);
+    } else if (doc_.Loading() ? doc_.PreviewHolds(offset) : layout_.PreviewHolds(offset)) {
+        layout_.LayOutAhead(NoteOffsets(), offset);
+    } else {
+        readingOffset_ = offset;  // shown once the text or the table is in
         return;
     }
-    if (layout_.Counting())
-        layout_.LayOutAhead(NoteOffsets(), offset);
-    else
-        layout_.GoToOffset(offset);
     KeepPlace();
 }
 
@@ -362,7 +357,7 @@ bool ReadingSession::Return() {
 }
 
 std::span<const char16_t> ReadingSession::Text() const {
-    if (open_ && doc_.Loading()) return doc_.PreviewText();
+    if (open_ && layout_.Counting()) return layout_.PreviewText();
     if (!open_ || !doc_.BookText) return {};
     return {doc_.BookText.get(), doc_.textLength};
 }

@@ -143,8 +143,9 @@ public:
     // returns to the same page.
     void RelayoutKeepingPlace();
     // A long book (not a packaged one) has only the pages from the reading place laid out
-    // while the rest are counted on a thread; turning and GoToOffset work on those, and
-    // TakeCountedPages puts the whole table in place.
+    // while the rest are counted on a thread; turning and GoToOffset work on those (a place
+    // far from the reading place is gone to once the table is in), and TakeCountedPages
+    // puts the whole table in place.
     bool Counting() const { return layout_.Counting(); }
     // A long text is still being decoded on a thread: only the part around the reading
     // place is there, and only pages from a place it holds are shown (GoToOffset to any
@@ -158,7 +159,9 @@ public:
     bool TakeCountedPages();
 
     // The text the pages are laid out over: BookText while a book is open, else empty.
-    // Only pagination rewrites it.
+    // Only pagination rewrites it. While a long text is loaded or counted it is the part
+    // around the reading place, at its places (0 elsewhere): what reads the whole text
+    // waits until Counting is over.
     std::span<const char16_t> Text() const;
     std::uint32_t CurrentPageStart() const;
     // Where the reader is: the start of the page last turned to.
@@ -193,10 +196,8 @@ private:
     void TextReplaced();
     void KeepPlace() { readingOffset_ = CurrentPageStart(); }
     // Paginates with the page at `offset` current, counting a long book's pages meanwhile
-    // (on opening, any the layout does not paginate at once; on a relayout, one of more
-    // than kRelayoutAtOnceUnits).
-    void LayOutAt(std::uint32_t offset, bool opening = false);
-    static constexpr std::uint32_t kRelayoutAtOnceUnits = 16000000;
+    // (any the layout does not paginate at once).
+    void LayOutAt(std::uint32_t offset);
     std::vector<std::uint32_t> NoteOffsets() const;
 
     settings::ReaderSettings& options_;

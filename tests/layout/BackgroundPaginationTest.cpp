@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -88,21 +89,25 @@ protected:
     }
 };
 
-// The table and the text a pass on its own thread hands back are those of the synchronous
-// pass, for every orientation and smart line feed on and off.
+// The table a pass on its own thread hands back, and the text it leaves, are those of the
+// synchronous pass, for every orientation and smart line feed on and off; a pass over the
+// text a pass left gives the same again.
 TEST_F(BackgroundPagination, EqualsTheSynchronousPass) {
     ForEachBookAndSetting([&](const std::u16string& book, const layout::PageTable& table,
                               const std::u16string& text) {
-        layout::BackgroundPagination pass;
-        ASSERT_TRUE(pass.Start({book.data(), book.size()}, {}, layout.geometry(),
-                               layout.Rules(), settings.SmartCR != 0, nullptr));
-        ASSERT_TRUE(WaitReady(pass));
-        auto result = pass.Take();
-        ASSERT_TRUE(result);
-        EXPECT_TRUE(SameRows(result->table, table));
-        EXPECT_EQ(std::u16string_view(result->text.get(), result->length), text);
-        EXPECT_EQ(result->text[result->length], 0);
-        EXPECT_FALSE(pass.Pending());
+        std::u16string counted = book;
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass == 0 ? "as loaded" : "as a pass left it");
+            layout::BackgroundPagination background;
+            ASSERT_TRUE(background.Start({counted.data(), counted.size()}, layout.geometry(),
+                                         layout.Rules(), settings.SmartCR != 0, nullptr));
+            ASSERT_TRUE(WaitReady(background));
+            auto result = background.Take();
+            ASSERT_TRUE(result);
+            EXPECT_TRUE(SameRows(*result, table));
+            EXPECT_EQ(counted, text);
+            EXPECT_FALSE(background.Pending());
+        }
     });
 }
 
@@ -139,9 +144,10 @@ std::u16string LongBook() {
     return book;
 }
 
-// While the table is counted the pages from the reading place are there; a relayout, a
-// synchronous one or the close of the book during the count leaves no table of the pass
-// it stopped, and the text is what the synchronous passes would have left.
+// While the table is counted the pages from the reading place are there, laid out over a
+// copy of the text around it; a relayout, a synchronous one or the close of the book during
+// the count leaves no table of the pass it stopped, and the text is what the synchronous
+// passes would have left.
 TEST_F(BackgroundPagination, RelayoutAndCloseDuringTheCount) {
     const std::u16string book = LongBook();
     if (book.empty()) GTEST_SKIP() << "debian-reference is not installed";
@@ -155,8 +161,13 @@ TEST_F(BackgroundPagination, RelayoutAndCloseDuringTheCount) {
     EXPECT_TRUE(layout.Counting());
     EXPECT_EQ(layout.pageCount(), layout::PageLayout::kPagesAhead);
     EXPECT_EQ(layout.pages().PageStart(0), place);
+    EXPECT_EQ(layout.PreviewText().size(), book.size());
+    EXPECT_TRUE(layout.PreviewHolds(place + 1000));
+    EXPECT_TRUE(std::equal(book.begin() + place - 100, book.begin() + place,
+                           layout.PreviewText().begin() + place - 100));
 
-    // A smaller page while the first count runs: only the second count's table arrives.
+    // A smaller page while the first count runs: only the second count's table arrives,
+    // over the text the first left part-done.
     layout.ComputeGeometry({0, 0, 300, 200});
     readies = 0;
     EXPECT_FALSE(layout.RelayoutAt(Text(), {}, place, onReady));
@@ -164,15 +175,15 @@ TEST_F(BackgroundPagination, RelayoutAndCloseDuringTheCount) {
     for (int i = 0; i < 20000 && readies == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(readies, 1);
-    std::unique_ptr<char16_t[]> counted = layout.TakeCountedPages({}, place);
-    ASSERT_TRUE(counted);
+    ASSERT_TRUE(layout.TakeCountedPages({}, place));
     EXPECT_FALSE(layout.Counting());
     EXPECT_TRUE(SameRows(layout.pages(), table));
-    EXPECT_EQ(std::u16string_view(counted.get(), book.size()), rewritten);
+    EXPECT_EQ(text, rewritten);
+    EXPECT_TRUE(layout.PreviewText().empty());
     EXPECT_EQ(layout.pages().PageStart(layout.currentPage()) <= place, true);
     EXPECT_FALSE(layout.TakeCountedPages({}, place));
 
-    // A synchronous relayout during a count replaces it, over the text as it was.
+    // A synchronous relayout during a count replaces it.
     text = book;
     EXPECT_FALSE(layout.RelayoutAt(Text(), {}, place, onReady));
     layout.Relayout(Text(), {});
@@ -181,12 +192,16 @@ TEST_F(BackgroundPagination, RelayoutAndCloseDuringTheCount) {
     EXPECT_TRUE(SameRows(layout.pages(), table));
     EXPECT_EQ(text, rewritten);
 
-    // Closing: the count is dropped and the text given back as it was loaded.
+    // Closing: the count is dropped; the text is as the synchronous pass leaves it as far
+    // as the count came, and as loaded after.
     text = book;
     EXPECT_FALSE(layout.RelayoutAt(Text(), {}, place, onReady));
     layout.CancelCounting();
     EXPECT_FALSE(layout.Counting());
-    EXPECT_EQ(text, book);
+    EXPECT_TRUE(layout.PreviewText().empty());
+    std::size_t differ = 0;
+    while (differ < book.size() && text[differ] == rewritten[differ]) ++differ;
+    EXPECT_TRUE(std::u16string_view(text).substr(differ) == std::u16string_view(book).substr(differ));
 }
 
 // The layout goes while its count runs: the thread is stopped, nothing is left behind.
@@ -200,8 +215,9 @@ TEST_F(BackgroundPagination, DestroyedWhileCounting) {
     other->ComputeGeometry(kPage);
     EXPECT_FALSE(other->RelayoutAt(Text(), {}, 0, [] {}));
     other.reset();
+    std::u16string counted = book;  // outlives the pass, which is stopped as it goes
     layout::BackgroundPagination pass;
-    EXPECT_TRUE(pass.Start({book.data(), book.size()}, {}, layout.geometry(), layout.Rules(), true, nullptr));
+    EXPECT_TRUE(pass.Start({counted.data(), counted.size()}, layout.geometry(), layout.Rules(), true, nullptr));
 }
 
 }  // namespace
