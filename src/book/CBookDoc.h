@@ -79,8 +79,9 @@ public:
     // The text is still being decoded (or is decoded and not yet taken).
     bool Loading() const { return loading_.Pending(); }
     bool LoadReady() const { return loading_.Ready(); }
-    // While Loading: the text as long as the part decoded reaches, each unit at its place
-    // in the whole text; the units before the part are 0.
+    // While Loading: the text, each unit of the part decoded at its place in the whole
+    // and 0 elsewhere; as long as the whole once its runs were counted to find the place
+    // (a book reopened at a saved place), else as far as the part reaches.
     std::span<char16_t> PreviewText() const { return preview_.units().first(previewLength_); }
     // While Loading: pages laid out from `offset` read only units of the decoded part.
     bool PreviewHolds(std::uint32_t offset) const {

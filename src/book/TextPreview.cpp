@@ -77,13 +77,14 @@ bool CBookDoc::DecodePreview(codec::ParallelDecode& runs) {
         first = run > 0 ? run - 1 : 0;
         last = std::min(run + 2, count);
         at = runs.UnitsBefore(first);
-        room = runs.UnitsBefore(last) + 1;
+        room = runs.Units() + 1;  // as long as the whole text: a place in it has its percent
     }
     if (room > input::kMaxBookBytes || !preview_.Reserve(room)) return false;
     const std::span<char16_t> units = preview_.units();
     codec::TextSink sink{units.data() + at, 0, room - at};
     runs.DecodeRange(first, last, true, sink);
-    previewLength_ = static_cast<std::uint32_t>(at + sink.length);
+    const std::uint32_t decoded = static_cast<std::uint32_t>(at + sink.length);
+    previewLength_ = runs.Counted() ? static_cast<std::uint32_t>(runs.Units()) : decoded;
     previewFrom_ = 0;
     if (first > 0) {
         const std::size_t next = runs.UnitsBefore(first + 1);
@@ -91,7 +92,7 @@ bool CBookDoc::DecodePreview(codec::ParallelDecode& runs) {
         previewFrom_ = static_cast<std::uint32_t>(next);
     }
     const std::uint32_t reach = static_cast<std::uint32_t>(layout::PageLayout::kAheadUnits);
-    previewTo_ = last == count ? previewLength_ : previewLength_ - std::min(previewLength_, reach);
+    previewTo_ = last == count ? decoded : decoded - std::min(decoded, reach);
     return PreviewHolds(std::min(previewPlace, previewLength_));
 }
 

@@ -279,7 +279,7 @@ std::optional<std::string> ReadingSession::WebAddress(std::uint32_t target) cons
 }
 
 std::int32_t ReadingSession::Progress() const {
-    if (!doc_.chapterBook) return layout_.Progress();
+    if (!doc_.chapterBook) return layout_.Counting() ? CountingProgress() : layout_.Progress();
     return navigation::BookPercent(doc_.chapterBook->ChapterWeights(), doc_.currentChapter,
                                    layout_.Progress());
 }
@@ -293,6 +293,12 @@ void ReadingSession::GoToPercent(std::int64_t percent) {
         percent = place.percentInChapter;
     }
     if (const auto page = view::GoToPercentPage(percent, layout_.pageCount())) GoToPage(*page);
+}
+
+// Until the table is in, how far into the text the page starts.
+std::int32_t ReadingSession::CountingProgress() const {
+    const std::size_t length = Text().size();
+    return length == 0 ? 0 : static_cast<std::int32_t>(std::uint64_t{CurrentPageStart()} * 100 / length);
 }
 
 // A text book's contents are its headings.

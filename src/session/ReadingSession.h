@@ -184,6 +184,7 @@ private:
     annotations::SavedReading LoadSideFile(const std::string& path);
     bool LoadBookText(const std::string& path, std::uint32_t place);
     bool TakeLoadedText();
+    std::int32_t CountingProgress() const;
     // The place the part of a text still loading was decoded for.
     std::uint32_t PreviewedPlace() const;
     std::span<char16_t> PaginatedText();

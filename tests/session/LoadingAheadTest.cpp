@@ -164,8 +164,10 @@ TEST_F(LoadingAhead, TheWholeTextEndsAsTheSynchronousOpenLeavesIt) {
         for (std::int32_t page = 0; page < ahead.pageCount() && firstRow + page < expected.starts.end(); ++page)
             EXPECT_EQ(ahead.PageStart(page), firstRow[page]) << "page " << page << " ahead";
 
+        const std::int32_t percentWhileLoading = reading->Progress();
         ASSERT_TRUE(Finish(*reading));
         EXPECT_FALSE(reading->Loading());
+        EXPECT_NEAR(percentWhileLoading, reading->Progress(), 1) << "the percent holds when the table comes";
         Laid got = LaidOut(*reading);
         got.encode = options_.Encode;
         ExpectSame(got, expected);
