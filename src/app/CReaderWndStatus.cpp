@@ -2,7 +2,6 @@
 
 #include "app/CReaderWnd.h"
 #include "app/StatusLine.h"
-#include "session/PlaceTitle.h"
 #include "view/ChapterTitle.h"
 
 namespace app {
@@ -15,9 +14,7 @@ void CReaderWnd::BuildStatusLine() {
 // The contents' entry the page is in; a packaged book has no contents, and its chapter's
 // first line stands for the title.
 std::u16string CReaderWnd::ChapterTitleNow() {
-    const std::vector<formats::ContentsEntry>& contents = session_.Contents();
-    if (!contents.empty())
-        return session::TitleAtPlace(contents, session_.currentChapter(), session_.CurrentPageStart());
+    if (std::optional<std::u16string> title = session_.PlaceTitle()) return *std::move(title);
     if (session_.document().isPackaged) return view::ChapterTitle(Text());
     return {};
 }

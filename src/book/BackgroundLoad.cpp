@@ -9,6 +9,7 @@
 
 #include "formats/TextHeadings.h"
 #include "input/UnusedTail.h"
+#include "platform/BackgroundThread.h"
 
 namespace book {
 
@@ -33,6 +34,7 @@ bool BackgroundLoad::Start(WholeFile& file, codec::ParallelDecode& runs,
 }
 
 void BackgroundLoad::Run(std::function<void()> onReady) {
+    platform::LowerThisThreadsPriority();  // and the threads that decode with it
     if (!SettleWhole() || !Decode()) return;
     job_ = Job{};  // the file's bytes are no longer needed
     ready_.store(true, std::memory_order_release);

@@ -41,6 +41,10 @@ public:
     // The book's own table of contents, or else the headings of its chapters; worked out
     // on the first call (it may convert every chapter) and kept while the book is open.
     virtual const std::vector<ContentsEntry>& Contents() = 0;
+    // What TitleAtPlace gives over Contents for place `offset` of chapter `chapter`, none
+    // when the contents are empty; working out only what that place needs, as the status
+    // line asks at every page shown and a book's first page must not wait for all of it.
+    virtual std::optional<std::u16string> TitleAt(std::uint32_t chapter, std::uint32_t offset) = 0;
     // The bytes of picture `entry`'s image file; false when the book lacks it.
     virtual bool PictureBytes(std::uint32_t entry, std::string& bytes) = 0;
     // The chapter whose text holds name tag `tag`; none when it is no chapter's.

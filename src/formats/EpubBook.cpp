@@ -5,6 +5,7 @@
 #include "formats/EpubContents.h"
 #include "formats/EpubPath.h"
 #include "formats/ImageSize.h"
+#include "formats/PlaceTitle.h"
 #include "formats/SvgSize.h"
 #include "formats/WritingMode.h"
 #include "formats/XmlDocument.h"
@@ -295,22 +296,32 @@ const std::vector<ContentsEntry>& EpubBook::Contents() {
     return *contents_;
 }
 
-std::vector<ContentsEntry> EpubBook::ReadContents() {
+const std::vector<EpubContentsLink>& EpubBook::ContentsLinks() {
+    if (links_) return *links_;
     std::string bytes;
-    std::vector<EpubContentsLink> links;
+    links_.emplace();
     if (!package_.navMember.empty() &&
         archive_->Read(package_.navMember, kLargestDocument, bytes) == MemberRead::kRead)
-        links = ReadNavigationDocument(bytes, package_.navMember);
-    if (links.empty() && !package_.ncxMember.empty() &&
+        *links_ = ReadNavigationDocument(bytes, package_.navMember);
+    if (links_->empty() && !package_.ncxMember.empty() &&
         archive_->Read(package_.ncxMember, kLargestDocument, bytes) == MemberRead::kRead)
-        links = ReadNcx(bytes, package_.ncxMember);
+        *links_ = ReadNcx(bytes, package_.ncxMember);
+    return *links_;
+}
+
+const std::vector<ContentHeading>& EpubBook::HeadingsOf(std::uint32_t chapter) {
+    auto found = headings_.find(chapter);
+    if (found == headings_.end()) found = headings_.emplace(chapter, LoadedContent(chapter).headings).first;
+    return found->second;
+}
+
+std::vector<ContentsEntry> EpubBook::ReadContents() {
     std::vector<ContentsEntry> entries;
-    PlacedTags placed;
-    for (const EpubContentsLink& link : links) {
+    for (const EpubContentsLink& link : ContentsLinks()) {
         const std::optional<std::uint32_t> chapter = ChapterOf(link.member);
         if (!chapter) continue;
         entries.push_back(
-            {link.level, link.title, *chapter, TagOffset(*chapter, link.fragment, placed)});
+            {link.level, link.title, *chapter, TagOffset(*chapter, link.fragment, placedTags_)});
     }
     return entries.empty() ? ContentsFromHeadings() : entries;
 }
@@ -318,10 +329,43 @@ std::vector<ContentsEntry> EpubBook::ReadContents() {
 std::vector<ContentsEntry> EpubBook::ContentsFromHeadings() {
     std::vector<ContentsEntry> entries;
     for (std::uint32_t chapter = 0; chapter < ChapterCount(); ++chapter) {
-        for (const ContentHeading& heading : LoadedContent(chapter).headings)
+        for (const ContentHeading& heading : HeadingsOf(chapter))
             entries.push_back({heading.level, heading.title, chapter, heading.offset});
     }
     return entries;
+}
+
+// The links before the place's chapter need no offset: only the links into its chapter
+// have theirs found, converting that chapter alone.
+std::optional<std::u16string> EpubBook::TitleAt(std::uint32_t chapter, std::uint32_t offset) {
+    if (contents_) {
+        if (contents_->empty()) return std::nullopt;
+        return TitleAtPlace(*contents_, chapter, offset);
+    }
+    bool linked = false;
+    const std::u16string* title = nullptr;
+    for (const EpubContentsLink& link : ContentsLinks()) {
+        const std::optional<std::uint32_t> into = ChapterOf(link.member);
+        if (!into) continue;
+        linked = true;
+        if (*into < chapter || (*into == chapter && TagOffset(*into, link.fragment, placedTags_) <= offset))
+            title = &link.title;
+    }
+    if (linked) return title ? *title : std::u16string();
+    return TitleFromHeadings(chapter, offset);
+}
+
+// The last heading at or before the place, in its chapter or the nearest before that has
+// any; an empty title when only later places have headings, none when no chapter has.
+std::optional<std::u16string> EpubBook::TitleFromHeadings(std::uint32_t chapter, std::uint32_t offset) {
+    for (std::uint32_t at = std::min(chapter + 1, ChapterCount()); at-- > 0;) {
+        const std::vector<ContentHeading>& headings = HeadingsOf(at);
+        for (auto heading = headings.rbegin(); heading != headings.rend(); ++heading)
+            if (at < chapter || heading->offset <= offset) return heading->title;
+    }
+    for (std::uint32_t later = chapter; later < ChapterCount(); ++later)
+        if (!HeadingsOf(later).empty()) return std::u16string();
+    return std::nullopt;
 }
 
 }  // namespace formats

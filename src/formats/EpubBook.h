@@ -14,6 +14,7 @@
 #include "formats/ChapterBook.h"
 #include "formats/ContentToText.h"
 #include "formats/EpubArchive.h"
+#include "formats/EpubContents.h"
 #include "formats/EpubPackage.h"
 #include "formats/NameNumbers.h"
 #include "formats/TagRegistry.h"
@@ -38,6 +39,7 @@ public:
     bool ChapterText(std::uint32_t index, std::u16string& text) override;
     BookInfoValues Info() const override { return package_.info; }
     const std::vector<ContentsEntry>& Contents() override;
+    std::optional<std::u16string> TitleAt(std::uint32_t chapter, std::uint32_t offset) override;
     bool PictureBytes(std::uint32_t entry, std::string& bytes) override;
     std::optional<std::uint32_t> ChapterOfTag(char16_t tag) const override;
     std::optional<std::string> WebAddress(std::uint32_t number) const override;
@@ -66,6 +68,11 @@ private:
     void PutCoverFirst(std::u16string& text);
     std::vector<ContentsEntry> ReadContents();
     std::vector<ContentsEntry> ContentsFromHeadings();
+    // The links of the navigation document, else of the NCX; read on the first call.
+    const std::vector<EpubContentsLink>& ContentsLinks();
+    // The headings of `chapter`, converted on the first call for it.
+    const std::vector<ContentHeading>& HeadingsOf(std::uint32_t chapter);
+    std::optional<std::u16string> TitleFromHeadings(std::uint32_t chapter, std::uint32_t offset);
     layout::PictureSize NaturalSize(const std::string& member) const;
     ContentText LoadedContent(std::uint32_t chapter);
     using PlacedTags = std::map<std::uint32_t, std::vector<std::pair<char16_t, std::uint32_t>>>;
@@ -85,6 +92,10 @@ private:
     bool vertical_ = false;
     // The status line asks for the contents at every page shown.
     std::optional<std::vector<ContentsEntry>> contents_;
+    // What the contents are worked out from, kept as far as they were.
+    std::optional<std::vector<EpubContentsLink>> links_;
+    PlacedTags placedTags_;
+    std::map<std::uint32_t, std::vector<ContentHeading>> headings_;
 };
 
 }  // namespace formats

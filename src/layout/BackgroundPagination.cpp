@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "layout/Paginate.h"
+#include "platform/BackgroundThread.h"
 
 namespace layout {
 
@@ -27,6 +28,7 @@ bool BackgroundPagination::Start(std::span<char16_t> text, const PageGeometry& g
 }
 
 void BackgroundPagination::Run(std::span<char16_t> text, bool smartCR, std::function<void()> onReady) {
+    platform::LowerThisThreadsPriority();
     if (!Paginate(table_, text, geometry_, rules_, smartCR, cancel_)) return;
     ready_.store(true, std::memory_order_release);
     if (onReady) onReady();

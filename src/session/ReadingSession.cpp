@@ -1,6 +1,7 @@
 #include "session/ReadingSession.h"
 
 #include "book/BookPath.h"
+#include "formats/PlaceTitle.h"
 #include "navigation/BookPercent.h"
 #include "navigation/FindNameTag.h"
 #include "view/PageTurnRules.h"
@@ -307,6 +308,13 @@ const std::vector<formats::ContentsEntry>& ReadingSession::Contents() {
     if (!open_) return kNone;
     if (!doc_.chapterBook) return doc_.textContents;
     return doc_.chapterBook->Contents();
+}
+
+std::optional<std::u16string> ReadingSession::PlaceTitle() {
+    if (!open_) return std::nullopt;
+    if (doc_.chapterBook) return doc_.chapterBook->TitleAt(doc_.currentChapter, CurrentPageStart());
+    if (doc_.textContents.empty()) return std::nullopt;
+    return formats::TitleAtPlace(doc_.textContents, doc_.currentChapter, CurrentPageStart());
 }
 
 void ReadingSession::GoToChosenPlace(const annotations::Place& place) {

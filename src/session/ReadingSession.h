@@ -124,6 +124,10 @@ public:
     void GoToPercent(std::int64_t percent);
     // The open chapter book's table of contents; empty for any other book.
     const std::vector<formats::ContentsEntry>& Contents();
+    // The title of the contents entry the page on screen is in (see TitleAtPlace); none for
+    // a book without contents. A chapter book works out no more of its contents for it
+    // than the page needs.
+    std::optional<std::u16string> PlaceTitle();
     // Goes to a place chosen from the contents, remembering where it was chosen as a
     // followed link does.
     void GoToChosenPlace(const annotations::Place& place);

@@ -6,6 +6,7 @@
 #include "formats/ChapterBook.h"
 #include "formats/EpubBook.h"
 #include "formats/PackagePictures.h"
+#include "formats/PlaceTitle.h"
 #include "layout/InlineCodes.h"
 #include "navigation/FindNameTag.h"
 #include "platform/Utf.h"
@@ -171,6 +172,60 @@ TEST_F(EpubBook, AContentsEntryWithAFragmentLeadsToItsPlace) {
     EXPECT_EQ(contents[1].level, 2u);
     EXPECT_EQ(contents[1].chapter, 2u);
     EXPECT_EQ(contents[1].offset, 0u);
+}
+
+// The status line's title at every place of the book, asked of a book that has worked out
+// none of its contents, is the title its whole contents give there: from the navigation
+// document, the NCX (with an entry into a chapter's middle), the chapters' headings, or
+// none at all.
+TEST_F(EpubBook, TheTitleAtAPlaceIsTheContentsTitleThere) {
+    EpubFixture fragmentNcx = ThreeChapters();
+    fragmentNcx.navigation = false;
+    fragmentNcx.ncx = false;
+    fragmentNcx.members.push_back({"OEBPS/toc.ncx",
+                                   "<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\"><navMap>"
+                                   "<navPoint><navLabel><text>Sec</text></navLabel>"
+                                   "<content src=\"text/ch2.xhtml#sec\"/></navPoint></navMap></ncx>"});
+    fragmentNcx.manifestItems += "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>";
+    fragmentNcx.spineAttributes = "toc=\"ncx\"";
+    EpubFixture headings = ThreeChapters();
+    headings.navigation = headings.ncx = false;
+    EpubFixture laterHeadings = headings;  // the first chapter has none
+    laterHeadings.chapters[0].markup = "<p>Before any heading.</p>";
+    EpubFixture bare = headings;
+    bare.chapters[0].markup = "<p>No</p>";
+    bare.chapters[1].markup = "<p>headings</p>";
+    EpubFixture navigation = ThreeChapters();
+    navigation.ncx = false;
+    const struct {
+        const char* name;
+        EpubFixture fixture;
+        bool hasContents;
+    } cases[] = {
+        {"navigation document", navigation, true}, {"NCX into a chapter's middle", fragmentNcx, true},
+        {"headings", headings, true}, {"headings after the first chapter", laterHeadings, true},
+        {"no contents", bare, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Open(c.fixture));
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> places;
+        for (std::uint32_t chapter = 0; chapter < Book().ChapterCount(); ++chapter)
+            for (std::uint32_t offset = 0; offset <= ChapterText(chapter).size(); ++offset)
+                places.emplace_back(chapter, offset);
+        std::vector<std::optional<std::u16string>> asked;
+        for (const auto& [chapter, offset] : places) asked.push_back(Book().TitleAt(chapter, offset));
+        const std::vector<formats::ContentsEntry> contents = Book().Contents();
+        EXPECT_EQ(!contents.empty(), c.hasContents);
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const auto [chapter, offset] = places[i];
+            const std::optional<std::u16string> expected =
+                contents.empty() ? std::nullopt
+                                 : std::optional(formats::TitleAtPlace(contents, chapter, offset));
+            EXPECT_EQ(asked[i], expected) << chapter << ":" << offset;
+            EXPECT_EQ(Book().TitleAt(chapter, offset), expected) << chapter << ":" << offset;
+        }
+    }
 }
 
 TEST_F(EpubBook, PicturesAreNumberedSizedAndFitted) {

@@ -7,11 +7,11 @@
 
 #include "formats/ChapterBook.h"
 
-namespace session {
+namespace formats {
 
 // The title of the last entry of `contents` (in book order) that starts at or before
 // `offset` of chapter `chapter`; empty when none does.
-std::u16string TitleAtPlace(std::span<const formats::ContentsEntry> contents, std::uint32_t chapter,
+std::u16string TitleAtPlace(std::span<const ContentsEntry> contents, std::uint32_t chapter,
                             std::uint32_t offset);
 
-}  // namespace session
+}  // namespace formats

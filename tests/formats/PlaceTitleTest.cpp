@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "session/PlaceTitle.h"
+#include "formats/PlaceTitle.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ TEST(PlaceTitleTest, TheLastEntryStartingAtOrBeforeThePlace) {
         {7, 0, u"Two"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(session::TitleAtPlace(contents, c.chapter, c.offset), c.title) << c.chapter << ":" << c.offset;
-    EXPECT_EQ(session::TitleAtPlace({}, 1, 0), u"");
+        EXPECT_EQ(formats::TitleAtPlace(contents, c.chapter, c.offset), c.title) << c.chapter << ":" << c.offset;
+    EXPECT_EQ(formats::TitleAtPlace({}, 1, 0), u"");
 }
 
 }  // namespace
