@@ -29,7 +29,7 @@ bool CBookDoc::LoadText(std::uint64_t size, bool html, std::uint32_t& encode) {
     FreeText();
     if (size > kMaxBookBytes) return NotEnoughMemory();
     Mark mark = TakeByteOrderMark(encode);
-    if (!html && mark != Mark::kUtf16Le && StartPreview(size, mark, encode)) return true;
+    if (!html && StartPreview(size, mark, encode)) return true;
     std::uint64_t capacity = 0;
     WholeText whole;
     if (!SizeText(size, mark, capacity, encode, whole) || !AllocateText(capacity))

@@ -47,7 +47,7 @@ PartialVerdict CBookDoc::SettleOnPart(const WholeFile& file, bool decide, std::u
 bool CBookDoc::StartPreview(std::uint64_t size, Mark mark, std::uint32_t& encode) {
     if (!loadNotifier || size < kLoadAheadBytes) return false;
     platform::PhaseTimer timer("preview");
-    const std::uint64_t start = mark == Mark::kUtf8 ? 3 : 0;
+    const std::uint64_t start = mark == Mark::kUtf8 ? 3 : mark == Mark::kUtf16Le ? 2 : 0;
     WholeFile file;
     if (!file.mapped.Map(handle, start, static_cast<std::size_t>(size - start))) return false;
     file.data = file.mapped.data();

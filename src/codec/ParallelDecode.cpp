@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -58,20 +59,29 @@ ParallelDecode::ParallelDecode(std::uint32_t encoding, const std::uint8_t* bytes
     Split(std::max<std::size_t>(runBytes, 1));
 }
 
+// Where the run that may end at `from` or after does end: right after the next LF (a
+// UTF-16 LF unit: its two bytes at an even place); none when no LF follows.
+std::optional<std::size_t> ParallelDecode::RunEndFrom(std::size_t from) const {
+    for (std::size_t at = from; at < count_;) {
+        const void* lf = std::memchr(bytes_ + at, kLf, count_ - at);
+        if (!lf) return std::nullopt;
+        const std::size_t found = static_cast<std::size_t>(static_cast<const std::uint8_t*>(lf) - bytes_);
+        if (encoding_ != kUtf16) return found + 1;
+        if (found % 2 == 0 && found + 1 < count_ && bytes_[found + 1] == 0) return found + 2;
+        at = found + 1;
+    }
+    return std::nullopt;
+}
+
 // Runs of about `runBytes`, each after the first beginning after an LF.
 void ParallelDecode::Split(std::size_t runBytes) {
     std::size_t begin = 0;
-    if (count_ >= kParallelBytes && encoding_ != kUtf16 &&
-        !ModesMayChange(encoding_, bytes_, count_)) {
+    if (count_ >= kParallelBytes && !ModesMayChange(encoding_, bytes_, count_)) {
         while (count_ - begin > runBytes) {
-            const std::size_t nominal = begin + runBytes;
-            const void* lf = std::memchr(bytes_ + nominal, kLf, count_ - nominal);
-            if (!lf) break;
-            const std::size_t end =
-                static_cast<std::size_t>(static_cast<const std::uint8_t*>(lf) - bytes_) + 1;
-            if (end == count_) break;
-            runs_.push_back({begin, end});
-            begin = end;
+            const std::optional<std::size_t> end = RunEndFrom(begin + runBytes);
+            if (!end || *end == count_) break;
+            runs_.push_back({begin, *end});
+            begin = *end;
         }
     }
     runs_.push_back({begin, count_});
@@ -98,7 +108,7 @@ std::size_t ParallelDecode::RunAt(std::size_t offset) const {
 DecoderState ParallelDecode::StateAt(std::size_t run, bool mapLoneLf) const {
     DecoderState state{};
     state.mapLoneLf = mapLoneLf;
-    if (runs_[run].begin > 0) state.previous = bytes_[runs_[run].begin - 1];  // the LF
+    if (runs_[run].begin > 0) state.previous = kLf;  // the byte or unit before the run
     return state;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Counting and decoding a large book on several threads. The bytes are cut into runs that
-// begin right after an LF byte: no decoder is inside a character there, so each run
-// decodes from a fresh state exactly as the whole does, and the runs' units follow each
-// other in the text. Books too small to gain, and Shift-JIS text that changes its escape
-// modes, are one run.
+// begin right after an LF byte (in UTF-16, an LF unit): no decoder is inside a character
+// there, so each run decodes from a fresh state exactly as the whole does, and the runs'
+// units follow each other in the text. Books too small to gain, and Shift-JIS text that
+// changes its escape modes, are one run.
 //
 // The runs also let a part of the book be decoded before the rest: once they are counted,
 // the units of any run lie at a known place of the whole text.
@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "codec/Decoders.h"
@@ -66,6 +67,7 @@ private:
         std::size_t end = 0;
     };
     void Split(std::size_t runBytes);
+    std::optional<std::size_t> RunEndFrom(std::size_t from) const;
     // The state the whole decoding is in at the start of run `run`.
     DecoderState StateAt(std::size_t run, bool mapLoneLf) const;
 

@@ -77,7 +77,8 @@ void ExpectSameAsOneRun(std::uint32_t encoding, const Bytes& bytes, bool expectR
 }
 
 TEST(ParallelDecode, RunsGiveWhatOneRunGives) {
-    const std::uint32_t encodings[] = {codec::kBig5, codec::kGb, codec::kShiftJis, codec::kEucJp, codec::kUtf8};
+    const std::uint32_t encodings[] = {codec::kBig5, codec::kGb, codec::kShiftJis, codec::kEucJp, codec::kUtf8,
+                                       codec::kUtf16};
     for (std::uint32_t encoding : encodings) {
         SCOPED_TRACE(encoding);
         Bytes adversarial = Adversarial(encoding);

@@ -37,9 +37,12 @@ std::u16string LongProse(const char* chapter) {
     return book;
 }
 
+// UTF-16 with its byte-order mark, as a text must be to be read as UTF-16.
 std::vector<std::uint8_t> Encoded(const std::u16string& text, std::uint32_t encoding) {
     const std::string charset = std::string(codec_fixture::IconvCharset(encoding)) + "//TRANSLIT";
-    return codec_fixture::Encode(text, charset.c_str()).value_or(std::vector<std::uint8_t>{});
+    std::vector<std::uint8_t> bytes = codec_fixture::Encode(text, charset.c_str()).value_or(std::vector<std::uint8_t>{});
+    if (encoding == codec::kUtf16) bytes.insert(bytes.begin(), {0xFF, 0xFE});
+    return bytes;
 }
 
 enum class Place { kStart, kMiddle, kEnd };
@@ -61,6 +64,7 @@ constexpr Case kCases[] = {
     {"Shift-JIS, vertical, end", "ch02.ja.html", codec::kShiftJis, 1, 1, Place::kEnd},
     {"EUC-JP, landscape, from the start", "ch02.ja.html", codec::kEucJp, 2, 0, Place::kStart},
     {"UTF-8, portrait, end", "ch02.zh-cn.html", codec::kUtf8, 0, 1, Place::kEnd},
+    {"UTF-16 with its mark, vertical, middle", "ch02.ja.html", codec::kUtf16, 1, 1, Place::kMiddle},
 };
 
 struct Laid {
