@@ -50,8 +50,13 @@ bool BackgroundLoad::SettleWhole() {
     result_.detection = verdict.detection;
     if (!verdict.open) return true;
     const WholeFile& file = job_.file;
-    const std::size_t from = std::min(verdict.checkedBytes, file.size);
-    verdict.utf8.Feed(file.data + from, file.size - from);
+    // Run by run, so that a cancel need not wait for the whole file.
+    for (std::size_t at = std::min(verdict.checkedBytes, file.size); at < file.size && verdict.utf8.ValidSoFar();) {
+        if (cancel_.load()) return false;
+        const std::size_t chunk = std::min(file.size - at, codec::ParallelDecode::kRunBytes);
+        verdict.utf8.Feed(file.data + at, chunk);
+        at += chunk;
+    }
     const bool utf8 = verdict.utf8.IsUtf8WithMultiByte();
     result_.encode = utf8 ? codec::kUtf8 : verdict.notUtf8Encode;
     result_.detection = utf8 ? codec::Detection{} : verdict.notUtf8Detection;
@@ -60,16 +65,18 @@ bool BackgroundLoad::SettleWhole() {
 }
 
 // Decodes every byte once: the runs not counted to find the reading place are counted by
-// their decoding, into room for one unit a byte, whose end is given back after.
+// their decoding, into room for one unit a byte, whose end is given back after. Where that
+// room cannot be had, the runs are counted first and the text gets only the room it needs,
+// as the synchronous load gives it.
 bool BackgroundLoad::Decode() {
     codec::ParallelDecode& runs = *job_.runs;
-    const std::uint64_t capacity = std::uint64_t{runs.Room()} + 1;
-    if (capacity > std::numeric_limits<std::uint32_t>::max() ||
-        !(result_.text = std::unique_ptr<char16_t[]>(new (std::nothrow) char16_t[capacity]))) {
-        result_.outOfMemory = true;
-        return !cancel_.load();
+    if (!AllocateText(runs.Room() + std::uint64_t{1})) {
+        if (!runs.Counted() && !runs.Count(&cancel_)) return false;
+        if (!runs.Counted() || !AllocateText(runs.Units() + std::uint64_t{1})) {
+            result_.outOfMemory = true;
+            return !cancel_.load();
+        }
     }
-    result_.capacity = static_cast<std::uint32_t>(capacity);
     codec::DecoderState state{};
     state.mapLoneLf = true;
     codec::TextSink sink{result_.text.get(), 0, result_.capacity};
@@ -81,6 +88,13 @@ bool BackgroundLoad::Decode() {
     const std::u16string_view text(result_.text.get(), result_.length);
     result_.contents = formats::TextContents(formats::FindTextHeadings(text), text);
     return !cancel_.load();
+}
+
+bool BackgroundLoad::AllocateText(std::uint64_t capacity) {
+    if (capacity > std::numeric_limits<std::uint32_t>::max()) return false;
+    result_.text.reset(new (std::nothrow) char16_t[capacity]);
+    result_.capacity = result_.text ? static_cast<std::uint32_t>(capacity) : 0;
+    return result_.text != nullptr;
 }
 
 void BackgroundLoad::Cancel() {

@@ -86,6 +86,7 @@ private:
     void Run(std::function<void()> onReady);
     bool SettleWhole();
     bool Decode();
+    bool AllocateText(std::uint64_t capacity);
 
     Job job_;
     Result result_;

@@ -83,6 +83,8 @@ public:
     // and 0 elsewhere; as long as the whole once its runs were counted to find the place
     // (a book reopened at a saved place), else as far as the part reaches.
     std::span<char16_t> PreviewText() const { return preview_.units().first(previewLength_); }
+    // While Loading: PreviewText is as long as the whole text.
+    bool PreviewIsWholeLength() const { return previewWhole_; }
     // While Loading: pages laid out from `offset` read only units of the decoded part.
     bool PreviewHolds(std::uint32_t offset) const {
         return offset >= previewFrom_ && offset <= previewTo_;
@@ -125,6 +127,7 @@ private:
     BackgroundLoad loading_;
     input::ZeroedUnits preview_;
     std::uint32_t previewLength_ = 0;
+    bool previewWhole_ = false;
     std::uint32_t previewFrom_ = 0;  // the page starts PreviewHolds
     std::uint32_t previewTo_ = 0;
 };

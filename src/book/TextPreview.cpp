@@ -84,7 +84,8 @@ bool CBookDoc::DecodePreview(codec::ParallelDecode& runs) {
     codec::TextSink sink{units.data() + at, 0, room - at};
     runs.DecodeRange(first, last, true, sink);
     const std::uint32_t decoded = static_cast<std::uint32_t>(at + sink.length);
-    previewLength_ = runs.Counted() ? static_cast<std::uint32_t>(runs.Units()) : decoded;
+    previewWhole_ = runs.Counted();
+    previewLength_ = previewWhole_ ? static_cast<std::uint32_t>(runs.Units()) : decoded;
     previewFrom_ = 0;
     if (first > 0) {
         const std::size_t next = runs.UnitsBefore(first + 1);

@@ -120,10 +120,16 @@ void ParallelDecode::DecodeRange(std::size_t first, std::size_t last, bool mapLo
 }
 
 bool ParallelDecode::Decode(DecoderState& state, TextSink& out, const std::atomic<bool>* cancel) {
-    if (runs_.size() == 1 || out.length + Room() >= out.capacity) {
+    if (runs_.size() == 1) {
         const std::size_t before = out.length;
         DecodeBytes(encoding_, bytes_, count_, state, out);
-        if (!Counted() && runs_.size() == 1) starts_ = {0, out.length - before};
+        if (!Counted()) starts_ = {0, out.length - before};
+        return true;
+    }
+    // Room for one unit a byte lacking, the runs are counted for the room they need.
+    if (out.length + Room() >= out.capacity && !Count(cancel)) return false;
+    if (out.length + Room() >= out.capacity) {
+        DecodeBytes(encoding_, bytes_, count_, state, out);
         return true;
     }
     const bool counted = Counted();

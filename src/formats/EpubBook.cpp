@@ -306,6 +306,7 @@ const std::vector<EpubContentsLink>& EpubBook::ContentsLinks() {
     if (links_->empty() && !package_.ncxMember.empty() &&
         archive_->Read(package_.ncxMember, kLargestDocument, bytes) == MemberRead::kRead)
         *links_ = ReadNcx(bytes, package_.ncxMember);
+    for (const EpubContentsLink& link : *links_) linkChapters_.push_back(ChapterOf(link.member));
     return *links_;
 }
 
@@ -317,11 +318,12 @@ const std::vector<ContentHeading>& EpubBook::HeadingsOf(std::uint32_t chapter) {
 
 std::vector<ContentsEntry> EpubBook::ReadContents() {
     std::vector<ContentsEntry> entries;
-    for (const EpubContentsLink& link : ContentsLinks()) {
-        const std::optional<std::uint32_t> chapter = ChapterOf(link.member);
+    const std::vector<EpubContentsLink>& links = ContentsLinks();
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const std::optional<std::uint32_t> chapter = linkChapters_[i];
         if (!chapter) continue;
         entries.push_back(
-            {link.level, link.title, *chapter, TagOffset(*chapter, link.fragment, placedTags_)});
+            {links[i].level, links[i].title, *chapter, TagOffset(*chapter, links[i].fragment, placedTags_)});
     }
     return entries.empty() ? ContentsFromHeadings() : entries;
 }
@@ -344,12 +346,13 @@ std::optional<std::u16string> EpubBook::TitleAt(std::uint32_t chapter, std::uint
     }
     bool linked = false;
     const std::u16string* title = nullptr;
-    for (const EpubContentsLink& link : ContentsLinks()) {
-        const std::optional<std::uint32_t> into = ChapterOf(link.member);
+    const std::vector<EpubContentsLink>& links = ContentsLinks();
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const std::optional<std::uint32_t> into = linkChapters_[i];
         if (!into) continue;
         linked = true;
-        if (*into < chapter || (*into == chapter && TagOffset(*into, link.fragment, placedTags_) <= offset))
-            title = &link.title;
+        if (*into < chapter || (*into == chapter && TagOffset(*into, links[i].fragment, placedTags_) <= offset))
+            title = &links[i].title;
     }
     if (linked) return title ? *title : std::u16string();
     return TitleFromHeadings(chapter, offset);

@@ -94,6 +94,7 @@ private:
     std::optional<std::vector<ContentsEntry>> contents_;
     // What the contents are worked out from, kept as far as they were.
     std::optional<std::vector<EpubContentsLink>> links_;
+    std::vector<std::optional<std::uint32_t>> linkChapters_;  // of each link, by ChapterOf
     PlacedTags placedTags_;
     std::map<std::uint32_t, std::vector<ContentHeading>> headings_;
 };

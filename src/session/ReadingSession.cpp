@@ -296,8 +296,10 @@ void ReadingSession::GoToPercent(std::int64_t percent) {
     if (const auto page = view::GoToPercentPage(percent, layout_.pageCount())) GoToPage(*page);
 }
 
-// Until the table is in, how far into the text the page starts.
+// Until the table is in, how far into the text the page starts; 0 while the length of a
+// text decoded from its start is not known yet (a tenth of a second at most).
 std::int32_t ReadingSession::CountingProgress() const {
+    if (doc_.Loading() && !doc_.PreviewIsWholeLength()) return 0;
     const std::size_t length = Text().size();
     return length == 0 ? 0 : static_cast<std::int32_t>(std::uint64_t{CurrentPageStart()} * 100 / length);
 }

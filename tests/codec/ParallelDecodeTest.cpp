@@ -36,15 +36,17 @@ void ExpectSameAsOneRun(std::uint32_t encoding, const Bytes& bytes, bool expectR
     const std::size_t units = codec::CountChars(encoding, bytes.data(), bytes.size());
     codec::ParallelDecode runs(encoding, bytes.data(), bytes.size());
     EXPECT_EQ(runs.Runs() > 1, expectRuns);
-    // Decoded counted first, and decoded uncounted, at each run's first byte and moved down.
-    for (bool countFirst : {true, false}) {
-        SCOPED_TRACE(countFirst ? "counted first" : "counted by the decoding");
+    // Decoded counted first; decoded uncounted, at each run's first byte and moved down; and
+    // uncounted into room only for the units, which counts first.
+    enum class Mode { kCountedFirst, kCountedByDecoding, kTightRoom };
+    for (Mode mode : {Mode::kCountedFirst, Mode::kCountedByDecoding, Mode::kTightRoom}) {
+        SCOPED_TRACE(static_cast<int>(mode));
         codec::ParallelDecode decoding(encoding, bytes.data(), bytes.size());
-        if (countFirst) {
+        if (mode == Mode::kCountedFirst) {
             ASSERT_TRUE(decoding.Count());
             ASSERT_EQ(decoding.Units(), units);
         }
-        std::u16string got(decoding.Room() + 1, u'\0');
+        std::u16string got((mode == Mode::kTightRoom ? units : decoding.Room()) + 1, u'\0');
         codec::DecoderState state{};
         state.mapLoneLf = true;
         codec::TextSink sink{got.data(), 0, got.size()};
