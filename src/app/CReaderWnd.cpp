@@ -31,6 +31,7 @@
 #include "book/OpenFailure.h"
 #include "app/PageView.h"
 #include "app/StallWatch.h"
+#include "platform/ForegroundFirst.h"
 #include "platform/PhaseTimer.h"
 #include "platform/Services.h"
 #include "resources/CommandIds.h"
@@ -156,6 +157,7 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
         [this](platform::Canvas& canvas, int step) { return PaintPageAhead(canvas, step); });
     connect(pageView_, &PageView::repainted, this, [this] { pen_.PageRepainted(); });
     connect(pageView_, &PageView::painted, this, &CReaderWnd::OnPagePainted, Qt::QueuedConnection);
+    connect(pageView_, &PageView::painted, this, [] { platform::ReleaseBackgroundWork(); });
     pageTiming_ = new PaintTiming(pageView_);
     bookListTiming_ = new PaintTiming(bookList_->View()->viewport());
     connect(pageView_, &PageView::resized, this, &CReaderWnd::OnPageResized);
@@ -359,6 +361,7 @@ void CReaderWnd::OpenBook(std::string path) {
     }
     firstOpen_ = false;
     stallWatch_->Start();
+    platform::HoldBackgroundWork();  // until the first page is painted
     ui::WaitCursor wait;
     session::OpenOptions how;
     how.encodeChosen = encodeChosen_;
@@ -426,6 +429,7 @@ void CReaderWnd::OnPageResized() {
     if (PageClientRect() == Layout().geometry().clientRect) return;
     session_.SetPageArea(PageClientRect());
     if (!session_.IsOpen()) return;
+    platform::HoldBackgroundWork();
     session_.RelayoutKeepingPlace();
     ShowPage();
 }

@@ -3,6 +3,7 @@
 
 #include "app/CReaderWnd.h"
 #include "book/OpenFailure.h"
+#include "platform/ForegroundFirst.h"
 #include "platform/Services.h"
 #include "settings/ZipNameChoice.h"
 #include "ui/WaitCursor.h"
@@ -55,6 +56,7 @@ void CReaderWnd::TakeSettingsChange(const settings::SettingsChange& change, cons
 void CReaderWnd::RelayoutAfterSettings(bool reload) {
     // A reload brings back the line ends smart line feed joined and the units vertical
     // writing turned, or decodes the book again with a new encoding.
+    if (session_.IsOpen()) platform::HoldBackgroundWork();
     if (reload && session_.IsOpen()) {
         ui::WaitCursor wait;
         if (!book::OpenOrTell(session_.bookPath(), [this] { return session_.Reload(); })) {

@@ -10,6 +10,7 @@
 #include "formats/TextHeadings.h"
 #include "input/UnusedTail.h"
 #include "platform/BackgroundThread.h"
+#include "platform/ForegroundFirst.h"
 
 namespace book {
 
@@ -35,6 +36,7 @@ bool BackgroundLoad::Start(WholeFile& file, codec::ParallelDecode& runs,
 
 void BackgroundLoad::Run(std::function<void()> onReady) {
     platform::LowerThisThreadsPriority();  // and the threads that decode with it
+    platform::WaitForForeground(cancel_);
     if (!SettleWhole() || !Decode()) return;
     job_ = Job{};  // the file's bytes are no longer needed
     ready_.store(true, std::memory_order_release);

@@ -5,6 +5,7 @@
 
 #include "layout/Paginate.h"
 #include "platform/BackgroundThread.h"
+#include "platform/ForegroundFirst.h"
 
 namespace layout {
 
@@ -29,6 +30,7 @@ bool BackgroundPagination::Start(std::span<char16_t> text, const PageGeometry& g
 
 void BackgroundPagination::Run(std::span<char16_t> text, bool smartCR, std::function<void()> onReady) {
     platform::LowerThisThreadsPriority();
+    platform::WaitForForeground(cancel_);
     if (!Paginate(table_, text, geometry_, rules_, smartCR, cancel_)) return;
     ready_.store(true, std::memory_order_release);
     if (onReady) onReady();
