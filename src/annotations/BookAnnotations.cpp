@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/KeepAsBad.h"
+#include "annotations/KeptRunsStream.h"
 #include "annotations/ListStream.h"
 #include "annotations/StoreContents.h"
 #include "book/BookPath.h"
@@ -181,6 +182,7 @@ void BookAnnotations::Restore(settings::ReaderSettings& settings, SavedReading& 
     if (InRange(display, static_cast<std::uint32_t>(layout::Orientation::Landscape)))
         saved.display = static_cast<std::uint32_t>(display);
     saved.links = std::move(contents.links);
+    saved.runs = std::move(contents.runs);
 }
 
 bool BookAnnotations::WriteState(const settings::ReaderSettings& settings, const ReadingState& state) {
@@ -200,6 +202,7 @@ bool BookAnnotations::WriteState(const settings::ReaderSettings& settings, const
     if (bookmarks.changed) ok = ok && WriteRecords<BookmarkRecord>(store_, kBookmarkStream, bookmarks.records);
     if (hilights.changed) ok = ok && WriteRecords<HilightRecord>(store_, kHilightStream, hilights.records);
     if (notes.changed) ok = ok && WriteRecords<NoteRecord>(store_, kNoteStream, notes.records);
+    if (ok && state.runs && !state.runs->empty()) WriteKeptRuns(store_, *state.runs);
     return ok;
 }
 

@@ -20,6 +20,7 @@
 #include "annotations/SideFileLocation.h"
 #include "annotations/StoreContents.h"
 #include "annotations/StoreHeader.h"
+#include "book/KeptRuns.h"
 #include "settings/ReaderSettings.h"
 
 namespace annotations {
@@ -31,6 +32,7 @@ struct SavedReading {
     std::uint32_t chapter = 0;      // the chapter to load (currentChapter)
     std::uint32_t display = 0;      // the book's orientation (bookDisplay); Display when not restored
     std::vector<LinkRecord> links;  // the link history, most recent first
+    book::KeptRuns runs;            // of a long plain text, to be checked against its file
 };
 
 // What Save writes besides the lists and the settings.
@@ -38,6 +40,7 @@ struct ReadingState {
     std::uint32_t position = 0;          // the start of the page on screen
     std::uint32_t chapter = 0;           // currentChapter
     std::span<const LinkRecord> links;   // the link history, most recent first
+    const book::KeptRuns* runs = nullptr;  // of a long plain text; none when null or empty
 };
 
 class BookAnnotations {
@@ -58,7 +61,8 @@ public:
 
     // For a book that was fully opened: with LastPage on, writes the header (version 20,
     // `state`, Encode, Justify and Display from `settings`, the list counts), the link
-    // history, and each list whose `changed` flag is set, then replaces the side file with
+    // history, each list whose `changed` flag is set and the runs (a shortcut only: the
+    // save stands without them when they do not fit), then replaces the side file with
     // the result in one step. True when written or when LastPage is off. False when there is
     // no store or no place on disk took it; the side file is then as it was before, and a
     // failure to write is told to the user (see SaveFailureNotice).

@@ -1,5 +1,6 @@
 #include "annotations/StoreContents.h"
 
+#include "annotations/KeptRunsStream.h"
 #include "annotations/ListStream.h"
 
 namespace annotations {
@@ -15,6 +16,7 @@ StoreContents ReadStoreContents(AnnotationStore& store) {
     contents.hilights =
         ReadRecords<HilightRecord>(store, kHilightStream, h.Get(StoreHeader::kHilightCountAt));
     contents.notes = ReadRecords<NoteRecord>(store, kNoteStream, h.Get(StoreHeader::kNoteCountAt));
+    contents.runs = ReadKeptRuns(store);
     return contents;
 }
 

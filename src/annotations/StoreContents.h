@@ -10,6 +10,7 @@
 #include "annotations/LinkRecord.h"
 #include "annotations/NoteRecord.h"
 #include "annotations/StoreHeader.h"
+#include "book/KeptRuns.h"
 
 namespace annotations {
 
@@ -18,6 +19,7 @@ enum StreamId : std::int32_t {
     kHilightStream = 1,
     kNoteStream = 2,
     kLinkStream = 3,
+    kRunsStream = 4,  // the runs of a long plain text (KeptRunsStream.h)
 };
 
 struct StoreContents {
@@ -26,10 +28,11 @@ struct StoreContents {
     std::vector<HilightRecord> hilights;
     std::vector<NoteRecord> notes;
     std::vector<LinkRecord> links;  // most recent first, at most kLinkHistoryCapacity
+    book::KeptRuns runs;            // empty when the store keeps none, or none that can be right
 };
 
 // The header, and when it is of version 20 the records it counts, as many as their
-// streams hold. Reads only; the store is left as it was.
+// streams hold, and the kept runs. Reads only; the store is left as it was.
 StoreContents ReadStoreContents(AnnotationStore& store);
 
 }  // namespace annotations

@@ -84,6 +84,7 @@ bool BackgroundLoad::Decode() {
     codec::TextSink sink{result_.text.get(), 0, result_.capacity};
     if (!runs.Decode(state, sink, &cancel_)) return false;
     result_.length = static_cast<std::uint32_t>(sink.length);
+    result_.runUnits = runs.RunUnits();
     result_.text[result_.length] = 0;
     input::ReleaseUnusedTail(result_.text.get(), (std::size_t{result_.length} + 1) * sizeof(char16_t),
                              std::size_t{result_.capacity} * sizeof(char16_t));

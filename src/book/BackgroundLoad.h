@@ -50,6 +50,7 @@ public:
         std::uint32_t length = 0;
         std::uint32_t capacity = 0;
         std::vector<formats::ContentsEntry> contents;
+        std::vector<std::uint32_t> runUnits;  // the units of each run of the file
         // The Encode settled over the whole file, and what the detector found.
         std::uint32_t encode = 0;
         codec::Detection detection;

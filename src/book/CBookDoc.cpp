@@ -14,8 +14,10 @@ std::optional<std::uint32_t> CBookDoc::LoadDocument(const std::string& path,
     CancelLoading();
     detection = {};
     textContents.clear();
+    textRuns = {};
     const bool loaded = LoadByExtension(path, encode);
     detectEncoding = false;
+    keptRuns = {};
     if (!loaded) return std::nullopt;
     return encode;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "book/BackgroundLoad.h"
+#include "book/KeptRuns.h"
 #include "codec/ParallelDecode.h"
 #include "formats/PackageState.h"
 #include "formats/TextHeadings.h"
@@ -76,6 +77,12 @@ public:
     static constexpr std::uint64_t kLoadAheadBytes = 4u << 20;
     std::function<void()> loadNotifier;
     std::uint32_t previewPlace = 0;
+    // Set before LoadDocument: the runs an earlier open of the book kept, which spare the
+    // count that finds previewPlace when they fit the file and its Encode.
+    KeptRuns keptRuns;
+    // The runs of the last text shown before it was decoded, once it is taken; empty for
+    // every other book.
+    KeptRuns textRuns;
     // The text is still being decoded (or is decoded and not yet taken).
     bool Loading() const { return loading_.Pending(); }
     bool LoadReady() const { return loading_.Ready(); }
@@ -114,6 +121,7 @@ private:
     bool StartPreview(std::uint64_t size, Mark mark, std::uint32_t& encode);
     PartialVerdict SettleOnPart(const WholeFile& file, bool decide, std::uint32_t encode);
     bool DecodePreview(codec::ParallelDecode& runs);
+    bool TakeKeptRuns(codec::ParallelDecode& runs, std::uint32_t encode);
     Mark TakeByteOrderMark(std::uint32_t& encode);
     bool SizeText(std::uint64_t size, Mark mark, std::uint64_t& capacity, std::uint32_t& encode,
                   WholeText& whole);
@@ -125,6 +133,7 @@ private:
 
     platform::FileStamp openedStamp_;  // of a packaged book, as it was opened
     BackgroundLoad loading_;
+    platform::FileStamp loadingStamp_;  // of the file being decoded
     input::ZeroedUnits preview_;
     std::uint32_t previewLength_ = 0;
     bool previewWhole_ = false;

@@ -54,13 +54,22 @@ bool CBookDoc::StartPreview(std::uint64_t size, Mark mark, std::uint32_t& encode
     file.size = file.mapped.size();
     const PartialVerdict verdict = SettleOnPart(file, mark == Mark::kNone, encode);
     codec::ParallelDecode runs(verdict.encode, file.data, file.size);
-    if (runs.Runs() < 3 || !DecodePreview(runs) || !loading_.Start(file, runs, verdict, loadNotifier)) {
+    loadingStamp_ = platform::FileStamp::OfOpen(handle);
+    const bool kept = TakeKeptRuns(runs, verdict.encode);
+    const bool shown = runs.Runs() >= 3 && DecodePreview(runs);
+    if (kept) runs.ForgetCounts();  // the text is counted anew: the file may not be as kept
+    if (!shown || !loading_.Start(file, runs, verdict, loadNotifier)) {
         preview_ = {};
         return false;
     }
     encode = verdict.encode;
     detection = verdict.detection;
     return true;
+}
+
+// The counts kept for a book reopened at a saved place, when they fit its file as it is.
+bool CBookDoc::TakeKeptRuns(codec::ParallelDecode& runs, std::uint32_t encode) {
+    return previewPlace > 0 && keptRuns.Fit(loadingStamp_, encode) && runs.TakeCounts(keptRuns.units);
 }
 
 // The run holding previewPlace and the ones either side of it, or the first two runs for a
@@ -106,6 +115,7 @@ CBookDoc::LoadTaken CBookDoc::TakeLoadedText(std::uint32_t& encode) {
         resources::ShowMessage(resources::kStrNotEnoughMemory, platform::MessageIcon::None);
         return LoadTaken::kOutOfMemory;
     }
+    textRuns = KeptRuns::Of(loadingStamp_, loaded->encode, std::move(loaded->runUnits));
     BookText = std::move(loaded->text);
     textLength = loaded->length;
     textCapacity = loaded->capacity;

@@ -99,6 +99,23 @@ bool ParallelDecode::Count(const std::atomic<bool>* cancel) {
     return true;
 }
 
+std::vector<std::uint32_t> ParallelDecode::RunUnits() const {
+    std::vector<std::uint32_t> units;
+    if (!Counted()) return units;
+    for (std::size_t i = 0; i < runs_.size(); ++i)
+        units.push_back(static_cast<std::uint32_t>(starts_[i + 1] - starts_[i]));
+    return units;
+}
+
+bool ParallelDecode::TakeCounts(std::span<const std::uint32_t> units) {
+    if (units.size() != runs_.size()) return false;
+    for (std::size_t i = 0; i < runs_.size(); ++i)
+        if (units[i] > runs_[i].end - runs_[i].begin) return false;
+    starts_.assign(1, 0);
+    for (std::uint32_t u : units) starts_.push_back(starts_.back() + u);
+    return true;
+}
+
 std::size_t ParallelDecode::RunAt(std::size_t offset) const {
     // The first run that starts after `offset`, less one.
     const auto after = std::upper_bound(starts_.begin(), starts_.end() - 1, offset);

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "codec/Decoders.h"
@@ -33,6 +34,14 @@ public:
     // `cancel` was set meanwhile.
     bool Count(const std::atomic<bool>* cancel = nullptr);
     bool Counted() const { return starts_.size() == runs_.size() + 1; }
+    // Once counted: each run's units, to be kept for the next open of the same bytes.
+    std::vector<std::uint32_t> RunUnits() const;
+    // Counts kept from an earlier count of the same bytes, taken instead of counting. False,
+    // with nothing taken, when they cannot be these bytes' (another number of runs, a run
+    // with more units than bytes). Nothing else about them is checked: the text must not
+    // rest on them, so they are forgotten before Decode.
+    bool TakeCounts(std::span<const std::uint32_t> units);
+    void ForgetCounts() { starts_.clear(); }
 
     // After Count: CountChars of the whole, and the units before run `run` (Runs() for
     // the whole).

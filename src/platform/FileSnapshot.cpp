@@ -46,6 +46,14 @@ FileStamp FileStamp::Of(const std::string& path) {
     return stamp;
 }
 
+FileStamp FileStamp::OfOpen(int descriptor) {
+    struct stat st {};
+    if (fstat(descriptor, &st) == 0) return StampFromStat(st);
+    FileStamp stamp;
+    stamp.error = errno;
+    return stamp;
+}
+
 bool FileStamp::operator==(const FileStamp& other) const {
     return error == other.error && device == other.device && inode == other.inode &&
            size == other.size && SameTime(modified, other.modified) &&

@@ -20,6 +20,7 @@ struct FileStamp {
     timespec changed{};
 
     static FileStamp Of(const std::string& path);
+    static FileStamp OfOpen(int descriptor);
     bool operator==(const FileStamp& other) const;
 };
 

@@ -50,6 +50,7 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     TakeLinkHistory(saved.links);
     // A packaged book opens at this chapter, else at 0.
     doc_.currentChapter = how.chapter.value_or(saved.chapter);
+    doc_.keptRuns = std::move(saved.runs);
     if (!LoadBookText(path, saved.restored ? saved.position : 0)) {
         annotations_.CloseUnopened();
         return OpenResult::kRefused;
@@ -88,6 +89,7 @@ bool ReadingSession::LoadBookText(const std::string& path, std::uint32_t place) 
 bool ReadingSession::Reload() {
     if (!open_) return true;
     layout_.CancelCounting();
+    doc_.keptRuns = doc_.textRuns;
     if (!LoadBookText(bookPath_, readingOffset_)) return false;
     listener_->TextReplaced();
     return true;
@@ -389,7 +391,7 @@ std::uint32_t ReadingSession::CurrentPageStart() const {
 }
 
 annotations::ReadingState ReadingSession::ReadingStateNow() const {
-    return {readingOffset_, doc_.currentChapter, linkHistory_.entries()};
+    return {readingOffset_, doc_.currentChapter, linkHistory_.entries(), &doc_.textRuns};
 }
 
 }  // namespace session

@@ -39,6 +39,7 @@ void ExpectSameAsOneRun(std::uint32_t encoding, const Bytes& bytes, bool expectR
     // Decoded counted first; decoded uncounted, at each run's first byte and moved down; and
     // uncounted into room only for the units, which counts first.
     enum class Mode { kCountedFirst, kCountedByDecoding, kTightRoom };
+    std::vector<std::vector<std::uint32_t>> runUnits;
     for (Mode mode : {Mode::kCountedFirst, Mode::kCountedByDecoding, Mode::kTightRoom}) {
         SCOPED_TRACE(static_cast<int>(mode));
         codec::ParallelDecode decoding(encoding, bytes.data(), bytes.size());
@@ -54,11 +55,24 @@ void ExpectSameAsOneRun(std::uint32_t encoding, const Bytes& bytes, bool expectR
         codec::ShiftJisModes() = {};
         EXPECT_EQ(sink.length, units);
         EXPECT_EQ(decoding.Units(), units);
+        runUnits.push_back(decoding.RunUnits());
         got.resize(sink.length);
         ASSERT_EQ(got.size(), expected.size());
         EXPECT_TRUE(got == expected);
     }
     ASSERT_TRUE(runs.Count());
+    // Each run's units, kept for a later open, are the count's whichever way they were had;
+    // a new cut of the same bytes takes them for its count, and refuses what cannot be its.
+    for (const auto& kept : runUnits) EXPECT_TRUE(kept == runs.RunUnits());
+    codec::ParallelDecode reopened(encoding, bytes.data(), bytes.size());
+    ASSERT_TRUE(reopened.TakeCounts(runs.RunUnits()));
+    for (std::size_t run = 0; run <= runs.Runs(); ++run) EXPECT_EQ(reopened.UnitsBefore(run), runs.UnitsBefore(run));
+    std::vector<std::uint32_t> wrong = runs.RunUnits();
+    wrong.push_back(0);
+    EXPECT_FALSE(codec::ParallelDecode(encoding, bytes.data(), bytes.size()).TakeCounts(wrong));
+    wrong.pop_back();
+    wrong.back() = static_cast<std::uint32_t>(runs.BytesOf(runs.Runs() - 1, runs.Runs()) + 1);
+    EXPECT_FALSE(codec::ParallelDecode(encoding, bytes.data(), bytes.size()).TakeCounts(wrong));
     // Any few runs decoded alone, at the place their counts give them, are that part of
     // the whole.
     const std::size_t last = runs.Runs();

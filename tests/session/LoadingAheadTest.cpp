@@ -2,7 +2,8 @@
 // shows from the part decoded first, and the text, the page table, the headings and the
 // place it ends with are those of the synchronous open, in every encoding, at the start,
 // the middle and the end, in each orientation and with smart line feed on and off. A close,
-// a relayout or a jump during the load leaves nothing stale.
+// a relayout or a jump during the load leaves nothing stale. A reopen finds its place by
+// the runs the last open kept, and runs that are wrong for the file leave no trace.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <numeric>
 #include <thread>
+
+#include "annotations/AnnotationStore.h"
+#include "annotations/KeptRunsStream.h"
 
 #include "book/CBookDoc.h"
 #include "codec/Decoders.h"
@@ -252,6 +258,64 @@ TEST_F(LoadingAhead, TheRestOfTheFileSettlesWhatItsFirstRunLeftOpen) {
         EXPECT_EQ(got.encode, encoding);
         reading->Close(false);
     }
+}
+
+// The side file of a book read on threads keeps the units of its runs. A reopen shows its
+// place from them without counting: runs wrong by a thousand units (the file rewritten
+// with its size and time kept) put the part shown a thousand units off, and still the text,
+// table and place end as the synchronous open leaves them. Once the file's time is not the
+// kept one, the runs are not taken.
+TEST_F(LoadingAhead, AReopenFindsItsPlaceByTheRunsItsLastOpenKept) {
+    const Case c = kCases[3];  // Big5, portrait, middle: the pages ahead rewrite nothing
+    const std::u16string prose = LongProse(c.chapter);
+    if (prose.empty()) GTEST_SKIP() << "debian-reference is not installed";
+    const std::string path = dir_.Write("long.txt", Encoded(prose, c.encoding));
+    const auto [expected, place] = Synchronous(c, path);
+    const std::u16string_view atPlace = std::u16string_view(expected.text).substr(place, 200);
+    auto shownAtPlace = [&](const session::ReadingSession& s) {
+        return std::u16string(s.Text().subspan(place, 200).begin(), s.Text().subspan(place, 200).end());
+    };
+    auto reopen = [&](bool partRight) {
+        ready_.store(0);
+        auto reading = StartAhead();
+        EXPECT_EQ(reading->Open(path), session::OpenResult::kOpened);
+        EXPECT_TRUE(reading->Loading());
+        EXPECT_EQ(reading->CurrentPageStart(), place);
+        EXPECT_EQ(shownAtPlace(*reading) == atPlace, partRight);
+        EXPECT_TRUE(Finish(*reading));
+        ExpectSame(LaidOut(*reading), expected);
+        EXPECT_EQ(reading->CurrentPageStart(), place);
+        reading->Close(false);
+    };
+    auto sideFile = [&](auto&& use) {
+        annotations::AnnotationStore store;
+        ASSERT_EQ(store.Open(dir_.File("long.qrm")), annotations::CRecordFile::OpenResult::kOpened);
+        use(store);
+        store.Close();
+    };
+
+    {
+        auto reading = StartAhead();
+        ASSERT_EQ(reading->Open(path), session::OpenResult::kOpened);
+        ASSERT_TRUE(Finish(*reading));
+        reading->Close(true);
+    }
+    book::KeptRuns kept;
+    sideFile([&](annotations::AnnotationStore& store) { kept = annotations::ReadKeptRuns(store); });
+    ASSERT_GE(kept.units.size(), 3u);
+    EXPECT_EQ(std::accumulate(kept.units.begin(), kept.units.end(), std::uint64_t{0}), expected.text.size());
+    EXPECT_EQ(kept.encode, c.encoding);
+    reopen(true);
+
+    kept.units[0] -= 1000;
+    sideFile([&](annotations::AnnotationStore& store) {
+        ASSERT_TRUE(annotations::WriteKeptRuns(store, kept));
+        ASSERT_TRUE(store.Commit());
+    });
+    reopen(false);
+
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
+    reopen(true);
 }
 
 }  // namespace

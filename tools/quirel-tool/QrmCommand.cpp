@@ -57,6 +57,15 @@ std::string RecordsJson(const std::string& path) {
     return out + "]";
 }
 
+// The kept runs of a long text: of which file, and how many units in all.
+std::string RunsJson(const book::KeptRuns& runs) {
+    long long units = 0;
+    for (std::uint32_t u : runs.units) units += u;
+    return "{" + Field("fileSize", static_cast<long long>(runs.fileSize)) + ", " +
+           Field("modified", runs.modifiedSeconds) + ", " + Field("encode", runs.encode) + ", " +
+           Field("count", static_cast<long long>(runs.units.size())) + ", " + Field("units", units) + "}";
+}
+
 std::string ContentsJson(annotations::AnnotationStore& store) {
     annotations::StoreContents c = annotations::ReadStoreContents(store);
     std::string out = "{\"header\": " + HeaderJson(c.header);
@@ -76,6 +85,7 @@ std::string ContentsJson(annotations::AnnotationStore& store) {
     out += ",\n \"links\": " + ListJson(c.links, [](const auto& r) {
         return Field("chapter", r.chapter()) + ", " + Field("position", r.position());
     });
+    if (!c.runs.empty()) out += ",\n \"runs\": " + RunsJson(c.runs);
     return out;
 }
 
