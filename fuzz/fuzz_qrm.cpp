@@ -4,10 +4,10 @@
 // every read and write, it checks what must hold for any side file: opening never writes
 // an existing file (one that is not a store is kept whole under a ".bad" name), the
 // restored settings are values the reader knows, no list is longer
-// than its stream could hold, and the save keeps everything the open had read, so that a
-// damaged file is never made worse. The seeds in fuzz/seeds/qrm were laid out byte by byte
-// after the store's format: a new store, one with every list and a two-chunk note, streams
-// out of file order, and damaged ones (huge counts, impossible chunks, a cut file, a note
+// than its stream could hold, and the save keeps everything the open had read (the kept
+// runs of a long text too), so that a damaged file is never made worse. The seeds in
+// fuzz/seeds/qrm were laid out byte by byte after the store's format: a new store, one
+// with every list and a two-chunk note, one with kept runs, streams out of file order, and damaged ones (huge counts, impossible chunks, a cut file, a note
 // naming list streams, a foreign file, a record file of other sizes); the ones named by
 // hash were grown from them by fuzzing.
 
@@ -88,6 +88,7 @@ void CheckOpened(const std::string& input, std::size_t size, const settings::Rea
     REQUIRE(lists.hilights.size() * annotations::HilightRecord::kSize <= size);
     REQUIRE(lists.notes.size() * annotations::NoteRecord::kSize <= size);
     REQUIRE(lists.links.size() <= annotations::kLinkHistoryCapacity);
+    REQUIRE(saved.runs.empty() || saved.runs.units.size() * 4 <= size);
     // An empty file is taken as no side file at all and replaced by a new store.
     if (size == 0) return;
     const Scratch& scratch = TheScratch();
@@ -142,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckOpened(input, size, s, saved, before);
 
     const std::int32_t noteStream = Annotate(opened);
-    REQUIRE(opened.CloseBook(true, s, {7, 1, saved.links}));
+    REQUIRE(opened.CloseBook(true, s, {7, 1, saved.links, &saved.runs}));
     before.bookmarks.push_back(opened.bookmarks.records.back());
     before.hilights = opened.hilights.records;
 
@@ -151,6 +152,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const annotations::SavedReading restored = reopened.Load(scratch.book, again);
     REQUIRE(restored.restored && restored.position == 7 && restored.chapter == 1);
     REQUIRE(Take(reopened, restored) == before);
+    // A store of another version had its runs unread, as its lists: the save makes them
+    // readable, and their file's stamp decides whether they are taken.
+    REQUIRE(!saved.restored ||
+            (restored.runs.units == saved.runs.units && restored.runs.fileSize == saved.runs.fileSize));
     REQUIRE(again.Encode == s.Encode && again.Justify == s.Justify);
     REQUIRE(HoldsTheNote(reopened.store(), noteStream));
     return 0;
