@@ -36,22 +36,26 @@ bool ReadAll(int fd, std::size_t maxBytes, std::string& bytes) {
     }
 }
 
-}  // namespace
-
-FileStamp FileStamp::Of(const std::string& path) {
-    struct stat st {};
-    if (stat(path.c_str(), &st) == 0) return StampFromStat(st);
+// The stamp of what a stat call (its result and buffer) said, or its errno.
+FileStamp StampOrError(int result, const struct stat& st) {
+    if (result == 0) return StampFromStat(st);
     FileStamp stamp;
     stamp.error = errno;
     return stamp;
 }
 
+}  // namespace
+
+FileStamp FileStamp::Of(const std::string& path) {
+    struct stat st {};
+    const int result = stat(path.c_str(), &st);
+    return StampOrError(result, st);
+}
+
 FileStamp FileStamp::OfOpen(int descriptor) {
     struct stat st {};
-    if (fstat(descriptor, &st) == 0) return StampFromStat(st);
-    FileStamp stamp;
-    stamp.error = errno;
-    return stamp;
+    const int result = fstat(descriptor, &st);
+    return StampOrError(result, st);
 }
 
 bool FileStamp::operator==(const FileStamp& other) const {
