@@ -51,6 +51,8 @@ public:
     virtual std::optional<std::uint32_t> ChapterOfTag(char16_t tag) const = 0;
     // The address of web link `number` (a chapter link's target − kFirstWebLink).
     virtual std::optional<std::string> WebAddress(std::uint32_t number) const = 0;
+    // The language the book declares (a BCP 47 tag as written), empty when it names none.
+    virtual std::string Language() const = 0;
     // The book asks to be read in vertical writing, as a suggestion for its first opening.
     virtual bool SuggestsVertical() const = 0;
     // Pictures larger than `width` × `height` pixels are scaled down to fit inside; 0 for

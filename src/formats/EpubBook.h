@@ -43,6 +43,7 @@ public:
     bool PictureBytes(std::uint32_t entry, std::string& bytes) override;
     std::optional<std::uint32_t> ChapterOfTag(char16_t tag) const override;
     std::optional<std::string> WebAddress(std::uint32_t number) const override;
+    std::string Language() const override { return package_.language; }
     bool SuggestsVertical() const override { return vertical_; }
     void FitPictures(std::int32_t width, std::int32_t height) override;
     layout::PictureSize SizeOf(std::uint32_t entry) const override;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "layout/TokenKind.h"
+#include "layout/UnicodeClasses.h"
 #include "platform/ColorRef.h"
 
 namespace layout {
@@ -24,6 +25,10 @@ struct LayoutState {
     bool linkToChapter = false;    // the last link start was a chapter link
     platform::ColorRef textColor = 0;
     bool commaSeen = false;        // a comma mark was met since the last line end
+    // Under unicode rules, of the text token just read: the line-breaking class of its
+    // first and last bases, which say whether a line may end before or after it.
+    BreakClass firstBreak = BreakClass::AL;
+    BreakClass lastBreak = BreakClass::AL;
 
     // The state at the start of a range, with the colour and link state in force there.
     void Begin(std::uint32_t start, std::uint32_t end, std::int32_t baseLineHeight,

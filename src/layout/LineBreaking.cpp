@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <optional>
+#include <string_view>
 
+#include "layout/CellWidths.h"
 #include "layout/InlineCodes.h"
+#include "layout/Tokenizer.h"
+#include "layout/UnicodeLineBreak.h"
 
 namespace layout {
 namespace {
@@ -54,6 +59,111 @@ std::int64_t AdvanceAt(std::span<const char16_t> text, std::size_t at, const Tok
     return width > rules.widestWord ? 0 : width;
 }
 
+// How many units of spaces and zero-width codes the look for the next text token steps
+// over before it gives up: a line does not hold more.
+constexpr std::size_t kMostSkipped = 64;
+
+// Where the next text token after `at` starts, past spaces and the codes of colours, links
+// and name tags, and whether spaces came between; npos for anything else.
+std::size_t NextTextAt(std::span<const char16_t> text, std::size_t at, bool& spaced,
+                       std::int64_t& gap, const TokenRules& rules) {
+    const std::size_t limit = std::min(text.size(), at + kMostSkipped);
+    while (at < limit) {
+        const char16_t c = text[at];
+        if (c == u' ') {
+            spaced = true;
+            gap += rules.charWidths[u' '];
+            ++at;
+        } else if (c == kSpanEnd) {
+            at += kSpanEndLength;
+        } else if (c == kCodeStart && at + 2 < text.size() && text[at + 1] != kCodePicture &&
+                   text[at + 1] != kCodeMark) {
+            at += CodeLength(text[at + 1], text[at + 2]);
+        } else {
+            return c <= u' ' ? std::string_view::npos : at;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// Under unicode rules, the room the text after the token must share the line with, because
+// UAX #14 lets no line end between them: spaces and the next token, or 0. Two tokens that
+// both take cells are the Chinese and Japanese rules' to join, not these.
+std::int64_t GluedRoom(const LayoutState& state, std::span<const char16_t> text,
+                       const TokenRules& rules) {
+    bool spaced = false;
+    std::int64_t gap = 0;
+    const std::size_t at = NextTextAt(text, state.tokenEnd, spaced, gap, rules);
+    if (at == std::string_view::npos) return 0;
+    const CharClass next = ClassOf(CodePointAt(text, at));
+    if (spaced) {
+        if (!GluedAcrossSpaces(state.lastBreak, next.breakClass)) return 0;
+    } else {
+        BreakContext context;
+        context.before = state.lastBreak;
+        if (BreakBetween(context, next)) return 0;
+    }
+    LayoutState peek = state;
+    peek.scanPos = peek.tokenStart = static_cast<std::uint32_t>(at);
+    peek.scanEnd = static_cast<std::uint32_t>(text.size());
+    if (!detail::ReadToken(peek, text, nullptr, rules, false, false) ||
+        !IsTextToken(peek.tokenKind))
+        return 0;
+    if (state.tokenKind == TokenKind::Wide && peek.tokenKind == TokenKind::Wide) return 0;
+    return gap + peek.tokenWidth;
+}
+
+// The advance of what follows an opening bracket, which must share its line.
+std::int64_t AfterOpening(const LayoutState& state, std::span<const char16_t> text,
+                          const TokenRules& rules) {
+    if (!rules.Unicode()) return AdvanceAt(text, state.tokenEnd, rules);
+    const std::int64_t room = GluedRoom(state, text, rules);
+    return room != 0 ? room : AdvanceAt(text, state.tokenEnd, rules);
+}
+
+// The Chinese and Japanese rules' verdict on the token, or none where they leave it.
+std::optional<bool> CjkVerdict(const LayoutState& state, std::span<const char16_t> text,
+                               const TokenRules& rules, const PageGeometry& geometry,
+                               std::int64_t end) {
+    const bool past = end > geometry.lineRight;
+    const char16_t first = text[state.tokenStart];
+    const std::size_t next = state.tokenEnd;
+    // Under unicode rules a proportional run that starts with a quotation mark is a word
+    // of its own text, not a mark of these rules.
+    const bool cellToken = !rules.Unicode() || state.tokenKind == TokenKind::Wide;
+    if (cellToken && IsClosingMark(first))
+        return past && !(ClosingRunAt(text, state.tokenStart) == 1 && end <= geometry.hangLimit);
+    if (past) return true;
+    if (cellToken && IsOpeningBracket(first))
+        return end + AfterOpening(state, text, rules) > geometry.lineRight;
+    // The character before closing marks that do not fit goes to the next line with them.
+    const std::uint32_t run = ClosingRunAt(text, next);
+    if (run == 0) return std::nullopt;
+    const std::int64_t runEnd = end + std::int64_t{rules.wideAdvance} * run;
+    if (runEnd <= geometry.lineRight) return false;
+    return !(run == 1 && runEnd <= geometry.hangLimit);
+}
+
+// A run wider than a line keeps the clusters that fill one, at least its first: the rest
+// is read as the next token.
+void FitRunToLine(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,
+                  std::int64_t lineWidth) {
+    const std::size_t start = state.tokenStart;
+    std::size_t at = ClusterEnd(text, start, state.tokenEnd);
+    std::int64_t width = rules.runWidths->Width({text.data() + start, at - start});
+    while (at < state.tokenEnd) {
+        const std::size_t next = ClusterEnd(text, at, state.tokenEnd);
+        const std::int64_t cluster = rules.runWidths->Width({text.data() + at, next - at});
+        if (width + cluster > lineWidth) break;
+        width += cluster;
+        at = next;
+    }
+    if (at >= state.tokenEnd) return;
+    state.scanPos = state.tokenEnd = static_cast<std::uint32_t>(at);
+    state.tokenWidth = rules.runWidths->Width({text.data() + start, at - start});
+    state.lastBreak = ClassOf(CodePointAt(text, at - 1)).breakClass;
+}
+
 }  // namespace
 
 bool IsClosingMark(char16_t unit) {
@@ -70,21 +180,16 @@ bool StartsNewLine(const LayoutState& state, std::span<const char16_t> text,
                    const TokenRules& rules, const PageGeometry& geometry, std::int32_t x) {
     const std::int64_t end = std::int64_t{x} + state.tokenWidth;
     const bool past = end > geometry.lineRight;
-    if (!rules.lineBreakRules || x == geometry.textArea.left || !IsTextToken(state.tokenKind) ||
+    if (x == geometry.textArea.left || !IsTextToken(state.tokenKind) ||
         state.tokenStart >= text.size())
         return past;
-    const char16_t first = text[state.tokenStart];
-    const std::size_t next = state.tokenEnd;
-    if (IsClosingMark(first))
-        return past && !(ClosingRunAt(text, state.tokenStart) == 1 && end <= geometry.hangLimit);
-    if (past) return true;
-    if (IsOpeningBracket(first)) return end + AdvanceAt(text, next, rules) > geometry.lineRight;
-    // The character before closing marks that do not fit goes to the next line with them.
-    const std::uint32_t run = ClosingRunAt(text, next);
-    if (run == 0) return false;
-    const std::int64_t runEnd = end + std::int64_t{rules.wideAdvance} * run;
-    if (runEnd <= geometry.lineRight) return false;
-    return !(run == 1 && runEnd <= geometry.hangLimit);
+    if (rules.lineBreakRules) {
+        if (const std::optional<bool> verdict = CjkVerdict(state, text, rules, geometry, end))
+            return *verdict;
+    } else if (past) {
+        return true;
+    }
+    return rules.Unicode() && end + GluedRoom(state, text, rules) > geometry.lineRight;
 }
 
 void FitWordToLine(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,
@@ -93,6 +198,7 @@ void FitWordToLine(LayoutState& state, std::span<const char16_t> text, const Tok
     if (state.tokenKind != TokenKind::Word || state.tokenWidth <= lineWidth ||
         state.tokenEnd - state.tokenStart < 2 || state.tokenEnd > text.size())
         return;
+    if (rules.Unicode()) return FitRunToLine(state, text, rules, lineWidth);
     std::uint32_t at = state.tokenStart;
     std::int64_t width = rules.charWidths[text[at++]];
     while (at < state.tokenEnd && width + rules.charWidths[text[at]] <= lineWidth)

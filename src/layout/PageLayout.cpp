@@ -11,6 +11,9 @@ namespace layout {
 
 void PageLayout::BuildFonts(platform::FontMetrics& metrics) {
     fonts_ = layout::BuildFonts(settings_, metrics);
+    platform::FontChoice upright = fonts_.mainFont;
+    upright.rotated = false;  // turning a run does not change its advance
+    runWidths_ = std::make_shared<RunWidths>(metrics, upright);
 }
 
 void PageLayout::ComputeGeometry(const platform::Rect& clientRect) {

@@ -41,6 +41,12 @@ public:
     // Whether SmartCR may join the line ends of the open text: a markup book's line ends
     // all end paragraphs.
     void SetSmartLineFeed(bool allowed) { smartLineFeedAllowed_ = allowed; }
+    // How the open text's characters are given their widths (the legacy rule by default);
+    // a change takes effect at the next pagination.
+    void SetWidthRules(const WidthRules& widths) { widths_ = widths; }
+    const WidthRules& widthRules() const { return widths_; }
+    // The passes set proportional text in shaped runs: unicode rules, and fonts measured.
+    bool ShapedRuns() const { return widths_.unicode && runWidths_ != nullptr; }
 
     // Pages `text` with the current geometry (see layout::Paginate); current page 0.
     void Paginate(std::span<char16_t> text);
@@ -95,7 +101,9 @@ public:
     std::int32_t ScrollPosition() const;
 
     // The tokenizer's rules for the passes over the current page.
-    TokenRules Rules() const { return MakeTokenRules(geometry_, settings_, pictures_); }
+    TokenRules Rules() const {
+        return MakeTokenRules(geometry_, settings_, pictures_, widths_, runWidths_);
+    }
 
     const settings::ReaderSettings& settings() const { return settings_; }
     const LayoutFonts& fonts() const { return fonts_; }
@@ -115,7 +123,10 @@ private:
     const settings::ReaderSettings& settings_;
     const PictureCatalog* pictures_ = nullptr;
     bool smartLineFeedAllowed_ = true;
+    WidthRules widths_;
     LayoutFonts fonts_;
+    // The widths of runs in the main font; a pass on another thread keeps its own hold.
+    std::shared_ptr<RunWidths> runWidths_;
     PageGeometry geometry_;
     PageTable pages_;
     // The units copied from either side of the reading place for the pages shown while a

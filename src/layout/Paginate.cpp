@@ -60,7 +60,28 @@ private:
         const char16_t* units = text_.data();
         std::uint32_t at = s_.scanPos;
         std::int32_t x = x_;
-        if (!rules_.lineBreakRules) {
+        if (rules_.Unicode()) {
+            // Only ideographs whose next unit takes a cell too: the last before other text
+            // goes through the rules that decide whether the line may end after it.
+            const CellBits& cells = *rules_.cells;
+            const auto cell = [&](std::uint32_t i) { return i + 1 >= end || detail::TestUnit(cells, units[i + 1]); };
+            const detail::PlainWideBits& middle = detail::PlainWideInPagination(
+                watch, rules_.lineBreakRules ? detail::MarksWatched::Openers : detail::MarksWatched::None);
+            const detail::PlainWideBits& nearEnd = detail::PlainWideInPagination(
+                watch, rules_.lineBreakRules ? detail::MarksWatched::All : detail::MarksWatched::None);
+            const std::int64_t middleX = std::int64_t{lastX} - std::int64_t{advance} * kLongestClosingRun;
+            while (at < end && x <= middleX && detail::TestUnit(middle, units[at]) &&
+                   detail::TestUnit(cells, units[at]) && cell(at)) {
+                x += advance;
+                ++at;
+            }
+            while (at + 1 < end && x <= lastX && detail::TestUnit(middle, units[at]) &&
+                   detail::TestUnit(cells, units[at]) && cell(at) &&
+                   (!detail::TestUnit(nearEnd, units[at]) || detail::TestUnit(nearEnd, units[at + 1]))) {
+                x += advance;
+                ++at;
+            }
+        } else if (!rules_.lineBreakRules) {
             const detail::PlainWideBits& plain = detail::PlainWideInPagination(watch, detail::MarksWatched::None);
             while (at < end && x <= lastX && detail::TestUnit(plain, units[at])) {
                 x += advance;
@@ -90,6 +111,7 @@ private:
         s_.tokenWidth = advance;
         s_.tokenHeight = rules_.baseLineHeight;
         s_.breakAfter = false;
+        if (rules_.Unicode()) s_.firstBreak = s_.lastBreak = ClassOfUnit(units[at - 1]).breakClass;
     }
 
     void Place() {

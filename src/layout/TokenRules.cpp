@@ -3,7 +3,8 @@
 namespace layout {
 
 TokenRules MakeTokenRules(const PageGeometry& geometry, const settings::ReaderSettings& settings,
-                          const PictureCatalog* pictures) {
+                          const PictureCatalog* pictures, const WidthRules& widths,
+                          std::shared_ptr<RunWidths> runWidths) {
     TokenRules rules;
     rules.charWidths = geometry.charWidths.data();
     rules.wideAdvance = geometry.wideAdvance;
@@ -19,6 +20,11 @@ TokenRules MakeTokenRules(const PageGeometry& geometry, const settings::ReaderSe
     rules.widestWord = std::int64_t{geometry.lineRight} - geometry.textArea.left;
     rules.orientation = geometry.orientation;
     rules.pictures = pictures;
+    if (widths.unicode && runWidths) {
+        rules.cells = &CellBitsFor(widths.ambiguous);
+        rules.ambiguous = widths.ambiguous;
+        rules.runWidths = std::move(runWidths);
+    }
     return rules;
 }
 

@@ -3,9 +3,12 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
 
+#include "layout/CellWidths.h"
 #include "layout/PageGeometry.h"
 #include "layout/PictureCatalog.h"
+#include "layout/RunWidths.h"
 #include "platform/ColorRef.h"
 #include "settings/ReaderSettings.h"
 
@@ -28,10 +31,18 @@ struct TokenRules {
     std::int64_t widestWord = INT64_MAX;
     Orientation orientation = Orientation::Portrait;
     const PictureCatalog* pictures = nullptr;  // borrowed; none for books without pictures
+    // Unicode widths, shaped runs and UAX #14 (the cells below and the run widths are set),
+    // or the old rule of a text in a CJK legacy encoding (both null).
+    const CellBits* cells = nullptr;
+    AmbiguousWidth ambiguous = AmbiguousWidth::ByNeighbours;
+    std::shared_ptr<RunWidths> runWidths;
+    bool Unicode() const { return cells != nullptr; }
 };
 
-// The rules for `geometry` (which must outlive them) and the settings in force.
+// The rules for `geometry` (which must outlive them) and the settings in force; `runWidths`
+// null for a text under the legacy rule.
 TokenRules MakeTokenRules(const PageGeometry& geometry, const settings::ReaderSettings& settings,
-                          const PictureCatalog* pictures);
+                          const PictureCatalog* pictures, const WidthRules& widths = {},
+                          std::shared_ptr<RunWidths> runWidths = {});
 
 }  // namespace layout

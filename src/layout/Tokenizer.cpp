@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "layout/CellWidths.h"
 #include "layout/LineBreaking.h"
-
+#include "layout/UnicodeLineBreak.h"
 
 namespace layout {
 namespace {
@@ -19,8 +20,12 @@ bool IsAsciiAlnum(char16_t c) {
 bool IsVisibleNarrow(char16_t c) { return c > u' ' && c < 0x7F; }
 bool IsLineEndUnit(char16_t c) { return c == u'\n' || c == u'\r' || c == 0x0003; }
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+// A run of proportional text is cut after this many units: wider than any line at a size a
+// font can be read at, and the longest text measured at once.
+constexpr std::size_t kLongestRun = 256;
+
+// Units that no run of text holds: controls, codes, line ends, spaces.
+bool EndsRun(char16_t c) { return c <= u' ' || (c >= 0x7F && c < 0xA0); }
 
 // Dashes and box lines drawn along the line must turn with vertical writing.
 char16_t VerticalForm(char16_t c, Orientation orientation) {
@@ -51,6 +56,43 @@ public:
         s_.tokenKind = TokenKind::Wide;
         s_.tokenEnd = s_.scanPos;
         if (smart_ && !s_.commaSeen && IsCommaMark(c)) s_.commaSeen = true;
+    }
+
+    // Under unicode rules: a character that takes a cell, with the marks of its cluster.
+    void Cell(std::uint32_t end, bool verticalSubstitution) {
+        const std::uint32_t at = s_.scanPos - 1;
+        const char16_t c = text_[at];
+        Wide(c, end, verticalSubstitution);
+        s_.scanPos = s_.tokenEnd = static_cast<std::uint32_t>(ClusterEnd(text_, at, end));
+        s_.firstBreak = s_.lastBreak = ClassOf(CodePointAt(text_, at)).breakClass;
+    }
+
+    // Under unicode rules: proportional text as far as UAX #14 keeps it together, up to a
+    // character that takes a cell, a space or a control; measured as one shaped run.
+    void Run(std::uint32_t end) {
+        const std::size_t start = s_.scanPos - 1;
+        BreakContext context;
+        context.before = ClassOf(CodePointAt(text_, start)).breakClass;
+        // A mark with no base before it stands as a letter (LB10).
+        if (context.before == BreakClass::CM || context.before == BreakClass::ZWJ)
+            context.before = BreakClass::AL;
+        s_.firstBreak = context.before;
+        std::size_t at = ClusterEnd(text_, start, end);
+        const std::size_t longest = start + kLongestRun;
+        while (at < end && at < longest && !EndsRun(text_[at])) {
+            const CharClass c = ClassOf(CodePointAt(text_, at));
+            if (TakesCell(text_, at, c, rules_.ambiguous) || BreakBetween(context, c)) break;
+            context = Advance(context, c);
+            at = ClusterEnd(text_, at, end);
+        }
+        const std::u16string_view run(text_.data() + start, at - start);
+        s_.scanPos = s_.tokenEnd = static_cast<std::uint32_t>(at);
+        s_.lastBreak = context.before;
+        s_.tokenKind = TokenKind::Word;
+        s_.tokenWidth = static_cast<std::int32_t>(
+            std::min<std::int64_t>(rules_.runWidths->Width(run), kWidestToken));
+        if (smart_ && !s_.commaSeen && std::any_of(run.begin(), run.end(), IsCommaMark))
+            s_.commaSeen = true;
     }
 
     void Word(char16_t c, std::uint32_t end) {
@@ -240,7 +282,13 @@ bool detail::ReadToken(LayoutState& state, std::span<const char16_t> text,
     state.tokenHeight = rules.baseLineHeight;
     TokenReader reader(state, text, rewritable, rules, smartLineFeed);
     char16_t c = text[state.scanPos++];
-    if (c >= kFirstWide)
+    if (rules.Unicode() && !EndsRun(c)) {
+        const CharClass info = ClassOf(CodePointAt(text, state.scanPos - 1));
+        if (TakesCell(text, state.scanPos - 1, info, rules.ambiguous))
+            reader.Cell(end, verticalSubstitution);
+        else
+            reader.Run(end);
+    } else if (c >= kFirstWide)
         reader.Wide(c, end, verticalSubstitution);
     else if (IsAsciiAlnum(c))
         reader.Word(c, end);

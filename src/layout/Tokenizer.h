@@ -43,16 +43,26 @@ inline bool TestUnit(const PlainWideBits& bits, char16_t c) {
     return (bits[c >> 6] >> (c & 63)) & 1;
 }
 
+// Under unicode rules a plain ideograph also takes a cell whatever its neighbours, and is
+// not followed by a mark of its cluster.
+inline bool IsPlainCell(std::span<const char16_t> text, std::uint32_t at, const TokenRules& rules) {
+    if (!rules.cells) return true;
+    if (!TestUnit(*rules.cells, text[at])) return false;
+    return at + 1 >= text.size() || !ClassOfUnit(text[at + 1]).extends;
+}
+
 inline bool NextTokenOf(LayoutState& state, std::span<const char16_t> text, char16_t* rewritable,
                         const TokenRules& rules, bool smartLineFeed, bool verticalSubstitution) {
     const std::uint32_t at = state.scanPos;
     if (at < state.scanEnd && at < text.size() &&
-        detail::IsPlainWide(text[at], smartLineFeed && !state.commaSeen, verticalSubstitution)) {
+        detail::IsPlainWide(text[at], smartLineFeed && !state.commaSeen, verticalSubstitution) &&
+        IsPlainCell(text, at, rules)) {
         state.scanPos = state.tokenEnd = at + 1;
         state.breakAfter = false;
         state.tokenWidth = rules.wideAdvance;
         state.tokenHeight = rules.baseLineHeight;
         state.tokenKind = TokenKind::Wide;
+        if (rules.cells) state.firstBreak = state.lastBreak = ClassOfUnit(text[at]).breakClass;
         return true;
     }
     return detail::ReadToken(state, text, rewritable, rules, smartLineFeed, verticalSubstitution);

@@ -3,6 +3,7 @@
 namespace platform {
 
 Size FixedFontMetrics::TextExtent(const FontChoice& font, std::u16string_view text) {
+    std::lock_guard lock(mutex_);
     fontsAsked.push_back(font);
     textsAsked.emplace_back(text);
     std::int32_t width = 0;

@@ -2,9 +2,10 @@
 // Font measures that are the same on every machine, so that a layout can be reproduced
 // anywhere (the tests and quirel-tool's --metrics use them): one width for every narrow
 // unit unless a unit is given its own, one size for every wide character. Remembers what
-// it was asked.
+// it was asked; measures from any thread.
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ private:
     std::int32_t narrow_;
     Size wide_;
     std::map<char16_t, std::int32_t> widths_;
+    std::mutex mutex_;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "session/ReadingSession.h"
 
+#include "codec/Decoders.h"
+
 #include "book/BookPath.h"
 #include "formats/PlaceTitle.h"
 #include "navigation/BookPercent.h"
@@ -332,12 +334,22 @@ void ReadingSession::GoToChosenPlace(const annotations::Place& place) {
 // orientation, with the line space the layout adds below them.
 void ReadingSession::PrepareChapterBookLayout() {
     layout_.SetSmartLineFeed(!doc_.chapterBook);
+    layout_.SetWidthRules(WidthRulesOfBook());
     if (!doc_.chapterBook) return;
     const layout::PageGeometry& geometry = layout_.geometry();
     const bool rotated = geometry.orientation != layout::Orientation::Portrait;
     const std::int32_t along = geometry.textArea.Width() - geometry.charSpace;
     const std::int32_t across = geometry.textArea.Height() - 2 * geometry.lineSpace;
     doc_.chapterBook->FitPictures(rotated ? across : along, rotated ? along : across);
+}
+
+// A text decoded from a Chinese or Japanese legacy encoding keeps the old rule of widths,
+// so that its pages stay where they were; every other text is set by Unicode's.
+layout::WidthRules ReadingSession::WidthRulesOfBook() const {
+    if (doc_.chapterBook)
+        return {true, layout::AmbiguousWidthFor(doc_.chapterBook->Language())};
+    const bool unicodeText = options_.Encode == codec::kUtf16 || options_.Encode == codec::kUtf8;
+    return {unicodeText, layout::AmbiguousWidth::ByNeighbours};
 }
 
 // A book opened for the first time takes the orientation it asks for, as a text takes the

@@ -198,6 +198,7 @@ private:
     void KeepDisplayTurnedFromSuggestion();
     bool GoToTagOfBook(char16_t tag);
     void PrepareChapterBookLayout();
+    layout::WidthRules WidthRulesOfBook() const;
     void TextReplaced();
     void KeepPlace() { readingOffset_ = CurrentPageStart(); }
     // Paginates with the page at `offset` current, counting a long book's pages meanwhile

@@ -72,7 +72,8 @@ private:
         ScreenPoint origin = at_.TextOrigin(walk_.x(), Line(), upright);
         std::u16string_view units(text_.data() + s.tokenStart, s.tokenEnd - s.tokenStart);
         if (upright && g_.orientation == Orientation::Vertical) units = VerticalForms(units, drawn_);
-        if (kind == TokenKind::Word && units.size() > 1)
+        // A run of proportional text was measured shaped as a whole and is drawn so.
+        if (kind == TokenKind::Word && units.size() > 1 && !layout_.ShapedRuns())
             DrawWord(origin, units);
         else
             canvas_.DrawText(origin.x, origin.y, units);

@@ -1,18 +1,28 @@
 #include "platform/qt/QtFontMetrics.h"
 
 #include <QString>
+#include <algorithm>
 
 #include "platform/qt/QtFont.h"
 
 namespace platform::qt {
 
+QFontMetrics& QtFontMetrics::MetricsFor(const FontChoice& font) {
+    const std::thread::id self = std::this_thread::get_id();
+    auto own = std::find_if(fonts_.begin(), fonts_.end(),
+                            [&](const ThreadFont& entry) { return entry.thread == self; });
+    if (own != fonts_.end() && own->spec == font) return own->metrics;
+    if (own != fonts_.end()) fonts_.erase(own);
+    if (fonts_.size() >= kMostThreads) fonts_.erase(fonts_.begin());
+    fonts_.push_back({self, font, QFontMetrics(MakeQFont(font))});
+    return fonts_.back().metrics;
+}
+
 Size QtFontMetrics::TextExtent(const FontChoice& font, std::u16string_view text) {
-    if (!metrics_ || !(font == lastSpec_)) {
-        metrics_.emplace(MakeQFont(font));
-        lastSpec_ = font;
-    }
+    std::lock_guard lock(mutex_);
+    QFontMetrics& metrics = MetricsFor(font);
     QString string = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-    return {metrics_->horizontalAdvance(string), metrics_->height()};
+    return {metrics.horizontalAdvance(string), metrics.height()};
 }
 
 }  // namespace platform::qt

@@ -1,9 +1,12 @@
 #pragma once
-// Text measures from Qt's fonts, in logical pixels. Needs a QGuiApplication.
+// Text measures from Qt's fonts, in logical pixels, from any thread. Needs a
+// QGuiApplication.
 
 #include <QFont>
 #include <QFontMetrics>
-#include <optional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "platform/FontMetrics.h"
 
@@ -14,9 +17,19 @@ public:
     Size TextExtent(const FontChoice& font, std::u16string_view text) override;
 
 private:
-    // Layout measures hundreds of strings in one font in a row.
-    FontChoice lastSpec_;
-    std::optional<QFontMetrics> metrics_;
+    // Layout measures hundreds of strings in one font in a row. Each thread measures with
+    // fonts of its own: Qt keeps a font's engines per thread.
+    struct ThreadFont {
+        std::thread::id thread;
+        FontChoice spec;
+        QFontMetrics metrics;
+    };
+    QFontMetrics& MetricsFor(const FontChoice& font);
+
+    // Threads that paginated and ended leave their entry; a few are kept.
+    static constexpr std::size_t kMostThreads = 8;
+    std::mutex mutex_;
+    std::vector<ThreadFont> fonts_;
 };
 
 }  // namespace platform::qt

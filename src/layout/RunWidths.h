@@ -1,0 +1,42 @@
+#pragma once
+// The advances of the runs of proportional text a layout sets, each measured once as a
+// shaped run of the layout's font and kept: a book repeats its words, and shaping is the
+// cost. One object serves a layout and the passes over it on other threads.
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/FontChoice.h"
+#include "platform/FontMetrics.h"
+
+namespace layout {
+
+class RunWidths {
+public:
+    // Measures with `metrics`, which must outlive the object and measure from any thread.
+    RunWidths(platform::FontMetrics& metrics, platform::FontChoice font)
+        : metrics_(metrics), font_(std::move(font)) {}
+
+    // The advance of `run` in the font, 0 or more.
+    std::int32_t Width(std::u16string_view run);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view run) const {
+            return std::hash<std::u16string_view>{}(run);
+        }
+    };
+    // More runs than a long book has words are dropped and measured again.
+    static constexpr std::size_t kMostRuns = 1 << 19;
+
+    platform::FontMetrics& metrics_;
+    const platform::FontChoice font_;
+    std::mutex mutex_;
+    std::unordered_map<std::u16string, std::int32_t, Hash, std::equal_to<>> widths_;
+};
+
+}  // namespace layout
