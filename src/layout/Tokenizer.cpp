@@ -71,11 +71,7 @@ public:
     // character that takes a cell, a space or a control; measured as one shaped run.
     void Run(std::uint32_t end) {
         const std::size_t start = s_.scanPos - 1;
-        BreakContext context;
-        context.before = ClassOf(CodePointAt(text_, start)).breakClass;
-        // A mark with no base before it stands as a letter (LB10).
-        if (context.before == BreakClass::CM || context.before == BreakClass::ZWJ)
-            context.before = BreakClass::AL;
+        BreakContext context = StartContext(ClassOf(CodePointAt(text_, start)));
         s_.firstBreak = context.before;
         std::size_t at = ClusterEnd(text_, start, end);
         const std::size_t longest = start + kLongestRun;

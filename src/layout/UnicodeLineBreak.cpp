@@ -31,6 +31,7 @@ bool PunctuationRules(const BreakContext& context, BreakClass b, bool& allowed) 
     if (a == B2 && b == B2) return true;                             // LB17
     if (b == QU || a == QU) return true;                             // LB19
     if (b == CB || a == CB) return allowed = true;                   // LB20
+    if (context.wordStart && a == HY && (b == AL || b == HL)) return true;  // LB20a
     if (In(b, {BA, HY, NS}) || a == BB) return true;                 // LB21
     if (context.beforeThat == HL && (a == HY || a == BA)) return true;  // LB21a
     if (a == SY && b == HL) return true;                             // LB21b
@@ -48,8 +49,11 @@ bool WordRules(const BreakContext& context, const CharClass& after) {
     if ((a == PR && In(b, {ID, EB, EM})) || (In(a, {ID, EB, EM}) && b == PO))  // LB23a
         return true;
     if ((In(a, {PR, PO}) && letterB) || (letterA && In(b, {PR, PO}))) return true;  // LB24
-    if ((In(a, {CL, CP, NU}) && In(b, {PO, PR})) || (In(a, {PO, PR}) && b == OP) ||  // LB25
-        (In(a, {PO, PR, HY, IS, NU, SY}) && b == NU))
+    // LB25 as pairs: a closing bracket takes an affix only after a number, and an affix
+    // before an opening bracket is left to break (the number that would join them is not
+    // seen from here).
+    if ((In(a, {CL, CP}) && context.beforeThat == NU && In(b, {PO, PR})) ||  // LB25
+        (a == NU && In(b, {PO, PR})) || (In(a, {PO, PR, HY, IS, NU, SY}) && b == NU))
         return true;
     if ((a == JL && In(b, {JL, JV, H2, H3})) || (In(a, {JV, H2}) && In(b, {JV, JT})) ||  // LB26
         (In(a, {JT, H3}) && b == JT))
@@ -76,6 +80,17 @@ bool BreakBetween(const BreakContext& context, const CharClass& after) {
 bool GluedAcrossSpaces(BreakClass before, BreakClass after) {
     return In(after, {CL, CP, EX, IS, SY}) || before == OP || (before == QU && after == OP) ||
            (In(before, {CL, CP}) && after == NS) || (before == B2 && after == B2);
+}
+
+BreakContext StartContext(const CharClass& first) {
+    BreakContext context;
+    context.before = first.breakClass;
+    // A mark with no base before it stands as a letter (LB10).
+    if (context.before == CM || context.before == ZWJ) context.before = AL;
+    context.beforeEastAsian = first.eastAsian;
+    context.regionalRun = context.before == RI ? 1 : 0;
+    context.wordStart = true;
+    return context;
 }
 
 BreakContext Advance(const BreakContext& context, const CharClass& c) {

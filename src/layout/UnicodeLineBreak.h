@@ -15,6 +15,7 @@ struct BreakContext {
     BreakClass beforeThat = BreakClass::AL;  // the base before that (rule LB21a)
     bool beforeEastAsian = false;            // `before` is East Asian F, W or H (LB30)
     unsigned regionalRun = 0;  // regional indicators that end at `before` (LB30a)
+    bool wordStart = false;    // `before` begins the text or follows a space (LB20a)
 };
 
 // Whether a line may end between the base `context.before` and the touching base `after`.
@@ -25,6 +26,8 @@ bool BreakBetween(const BreakContext& context, const CharClass& after);
 // and an opening bracket never ends one, whatever spaces come between (rules LB13-LB17).
 bool GluedAcrossSpaces(BreakClass before, BreakClass after);
 
+// The context at the first base of a run of text: after a space or at the text's start.
+BreakContext StartContext(const CharClass& first);
 // The context after `c` when it follows `context`.
 BreakContext Advance(const BreakContext& context, const CharClass& c);
 
