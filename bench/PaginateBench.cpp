@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "layout/Paginate.h"
+#include "platform/FixedFontMetrics.h"
 #include "support/FixedGeometry.h"
 #include "support/ReferenceRatio.h"
 
@@ -64,6 +65,30 @@ void BM_Paginate(benchmark::State& state) {
 }
 BENCHMARK(BM_Paginate)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// The same text as a Unicode one (UTF-8 or UTF-16) is set: widths by East Asian Width,
+// the ambiguous ones by their neighbours.
+void BM_PaginateUnicode(benchmark::State& state) {
+    settings::ReaderSettings settings;
+    settings.LineBreakRules = static_cast<std::uint32_t>(state.range(0));
+    layout::PageGeometry geometry = Geometry(settings);
+    platform::FixedFontMetrics metrics(8, {16, 16});
+    layout::TokenRules rules = layout::MakeTokenRules(
+        geometry, settings, nullptr, {true, layout::AmbiguousWidth::ByNeighbours},
+        std::make_shared<layout::RunWidths>(metrics, platform::FontChoice{}));
+    layout::PageTable table;
+    std::vector<char16_t> text = ChineseText();
+    for (auto _ : state) {
+        layout::Paginate(table, text, geometry, rules, true);
+        benchmark::DoNotOptimize(table.pageCount());
+        state.PauseTiming();
+        std::copy(ChineseText().begin(), ChineseText().end(), text.begin());
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kUnits));
+    state.counters["pages"] = table.pageCount();
+}
+BENCHMARK(BM_PaginateUnicode)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 // A text of one word without end (a dump of letters): every line is cut out of it, and the
 // pass must stay as linear as for prose.
 void BM_PaginateOneWord(benchmark::State& state) {
@@ -97,10 +122,12 @@ BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     return bench::RunAndCompare(argc, argv, [](const bench::RatioReporter& r) {
         double paginate = r.Rate("BM_Paginate") / 1e6;
+        double unicode = r.Rate("BM_PaginateUnicode") / 1e6;
         double memcpy = r.Rate("BM_Memcpy") / 1e6;
         if (paginate <= 0 || memcpy <= 0) return;
-        std::printf("\npaginate: %.0f M units/s (target at least 200)\nmemcpy:   %.0f M units/s\n"
+        std::printf("\npaginate: %.0f M units/s (target at least 200)\n"
+                    "paginate as a Unicode text: %.0f M units/s\nmemcpy:   %.0f M units/s\n"
                     "paginate / memcpy: %.3f\n",
-                    paginate, memcpy, paginate / memcpy);
+                    paginate, unicode, memcpy, paginate / memcpy);
     });
 }

@@ -5,9 +5,15 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "layout/PageLayout.h"
+#include "platform/Utf.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtFont.h"
 #include "support/ChinesePage.h"
@@ -31,8 +37,27 @@ PageFixture& EnglishPage() {
     return page;
 }
 
+// A page of a real text of tests/data/scripts, filled out to a page by repeating it, set
+// by Unicode's widths at 1920 x 1080.
+PageFixture& ScriptPage(const char* name) {
+    static std::map<std::string, std::unique_ptr<PageFixture>> pages;
+    std::unique_ptr<PageFixture>& page = pages[name];
+    if (!page) {
+        std::ifstream in(std::string(QUIREL_SOURCE_DIR "/tests/data/scripts/") + name + ".txt");
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        std::u16string prose;
+        for (char16_t unit : platform::Utf8ToUtf16(bytes.str())) prose += unit == u'\n' ? u'\r' : unit;
+        std::u16string text;
+        while (text.size() < 20000) text += prose;
+        page = std::make_unique<PageFixture>(text, layout::WidthRules{true, layout::AmbiguousWidth::ByNeighbours},
+                                             QSize(1920, 1080));
+    }
+    return *page;
+}
+
 void Paint(PageFixture& page, platform::qt::GlyphCache& glyphs) {
-    QImage& image = page.buffer.Prepare(QSize(kPageWidth, kPageHeight), 1);
+    QImage& image = page.buffer.Prepare(page.size, 1);
     platform::qt::QtCanvas canvas(image, glyphs);
     view::BasicPageImages images;
     view::PaintPage(canvas, images, page.layout, page.Text(), {});
@@ -54,6 +79,14 @@ void BM_PaintPageCold(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintPageCold)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// A repaint of a French and of an Arabic page at 1920 x 1080, words drawn as shaped runs.
+void BM_PaintScriptPage(benchmark::State& state, const char* name) {
+    PageFixture& page = ScriptPage(name);
+    for (auto _ : state) Paint(page, page.glyphs);
+}
+BENCHMARK_CAPTURE(BM_PaintScriptPage, French, "fr")->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_PaintScriptPage, Arabic, "ar")->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 void BM_PaintEnglishPage(benchmark::State& state) {
     PageFixture& page = EnglishPage();
@@ -102,12 +135,16 @@ int main(int argc, char** argv) {
         double lines = r.Seconds("BM_DrawLines") * 1e3;
         double english = r.Seconds("BM_PaintEnglishPage") * 1e3;
         double englishLines = r.Seconds("BM_DrawEnglishLines") * 1e3;
+        double french = r.Seconds("BM_PaintScriptPage/French") * 1e3;
+        double arabic = r.Seconds("BM_PaintScriptPage/Arabic") * 1e3;
         if (paint <= 0 || lines <= 0) return;
         std::printf("\npaint page, glyphs shaped before (median): %.2f ms (target under 8)\n"
                     "paint page, every glyph shaped anew (median): %.2f ms\n"
                     "draw by lines (median): %.2f ms\npaint / lines: %.2f\n"
                     "paint English page, letters placed one by one (median): %.2f ms\n"
-                    "draw English by lines (median): %.2f ms\n",
-                    paint, cold, lines, paint / lines, english, englishLines);
+                    "draw English by lines (median): %.2f ms\n"
+                    "paint a French page at 1920 x 1080 (median): %.2f ms (target under 4)\n"
+                    "paint an Arabic page at 1920 x 1080 (median): %.2f ms (target under 4)\n",
+                    paint, cold, lines, paint / lines, english, englishLines, french, arabic);
     });
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include <QSize>
+
 #include "layout/PageLayout.h"
 #include "platform/qt/BackBuffer.h"
 #include "platform/qt/GlyphCache.h"
@@ -47,17 +49,24 @@ inline std::u16string EnglishText(std::size_t units) {
 
 struct ChinesePage {
     explicit ChinesePage(std::size_t units = 20000) : ChinesePage(ChineseText(units)) {}
-    explicit ChinesePage(std::u16string units) : text(std::move(units)), layout(settings) {
-        platform::qt::QtFontMetrics metrics;
+    // `widths`: the rule of widths the text is set by (the legacy one by default), in a
+    // page of `size`.
+    explicit ChinesePage(std::u16string units, layout::WidthRules widths = {},
+                         QSize pageSize = QSize(kPageWidth, kPageHeight))
+        : text(std::move(units)), layout(settings), size(pageSize) {
+        layout.SetWidthRules(widths);
         layout.BuildFonts(metrics);
-        layout.ComputeGeometry({0, 0, kPageWidth, kPageHeight});
+        layout.ComputeGeometry({0, 0, size.width(), size.height()});
         layout.Relayout(Text(), {});
     }
     std::span<char16_t> Text() { return {text.data(), text.size()}; }
 
     settings::ReaderSettings settings;
+    // Runs measured as the page is painted must find their measures alive.
+    platform::qt::QtFontMetrics metrics;
     std::u16string text;
     layout::PageLayout layout;
+    QSize size;
     platform::qt::BackBuffer buffer;
     platform::qt::GlyphCache glyphs;
 };
