@@ -45,12 +45,9 @@ layout::PageGeometry Geometry(const settings::ReaderSettings& settings) {
     return bench::FixedGeometry(settings, 1280, 1024);
 }
 
-// Argument 1: with the line-breaking rules (the default), 0: without.
-void BM_Paginate(benchmark::State& state) {
-    settings::ReaderSettings settings;
-    settings.LineBreakRules = static_cast<std::uint32_t>(state.range(0));
-    layout::PageGeometry geometry = Geometry(settings);
-    layout::TokenRules rules = layout::MakeTokenRules(geometry, settings, nullptr);
+// The Chinese text paginated by `rules`, over and over.
+void PaginateChinese(benchmark::State& state, const layout::PageGeometry& geometry,
+                     const layout::TokenRules& rules) {
     layout::PageTable table;
     std::vector<char16_t> text = ChineseText();
     for (auto _ : state) {
@@ -63,6 +60,14 @@ void BM_Paginate(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kUnits));
     state.counters["pages"] = table.pageCount();
 }
+
+// Argument 1: with the line-breaking rules (the default), 0: without.
+void BM_Paginate(benchmark::State& state) {
+    settings::ReaderSettings settings;
+    settings.LineBreakRules = static_cast<std::uint32_t>(state.range(0));
+    layout::PageGeometry geometry = Geometry(settings);
+    PaginateChinese(state, geometry, layout::MakeTokenRules(geometry, settings, nullptr));
+}
 BENCHMARK(BM_Paginate)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The same text as a Unicode one (UTF-8 or UTF-16) is set: widths by East Asian Width,
@@ -72,20 +77,10 @@ void BM_PaginateUnicode(benchmark::State& state) {
     settings.LineBreakRules = static_cast<std::uint32_t>(state.range(0));
     layout::PageGeometry geometry = Geometry(settings);
     platform::FixedFontMetrics metrics(8, {16, 16});
-    layout::TokenRules rules = layout::MakeTokenRules(
-        geometry, settings, nullptr, {true, layout::AmbiguousWidth::ByNeighbours},
-        std::make_shared<layout::RunWidths>(metrics, platform::FontChoice{}));
-    layout::PageTable table;
-    std::vector<char16_t> text = ChineseText();
-    for (auto _ : state) {
-        layout::Paginate(table, text, geometry, rules, true);
-        benchmark::DoNotOptimize(table.pageCount());
-        state.PauseTiming();
-        std::copy(ChineseText().begin(), ChineseText().end(), text.begin());
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kUnits));
-    state.counters["pages"] = table.pageCount();
+    PaginateChinese(state, geometry,
+                    layout::MakeTokenRules(geometry, settings, nullptr,
+                                           {true, layout::AmbiguousWidth::ByNeighbours},
+                                           std::make_shared<layout::RunWidths>(metrics, platform::FontChoice{})));
 }
 BENCHMARK(BM_PaginateUnicode)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
