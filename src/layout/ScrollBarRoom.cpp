@@ -4,9 +4,10 @@
 
 namespace layout {
 
-platform::Rect PageAreaBesideScrollBar(const platform::Rect& client, Orientation orientation) {
+platform::Rect PageAreaBesideScrollBar(const platform::Rect& client, Orientation orientation,
+                                       PageProgression progression) {
     platform::Rect area = client;
-    if (orientation == Orientation::Portrait)
+    if (!NextPageToTheLeft(orientation, progression))
         area.right = std::max(area.left, area.right - kScrollBarThickness);
     else
         area.bottom = std::max(area.top, area.bottom - kScrollBarThickness);
