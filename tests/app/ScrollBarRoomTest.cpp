@@ -32,6 +32,13 @@ protected:
         }
         return covered;
     }
+    // What the page view holds beside the pages' area.
+    QRect Strip() const {
+        const platform::Rect area = window_->pageLayout().geometry().clientRect;
+        const QRect view = window_->pageView()->rect();
+        if (area.right < view.width()) return QRect(area.right, 0, view.width() - area.right, view.height());
+        return QRect(0, area.bottom, view.width(), view.height() - area.bottom);
+    }
 };
 
 TEST_F(ScrollBarRoomTest, TheShownBarTakesAStripBesideTheTextInEachOrientation) {
@@ -56,6 +63,8 @@ TEST_F(ScrollBarRoomTest, TheShownBarTakesAStripBesideTheTextInEachOrientation) 
         EXPECT_TRUE(window_->pageView()->rect().contains(bar.adjusted(0, 1, 0, -1)) ||
                     window_->pageView()->rect().contains(bar.adjusted(1, 0, -1, 0)))
             << "the bar is inside the page view";
+        EXPECT_EQ(bar.intersected(window_->pageView()->rect()), Strip())
+            << "the bar covers every row and column of its strip, which the page does not paint";
         const layout::PageLayout& layout = window_->pageLayout();
         EXPECT_LE(layout.pages().PageStart(layout.currentPage()), start) << "the text read stays on screen";
         EXPECT_GT(layout.pages().PageEnd(layout.currentPage()), start);
@@ -90,7 +99,7 @@ TEST_F(ScrollBarRoomTest, ABookThatTurnsThePageAsItOpensGivesTheBarTheStripOfIts
     const QRect view = window_->pageView()->rect();
     EXPECT_EQ(g.clientRect, (platform::Rect{0, 0, view.width(), view.height() - layout::kScrollBarThickness}));
     ASSERT_TRUE(window_->scrollBar()->isVisible());
-    EXPECT_TRUE(view.contains(window_->scrollBar()->geometry().adjusted(0, 1, 0, -1)));
+    EXPECT_EQ(window_->scrollBar()->geometry().intersected(view), Strip());
     EXPECT_EQ(CoveredTokens(), 0);
 }
 
