@@ -213,7 +213,6 @@ private:
     void RestartAutoScroll();
     void OnScroll(int position);
     void PlaceScrollBar();
-    // The bar's position of a percentage of the whole book, and back (it is its own inverse).
     void OnWheel(int notches);  // a page a notch
 
     // The pen on the page.
