@@ -411,23 +411,18 @@ void CReaderWnd::Relayout() { session_.Relayout(); }
 
 std::span<const char16_t> CReaderWnd::Text() const { return session_.Text(); }
 
-platform::Rect CReaderWnd::PageClientRect() const {
-    const platform::Rect whole{0, 0, pageView_->width(), pageView_->height()};
-    if (!scrollBarVisible_) return whole;
-    return layout::PageAreaBesideScrollBar(whole, layout::OrientationFor(Settings().Display));
-}
+platform::Rect CReaderWnd::PageViewRect() const { return {0, 0, pageView_->width(), pageView_->height()}; }
 
 void CReaderWnd::BuildLayout() {
     session_.SetFonts(fontMetrics_);
-    session_.SetPageArea(PageClientRect());
+    session_.SetPageArea(PageViewRect(), scrollBarVisible_);
 }
 
 void CReaderWnd::OnPageResized() {
     if (firstPaint_) return;  // the first open lays the page out for the size it finds
     // The resizes of the window's first showing settle after the first open, at the size
     // that open laid out for: paginating a long book again would change nothing.
-    if (PageClientRect() == Layout().geometry().clientRect) return;
-    session_.SetPageArea(PageClientRect());
+    if (!session_.SetPageArea(PageViewRect(), scrollBarVisible_)) return;
     if (!session_.IsOpen()) return;
     platform::HoldBackgroundWork();
     session_.RelayoutKeepingPlace();
@@ -612,8 +607,7 @@ void CReaderWnd::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Space: OnCommand(kCmdNextPage); break;
         case Qt::Key_Left:
         case Qt::Key_Right: {
-            bool forward = view::ArrowTurnsForward(Layout().geometry().orientation,
-                                                   event->key() == Qt::Key_Right);
+            bool forward = view::ArrowTurnsForward(Layout().geometry(), event->key() == Qt::Key_Right);
             OnCommand(forward ? kCmdNextPage : kCmdPrevPage);
             break;
         }
@@ -723,7 +717,7 @@ void CReaderWnd::PlaceScrollBar() {
     if (session_.document().chapterBook) {
         // A chapter book's bar runs over the whole book, in percent.
         scrollBar_->setRange(0, 100);
-        scrollBar_->setValue(BookScrollPosition(session_.Progress()));
+        scrollBar_->setValue(view::BookScrollPosition(g, session_.Progress()));
     } else {
         scrollBar_->setRange(0, std::max(0, Layout().pageCount() - 1));
         scrollBar_->setValue(Layout().ScrollPosition());
@@ -733,14 +727,9 @@ void CReaderWnd::PlaceScrollBar() {
     scrollBar_->setEnabled(!session_.Counting());
 }
 
-// In the rotated orientations the book's start is at the bar's right end, as its first page is.
-int CReaderWnd::BookScrollPosition(int percent) const {
-    return Layout().geometry().orientation == layout::Orientation::Portrait ? percent : 100 - percent;
-}
-
 void CReaderWnd::OnScroll(int position) {
     if (session_.document().chapterBook) {
-        const int percent = BookScrollPosition(position);
+        const int percent = view::BookScrollPosition(Layout().geometry(), position);
         if (percent == session_.Progress()) return;
         session_.GoToPercent(percent);
         ShowPage();

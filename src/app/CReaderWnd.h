@@ -213,8 +213,6 @@ private:
     void RestartAutoScroll();
     void OnScroll(int position);
     void PlaceScrollBar();
-    // The bar's position of a percentage of the whole book, and back (it is its own inverse).
-    int BookScrollPosition(int percent) const;
     void OnWheel(int notches);  // a page a notch
 
     // The pen on the page.
@@ -284,7 +282,8 @@ private:
     // has ended the reader or led back to the Select Book screen.
     bool OpenZipMember(const std::string& archivePath);
     void CloseBook(bool saveAnnotations, bool removeTempCopy);
-    platform::Rect PageClientRect() const;
+    // The whole page view, the scroll bar's strip included.
+    platform::Rect PageViewRect() const;
     // The fonts and geometry for the settings and the page area as they are now.
     void BuildLayout();
     // After the page area changed size: the same text stays on screen.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formats/BookInfo.h"
+#include "layout/PageProgression.h"
 #include "layout/PictureCatalog.h"
 
 namespace formats {
@@ -55,6 +56,8 @@ public:
     virtual std::string Language() const = 0;
     // The book asks to be read in vertical writing, as a suggestion for its first opening.
     virtual bool SuggestsVertical() const = 0;
+    // Which way the book's pages follow each other, whatever the orientation it is read in.
+    virtual layout::PageProgression PageProgression() const = 0;
     // Pictures larger than `width` × `height` pixels are scaled down to fit inside; 0 for
     // no limit. Layout then reserves, and painters draw, the scaled size.
     virtual void FitPictures(std::int32_t width, std::int32_t height) = 0;

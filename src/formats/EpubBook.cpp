@@ -5,6 +5,7 @@
 #include "formats/EpubContents.h"
 #include "formats/EpubPath.h"
 #include "formats/ImageSize.h"
+#include "formats/PageProgressionOf.h"
 #include "formats/PlaceTitle.h"
 #include "formats/SvgSize.h"
 #include "formats/WritingMode.h"
@@ -130,8 +131,10 @@ void EpubBook::DropMissingChapters() {
     package_.spine = std::move(kept);
 }
 
+// Only writing-mode makes a book vertical: a right-to-left page progression is as much
+// an Arabic or Hebrew book's as a Japanese one's.
 void EpubBook::FindWritingMode() {
-    vertical_ = package_.rightToLeft;
+    vertical_ = false;
     std::string css;
     for (const EpubItem& item : package_.manifest) {
         if (vertical_) return;
@@ -142,6 +145,10 @@ void EpubBook::FindWritingMode() {
     }
     bool read = false;
     if (!vertical_) vertical_ = Convert(0, read).vertical;
+}
+
+layout::PageProgression EpubBook::PageProgression() const {
+    return package_.pageProgression.value_or(PageProgressionOfLanguage(package_.language));
 }
 
 std::uint32_t EpubBook::ChapterCount() const {

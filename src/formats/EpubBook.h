@@ -45,6 +45,8 @@ public:
     std::optional<std::string> WebAddress(std::uint32_t number) const override;
     std::string Language() const override { return package_.language; }
     bool SuggestsVertical() const override { return vertical_; }
+    // The spine's page-progression-direction, else the way the package's language is read.
+    layout::PageProgression PageProgression() const override;
     void FitPictures(std::int32_t width, std::int32_t height) override;
     layout::PictureSize SizeOf(std::uint32_t entry) const override;
 

@@ -74,9 +74,15 @@ void FindSpecialItems(const std::string& coverId, EpubPackage& package) {
     }
 }
 
+std::optional<layout::PageProgression> PageProgressionOf(std::string_view direction) {
+    if (direction == "rtl") return layout::PageProgression::RightToLeft;
+    if (direction == "ltr") return layout::PageProgression::LeftToRight;
+    return std::nullopt;
+}
+
 void ReadSpine(const xmlNode* spine, EpubPackage& package) {
     if (!spine) return;
-    package.rightToLeft = Attribute(spine, "page-progression-direction") == "rtl";
+    package.pageProgression = PageProgressionOf(Attribute(spine, "page-progression-direction"));
     std::map<std::string_view, std::size_t> byId;
     for (std::size_t i = 0; i < package.manifest.size(); ++i) {
         byId.emplace(package.manifest[i].id, i);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formats/BookInfo.h"
+#include "layout/PageProgression.h"
 
 namespace formats {
 
@@ -26,7 +27,8 @@ struct EpubPackage {
     // Manifest indices of the spine's content documents, in reading order; items the
     // manifest lacks and items that are not XHTML or HTML are left out.
     std::vector<std::size_t> spine;
-    bool rightToLeft = false;  // page-progression-direction="rtl"
+    // The spine's page-progression-direction; none for "default" or none given.
+    std::optional<layout::PageProgression> pageProgression;
     std::string ncxMember;     // "" when none
     std::string navMember;     // "" when none
     std::string coverMember;   // the cover image; "" when none

@@ -7,6 +7,14 @@ namespace {
 
 constexpr std::uint32_t kLargestSpacing = 1000;
 
+void PlaceScrollBar(PageGeometry& g, const platform::Rect& c) {
+    g.scrollBarVertical = !NextPageToTheLeft(g);
+    if (g.scrollBarVertical)
+        g.scrollBar = {c.right - kScrollBarThickness, c.top - 1, c.right, c.bottom + 1};
+    else
+        g.scrollBar = {c.left, c.bottom + 1 - kScrollBarThickness, c.right, c.bottom + 1};
+}
+
 void PlacePortrait(PageGeometry& g, const platform::Rect& c, platform::Size glyph) {
     g.textArea = {c.left + 10, c.top, c.right - 2, c.bottom - 2};
     g.lineRight = g.textArea.right;
@@ -16,8 +24,6 @@ void PlacePortrait(PageGeometry& g, const platform::Rect& c, platform::Size glyp
     g.wideAdvance = glyph.width + g.charSpace;
     g.baseLineHeight = glyph.height + g.lineSpace;
     g.glyphCell = glyph.height;
-    g.scrollBar = {c.right - kScrollBarThickness, c.top - 1, c.right, c.bottom + 1};
-    g.scrollBarVertical = true;
 }
 
 void PlaceRotated(PageGeometry& g, const platform::Rect& c, platform::Size glyph) {
@@ -33,8 +39,6 @@ void PlaceRotated(PageGeometry& g, const platform::Rect& c, platform::Size glyph
     g.wideAdvance = along + g.charSpace;
     g.baseLineHeight = across + g.lineSpace;
     g.glyphCell = across;
-    g.scrollBar = {c.left, c.bottom + 1 - kScrollBarThickness, c.right, c.bottom + 1};
-    g.scrollBarVertical = false;
 }
 
 }  // namespace
@@ -45,14 +49,19 @@ Orientation OrientationFor(std::uint32_t display) {
     return Orientation::Portrait;
 }
 
+bool NextPageToTheLeft(Orientation orientation, PageProgression progression) {
+    return orientation != Orientation::Portrait || progression == PageProgression::RightToLeft;
+}
+
 std::int32_t SpacingFor(std::uint32_t setting) {
     return static_cast<std::int32_t>(std::min(setting, kLargestSpacing));
 }
 
 PageGeometry ComputeGeometry(const LayoutFonts& fonts, const platform::Rect& client,
-                             const settings::ReaderSettings& settings) {
+                             const settings::ReaderSettings& settings, PageProgression progression) {
     PageGeometry g;
     g.orientation = OrientationFor(settings.Display);
+    g.progression = progression;
     g.clientRect = client;
     g.charSpace = SpacingFor(settings.CharSpace);
     g.lineSpace = SpacingFor(settings.LineSpace);
@@ -61,6 +70,7 @@ PageGeometry ComputeGeometry(const LayoutFonts& fonts, const platform::Rect& cli
         PlacePortrait(g, client, fonts.refGlyphSize);
     else
         PlaceRotated(g, client, fonts.refGlyphSize);
+    PlaceScrollBar(g, client);
     g.tabWidth = (g.textArea.right - g.textArea.left) / 8;
     return g;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "layout/LayoutFonts.h"
+#include "layout/PageProgression.h"
 #include "platform/Rect.h"
 #include "settings/ReaderSettings.h"
 
@@ -28,6 +29,7 @@ inline constexpr std::int32_t kScrollBarThickness = 12;
 
 struct PageGeometry {
     Orientation orientation = Orientation::Portrait;
+    PageProgression progression = PageProgression::LeftToRight;  // the open book's
     platform::Rect clientRect;
     platform::Rect textArea;  // in layout coordinates
     std::int32_t lineRight = 0;      // a token whose right edge passes it starts a new line
@@ -41,8 +43,9 @@ struct PageGeometry {
     std::int32_t charSpace = 0;
     std::int32_t lineSpace = 0;
     std::array<std::int32_t, kNarrowCount> charWidths{};
-    // The page scroll bar: 12 pixels wide along the right edge in portrait, 12 pixels high
-    // along the bottom edge in the rotated orientations. It lies over the text area.
+    // The page scroll bar: 12 pixels wide along the right edge where the next page is
+    // below, 12 pixels high along the bottom edge where it is to the left (see
+    // NextPageToTheLeft). It lies over the text area.
     platform::Rect scrollBar;
     bool scrollBarVertical = true;
 };
@@ -51,7 +54,16 @@ struct PageGeometry {
 // settings offer is held to one that keeps every measure well inside 32 bits.
 std::int32_t SpacingFor(std::uint32_t setting);
 
+// The next page lies to the left in the rotated orientations, whose lines follow each
+// other leftwards whatever the book says, and in portrait for a book whose pages progress
+// right to left; else it is below. The ways of turning pages and the scroll bar follow it.
+bool NextPageToTheLeft(Orientation orientation, PageProgression progression);
+inline bool NextPageToTheLeft(const PageGeometry& g) {
+    return NextPageToTheLeft(g.orientation, g.progression);
+}
+
 PageGeometry ComputeGeometry(const LayoutFonts& fonts, const platform::Rect& client,
-                             const settings::ReaderSettings& settings);
+                             const settings::ReaderSettings& settings,
+                             PageProgression progression = PageProgression::LeftToRight);
 
 }  // namespace layout

@@ -17,7 +17,7 @@ void PageLayout::BuildFonts(platform::FontMetrics& metrics) {
 }
 
 void PageLayout::ComputeGeometry(const platform::Rect& clientRect) {
-    geometry_ = layout::ComputeGeometry(fonts_, clientRect, settings_);
+    geometry_ = layout::ComputeGeometry(fonts_, clientRect, settings_, progression_);
 }
 
 void PageLayout::Paginate(std::span<char16_t> text) {
@@ -26,7 +26,7 @@ void PageLayout::Paginate(std::span<char16_t> text) {
 }
 
 std::int32_t PageLayout::ScrollPosition() const {
-    if (geometry_.orientation == Orientation::Portrait) return pages_.currentPage();
+    if (!NextPageToTheLeft(geometry_)) return pages_.currentPage();
     return std::max(0, pages_.pageCount() - 1 - pages_.currentPage());
 }
 

@@ -34,8 +34,10 @@ public:
 
     // The fonts from FontName, FontSize and Display, measured with `metrics`.
     void BuildFonts(platform::FontMetrics& metrics);
-    // The geometry for a client rectangle, from the fonts of the last BuildFonts.
+    // The geometry for a client rectangle, from the fonts of the last BuildFonts and the
+    // page progression last set.
     void ComputeGeometry(const platform::Rect& clientRect);
+    void SetPageProgression(PageProgression progression) { progression_ = progression; }
     // The picture sizes of the open book (borrowed; null for a book without pictures).
     void SetPictures(const PictureCatalog* pictures) { pictures_ = pictures; }
     // Whether SmartCR may join the line ends of the open text: a markup book's line ends
@@ -96,8 +98,8 @@ public:
     void GoToPage(std::int32_t page) { pages_.GoToPage(page); }
     void GoToOffset(std::uint32_t offset) { pages_.GoToOffset(offset); }
     std::int32_t Progress() const { return pages_.Progress(); }
-    // Where the page scroll bar (range 0 .. pageCount − 1) stands for the current page: in
-    // the rotated orientations the first page is at the bar's right end.
+    // Where the page scroll bar (range 0 .. pageCount − 1) stands for the current page:
+    // where the next page is to the left, the first page is at the bar's right end.
     std::int32_t ScrollPosition() const;
 
     // The tokenizer's rules for the passes over the current page.
@@ -124,6 +126,7 @@ private:
     const PictureCatalog* pictures_ = nullptr;
     bool smartLineFeedAllowed_ = true;
     WidthRules widths_;
+    PageProgression progression_ = PageProgression::LeftToRight;
     LayoutFonts fonts_;
     // The widths of runs in the main font; a pass on another thread keeps its own hold.
     std::shared_ptr<RunWidths> runWidths_;

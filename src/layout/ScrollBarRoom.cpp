@@ -4,9 +4,10 @@
 
 namespace layout {
 
-platform::Rect PageAreaBesideScrollBar(const platform::Rect& client, Orientation orientation) {
+platform::Rect PageAreaBesideScrollBar(const platform::Rect& client, Orientation orientation,
+                                       PageProgression progression) {
     platform::Rect area = client;
-    if (orientation == Orientation::Portrait)
+    if (!NextPageToTheLeft(orientation, progression))
         area.right = std::max(area.left, area.right - kScrollBarThickness);
     else
         area.bottom = std::max(area.top, area.bottom - kScrollBarThickness);
@@ -16,7 +17,9 @@ platform::Rect PageAreaBesideScrollBar(const platform::Rect& client, Orientation
 platform::Rect ScrollBarInItsStrip(const PageGeometry& geometry) {
     platform::Rect bar = geometry.scrollBar;
     const std::int32_t shiftX = geometry.scrollBarVertical ? kScrollBarThickness : 0;
-    const std::int32_t shiftY = geometry.scrollBarVertical ? 0 : kScrollBarThickness;
+    // A horizontal bar stands one pixel lower over the page than a vertical one stands to
+    // its right: shifted by its whole thickness it would leave the strip's first row bare.
+    const std::int32_t shiftY = geometry.scrollBarVertical ? 0 : kScrollBarThickness - 1;
     return {bar.left + shiftX, bar.top + shiftY, bar.right + shiftX, bar.bottom + shiftY};
 }
 

@@ -7,9 +7,10 @@
 
 namespace layout {
 
-// `client` less the strip the bar takes in `orientation`: at the right in portrait, at the
-// bottom in the rotated orientations.
-platform::Rect PageAreaBesideScrollBar(const platform::Rect& client, Orientation orientation);
+// `client` less the strip the bar takes for `orientation` and `progression`: at the right
+// where the next page is below, at the bottom where it is to the left.
+platform::Rect PageAreaBesideScrollBar(const platform::Rect& client, Orientation orientation,
+                                       PageProgression progression);
 
 // Where the bar stands over a page laid out in PageAreaBesideScrollBar: in that strip.
 platform::Rect ScrollBarInItsStrip(const PageGeometry& geometry);

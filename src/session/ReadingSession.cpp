@@ -4,6 +4,7 @@
 
 #include "book/BookPath.h"
 #include "formats/PlaceTitle.h"
+#include "layout/ScrollBarRoom.h"
 #include "navigation/BookPercent.h"
 #include "navigation/FindNameTag.h"
 #include "view/PageTurnRules.h"
@@ -26,13 +27,31 @@ void ReadingSession::SetFonts(platform::FontMetrics& metrics) {
     layout_.BuildFonts(metrics);
 }
 
-void ReadingSession::SetPageArea(const platform::Rect& clientRect) {
-    layout_.ComputeGeometry(clientRect);
+bool ReadingSession::SetPageArea(const platform::Rect& page, bool scrollBarShown) {
+    pageArea_ = page;
+    scrollBarShown_ = scrollBarShown;
+    return PlacePages();
 }
 
 void ReadingSession::RebuildLayout() {
     if (metrics_) layout_.BuildFonts(*metrics_);
-    layout_.ComputeGeometry(layout_.geometry().clientRect);
+    PlacePages();
+}
+
+bool ReadingSession::PlacePages() {
+    const layout::PageProgression progression = BookProgression();
+    const platform::Rect area =
+        scrollBarShown_ ? layout::PageAreaBesideScrollBar(pageArea_, layout::OrientationFor(options_.Display),
+                                                          progression)
+                        : pageArea_;
+    const bool moved = area != layout_.geometry().clientRect;
+    layout_.SetPageProgression(progression);
+    layout_.ComputeGeometry(area);
+    return moved;
+}
+
+layout::PageProgression ReadingSession::BookProgression() const {
+    return doc_.chapterBook ? doc_.chapterBook->PageProgression() : layout::PageProgression::LeftToRight;
 }
 
 // The side file is read before the text because it decides how the text is read: it
@@ -62,6 +81,8 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     if (saved.display != options_.Display) {
         options_.Display = saved.display;
         RebuildLayout();
+    } else {
+        PlacePages();  // for the new book's page progression
     }
     open_ = true;
     LayOutAt(saved.restored ? saved.position : 0);

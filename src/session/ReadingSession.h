@@ -70,7 +70,11 @@ public:
 
     // The fonts pages are measured with (borrowed) and the page area; lays out nothing.
     void SetFonts(platform::FontMetrics& metrics);
-    void SetPageArea(const platform::Rect& clientRect);
+    // The pages take `page`, less the strip of the scroll bar when it is shown there: the
+    // strip lies where the bar runs for the orientation and the open book's page
+    // progression (layout::PageAreaBesideScrollBar). True when the area the pages take
+    // changed, so that an open book is to be laid out again.
+    bool SetPageArea(const platform::Rect& page, bool scrollBarShown = false);
     // Both again for the settings as they are now, over the last page area.
     void RebuildLayout();
 
@@ -199,6 +203,10 @@ private:
     bool GoToTagOfBook(char16_t tag);
     void PrepareChapterBookLayout();
     layout::WidthRules WidthRulesOfBook() const;
+    // The geometry for the page area as last given, the orientation in force and the open
+    // book's page progression; true when the area the pages take changed.
+    bool PlacePages();
+    layout::PageProgression BookProgression() const;
     void TextReplaced();
     void KeepPlace() { readingOffset_ = CurrentPageStart(); }
     // Paginates with the page at `offset` current, counting a long book's pages meanwhile
@@ -214,6 +222,8 @@ private:
     book::CBookDoc doc_;
     formats::PackagePictures pictures_{doc_};
     layout::PageLayout layout_{options_};
+    platform::Rect pageArea_;
+    bool scrollBarShown_ = false;
     annotations::BookAnnotations annotations_;
     annotations::BookNotes notes_;
     // Where followed links came from, loaded from and saved to the side file.

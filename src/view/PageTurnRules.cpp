@@ -5,22 +5,25 @@
 
 namespace view {
 
-using layout::Orientation;
+using layout::NextPageToTheLeft;
 
 bool TapTurnsForward(const layout::PageGeometry& geometry, std::int32_t x, std::int32_t y) {
-    if (geometry.orientation == Orientation::Portrait) return y > geometry.clientRect.bottom / 2;
+    if (!NextPageToTheLeft(geometry)) return y > geometry.clientRect.bottom / 2;
     return x < geometry.clientRect.right / 2;
 }
 
-bool ArrowTurnsForward(Orientation orientation, bool rightArrow) {
-    return rightArrow == (orientation == Orientation::Portrait);
+bool ArrowTurnsForward(const layout::PageGeometry& geometry, bool rightArrow) {
+    return rightArrow != NextPageToTheLeft(geometry);
 }
 
 std::int32_t PageAtScrollPosition(const layout::PageLayout& layout, std::int32_t position) {
     const std::int32_t last = std::max(0, layout.pageCount() - 1);
-    const std::int32_t page =
-        layout.geometry().orientation == Orientation::Portrait ? position : last - position;
+    const std::int32_t page = NextPageToTheLeft(layout.geometry()) ? last - position : position;
     return std::clamp(page, 0, last);
+}
+
+int BookScrollPosition(const layout::PageGeometry& geometry, int percent) {
+    return NextPageToTheLeft(geometry) ? 100 - percent : percent;
 }
 
 std::optional<std::int32_t> GoToPercentPage(std::int64_t percent, std::int32_t pageCount) {

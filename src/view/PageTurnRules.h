@@ -10,16 +10,22 @@
 
 namespace view {
 
-// Forward in the lower half of a portrait page and in the left half of a rotated one (the
-// half where reading goes on); a click on the middle line turns back.
+// Forward in the half of the page where reading goes on: the left half where the next page
+// is to the left (layout::NextPageToTheLeft), else the lower half; a click on the middle
+// line turns back.
 bool TapTurnsForward(const layout::PageGeometry& geometry, std::int32_t x, std::int32_t y);
 
-// Left or Right: forward when the arrow points the way the lines follow each other.
-bool ArrowTurnsForward(layout::Orientation orientation, bool rightArrow);
+// Left or Right: forward when the arrow points to where the next page is.
+bool ArrowTurnsForward(const layout::PageGeometry& geometry, bool rightArrow);
 
 // The page the scroll bar shows at `position` (the inverse of PageLayout::ScrollPosition),
 // held to the pages there are.
 std::int32_t PageAtScrollPosition(const layout::PageLayout& layout, std::int32_t position);
+
+// A chapter book's bar runs over the whole book in percent: where it stands at `percent`,
+// and, the same way back, the percentage at a bar position. Where the next page is to the
+// left the book's start is at the bar's right end.
+int BookScrollPosition(const layout::PageGeometry& geometry, int percent);
 
 // The Go To dialog's page for `percent`: the first page whose progress is at least the
 // percentage, so that 0 is the first page, 100 the last, and the value the dialog proposes

@@ -13,10 +13,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
 #include "annotations/BookAnnotations.h"
 #include "annotations/NoteContent.h"
 #include "app/PageView.h"
+#include "layout/ScrollBarRoom.h"
 #include "resources/CommandIds.h"
 #include "settings/ReaderSettings.h"
 #include "support/AppFixture.h"
@@ -195,6 +197,82 @@ TEST_F(EpubReadingTest, ABookInVerticalWritingOpensSoOnlyTheFirstTime) {
     StartWindow();
     ASSERT_TRUE(window_->bookLoaded());
     EXPECT_EQ(Settings().Display, 0u);
+}
+
+// An Arabic or Hebrew book stays in portrait and turns its pages leftwards, as it is read:
+// a click on the left of the page and the Left arrow go on, and the scroll bar runs along
+// the bottom with the book's start at its right end. An English book turns as ever. The bar
+// is shown before each book opens, so the open itself gives the bar its strip.
+TEST_F(EpubReadingTest, ARightToLeftBookTurnsItsPagesLeftwardsInPortrait) {
+    const struct {
+        const char* name;
+        std::string spine;
+        std::string language;
+        std::string words;
+        bool leftward;
+    } cases[] = {
+        {"Arabic, with a right-to-left spine", "page-progression-direction=\"rtl\"", "ar",
+         "\xD9\x83\xD8\xAA\xD8\xA7\xD8\xA8", true},
+        {"Hebrew, its spine leaving it to the language", "page-progression-direction=\"default\"", "he",
+         "\xD7\xA1\xD7\xA4\xD7\xA8", true},
+        {"English", "", "en", "book", false},
+    };
+    Settings().UseClick = 1;
+    Settings().Display = 0;
+    Settings().LastFile = WriteBook("first.txt", "A book to show the scroll bar over.\n");
+    StartWindow();
+    window_->OnCommand(kCmdScrollBar);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        epub_testing::EpubFixture fixture;
+        fixture.language = c.language;
+        fixture.spineAttributes = c.spine;
+        fixture.chapters = {{"one.xhtml", Paragraphs(c.words, 200), ""}, {"two.xhtml", Paragraphs(c.words, 20), ""}};
+        const std::string path = dir_.File("Documents/" + c.language + ".epub");
+        ASSERT_TRUE(epub_testing::WriteEpub(path, fixture));
+        window_->OnBookListEvent(kEventItemChosen, QString::fromStdString(path));
+        ASSERT_TRUE(window_->bookLoaded());
+        EXPECT_EQ(Settings().Display, 0u) << "not vertical writing";
+        const layout::PageGeometry& g = window_->pageLayout().geometry();
+        ASSERT_GT(window_->pageLayout().pageCount(), 4);
+
+        QScrollBar* bar = window_->scrollBar();
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->orientation(), c.leftward ? Qt::Horizontal : Qt::Vertical);
+        const QRect view = window_->pageView()->rect();
+        const int thickness = layout::kScrollBarThickness;
+        const platform::Rect besideBottom{0, 0, view.width(), view.height() - thickness};
+        const platform::Rect besideRight{0, 0, view.width() - thickness, view.height()};
+        EXPECT_EQ(g.clientRect, c.leftward ? besideBottom : besideRight) << "the page leaves the bar its strip";
+        const platform::Rect strip = layout::ScrollBarInItsStrip(g);
+        EXPECT_EQ(bar->geometry(), QRect(strip.left, strip.top, strip.Width(), strip.Height()));
+        EXPECT_EQ(bar->value(), c.leftward ? 100 : 0) << "where the book starts";
+
+        const QPoint upperLeft(g.clientRect.right / 4, g.clientRect.bottom / 4);
+        const QPoint lowerRight(g.clientRect.right * 3 / 4, g.clientRect.bottom * 3 / 4);
+        const std::int32_t on = c.leftward ? 3 : 1;
+        const std::int32_t back = c.leftward ? 1 : 3;
+        const struct {
+            const char* how;
+            std::function<void()> turn;
+            std::int32_t page;  // from page 2
+        } turns[] = {
+            {"a click on the upper left", [&] { QTest::mouseClick(window_->pageView(), Qt::LeftButton, {}, upperLeft); }, on},
+            {"a click on the lower right", [&] { QTest::mouseClick(window_->pageView(), Qt::LeftButton, {}, lowerRight); }, back},
+            {"Left", [&] { QTest::keyClick(window_->pageView(), Qt::Key_Left); }, on},
+            {"Right", [&] { QTest::keyClick(window_->pageView(), Qt::Key_Right); }, back},
+            {"Page Down", [&] { QTest::keyClick(window_->pageView(), Qt::Key_PageDown); }, 3},
+        };
+        for (const auto& turn : turns) {
+            SCOPED_TRACE(turn.how);
+            window_->GoToPage(2);
+            turn.turn();
+            EXPECT_EQ(Page(), turn.page);
+        }
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        EXPECT_EQ(Chapter(), c.leftward ? 0u : 1u);
+        EXPECT_EQ(Page(), c.leftward ? 0 : window_->pageLayout().pageCount() - 1);
+    }
 }
 
 TEST_F(EpubReadingTest, ThePlaceABookmarkAndANoteAreKeptAcrossAReopen) {

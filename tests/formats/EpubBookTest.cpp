@@ -297,7 +297,10 @@ TEST_F(EpubBook, VerticalWritingIsSuggestedByTheBook) {
         {"style sheet on body", "p{margin:0} body { writing-mode: vertical-rl; }", "", "<p>a</p>", true},
         {"prefixed, on html", "html{-epub-writing-mode:vertical-rl}", "", "<p>a</p>", true},
         {"only a class", ".v{writing-mode:vertical-rl}", "", "<p>a</p>", false},
-        {"right to left spine", "", "page-progression-direction=\"rtl\"", "<p>a</p>", true},
+        // Arabic and Hebrew books progress right to left too: only writing-mode says vertical.
+        {"a right to left spine alone", "", "page-progression-direction=\"rtl\"", "<p>a</p>", false},
+        {"a right to left spine and vertical-rl", "body{writing-mode:vertical-rl}",
+         "page-progression-direction=\"rtl\"", "<p>a</p>", true},
         {"the first chapter's body",  "", "", "", true},
         {"none", "", "", "<p>a</p>", false},
     };
@@ -314,6 +317,42 @@ TEST_F(EpubBook, VerticalWritingIsSuggestedByTheBook) {
                            : c.body;
         ASSERT_TRUE(Open(fixture));
         EXPECT_EQ(Book().SuggestsVertical(), c.vertical);
+    }
+}
+
+TEST_F(EpubBook, PagesProgressAsTheSpineSaysElseAsTheLanguageIsRead) {
+    using layout::PageProgression;
+    constexpr PageProgression kLtr = PageProgression::LeftToRight;
+    constexpr PageProgression kRtl = PageProgression::RightToLeft;
+    const struct {
+        std::string spine;  // page-progression-direction
+        std::string language;
+        PageProgression progression;
+    } cases[] = {
+        {"rtl", "ar", kRtl},
+        {"rtl", "en", kRtl},
+        {"ltr", "ar", kLtr},
+        {"default", "he", kRtl},
+        {"", "en", kLtr},
+        {"", "", kLtr},
+        {"", "fa-IR", kRtl},
+        {"", "AR", kRtl},
+        {"", "ur_PK", kRtl},
+        {"", "iw", kRtl},
+        {"", "ckb", kRtl},
+        {"", "arn", kLtr},  // Mapudungun: the primary subtag is all of "arn"
+        {"", "ja", kLtr},
+        {"sideways", "yi", kRtl},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("\"" + c.spine + "\" in \"" + c.language + "\"");
+        EpubFixture fixture;
+        fixture.language = c.language;
+        if (!c.spine.empty()) fixture.spineAttributes = "page-progression-direction=\"" + c.spine + "\"";
+        fixture.chapters = {{"ch.xhtml", "<p>\xD9\x83\xD8\xAA\xD8\xA7\xD8\xA8 \xD7\xA1\xD7\xA4\xD7\xA8</p>", ""}};
+        ASSERT_TRUE(Open(fixture));
+        EXPECT_EQ(Book().PageProgression(), c.progression);
+        EXPECT_FALSE(Book().SuggestsVertical());
     }
 }
 

@@ -36,8 +36,11 @@ TEST(ContentsTool, AnEpubsContentsTextAndInformation) {
     EXPECT_EQ(Tool(dir, "text --chapter 1 " + book), "second\n");
     const std::string info = Tool(dir, "info --chapter 1 " + book);
     EXPECT_NE(info.find("format: EPUB\ntitle: Tool \"Book\"\n"), std::string::npos) << info;
-    EXPECT_NE(info.find("chapters: 2\nchapter: 1\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("chapters: 2\nchapter: 1\npages: left to right\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Author: An Author\n"), std::string::npos) << info;
+    fixture.language = "he";
+    ASSERT_TRUE(epub_testing::WriteEpub(book, fixture));
+    EXPECT_NE(Tool(dir, "info " + book).find("pages: right to left\n"), std::string::npos);
 
     const std::string text = dir.Write("plain.txt", "words");
     EXPECT_EQ(Tool(dir, "contents " + text), "{\"entries\": []}\n");

@@ -1,4 +1,4 @@
-// Where Go To, the scroll bar and the auto-scroll setting lead.
+// Where clicks, the arrow keys, Go To, the scroll bar and the auto-scroll setting lead.
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "layout/PageTable.h"
+#include "layout/ScrollBarRoom.h"
 #include "support/LayoutFixture.h"
 #include "view/PageTurnRules.h"
 
@@ -44,20 +45,50 @@ TEST(GoToPercent, TheProposedValueStaysOnThePageUpTo101Pages) {
     }
 }
 
-TEST(ScrollBarPage, RotatedBarsHaveTheFirstPageAtTheRightEnd) {
-    for (std::uint32_t display : {0u, 1u, 2u}) {
-        SCOPED_TRACE(display);
-        LayoutFixture page;
-        page.settings.Display = display;
-        page.LayOut(u"a\rb\rc\rd\re\rf\rg\rh\ri\rj");
-        const std::int32_t last = page.layout.pageCount() - 1;
-        ASSERT_GE(last, 1);
-        const bool rotated = display != 0;
-        EXPECT_EQ(view::PageAtScrollPosition(page.layout, 0), rotated ? last : 0);
-        EXPECT_EQ(view::PageAtScrollPosition(page.layout, last), rotated ? 0 : last);
-        EXPECT_EQ(view::PageAtScrollPosition(page.layout, 1), rotated ? last - 1 : 1);
-        EXPECT_EQ(view::PageAtScrollPosition(page.layout, last + 5), rotated ? 0 : last);
-        EXPECT_EQ(view::PageAtScrollPosition(page.layout, -3), rotated ? last : 0);
+// Every way of turning follows one rule: the next page is to the left in the rotated
+// orientations and for a right-to-left book in any orientation, else below. A left-to-right
+// book in portrait is the one page that turns downwards.
+TEST(PageTurns, TheNextPageLiesToTheLeftWhenRotatedOrForARightToLeftBook) {
+    using layout::PageProgression;
+    for (const PageProgression progression : {PageProgression::LeftToRight, PageProgression::RightToLeft}) {
+        for (const std::uint32_t display : {0u, 1u, 2u}) {
+            const bool leftward = display != 0 || progression == PageProgression::RightToLeft;
+            SCOPED_TRACE("display " + std::to_string(display) + (leftward ? ", leftward" : ", downward"));
+            LayoutFixture page;
+            page.settings.Display = display;
+            page.layout.SetPageProgression(progression);
+            page.LayOut(u"a\rb\rc\rd\re\rf\rg\rh\ri\rj");
+            const layout::PageGeometry& g = page.layout.geometry();
+            EXPECT_EQ(layout::NextPageToTheLeft(g), leftward);
+
+            // A click: the left half and the lower half of the page, off its middle lines.
+            const platform::Rect client = g.clientRect;
+            EXPECT_EQ(view::TapTurnsForward(g, client.right / 4, client.bottom / 2 - 1), leftward);
+            EXPECT_EQ(view::TapTurnsForward(g, client.right / 2 + 1, client.bottom * 3 / 4), !leftward);
+            EXPECT_FALSE(view::TapTurnsForward(g, client.right / 2, client.bottom / 2));
+            EXPECT_EQ(view::ArrowTurnsForward(g, true), !leftward);
+            EXPECT_EQ(view::ArrowTurnsForward(g, false), leftward);
+
+            // The scroll bar runs the way the pages follow each other, the first page at its
+            // right end when they go leftwards, in a strip of its own.
+            EXPECT_EQ(g.scrollBarVertical, !leftward);
+            const platform::Rect beside =
+                layout::PageAreaBesideScrollBar(client, g.orientation, g.progression);
+            const platform::Rect bottomStrip{0, 0, 92, 50}, rightStrip{0, 0, 80, 62};
+            EXPECT_EQ(beside, leftward ? bottomStrip : rightStrip);
+            const std::int32_t last = page.layout.pageCount() - 1;
+            ASSERT_GE(last, 1);
+            EXPECT_EQ(view::PageAtScrollPosition(page.layout, 0), leftward ? last : 0);
+            EXPECT_EQ(view::PageAtScrollPosition(page.layout, last), leftward ? 0 : last);
+            EXPECT_EQ(view::PageAtScrollPosition(page.layout, 1), leftward ? last - 1 : 1);
+            EXPECT_EQ(view::PageAtScrollPosition(page.layout, last + 5), leftward ? 0 : last);
+            EXPECT_EQ(view::PageAtScrollPosition(page.layout, -3), leftward ? last : 0);
+            page.layout.GoToPage(1);
+            EXPECT_EQ(page.layout.ScrollPosition(), leftward ? last - 1 : 1);
+            EXPECT_EQ(view::PageAtScrollPosition(page.layout, page.layout.ScrollPosition()), 1);
+            EXPECT_EQ(view::BookScrollPosition(g, 0), leftward ? 100 : 0);
+            EXPECT_EQ(view::BookScrollPosition(g, view::BookScrollPosition(g, 30)), 30);
+        }
     }
 }
 

@@ -26,7 +26,9 @@ std::string EncodingName(std::uint32_t encode) {
 // The table's size, the chapter in BookText and the information fields that are set.
 void PrintPackage(book::CBookDoc& doc) {
     if (doc.chapterBook)
-        std::printf("chapters: %u\nchapter: %u\n", doc.chapterBook->ChapterCount(), doc.currentChapter);
+        std::printf("chapters: %u\nchapter: %u\npages: %s\n", doc.chapterBook->ChapterCount(), doc.currentChapter,
+                    doc.chapterBook->PageProgression() == layout::PageProgression::RightToLeft ? "right to left"
+                                                                                              : "left to right");
     else
         std::printf("entries: %u\nchapter: %u\n", doc.chapterTable.count(), doc.currentChapter);
     const formats::BookInfoValues values = formats::LoadBookInfo(doc, doc);
