@@ -93,8 +93,11 @@ private:
     void Element(const xmlNode* node, int depth) {
         const std::string_view name = LocalName(node);
         if (OneOf(name, kSkipped)) return;
-        if ((name == "html" || name == "body") && StyleIsVertical(Attribute(node, "style")))
-            result_.vertical = true;
+        if (name == "html" || name == "body") {
+            if (StyleIsVertical(Attribute(node, "style"))) result_.vertical = true;
+            result_.rootClasses += ' ';
+            result_.rootClasses += Attribute(node, "class");
+        }
         if (const std::uint32_t level = HeadingLevel(name)) return Heading(node, level, depth);
         PlaceId(node);
         if (name == "br") return out_.Break();

@@ -36,6 +36,8 @@ struct ContentText {
     std::vector<std::pair<char16_t, std::uint32_t>> tags;
     // The root or body asks for vertical writing (writing-mode: vertical-rl).
     bool vertical = false;
+    // The classes the root and body carry, space-separated, for the style sheets to match.
+    std::string rootClasses;
 };
 
 // `names` is used for the length of the call.

@@ -134,17 +134,17 @@ void EpubBook::DropMissingChapters() {
 // Only writing-mode makes a book vertical: a right-to-left page progression is as much
 // an Arabic or Hebrew book's as a Japanese one's.
 void EpubBook::FindWritingMode() {
-    vertical_ = false;
+    bool read = false;
+    const ContentText first = Convert(0, read);
+    vertical_ = first.vertical;
     std::string css;
     for (const EpubItem& item : package_.manifest) {
         if (vertical_) return;
         if (item.mediaType != "text/css" ||
             archive_->Read(item.member, kLargestStyleSheet, css) != MemberRead::kRead)
             continue;
-        vertical_ = StyleSheetIsVertical(css);
+        vertical_ = StyleSheetIsVertical(css, first.rootClasses);
     }
-    bool read = false;
-    if (!vertical_) vertical_ = Convert(0, read).vertical;
 }
 
 layout::PageProgression EpubBook::PageProgression() const {

@@ -34,21 +34,54 @@ bool NamesRootOrBody(std::string_view selector) {
     return false;
 }
 
+// A selector made of one class, alone or on html or body (".vrtl", "html.vrtl"), that is
+// among the space-separated `classes`.
+bool NamesRootClass(std::string_view selector, std::string_view classes) {
+    for (std::string_view prefix : {"", "html", "body"}) {
+        if (selector.substr(0, prefix.size()) != prefix) continue;
+        const std::string_view rest = selector.substr(prefix.size());
+        if (rest.size() < 2 || rest[0] != '.') continue;
+        const std::string_view name = rest.substr(1);
+        if (name.find_first_of(".:[>+~,#") != std::string_view::npos) continue;
+        for (std::size_t at = 0; at < classes.size();) {
+            const std::size_t end = std::min(classes.find(' ', at), classes.size());
+            if (classes.substr(at, end - at) == name) return true;
+            at = end + 1;
+        }
+    }
+    return false;
+}
+
+// Each selector of a rule's comma-separated list.
+template <class Test>
+bool AnySelector(std::string_view selectors, Test test) {
+    for (std::size_t at = 0; at <= selectors.size();) {
+        const std::size_t end = std::min(selectors.find(',', at), selectors.size());
+        if (test(selectors.substr(at, end - at))) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool StyleIsVertical(std::string_view declarations) {
     return Squeezed(declarations).find(kVertical) != std::string::npos;
 }
 
-bool StyleSheetIsVertical(std::string_view css) {
+bool StyleSheetIsVertical(std::string_view css, std::string_view rootClasses) {
     const std::string sheet = Squeezed(css);
+    const std::string classes = platform::AsciiLower(rootClasses);
     for (std::size_t at = sheet.find(kVertical); at != std::string::npos;
          at = sheet.find(kVertical, at + 1)) {
         const std::size_t open = sheet.rfind('{', at);
         if (open == std::string::npos) continue;
         const std::size_t before = sheet.rfind('}', open);
         const std::size_t start = before == std::string::npos ? 0 : before + 1;
-        if (NamesRootOrBody(std::string_view(sheet).substr(start, open - start))) return true;
+        const std::string_view selectors = std::string_view(sheet).substr(start, open - start);
+        if (NamesRootOrBody(selectors) ||
+            AnySelector(selectors, [&](std::string_view one) { return NamesRootClass(one, classes); }))
+            return true;
     }
     return false;
 }

@@ -8,7 +8,8 @@ namespace formats {
 
 // Declarations of a style attribute.
 bool StyleIsVertical(std::string_view declarations);
-// A style sheet with a rule for html or body that sets vertical-rl.
-bool StyleSheetIsVertical(std::string_view css);
+// A style sheet with a rule for html or body that sets vertical-rl, or one for a class
+// of `rootClasses` (the classes the first document's html and body elements carry).
+bool StyleSheetIsVertical(std::string_view css, std::string_view rootClasses = {});
 
 }  // namespace formats

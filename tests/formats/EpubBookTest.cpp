@@ -297,6 +297,13 @@ TEST_F(EpubBook, VerticalWritingIsSuggestedByTheBook) {
         {"style sheet on body", "p{margin:0} body { writing-mode: vertical-rl; }", "", "<p>a</p>", true},
         {"prefixed, on html", "html{-epub-writing-mode:vertical-rl}", "", "<p>a</p>", true},
         {"only a class", ".v{writing-mode:vertical-rl}", "", "<p>a</p>", false},
+        // The way many Japanese books say it: a class of the root's.
+        {"a class the root has", "p{x:y}\n.hltr{writing-mode:horizontal-tb} .vrtl { writing-mode: vertical-rl }",
+         "", "<html class=\"vrtl\"><body><p>a</p></body></html>", true},
+        {"a class on body, named with html", "html.v, .w{writing-mode:vertical-rl}", "",
+         "<html><body class=\"x v\"><p>a</p></body></html>", true},
+        {"a class the root has not", ".vrtl{writing-mode:vertical-rl}", "",
+         "<html class=\"hltr\"><body><p>a</p></body></html>", false},
         // Arabic and Hebrew books progress right to left too: only writing-mode says vertical.
         {"a right to left spine alone", "", "page-progression-direction=\"rtl\"", "<p>a</p>", false},
         {"a right to left spine and vertical-rl", "body{writing-mode:vertical-rl}",
