@@ -1,7 +1,8 @@
 #pragma once
 // Font measures that are the same on every machine, so that a layout can be reproduced
 // anywhere (the tests and quirel-tool's --metrics use them): one width for every narrow
-// unit unless a unit is given its own, one size for every wide character. Remembers what
+// unit (any character East Asian Width does not call wide or full) unless a unit is given
+// its own, one size for every wide character. Remembers what
 // it was asked; measures from any thread.
 
 #include <map>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layout/CellWidths.h"
 #include "search/Barrier.h"
 #include "search/UnitScan.h"
 #include "search/UpperCase.h"
@@ -24,9 +25,11 @@ bool Searchable(std::u16string_view pattern) {
 // unit or a barrier of the forward reading) tells a real code start from an argument unit.
 class Scan {
 public:
-    // `text` holds at least as many units as `pattern`.
-    Scan(std::span<const char16_t> text, std::u16string_view pattern)
+    // `text` holds at least as many units as `pattern`; `whole` is the text it begins,
+    // whose unit after a match says whether the match ends inside a cluster.
+    Scan(std::span<const char16_t> text, std::u16string_view pattern, std::span<const char16_t> whole)
         : text_(text),
+          whole_(whole),
           pattern_(pattern),
           starts_(text.size() - pattern.size() + 1),
           candidates_(text.data(), pattern.size() - 1, UnitTest::For(pattern.front()),
@@ -40,7 +43,8 @@ public:
                 c = aligned_ = after;
                 continue;
             }
-            if (Matches(c)) return static_cast<std::uint32_t>(c);
+            if (Matches(c) && WholeClusters(c)) return static_cast<std::uint32_t>(c);
+            if (aligned_ <= c) aligned_ = c + 1;
             c = aligned_;
         }
         return std::nullopt;
@@ -79,7 +83,21 @@ private:
         return true;
     }
 
+    // A match begins and ends between grapheme clusters: "e" is not found in the "é" of
+    // an e and its combining accent, nor half of a surrogate pair. A pattern that itself
+    // begins with a mark may begin after its base.
+    bool WholeClusters(std::size_t c) const {
+        const std::size_t end = c + pattern_.size();
+        if (layout::IsLowSurrogate(text_[c])) return false;
+        if (!ExtendsBefore(pattern_.front()) && ExtendsBefore(text_[c])) return false;
+        if (end >= whole_.size()) return true;
+        if (layout::IsLowSurrogate(whole_[end])) return false;
+        return !layout::ClassOf(layout::CodePointAt(whole_, end)).extends;
+    }
+    static bool ExtendsBefore(char16_t unit) { return layout::ClassOfUnit(unit).extends; }
+
     std::span<const char16_t> text_;
+    std::span<const char16_t> whole_;
     std::u16string_view pattern_;
     std::size_t starts_;  // the offsets a match may begin at are below this
     CandidateScan candidates_;
@@ -93,7 +111,7 @@ std::optional<std::uint32_t> SearchForward(std::span<const char16_t> text, std::
                                            std::u16string_view pattern) {
     if (!Searchable(pattern) || from >= text.size() || text.size() < pattern.size())
         return std::nullopt;
-    return Scan(text, pattern).First(from);
+    return Scan(text, pattern, text).First(from);
 }
 
 std::optional<std::uint32_t> SearchBackward(std::span<const char16_t> text, std::uint32_t before,
@@ -102,7 +120,7 @@ std::optional<std::uint32_t> SearchBackward(std::span<const char16_t> text, std:
     if (!Searchable(pattern) || ahead.size() < pattern.size()) return std::nullopt;
     // Only a forward reading tells an argument unit from a code start, so the matches that
     // end by `before` are walked from the chapter's start and the last one is kept.
-    Scan scan(ahead, pattern);
+    Scan scan(ahead, pattern, text);
     std::optional<std::uint32_t> last;
     for (auto hit = scan.First(0); hit; hit = scan.First(*hit + 1)) last = hit;
     return last;

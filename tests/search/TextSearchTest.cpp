@@ -116,6 +116,18 @@ TEST(TextSearch, CodesCutByTheEndOfTheText) {
     });
 }
 
+// A match never cuts a grapheme cluster: a letter with its combining mark, or a pair of
+// surrogates, is found whole or not at all.
+TEST(TextSearch, AMatchTakesWholeClusters) {
+    Check({
+        {"not the letter of a letter and its mark", u"e\u0301 e", u"E", Forward, 0, 3},
+        {"the letter with its mark", u"e e\u0301", u"E\u0301", Forward, 0, 2},
+        {"the mark when asked for", u"e\u0301", u"\u0301", Forward, 0, 1},
+        {"backwards too", u"e e\u0301", u"E", Backward, 4, 0},
+        {"not half of an emoji with its selector", u"\u2764\uFE0F \u2764", u"\u2764", Forward, 0, 3},
+    });
+}
+
 // A zero unit inside the text is an invisible unit the pages show past; both directions
 // go on over it to the end of the text.
 TEST(TextSearch, AZeroUnitDoesNotEndTheText) {
@@ -137,12 +149,17 @@ std::vector<bool> OrdinaryFrom(std::u16string_view text, std::size_t from) {
     return ordinary;
 }
 
+// The combining acute accent, the one mark of the dense texts.
+constexpr char16_t kAcute = 0x0301;
+
 bool LiteralMatchAt(std::u16string_view text, const std::vector<bool>& ordinary, std::size_t c,
                     std::u16string_view pattern) {
     for (std::size_t k = 0; k < pattern.size(); ++k)
         if (c + k >= text.size() || !ordinary[c + k] || search::FoldTextUnit(text[c + k]) != pattern[k])
             return false;
-    return true;
+    // Neither end of a match lies inside a letter and its mark.
+    if (text[c] == kAcute && pattern.front() != kAcute) return false;
+    return c + pattern.size() >= text.size() || text[c + pattern.size()] != kAcute;
 }
 
 std::optional<std::uint32_t> LiteralForward(std::u16string_view text, std::size_t from,
@@ -163,10 +180,10 @@ std::optional<std::uint32_t> LiteralBackward(std::u16string_view text, std::size
 }
 
 // Texts dense with candidates, codes whose argument units look like letters or like code
-// starts, and joined lines, long enough for the scan's eight-unit blocks.
+// starts, joined lines and combining marks, long enough for the scan's eight-unit blocks.
 TEST(TextSearch, AgreesWithTheRulesReadLiterallyOnDenseTexts) {
-    const std::u16string alphabet = u"aAbB\u0001\u0002\u0003\r\u00e9\u00c9 ";
-    const std::u16string letters = u"aAbB \u00e9";
+    const std::u16string alphabet = u"aAbB\u0001\u0002\u0003\r\u00e9\u00c9 \u0301";
+    const std::u16string letters = u"aAbB \u00e9\u0301";
     std::mt19937 random(4006);
     auto pick = [&](const std::u16string& from) {
         return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
