@@ -15,7 +15,7 @@ source "$top/scripts/need-commands.sh"
 need pango-view:pango1.0-tools tesseract:tesseract-ocr convert:imagemagick fc-match:fontconfig \
   python3:python3
 
-usage() { sed -n '3,4p' "$0" | sed 's/^# *//' >&2; exit 2; }
+usage() { sed -n '4,5p' "$0" | sed 's/^# *//' >&2; exit 2; }
 
 page=0 chapter=0 width=600 height=800 lang=eng scale=2 keep=
 while [[ $# -gt 1 ]]; do
