@@ -17,7 +17,7 @@ need pango-view:pango1.0-tools tesseract:tesseract-ocr convert:imagemagick fc-ma
 
 usage() { sed -n '4,5p' "$0" | sed 's/^# *//' >&2; exit 2; }
 
-page=0 chapter=0 width=600 height=800 lang=eng scale=2 keep=
+page=0 chapter=0 width=600 height=800 lang=eng scale=2 keep=''
 while [[ $# -gt 1 ]]; do
   case $1 in
     --page) page=$2 ;;
@@ -57,7 +57,7 @@ mkdir -p "$work"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
   export XDG_RUNTIME_DIR=$work/runtime
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
 fi
 
 layout=(--chapter "$chapter" --width "$width" --height "$height")

@@ -15,7 +15,7 @@ need Xvfb:xvfb xdotool:xdotool import:imagemagick xwininfo:x11-utils dbus-run-se
 
 usage() { sed -n '3,4p' "$0" | sed 's/^# *//' >&2; exit 2; }
 
-keys= size=1000x800 settle=4 display=${DISPLAY:-:77}
+keys='' size=1000x800 settle=4 display=${DISPLAY:-:77}
 while [[ $# -gt 0 && $1 == --* ]]; do
   [[ $# -ge 2 ]] || usage
   case $1 in
@@ -35,7 +35,7 @@ out=$(realpath -- "$out")
 export DISPLAY=$display
 
 work=$(mktemp -d)
-server= program=
+server='' program=''
 # The program's whole group: a program that saves its state on SIGTERM is given 5 s for it.
 end_program() {
   local i
