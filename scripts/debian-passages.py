@@ -46,13 +46,16 @@ def debconf_records(path):
 
 
 def debconf_description(lines):
-    """The short description and the paragraphs of a debconf long description."""
+    """The short description and the paragraphs of a debconf long description. A line that
+    starts with a space is shown as it is (list items), so it stands as a paragraph alone."""
     paragraphs, current = [], []
     for line in lines[1:]:
-        if line.strip() == ".":
+        if line.strip() == "." or line.startswith(" "):
             paragraphs.append(current)
             current = []
-        else:
+        if line.startswith(" "):
+            paragraphs.append([line])
+        elif line.strip() != ".":
             current.append(line)
     paragraphs.append(current)
     return lines[0], [collapse(" ".join(p)) for p in paragraphs if p]
@@ -70,8 +73,11 @@ def debconf_sections(path, lang, wanted):
         if missing:
             sys.exit(f"debian-passages: no {lang} text of {', '.join(missing)} in {path}")
         return [found[t] for t in wanted]
-    return [(title, paras) for title, paras in found.values()
-            if len(paras) > 0 and "${" not in title + "".join(paras)]
+    sections = []
+    for title, paras in found.values():
+        if paras and "${" not in title + "".join(paras) and (title, paras) not in sections:
+            sections.append((title, paras))
+    return sections
 
 
 def html_paragraphs(path):

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# A picture of BOOK in the reader's window (build/release/bin/quirel, or $READER), taken
+# as scripts/foliate-shot.sh takes foliate's:
+#   scripts/reader-shot.sh [window-shot options] BOOK OUT.png
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+reader=${READER:-$top/build/release/bin/quirel}
+[[ -x "$reader" ]] || { echo "reader-shot: no $reader; build it first (see README.md)" >&2; exit 1; }
+export QT_QPA_PLATFORM=xcb
+exec "$top/scripts/window-shot.sh" "$@" "$reader"
