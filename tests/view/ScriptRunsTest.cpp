@@ -110,6 +110,22 @@ TEST_F(ScriptRuns, ARunIsDrawnWholeAsTheFontShapesIt) {
     EXPECT_EQ(texts, (std::vector<std::string>{"Série", "naïve", "fellow’s", "“Grub,", "ho!”"}));
 }
 
+// In vertical writing ideographs stand upright in their cells and a Latin word lies on its
+// side as one run.
+TEST_F(ScriptRuns, AVerticalColumnTurnsALatinRunWhole) {
+    settings.Display = 1;
+    LayOutUnicode(u"中文Debian文");
+    view::RecordingCanvas canvas;
+    layout.GoToPage(0);
+    view::PaintPage(canvas, canvas, layout, {text.data(), text.size()}, {});
+    std::vector<std::string> drawn;
+    for (const std::string& call : canvas.calls())
+        if (call.rfind("font", 0) == 0 || call.rfind("text", 0) == 0)
+            drawn.push_back(call.rfind("font", 0) == 0 ? call : call.substr(call.rfind(' ') + 1));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"font main", "中", "文", "font rotated", "Debian",
+                                               "font main", "文"}));
+}
+
 // A line of 80 pixels holds five ideographs or ten narrow units (16 and 8 pixels).
 TEST_F(ScriptRuns, NoLineEndsWhereUax14ForbidsIt) {
     struct Case {
