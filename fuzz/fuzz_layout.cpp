@@ -47,7 +47,7 @@ public:
     void SetTextColor(platform::ColorRef) override {}
     void DrawText(std::int32_t, std::int32_t, std::u16string_view units) override {
         REQUIRE(!units.empty());
-        REQUIRE(InText(units) || IsVerticalCopy(units));
+        REQUIRE(InText(units) || IsDrawnCopy(units));
         drawn += units.size();
     }
     void FillRect(const platform::Rect&, platform::ColorRef) override {}
@@ -64,11 +64,13 @@ private:
     bool InText(std::u16string_view units) const {
         return units.data() >= text_.data() && units.data() + units.size() <= text_.data() + text_.size();
     }
-    // In vertical writing the painter draws its own copy of a run that has punctuation in
-    // it, with the vertical forms in place.
-    static bool IsVerticalCopy(std::u16string_view units) {
-        return std::any_of(units.begin(), units.end(),
-                           [](char16_t u) { return u >= 0xFE10 && u <= 0xFE4F; });
+    // The painter draws its own copy of a run with a unit drawn in another form: the
+    // vertical forms of punctuation and the upright lines of a column, or the dash across
+    // the page.
+    static bool IsDrawnCopy(std::u16string_view units) {
+        return std::any_of(units.begin(), units.end(), [](char16_t u) {
+            return (u >= 0xFE10 && u <= 0xFE4F) || u == 0xFF5C || u == 0x2502 || u == 0x2014;
+        });
     }
 
     std::u16string_view text_;

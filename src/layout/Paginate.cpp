@@ -35,7 +35,7 @@ public:
         for (std::uint32_t tokens = 0;; ++tokens) {
             if (!firstOverflowed_) SkipPlainRun();
             lineBefore_ = s_.lineHeight;
-            if (!NextToken(s_, text_, rules_, smart_, true)) break;
+            if (!NextToken(s_, text_, rules_, smart_)) break;
             Place();
             s_.tokenStart = s_.scanPos;
             if (table_.rows().size() > pageLimit) return false;

@@ -22,31 +22,15 @@ bool IsLineEndUnit(char16_t c) { return c == u'\n' || c == u'\r' || c == 0x0003;
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// Dashes and box lines drawn along the line must turn with vertical writing.
-char16_t VerticalForm(char16_t c, Orientation orientation) {
-    bool vertical = orientation == Orientation::Vertical;
-    switch (c) {
-        case 0xFF5C: return vertical ? c : char16_t{0x2014};
-        case 0x2500: return vertical ? char16_t{0x2502} : c;
-        case 0x2014: return vertical ? char16_t{0xFF5C} : c;
-        default: return c;
-    }
-}
-
 class TokenReader {
 public:
     TokenReader(LayoutState& state, std::span<const char16_t> text, char16_t* rewritable,
                 const TokenRules& rules, bool smartLineFeed)
         : s_(state), text_(text), rewritable_(rewritable), rules_(rules), smart_(smartLineFeed) {}
 
-    void Wide(char16_t c, std::uint32_t end, bool verticalSubstitution) {
-        if (IsHighSurrogate(c) && s_.scanPos < end && IsLowSurrogate(text_[s_.scanPos])) {
+    void Wide(char16_t c, std::uint32_t end) {
+        if (IsHighSurrogate(c) && s_.scanPos < end && IsLowSurrogate(text_[s_.scanPos]))
             ++s_.scanPos;
-        } else if (verticalSubstitution) {
-            // Only a changed unit is written back, so that the pass stays a read of the text.
-            char16_t turned = VerticalForm(c, rules_.orientation);
-            if (turned != c) Rewrite(s_.scanPos - 1, turned);
-        }
         s_.tokenWidth = rules_.wideAdvance;
         s_.tokenKind = TokenKind::Wide;
         s_.tokenEnd = s_.scanPos;
@@ -210,7 +194,7 @@ detail::PlainWideBits MakePlainWideBits(bool watchCommas, detail::MarksWatched m
     detail::PlainWideBits bits{};
     for (std::uint32_t c = 0; c < 0x10000; ++c) {
         const char16_t unit = static_cast<char16_t>(c);
-        if (!detail::IsPlainWide(unit, watchCommas, true)) continue;
+        if (!detail::IsPlainWide(unit, watchCommas)) continue;
         if (marks != detail::MarksWatched::None && IsOpeningBracket(unit)) continue;
         if (marks == detail::MarksWatched::All && IsClosingMark(unit)) continue;
         bits[c >> 6] |= std::uint64_t{1} << (c & 63);
@@ -230,8 +214,7 @@ const detail::PlainWideBits& detail::PlainWideInPagination(bool watchCommas, Mar
 }
 
 bool detail::ReadToken(LayoutState& state, std::span<const char16_t> text,
-                       char16_t* rewritable, const TokenRules& rules, bool smartLineFeed,
-                       bool verticalSubstitution) {
+                       char16_t* rewritable, const TokenRules& rules, bool smartLineFeed) {
     const std::uint32_t end =
         static_cast<std::uint32_t>(std::min<std::size_t>(state.scanEnd, text.size()));
     if (state.scanPos >= end) return false;
@@ -241,7 +224,7 @@ bool detail::ReadToken(LayoutState& state, std::span<const char16_t> text,
     TokenReader reader(state, text, rewritable, rules, smartLineFeed);
     char16_t c = text[state.scanPos++];
     if (c >= kFirstWide)
-        reader.Wide(c, end, verticalSubstitution);
+        reader.Wide(c, end);
     else if (IsAsciiAlnum(c))
         reader.Word(c, end);
     else if (c == kCarriageReturn)

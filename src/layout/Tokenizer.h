@@ -19,20 +19,19 @@ namespace detail {
 // Reads `text`; the rewrites go to `rewritable`, the same units, and are left out when
 // it is null.
 bool ReadToken(LayoutState& state, std::span<const char16_t> text, char16_t* rewritable,
-               const TokenRules& rules, bool smartLineFeed, bool verticalSubstitution);
+               const TokenRules& rules, bool smartLineFeed);
 
-// An ideograph that no rule rewrites or watches, which is nearly every unit of a Chinese
-// or Japanese book: its token needs no more than NextToken's inline part.
+// An ideograph that no rule watches, which is nearly every unit of a Chinese or Japanese
+// book: its token needs no more than NextToken's inline part.
 // `watchCommas`: smart line feed is on and no comma has been seen since the last line end.
-inline bool IsPlainWide(char16_t c, bool watchCommas, bool verticalSubstitution) {
+inline bool IsPlainWide(char16_t c, bool watchCommas) {
     if (c < kFirstWide || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    if (verticalSubstitution && (c == 0x2014 || c == 0x2500 || c == 0xFF5C)) return false;
     return !(watchCommas && IsCommaMark(c));
 }
 
-// IsPlainWide(c, watchCommas, true) for every unit, a bit a unit (bit c % 64 of word
-// c / 64): pagination asks it of nearly every unit of a book, and one bit test is several
-// times cheaper than the tests themselves.
+// IsPlainWide(c, watchCommas) for every unit, a bit a unit (bit c % 64 of word c / 64):
+// pagination asks it of nearly every unit of a book, and one bit test is several times
+// cheaper than the tests themselves.
 using PlainWideBits = std::array<std::uint64_t, 0x10000 / 64>;
 // Which marks of the line-breaking rules are left to the rules: none (the rules are off),
 // the opening brackets (far from the line's end, where only what follows a bracket can end
@@ -44,10 +43,10 @@ inline bool TestUnit(const PlainWideBits& bits, char16_t c) {
 }
 
 inline bool NextTokenOf(LayoutState& state, std::span<const char16_t> text, char16_t* rewritable,
-                        const TokenRules& rules, bool smartLineFeed, bool verticalSubstitution) {
+                        const TokenRules& rules, bool smartLineFeed) {
     const std::uint32_t at = state.scanPos;
     if (at < state.scanEnd && at < text.size() &&
-        detail::IsPlainWide(text[at], smartLineFeed && !state.commaSeen, verticalSubstitution)) {
+        detail::IsPlainWide(text[at], smartLineFeed && !state.commaSeen)) {
         state.scanPos = state.tokenEnd = at + 1;
         state.breakAfter = false;
         state.tokenWidth = rules.wideAdvance;
@@ -55,26 +54,24 @@ inline bool NextTokenOf(LayoutState& state, std::span<const char16_t> text, char
         state.tokenKind = TokenKind::Wide;
         return true;
     }
-    return detail::ReadToken(state, text, rewritable, rules, smartLineFeed, verticalSubstitution);
+    return detail::ReadToken(state, text, rewritable, rules, smartLineFeed);
 }
 
 }  // namespace detail
 
 // Reads the token at state.scanPos and advances past it; false when scanPos has reached
 // scanEnd (or the end of the text). `smartLineFeed` lets a line end inside a sentence be
-// joined, and `verticalSubstitution` lets dashes and box lines be turned for the
-// orientation; both rewrite `text` in place, as does a line end at offset 0. Nothing past
-// the end of `text` is read: a code cut off by it is a Control token that ends there.
+// joined, which rewrites `text` in place, as does a line end at offset 0. Nothing past the
+// end of `text` is read: a code cut off by it is a Control token that ends there.
 inline bool NextToken(LayoutState& state, std::span<char16_t> text, const TokenRules& rules,
-                      bool smartLineFeed, bool verticalSubstitution) {
-    return detail::NextTokenOf(state, text, text.data(), rules, smartLineFeed,
-                               verticalSubstitution);
+                      bool smartLineFeed) {
+    return detail::NextTokenOf(state, text, text.data(), rules, smartLineFeed);
 }
 
 // The same over text pagination has already rewritten, for what is drawn and hit on a
-// page: no line is joined, nothing turned and nothing written.
+// page: no line is joined and nothing written.
 inline bool NextToken(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules) {
-    return detail::NextTokenOf(state, text, nullptr, rules, false, false);
+    return detail::NextTokenOf(state, text, nullptr, rules, false);
 }
 
 }  // namespace layout

@@ -71,7 +71,7 @@ std::vector<std::int32_t> JoinWidths(LayoutFixture& f) {
     layout::LayoutState state;
     state.scanEnd = static_cast<std::uint32_t>(f.text.size());
     layout::TokenRules rules = f.layout.Rules();
-    while (layout::NextToken(state, f.Text(), rules, false, false))
+    while (layout::NextToken(state, f.Text(), rules, false))
         if (f.text[state.scanPos - 1] == layout::JoinedLine ||
             (f.settings.Justify && f.text[state.scanPos - 1] == layout::kCarriageReturn))
             widths.push_back(state.tokenWidth);

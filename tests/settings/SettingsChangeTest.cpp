@@ -117,13 +117,12 @@ TEST(CompareSettings, TheCaptionFollowsShowTitleAndTheBookInHand) {
     EXPECT_EQ(CompareSettings(before, after, kNoBook).title, "Quirel");
 }
 
-TEST(CompareSettings, LeavingVerticalWritingReloadsEnteringItDoesNot) {
+// Vertical forms are drawn, not stored: no turn of the page reads the file again.
+TEST(CompareSettings, NoTurnOfOrientationReloads) {
     struct Turn {
         std::uint32_t from, to;
-        bool reload;
     };
-    for (const Turn& t : {Turn{1, 0, true}, Turn{1, 2, true}, Turn{0, 1, false},
-                          Turn{0, 2, false}, Turn{2, 0, false}}) {
+    for (const Turn& t : {Turn{1, 0}, Turn{1, 2}, Turn{0, 1}, Turn{0, 2}, Turn{2, 0}}) {
         SCOPED_TRACE(std::to_string(t.from) + " to " + std::to_string(t.to));
         SettingsSnapshot before = Initial();
         SettingsSnapshot after = Initial();
@@ -131,7 +130,7 @@ TEST(CompareSettings, LeavingVerticalWritingReloadsEnteringItDoesNot) {
         after.settings.Display = t.to;
         SettingsChange change = CompareSettings(before, after, kTextBook);
         EXPECT_TRUE(change.relayout);
-        EXPECT_EQ(change.reload, t.reload);
+        EXPECT_FALSE(change.reload);
     }
 }
 
