@@ -2,7 +2,7 @@
 // the first bytes choosing the settings, the window and the picture sizes. Besides the
 // sanitizers' verdict on reads and writes, it checks what must hold for any text: the page
 // table covers the text in order, every page paints, only text units are drawn, and laying
-// the text out again after another size gives the same pages.
+// the text out again after another size gives the same pages and leaves the text as it was.
 // Seeds (fuzz/seeds/layout, one per orientation, written by hand): six setting bytes, then
 // UTF-16LE text with line ends, a tab stop, a link, a rule, a picture and a colour; the
 // line-breaking-* seeds have the rules on and Chinese and Japanese marks where narrow
@@ -109,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::u16string text;
     for (std::size_t i = kSettingBytes; i + 1 < size; i += 2)
         text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+    const std::u16string loaded = text;
 
     Metrics metrics;
     layout::PageLayout layout(settings);
@@ -134,6 +135,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint32_t> again;
     for (const layout::PageEntry& row : layout.pages().rows()) again.push_back(row.start);
     REQUIRE(again == starts);
+    // Layout only reads the text; what it joined is a record of CRs in order.
+    REQUIRE(text == loaded);
+    const auto joined = layout.pages().joined().offsets();
+    REQUIRE(std::is_sorted(joined.begin(), joined.end()) &&
+            std::adjacent_find(joined.begin(), joined.end()) == joined.end());
+    for (std::uint32_t cr : joined) REQUIRE(cr < text.size() && text[cr] == u'\r');
 
     // Walked as the painter walks it, a page of text that fits its lines keeps every line
     // above the page's bottom: pagination and painting placed the same lines. (A token wider

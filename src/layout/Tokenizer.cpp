@@ -17,16 +17,16 @@ bool IsAsciiAlnum(char16_t c) {
 }
 
 bool IsVisibleNarrow(char16_t c) { return c > u' ' && c < 0x7F; }
-bool IsLineEndUnit(char16_t c) { return c == u'\n' || c == u'\r' || c == 0x0003; }
+bool IsLineEndUnit(char16_t c) { return c == u'\n' || c == u'\r'; }
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 class TokenReader {
 public:
-    TokenReader(LayoutState& state, std::span<const char16_t> text, char16_t* rewritable,
-                const TokenRules& rules, bool smartLineFeed)
-        : s_(state), text_(text), rewritable_(rewritable), rules_(rules), smart_(smartLineFeed) {}
+    TokenReader(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,
+                const detail::LineEnds& lineEnds)
+        : s_(state), text_(text), rules_(rules), lineEnds_(lineEnds), smart_(lineEnds.smartLineFeed) {}
 
     void Wide(char16_t c, std::uint32_t end) {
         if (IsHighSurrogate(c) && s_.scanPos < end && IsLowSurrogate(text_[s_.scanPos]))
@@ -61,10 +61,10 @@ public:
         std::uint32_t cr = s_.scanPos - 1;
         s_.tokenKind = TokenKind::Control;
         // With no line feed every line end is a joined one, and takes its width.
-        if (rules_.noLineFeed)
+        if (rules_.noLineFeed || Joined(cr))
             s_.tokenWidth = JoinedLineWidth(cr);
         else
-            DecideLineEnd(cr);
+            s_.breakAfter = true;
         s_.commaSeen = false;
     }
 
@@ -108,11 +108,8 @@ public:
     }
 
     void OtherControl(char16_t c) {
-        s_.tokenWidth = c == kTab ? 2 * rules_.wideAdvance : c == JoinedLine ? JoinedLineWidth(s_.scanPos - 1) : 0;
+        s_.tokenWidth = c == kTab ? 2 * rules_.wideAdvance : 0;
         s_.tokenKind = TokenKind::Control;
-        // A line end an earlier layout joined counts as the line end it was, so that the
-        // next one is decided as it was the first time.
-        if (c == JoinedLine) s_.commaSeen = false;
     }
 
 private:
@@ -121,19 +118,23 @@ private:
         s_.tokenKind = TokenKind::Control;
     }
 
-    void DecideLineEnd(std::uint32_t cr) {
+    bool Joined(std::uint32_t cr) {
+        if (lineEnds_.recorded) return lineEnds_.recorded->Joined(cr);
+        return lineEnds_.decided && DecideLineEnd(cr, *lineEnds_.decided);
+    }
+
+    // Whether the pass that paginates joins the line end at `cr`, added to `joined` if so.
+    bool DecideLineEnd(std::uint32_t cr, JoinedLines& joined) {
         if (cr == 0) {
             // The blank lines that open the text, CR LF or not.
             for (std::size_t i = 0; i < text_.size() && IsLineEndUnit(text_[i]); ++i)
-                if (text_[i] == kCarriageReturn) Rewrite(i, JoinedLine);
-            return;
+                if (text_[i] == kCarriageReturn) joined.Add(static_cast<std::uint32_t>(i));
+            return true;
         }
-        if (smart_ && ShouldJoinLine(text_, cr, s_.commaSeen)) {
-            Rewrite(cr, JoinedLine);
-            s_.tokenWidth = JoinedLineWidth(cr);
-            return;
-        }
-        s_.breakAfter = true;
+        if (joined.Holds(cr)) return true;  // one of those blank lines
+        if (!smart_ || !ShouldJoinLine(text_, cr, s_.commaSeen)) return false;
+        joined.Add(cr);
+        return true;
     }
 
     // A joined line end is invisible between ideographs, which need no space; between two
@@ -179,14 +180,10 @@ private:
         s_.breakAfter = letter != kMarkPlain;
     }
 
-    void Rewrite(std::size_t at, char16_t unit) {
-        if (rewritable_) rewritable_[at] = unit;
-    }
-
     LayoutState& s_;
     std::span<const char16_t> text_;
-    char16_t* rewritable_;  // the same units as text_, or null when they stay as they are
     const TokenRules& rules_;
+    const detail::LineEnds& lineEnds_;
     bool smart_;
 };
 
@@ -214,14 +211,14 @@ const detail::PlainWideBits& detail::PlainWideInPagination(bool watchCommas, Mar
 }
 
 bool detail::ReadToken(LayoutState& state, std::span<const char16_t> text,
-                       char16_t* rewritable, const TokenRules& rules, bool smartLineFeed) {
+                       const TokenRules& rules, const LineEnds& lineEnds) {
     const std::uint32_t end =
         static_cast<std::uint32_t>(std::min<std::size_t>(state.scanEnd, text.size()));
     if (state.scanPos >= end) return false;
     state.breakAfter = false;
     state.tokenWidth = 0;
     state.tokenHeight = rules.baseLineHeight;
-    TokenReader reader(state, text, rewritable, rules, smartLineFeed);
+    TokenReader reader(state, text, rules, lineEnds);
     char16_t c = text[state.scanPos++];
     if (c >= kFirstWide)
         reader.Wide(c, end);

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "layout/InlineCodes.h"
+#include "layout/JoinedLines.h"
 #include "layout/LayoutState.h"
 #include "layout/SmartLineFeed.h"
 #include "layout/TokenRules.h"
@@ -16,10 +17,16 @@ namespace layout {
 
 namespace detail {
 
-// Reads `text`; the rewrites go to `rewritable`, the same units, and are left out when
-// it is null.
-bool ReadToken(LayoutState& state, std::span<const char16_t> text, char16_t* rewritable,
-               const TokenRules& rules, bool smartLineFeed);
+// What a pass knows of the line ends it reads: the pass that paginates decides each one and
+// adds those it joins to `decided`; every other pass finds them in `recorded`.
+struct LineEnds {
+    JoinedLines* decided = nullptr;
+    JoinedLineCursor* recorded = nullptr;
+    bool smartLineFeed = false;  // with `decided`: a line end inside a sentence may be joined
+};
+
+bool ReadToken(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,
+               const LineEnds& lineEnds);
 
 // An ideograph that no rule watches, which is nearly every unit of a Chinese or Japanese
 // book: its token needs no more than NextToken's inline part.
@@ -42,11 +49,11 @@ inline bool TestUnit(const PlainWideBits& bits, char16_t c) {
     return (bits[c >> 6] >> (c & 63)) & 1;
 }
 
-inline bool NextTokenOf(LayoutState& state, std::span<const char16_t> text, char16_t* rewritable,
-                        const TokenRules& rules, bool smartLineFeed) {
+inline bool NextTokenOf(LayoutState& state, std::span<const char16_t> text,
+                        const TokenRules& rules, const LineEnds& lineEnds) {
     const std::uint32_t at = state.scanPos;
     if (at < state.scanEnd && at < text.size() &&
-        detail::IsPlainWide(text[at], smartLineFeed && !state.commaSeen)) {
+        detail::IsPlainWide(text[at], lineEnds.smartLineFeed && !state.commaSeen)) {
         state.scanPos = state.tokenEnd = at + 1;
         state.breakAfter = false;
         state.tokenWidth = rules.wideAdvance;
@@ -54,24 +61,28 @@ inline bool NextTokenOf(LayoutState& state, std::span<const char16_t> text, char
         state.tokenKind = TokenKind::Wide;
         return true;
     }
-    return detail::ReadToken(state, text, rewritable, rules, smartLineFeed);
+    return detail::ReadToken(state, text, rules, lineEnds);
 }
 
 }  // namespace detail
 
 // Reads the token at state.scanPos and advances past it; false when scanPos has reached
-// scanEnd (or the end of the text). `smartLineFeed` lets a line end inside a sentence be
-// joined, which rewrites `text` in place, as does a line end at offset 0. Nothing past the
-// end of `text` is read: a code cut off by it is a Control token that ends there.
-inline bool NextToken(LayoutState& state, std::span<char16_t> text, const TokenRules& rules,
-                      bool smartLineFeed) {
-    return detail::NextTokenOf(state, text, text.data(), rules, smartLineFeed);
+// scanEnd (or the end of the text). Nothing past the end of `text` is read: a code cut off
+// by it is a Control token that ends there. The text is only read.
+
+// For the pass that paginates: decides each line end and adds those it joins to `joined`
+// in ascending order. `smartLineFeed` lets a line end inside a sentence be joined; the line
+// ends of the blank lines that open the text are joined whenever a pass reads offset 0.
+inline bool NextToken(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,
+                      bool smartLineFeed, JoinedLines& joined) {
+    return detail::NextTokenOf(state, text, rules, {&joined, nullptr, smartLineFeed});
 }
 
-// The same over text pagination has already rewritten, for what is drawn and hit on a
-// page: no line is joined and nothing written.
-inline bool NextToken(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules) {
-    return detail::NextTokenOf(state, text, nullptr, rules, false);
+// For what is drawn and hit on a page the pagination laid out: the line ends it joined come
+// from its record, through a cursor placed at the pass's start.
+inline bool NextToken(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,
+                      JoinedLineCursor& joined) {
+    return detail::NextTokenOf(state, text, rules, {nullptr, &joined, false});
 }
 
 }  // namespace layout

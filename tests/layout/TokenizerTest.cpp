@@ -27,15 +27,15 @@ std::ostream& operator<<(std::ostream& out, const Token& t) {
 
 class Tokenizer : public ::testing::Test, public LayoutFixture {
 protected:
-    // Every token of `units` as the painters read them (no rewriting).
+    // Every token of `units` as the painters read them, with the line ends the layout joined.
     std::vector<Token> Tokens(std::u16string units) {
-        LayOut(units);
-        text = std::move(units);  // the units as given, before pagination rewrote any
+        LayOut(std::move(units));
         layout::TokenRules rules = layout.Rules();
         state = {};
         state.Begin(0, static_cast<std::uint32_t>(text.size()), 20, 0, settings.FontCRef);
+        layout::JoinedLineCursor joined(layout.pages().joined(), 0);
         std::vector<Token> tokens;
-        while (layout::NextToken(state, Text(), rules, false)) {
+        while (layout::NextToken(state, Text(), rules, joined)) {
             tokens.push_back({state.tokenKind, state.tokenStart, state.scanPos, state.tokenWidth,
                               state.breakAfter});
             state.tokenStart = state.scanPos;
