@@ -68,9 +68,9 @@ TEST(CompareSettings, EachKindOfChangeAsksForItsSteps) {
         {"background only: saved, no new pages",
          [](SettingsSnapshot& s) { s.settings.BGCRef = 0x00C0FFEE; }, kTextBook,
          Expected().Save()},
-        {"smart line feed off: the joined lines come back from the file",
+        {"smart line feed off: the text never held the joins, nothing to reload",
          [](SettingsSnapshot& s) { s.settings.SmartCR = 0; }, kTextBook,
-         Expected().Save().Relayout().Reload()},
+         Expected().Save().Relayout()},
         {"ruby readings off: the chapter is converted again",
          [](SettingsSnapshot& s) { s.settings.RubyText = 0; }, kTextBook,
          Expected().Save().Relayout().Reload()},
@@ -117,8 +117,9 @@ TEST(CompareSettings, TheCaptionFollowsShowTitleAndTheBookInHand) {
     EXPECT_EQ(CompareSettings(before, after, kNoBook).title, "Quirel");
 }
 
-// Vertical forms are drawn, not stored: no turn of the page reads the file again.
-TEST(CompareSettings, NoTurnOfOrientationReloads) {
+// Vertical forms are drawn, not stored, and smart line feed's joins are the layout's: no
+// turn of the page and no line-end setting reads the file again, whichever book is open.
+TEST(CompareSettings, OrientationAndLineEndSettingsOnlyRelayOut) {
     struct Turn {
         std::uint32_t from, to;
     };
@@ -128,9 +129,13 @@ TEST(CompareSettings, NoTurnOfOrientationReloads) {
         SettingsSnapshot after = Initial();
         before.settings.Display = t.from;
         after.settings.Display = t.to;
-        SettingsChange change = CompareSettings(before, after, kTextBook);
-        EXPECT_TRUE(change.relayout);
-        EXPECT_FALSE(change.reload);
+        after.settings.SmartCR ^= 1;
+        after.settings.Justify ^= 1;
+        for (const OpenBookState& book : {kTextBook, kPackagedBook}) {
+            SettingsChange change = CompareSettings(before, after, book);
+            EXPECT_TRUE(change.relayout);
+            EXPECT_FALSE(change.reload);
+        }
     }
 }
 
