@@ -66,10 +66,10 @@ inline bool NextTokenOf(LayoutState& state, std::span<const char16_t> text,
 
 }  // namespace detail
 
-// Reads the token at state.scanPos and advances past it; false when scanPos has reached
-// scanEnd (or the end of the text). Nothing past the end of `text` is read: a code cut off
-// by it is a Control token that ends there. The text is only read.
-
+// Both forms read the token at state.scanPos and advance past it; false when scanPos has
+// reached scanEnd (or the end of the text). The text is only read, and nothing past its
+// end: a code cut off by it is a Control token that ends there.
+//
 // For the pass that paginates: decides each line end and adds those it joins to `joined`
 // in ascending order. `smartLineFeed` lets a line end inside a sentence be joined; the line
 // ends of the blank lines that open the text are joined whenever a pass reads offset 0.
