@@ -37,7 +37,7 @@ std::int32_t LayOutChapter(formats::EpubBook& book, std::uint32_t chapter) {
     std::u16string text;
     book.ChapterText(chapter, text);
     layout::PageTable table;
-    layout::Paginate(table, std::span<char16_t>(text.data(), text.size()), geometry,
+    layout::Paginate(table, text, geometry,
                      layout::MakeTokenRules(geometry, settings, &book), false);
     return table.pageCount();
 }

@@ -17,9 +17,8 @@ namespace {
 
 constexpr std::size_t kUnits = 10'000'000;
 
-// English prose in both cases with runs of ideographs, a colour code now and then and the
-// joined line ends of smart line feed, so that the scan meets every kind of unit it steps
-// over. No word holds "thermodynamics" or "quixotic".
+// English prose in both cases with runs of ideographs, the line ends of hard-wrapped text
+// and a colour code now and then, so that the scan meets the codes it steps over. No word holds "thermodynamics" or "quixotic".
 std::u16string MakeChapter() {
     static constexpr std::array<std::u16string_view, 16> kWords = {
         u"the", u"time", u"that", u"there", u"reader", u"turned", u"to", u"page",
@@ -37,7 +36,7 @@ std::u16string MakeChapter() {
         } else if (roll < 6) {
             text += {layout::kSpanEnd, layout::kEndFontColor, 0};
         } else if (roll < 12) {
-            text += layout::JoinedLine;
+            text += layout::kCarriageReturn;
         } else if (roll < 20) {
             for (int i = 0; i < 6; ++i) text += static_cast<char16_t>(ideograph(random));
         } else {

@@ -1,7 +1,6 @@
 // Pagination of a ten-million-character Chinese text with a fixed width table, against a
 // memcpy of the same buffer.
 
-#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -49,13 +48,10 @@ layout::PageGeometry Geometry(const settings::ReaderSettings& settings) {
 void PaginateChinese(benchmark::State& state, const layout::PageGeometry& geometry,
                      const layout::TokenRules& rules) {
     layout::PageTable table;
-    std::vector<char16_t> text = ChineseText();
+    const std::vector<char16_t>& text = ChineseText();
     for (auto _ : state) {
         layout::Paginate(table, text, geometry, rules, true);
         benchmark::DoNotOptimize(table.pageCount());
-        state.PauseTiming();
-        std::copy(ChineseText().begin(), ChineseText().end(), text.begin());
-        state.ResumeTiming();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kUnits));
     state.counters["pages"] = table.pageCount();

@@ -2,7 +2,7 @@
 // the first bytes choosing the settings, the window and the picture sizes. Besides the
 // sanitizers' verdict on reads and writes, it checks what must hold for any text: the page
 // table covers the text in order, every page paints, only text units are drawn, and laying
-// the text out again after another size gives the same pages.
+// the text out again after another size gives the same pages and leaves the text as it was.
 // Seeds (fuzz/seeds/layout, one per orientation, written by hand): six setting bytes, then
 // UTF-16LE text with line ends, a tab stop, a link, a rule, a picture and a colour; the
 // line-breaking-* seeds have the rules on and Chinese and Japanese marks where narrow
@@ -47,7 +47,7 @@ public:
     void SetTextColor(platform::ColorRef) override {}
     void DrawText(std::int32_t, std::int32_t, std::u16string_view units) override {
         REQUIRE(!units.empty());
-        REQUIRE(InText(units) || IsVerticalCopy(units));
+        REQUIRE(InText(units) || IsDrawnCopy(units));
         drawn += units.size();
     }
     void FillRect(const platform::Rect&, platform::ColorRef) override {}
@@ -64,11 +64,13 @@ private:
     bool InText(std::u16string_view units) const {
         return units.data() >= text_.data() && units.data() + units.size() <= text_.data() + text_.size();
     }
-    // In vertical writing the painter draws its own copy of a run that has punctuation in
-    // it, with the vertical forms in place.
-    static bool IsVerticalCopy(std::u16string_view units) {
-        return std::any_of(units.begin(), units.end(),
-                           [](char16_t u) { return u >= 0xFE10 && u <= 0xFE4F; });
+    // The painter draws its own copy of a run with a unit drawn in another form: the
+    // vertical forms of punctuation and the upright lines of a column, or the dash across
+    // the page.
+    static bool IsDrawnCopy(std::u16string_view units) {
+        return std::any_of(units.begin(), units.end(), [](char16_t u) {
+            return (u >= 0xFE10 && u <= 0xFE4F) || u == 0xFF5C || u == 0x2502 || u == 0x2014;
+        });
     }
 
     std::u16string_view text_;
@@ -107,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::u16string text;
     for (std::size_t i = kSettingBytes; i + 1 < size; i += 2)
         text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+    const std::u16string loaded = text;
 
     Metrics metrics;
     layout::PageLayout layout(settings);
@@ -132,6 +135,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint32_t> again;
     for (const layout::PageEntry& row : layout.pages().rows()) again.push_back(row.start);
     REQUIRE(again == starts);
+    // Layout only reads the text; what it joined is a record of CRs in order.
+    REQUIRE(text == loaded);
+    const auto joined = layout.pages().joined().offsets();
+    REQUIRE(std::is_sorted(joined.begin(), joined.end()) &&
+            std::adjacent_find(joined.begin(), joined.end()) == joined.end());
+    for (std::uint32_t cr : joined) REQUIRE(cr < text.size() && text[cr] == u'\r');
 
     // Walked as the painter walks it, a page of text that fits its lines keeps every line
     // above the page's bottom: pagination and painting placed the same lines. (A token wider

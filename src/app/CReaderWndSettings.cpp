@@ -54,8 +54,8 @@ void CReaderWnd::TakeSettingsChange(const settings::SettingsChange& change, cons
 }
 
 void CReaderWnd::RelayoutAfterSettings(bool reload) {
-    // A reload brings back the line ends smart line feed joined and the units vertical
-    // writing turned, or decodes the book again with a new encoding.
+    // A reload decodes the book again with a new encoding, or converts its markup again for
+    // ruby readings; every other setting only lays the same text out again.
     if (session_.IsOpen()) platform::HoldBackgroundWork();
     if (reload && session_.IsOpen()) {
         ui::WaitCursor wait;

@@ -66,8 +66,8 @@ public:
     void FindTextContents();
 
     std::string title;
-    // The chapter headings of the last plain-text book loaded, as a table of contents,
-    // taken before pagination changes the text; empty for other formats.
+    // The chapter headings of the last plain-text book loaded, as a table of contents;
+    // empty for other formats.
     std::vector<formats::ContentsEntry> textContents;
 
     // A plain text of this many bytes or more, when loadNotifier is set, is shown before it
@@ -89,7 +89,7 @@ public:
     // While Loading: the text, each unit of the part decoded at its place in the whole
     // and 0 elsewhere; as long as the whole once its runs were counted to find the place
     // (a book reopened at a saved place), else as far as the part reaches.
-    std::span<char16_t> PreviewText() const { return preview_.units().first(previewLength_); }
+    std::span<const char16_t> PreviewText() const { return preview_.units().first(previewLength_); }
     // While Loading: PreviewText is as long as the whole text.
     bool PreviewIsWholeLength() const { return previewWhole_; }
     // While Loading: pages laid out from `offset` read only units of the decoded part.

@@ -9,7 +9,7 @@
 
 namespace layout {
 
-bool BackgroundPagination::Start(std::span<char16_t> text, const PageGeometry& geometry,
+bool BackgroundPagination::Start(std::span<const char16_t> text, const PageGeometry& geometry,
                                  const TokenRules& rules, bool smartCR,
                                  std::function<void()> onReady) {
     Cancel();
@@ -28,7 +28,7 @@ bool BackgroundPagination::Start(std::span<char16_t> text, const PageGeometry& g
     return true;
 }
 
-void BackgroundPagination::Run(std::span<char16_t> text, bool smartCR, std::function<void()> onReady) {
+void BackgroundPagination::Run(std::span<const char16_t> text, bool smartCR, std::function<void()> onReady) {
     platform::LowerThisThreadsPriority();
     platform::WaitForForeground(cancel_);
     if (!Paginate(table_, text, geometry_, rules_, smartCR, cancel_)) return;

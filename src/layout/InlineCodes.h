@@ -8,7 +8,6 @@ namespace layout {
 
 inline constexpr char16_t kCodeStart = 0x0001;  // then a kind unit and two or three more
 inline constexpr char16_t kSpanEnd = 0x0002;    // then the kind that ends and one unread unit
-inline constexpr char16_t JoinedLine = 0x0003;  // a line end that smart line feed joined
 inline constexpr char16_t kTab = 0x0009;
 inline constexpr char16_t kCarriageReturn = 0x000D;
 inline constexpr char16_t kFirstWide = 0x00A1;  // from here on every unit is a wide character

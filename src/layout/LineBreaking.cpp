@@ -106,7 +106,7 @@ std::int64_t GluedRoom(const LayoutState& state, std::span<const char16_t> text,
     LayoutState peek = state;
     peek.scanPos = peek.tokenStart = static_cast<std::uint32_t>(at);
     peek.scanEnd = static_cast<std::uint32_t>(text.size());
-    if (!detail::ReadToken(peek, text, nullptr, rules, false, false) ||
+    if (!detail::ReadToken(peek, text, rules, detail::LineEnds{}) ||
         !IsTextToken(peek.tokenKind))
         return 0;
     if (state.tokenKind == TokenKind::Wide && peek.tokenKind == TokenKind::Wide) return 0;

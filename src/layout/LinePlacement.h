@@ -14,8 +14,7 @@ namespace layout {
 inline bool TakesNoRoomAtLineStart(const LayoutState& s, std::span<const char16_t> text) {
     if (s.tokenKind == TokenKind::Space) return true;
     if (s.tokenKind != TokenKind::Control || s.tokenStart >= text.size()) return false;
-    const char16_t unit = text[s.tokenStart];
-    return unit == kCarriageReturn || unit == JoinedLine;
+    return text[s.tokenStart] == kCarriageReturn;
 }
 
 // The pen position after a tab-stop code at `x`: the next of the tab columns from `x0`. At

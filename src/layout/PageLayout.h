@@ -9,7 +9,6 @@
 #include <span>
 #include <vector>
 
-#include "input/ZeroedUnits.h"
 #include "layout/BackgroundPagination.h"
 #include "layout/LayoutFonts.h"
 #include "layout/PageGeometry.h"
@@ -21,12 +20,6 @@
 #include "settings/ReaderSettings.h"
 
 namespace layout {
-
-// Units of a text as they were before the pages laid out ahead rewrote them in place.
-struct TextPatch {
-    std::uint32_t offset = 0;
-    std::vector<char16_t> units;
-};
 
 class PageLayout {
 public:
@@ -50,37 +43,33 @@ public:
     // The passes set proportional text in shaped runs: unicode rules, and fonts measured.
     bool ShapedRuns() const { return widths_.unicode && runWidths_ != nullptr; }
 
-    // Pages `text` with the current geometry (see layout::Paginate); current page 0.
-    void Paginate(std::span<char16_t> text);
+    // Pages `text` with the current geometry (see layout::Paginate); current page 0. The
+    // text is only read: a relayout for other settings lays out the same units.
+    void Paginate(std::span<const char16_t> text);
     // Paginate, then flag the pages of the current chapter's notes (offsets in list order).
-    void Relayout(std::span<char16_t> text, std::span<const std::uint32_t> noteOffsets);
+    void Relayout(std::span<const char16_t> text, std::span<const std::uint32_t> noteOffsets);
 
     // Texts of up to this many units are laid out at once: a few milliseconds.
     static constexpr std::size_t kLayOutAtOnceUnits = 1000000;
     // How many pages from the reading place are laid out while the rest are counted.
     static constexpr std::int32_t kPagesAhead = 8;
     // Relayout, then the page at `offset` current; true. A longer text, when `onReady` is
-    // given, gets only the pages from `offset` laid out now, as if a page began there, over
-    // a copy of the part around `offset`, and the whole table counted on a thread in place:
-    // false, and `onReady` runs on that thread when TakeCountedPages has the table. Until
-    // then `text` is the thread's: it stays alive, and nothing else reads or writes it
-    // (PreviewText stands for it). For a book without pictures only: the thread does not
-    // take the catalog along.
-    bool RelayoutAt(std::span<char16_t> text, std::span<const std::uint32_t> noteOffsets,
+    // given, gets only the pages from `offset` laid out now, as if a page began there, and
+    // the whole table counted on a thread: false, and `onReady` runs on that thread when
+    // TakeCountedPages has the table. Until then the thread reads `text`, which stays alive
+    // and unchanged (the pages ahead read it meanwhile too). For a book without pictures
+    // only: the thread does not take the catalog along.
+    bool RelayoutAt(std::span<const char16_t> text, std::span<const std::uint32_t> noteOffsets,
                     std::uint32_t offset, std::function<void()> onReady);
     // The pages from `offset` laid out ahead over `text`, of which only the part the pages
     // reach need be in place (a book still being loaded): no table is counted until the
-    // whole text comes with RelayoutAt, and until then `text` stays alive and only this
-    // object writes it.
-    void LayOutPreview(std::span<char16_t> text, std::span<const std::uint32_t> noteOffsets,
+    // whole text comes with RelayoutAt, and until then `text` stays alive and unchanged.
+    void LayOutPreview(std::span<const char16_t> text, std::span<const std::uint32_t> noteOffsets,
                        std::uint32_t offset);
     // Pages are being counted, or previewed: the table holds only the pages laid out ahead.
     bool Counting() const { return previewing_ || counting_.Pending(); }
-    // While counting: the text the pages ahead are laid out over, as long as the whole,
-    // with the units around the reading place in place (0 elsewhere).
-    std::span<const char16_t> PreviewText() const { return countedText_; }
     // While counting a text of RelayoutAt: whether the pages from `offset` can be laid out
-    // ahead over PreviewText.
+    // ahead, which they can from any place of the text.
     bool PreviewHolds(std::uint32_t offset) const;
     // While counting: the pages from `offset` laid out ahead instead (a place PreviewHolds,
     // or one the text given LayOutPreview holds).
@@ -89,8 +78,7 @@ public:
     // at `offset` current; false when no table is ready.
     bool TakeCountedPages(std::span<const std::uint32_t> noteOffsets, std::uint32_t offset);
     // Drops the count in progress, to be called before the text being counted is replaced
-    // or freed; that text keeps the rewrites of the part laid out (a pass over the whole
-    // leaves that part so).
+    // or freed.
     void CancelCounting();
 
     // A note's marker on `page`, between relayouts.
@@ -132,23 +120,11 @@ private:
     std::shared_ptr<RunWidths> runWidths_;
     PageGeometry geometry_;
     PageTable pages_;
-    // The units copied from either side of the reading place for the pages shown while a
-    // text is counted: enough for the reading place's look back and for far more pages
-    // ahead than are laid out.
-    static constexpr std::size_t kPreviewBefore = 1 << 20;
-    static constexpr std::size_t kPreviewAfter = 1 << 20;
-    bool CopyPreview(std::span<const char16_t> text, std::uint32_t offset);
 
     BackgroundPagination counting_;
-    // While counting or previewing: the text the pages ahead are laid out over, and what
-    // they rewrote of it.
-    std::span<char16_t> countedText_;
+    // While counting or previewing: the text the pages ahead are laid out over.
+    std::span<const char16_t> countedText_;
     bool previewing_ = false;
-    TextPatch ahead_;
-    // While counting: the copy of the part of the text around the reading place.
-    input::ZeroedUnits preview_;
-    std::uint32_t previewFrom_ = 0;
-    std::uint32_t previewTo_ = 0;
 };
 
 }  // namespace layout

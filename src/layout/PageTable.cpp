@@ -71,6 +71,7 @@ void PageTable::SetHasNote(std::int32_t page, bool on) {
 void PageTable::Restart(const PageEntry& first) {
     rows_.clear();
     rows_.push_back(first);
+    joined_.Clear();
     currentPage_ = 0;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // Where each page of the open text begins, with the colour and link state in force there,
-// and which page is on screen.
+// which line ends the pass that made the table joined, and which page is on screen.
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "layout/JoinedLines.h"
 #include "platform/ColorRef.h"
 
 namespace layout {
@@ -32,6 +33,8 @@ public:
     std::uint32_t PageStart(std::int32_t page) const;
     std::uint32_t PageEnd(std::int32_t page) const;
     const PageEntry& Row(std::int32_t page) const;
+    // The line ends the pass joined, as far as its pages reach.
+    const JoinedLines& joined() const { return joined_; }
 
     // 0 below 0, else at most the last page.
     void GoToPage(std::int32_t page);
@@ -48,13 +51,16 @@ public:
     // Sets or clears the note flag of `page`; a page the table does not hold is ignored.
     void SetHasNote(std::int32_t page, bool on);
 
-    // Pagination's writes: the first row, each further page, then the sentinel.
+    // Pagination's writes: the first row (which empties the record of joined line ends),
+    // each further page and each joined line end, then the sentinel.
     void Restart(const PageEntry& first);
     void AddPage(const PageEntry& row) { rows_.push_back(row); }
+    JoinedLines& JoinedRecord() { return joined_; }
     void Finish(const PageEntry& sentinel);
 
 private:
     std::vector<PageEntry> rows_;
+    JoinedLines joined_;
     std::int32_t currentPage_ = 0;
 };
 

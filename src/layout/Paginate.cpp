@@ -16,7 +16,7 @@ constexpr std::uint32_t kTokensPerCancelCheck = 4096;
 
 class Paginator {
 public:
-    Paginator(PageTable& table, std::span<char16_t> text, const PageGeometry& geometry,
+    Paginator(PageTable& table, std::span<const char16_t> text, const PageGeometry& geometry,
               const TokenRules& rules, bool smartCR)
         : table_(table), text_(text), g_(geometry), rules_(rules), smartCR_(smartCR) {}
 
@@ -35,7 +35,7 @@ public:
         for (std::uint32_t tokens = 0;; ++tokens) {
             if (!firstOverflowed_) SkipPlainRun();
             lineBefore_ = s_.lineHeight;
-            if (!NextToken(s_, text_, rules_, smart_, true)) break;
+            if (!NextToken(s_, text_, rules_, smart_, table_.JoinedRecord())) break;
             Place();
             s_.tokenStart = s_.scanPos;
             if (table_.rows().size() > pageLimit) return false;
@@ -193,7 +193,7 @@ private:
     }
 
     PageTable& table_;
-    std::span<char16_t> text_;
+    std::span<const char16_t> text_;
     const PageGeometry& g_;
     const TokenRules& rules_;
     const bool smartCR_;
@@ -243,12 +243,12 @@ bool JoinedBefore(std::span<const char16_t> text, std::uint32_t cr, const TokenR
 
 }  // namespace
 
-void Paginate(PageTable& table, std::span<char16_t> text, const PageGeometry& geometry,
+void Paginate(PageTable& table, std::span<const char16_t> text, const PageGeometry& geometry,
               const TokenRules& rules, bool smartCR) {
     Paginator(table, text, geometry, rules, smartCR).Run(TextStart(rules), kNoPageLimit, nullptr);
 }
 
-bool Paginate(PageTable& table, std::span<char16_t> text, const PageGeometry& geometry,
+bool Paginate(PageTable& table, std::span<const char16_t> text, const PageGeometry& geometry,
               const TokenRules& rules, bool smartCR, const std::atomic<bool>& cancel) {
     return Paginator(table, text, geometry, rules, smartCR).Run(TextStart(rules), kNoPageLimit, &cancel);
 }
@@ -277,7 +277,7 @@ bool PassLooksBackWithin(std::span<const char16_t> text, std::size_t from, std::
     return at > from;
 }
 
-void PaginateAhead(PageTable& table, std::span<char16_t> text, const PageGeometry& geometry,
+void PaginateAhead(PageTable& table, std::span<const char16_t> text, const PageGeometry& geometry,
                    const TokenRules& rules, bool smartCR, const PassStart& start,
                    std::int32_t pageLimit) {
     const std::size_t limit = static_cast<std::size_t>(std::max(1, pageLimit));

@@ -12,14 +12,14 @@
 namespace layout {
 
 // Runs the tokenizer over the whole of `text` once and records each page's start, colour
-// and link state in `table` (current page 0). Rewrites `text` in place: line ends joined by
-// smart line feed (`smartCR`, from the first line break on) and the vertical-display
-// substitutions of the orientation.
-void Paginate(PageTable& table, std::span<char16_t> text, const PageGeometry& geometry,
+// and link state in `table` (current page 0), and the line ends it joined: those smart line
+// feed joins (`smartCR`, from the first line break on) and the blank lines that open the
+// text. The text is only read.
+void Paginate(PageTable& table, std::span<const char16_t> text, const PageGeometry& geometry,
               const TokenRules& rules, bool smartCR);
 // The same, for a pass on a thread of its own: it stops soon after `cancel` is set and
-// returns false, leaving `table` and the text part-done.
-bool Paginate(PageTable& table, std::span<char16_t> text, const PageGeometry& geometry,
+// returns false, leaving `table` part-done.
+bool Paginate(PageTable& table, std::span<const char16_t> text, const PageGeometry& geometry,
               const TokenRules& rules, bool smartCR, const std::atomic<bool>& cancel);
 
 // Where a pass that does not begin at the text's start begins, with the state the pass over
@@ -48,9 +48,9 @@ bool PassLooksBackWithin(std::span<const char16_t> text, std::size_t from, std::
 
 // The first `pageLimit` pages from `start`, as if a page began there: row 0 starts at
 // start.offset and the sentinel is the start of the page after the last one held, or the
-// text length. Reads and rewrites only as far as those pages reach, so its cost does not
-// depend on the length of the text.
-void PaginateAhead(PageTable& table, std::span<char16_t> text, const PageGeometry& geometry,
+// text length; the line ends those pages joined are recorded as Paginate records them. Reads
+// only as far as those pages reach, so its cost does not depend on the length of the text.
+void PaginateAhead(PageTable& table, std::span<const char16_t> text, const PageGeometry& geometry,
                    const TokenRules& rules, bool smartCR, const PassStart& start,
                    std::int32_t pageLimit);
 

@@ -30,10 +30,10 @@ bool IsLookAheadMark(char16_t unit);
 // How far after a line end the look-ahead searches, in units.
 inline constexpr std::uint32_t kLookAheadWindow = 20;
 
-// A line end as smart line feed sees it: one still in place or one it joined. An LF is no
-// line end of its own: it is the second half of a CR LF, or the CR's twin in a file with
-// LF line ends, which loading made a CR; either way it is stepped over.
-inline bool IsLineEnd(char16_t unit) { return unit == 0x000D || unit == 0x0003; }
+// A line end as smart line feed sees it, joined or not. An LF is no line end of its own: it
+// is the second half of a CR LF, or the CR's twin in a file with LF line ends, which
+// loading made a CR; either way it is stepped over.
+inline bool IsLineEnd(char16_t unit) { return unit == 0x000D; }
 inline constexpr char16_t kLineFeed = 0x000A;
 
 // Whether a look-ahead mark follows the line end at `cr` within the window, before another
@@ -41,9 +41,9 @@ inline constexpr char16_t kLineFeed = 0x000A;
 bool LookAheadFindsMark(std::span<const char16_t> text, std::uint32_t cr);
 
 // The decision for a line end at `cr` > 0 when smart line feed is on: true to join it. It
-// reads a line end the same whether an earlier layout joined it or not, so that laying the
-// text out again joins exactly the same line ends. The line end of an empty line (a blank
-// line between paragraphs) is never joined.
+// reads only the text, never an earlier decision, so that laying the text out again joins
+// exactly the same line ends. The line end of an empty line (a blank line between
+// paragraphs) is never joined.
 bool ShouldJoinLine(std::span<const char16_t> text, std::uint32_t cr, bool commaSeen);
 
 }  // namespace layout

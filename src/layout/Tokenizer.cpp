@@ -18,7 +18,7 @@ bool IsAsciiAlnum(char16_t c) {
 }
 
 bool IsVisibleNarrow(char16_t c) { return c > u' ' && c < 0x7F; }
-bool IsLineEndUnit(char16_t c) { return c == u'\n' || c == u'\r' || c == 0x0003; }
+bool IsLineEndUnit(char16_t c) { return c == u'\n' || c == u'\r'; }
 
 // A run of proportional text is cut after this many units: wider than any line at a size a
 // font can be read at, and the longest text measured at once.
@@ -27,31 +27,15 @@ constexpr std::size_t kLongestRun = 256;
 // Units that no run of text holds: controls, codes, line ends, spaces.
 bool EndsRun(char16_t c) { return c <= u' ' || (c >= 0x7F && c < 0xA0); }
 
-// Dashes and box lines drawn along the line must turn with vertical writing.
-char16_t VerticalForm(char16_t c, Orientation orientation) {
-    bool vertical = orientation == Orientation::Vertical;
-    switch (c) {
-        case 0xFF5C: return vertical ? c : char16_t{0x2014};
-        case 0x2500: return vertical ? char16_t{0x2502} : c;
-        case 0x2014: return vertical ? char16_t{0xFF5C} : c;
-        default: return c;
-    }
-}
-
 class TokenReader {
 public:
-    TokenReader(LayoutState& state, std::span<const char16_t> text, char16_t* rewritable,
-                const TokenRules& rules, bool smartLineFeed)
-        : s_(state), text_(text), rewritable_(rewritable), rules_(rules), smart_(smartLineFeed) {}
+    TokenReader(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,
+                const detail::LineEnds& lineEnds)
+        : s_(state), text_(text), rules_(rules), lineEnds_(lineEnds), smart_(lineEnds.smartLineFeed) {}
 
-    void Wide(char16_t c, std::uint32_t end, bool verticalSubstitution) {
-        if (IsHighSurrogate(c) && s_.scanPos < end && IsLowSurrogate(text_[s_.scanPos])) {
+    void Wide(char16_t c, std::uint32_t end) {
+        if (IsHighSurrogate(c) && s_.scanPos < end && IsLowSurrogate(text_[s_.scanPos]))
             ++s_.scanPos;
-        } else if (verticalSubstitution) {
-            // Only a changed unit is written back, so that the pass stays a read of the text.
-            char16_t turned = VerticalForm(c, rules_.orientation);
-            if (turned != c) Rewrite(s_.scanPos - 1, turned);
-        }
         s_.tokenWidth = rules_.wideAdvance;
         s_.tokenKind = TokenKind::Wide;
         s_.tokenEnd = s_.scanPos;
@@ -59,10 +43,10 @@ public:
     }
 
     // Under unicode rules: a character that takes a cell, with the marks of its cluster.
-    void Cell(std::uint32_t end, bool verticalSubstitution) {
+    void Cell(std::uint32_t end) {
         const std::uint32_t at = s_.scanPos - 1;
         const char16_t c = text_[at];
-        Wide(c, end, verticalSubstitution);
+        Wide(c, end);
         s_.scanPos = s_.tokenEnd = static_cast<std::uint32_t>(ClusterEnd(text_, at, end));
         s_.firstBreak = s_.lastBreak = ClassOf(CodePointAt(text_, at)).breakClass;
     }
@@ -115,10 +99,10 @@ public:
         std::uint32_t cr = s_.scanPos - 1;
         s_.tokenKind = TokenKind::Control;
         // With no line feed every line end is a joined one, and takes its width.
-        if (rules_.noLineFeed)
+        if (rules_.noLineFeed || Joined(cr))
             s_.tokenWidth = JoinedLineWidth(cr);
         else
-            DecideLineEnd(cr);
+            s_.breakAfter = true;
         s_.commaSeen = false;
     }
 
@@ -162,11 +146,8 @@ public:
     }
 
     void OtherControl(char16_t c) {
-        s_.tokenWidth = c == kTab ? 2 * rules_.wideAdvance : c == JoinedLine ? JoinedLineWidth(s_.scanPos - 1) : 0;
+        s_.tokenWidth = c == kTab ? 2 * rules_.wideAdvance : 0;
         s_.tokenKind = TokenKind::Control;
-        // A line end an earlier layout joined counts as the line end it was, so that the
-        // next one is decided as it was the first time.
-        if (c == JoinedLine) s_.commaSeen = false;
     }
 
 private:
@@ -175,19 +156,23 @@ private:
         s_.tokenKind = TokenKind::Control;
     }
 
-    void DecideLineEnd(std::uint32_t cr) {
+    bool Joined(std::uint32_t cr) {
+        if (lineEnds_.recorded) return lineEnds_.recorded->Joined(cr);
+        return lineEnds_.decided && DecideLineEnd(cr, *lineEnds_.decided);
+    }
+
+    // Whether the pass that paginates joins the line end at `cr`, added to `joined` if so.
+    bool DecideLineEnd(std::uint32_t cr, JoinedLines& joined) {
         if (cr == 0) {
             // The blank lines that open the text, CR LF or not.
             for (std::size_t i = 0; i < text_.size() && IsLineEndUnit(text_[i]); ++i)
-                if (text_[i] == kCarriageReturn) Rewrite(i, JoinedLine);
-            return;
+                if (text_[i] == kCarriageReturn) joined.Add(static_cast<std::uint32_t>(i));
+            return true;
         }
-        if (smart_ && ShouldJoinLine(text_, cr, s_.commaSeen)) {
-            Rewrite(cr, JoinedLine);
-            s_.tokenWidth = JoinedLineWidth(cr);
-            return;
-        }
-        s_.breakAfter = true;
+        if (joined.Holds(cr)) return true;  // one of those blank lines
+        if (!smart_ || !ShouldJoinLine(text_, cr, s_.commaSeen)) return false;
+        joined.Add(cr);
+        return true;
     }
 
     // A joined line end is invisible between ideographs, which need no space; between two
@@ -233,14 +218,10 @@ private:
         s_.breakAfter = letter != kMarkPlain;
     }
 
-    void Rewrite(std::size_t at, char16_t unit) {
-        if (rewritable_) rewritable_[at] = unit;
-    }
-
     LayoutState& s_;
     std::span<const char16_t> text_;
-    char16_t* rewritable_;  // the same units as text_, or null when they stay as they are
     const TokenRules& rules_;
+    const detail::LineEnds& lineEnds_;
     bool smart_;
 };
 
@@ -248,7 +229,7 @@ detail::PlainWideBits MakePlainWideBits(bool watchCommas, detail::MarksWatched m
     detail::PlainWideBits bits{};
     for (std::uint32_t c = 0; c < 0x10000; ++c) {
         const char16_t unit = static_cast<char16_t>(c);
-        if (!detail::IsPlainWide(unit, watchCommas, true)) continue;
+        if (!detail::IsPlainWide(unit, watchCommas)) continue;
         if (marks != detail::MarksWatched::None && IsOpeningBracket(unit)) continue;
         if (marks == detail::MarksWatched::All && IsClosingMark(unit)) continue;
         bits[c >> 6] |= std::uint64_t{1} << (c & 63);
@@ -268,24 +249,23 @@ const detail::PlainWideBits& detail::PlainWideInPagination(bool watchCommas, Mar
 }
 
 bool detail::ReadToken(LayoutState& state, std::span<const char16_t> text,
-                       char16_t* rewritable, const TokenRules& rules, bool smartLineFeed,
-                       bool verticalSubstitution) {
+                       const TokenRules& rules, const LineEnds& lineEnds) {
     const std::uint32_t end =
         static_cast<std::uint32_t>(std::min<std::size_t>(state.scanEnd, text.size()));
     if (state.scanPos >= end) return false;
     state.breakAfter = false;
     state.tokenWidth = 0;
     state.tokenHeight = rules.baseLineHeight;
-    TokenReader reader(state, text, rewritable, rules, smartLineFeed);
+    TokenReader reader(state, text, rules, lineEnds);
     char16_t c = text[state.scanPos++];
     if (rules.Unicode() && !EndsRun(c)) {
         const CharClass info = ClassOf(CodePointAt(text, state.scanPos - 1));
         if (TakesCell(text, state.scanPos - 1, info, rules.ambiguous))
-            reader.Cell(end, verticalSubstitution);
+            reader.Cell(end);
         else
             reader.Run(end);
     } else if (c >= kFirstWide)
-        reader.Wide(c, end, verticalSubstitution);
+        reader.Wide(c, end);
     else if (IsAsciiAlnum(c))
         reader.Word(c, end);
     else if (c == kCarriageReturn)

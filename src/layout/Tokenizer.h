@@ -8,6 +8,7 @@
 #include <span>
 
 #include "layout/InlineCodes.h"
+#include "layout/JoinedLines.h"
 #include "layout/LayoutState.h"
 #include "layout/SmartLineFeed.h"
 #include "layout/TokenRules.h"
@@ -16,23 +17,28 @@ namespace layout {
 
 namespace detail {
 
-// Reads `text`; the rewrites go to `rewritable`, the same units, and are left out when
-// it is null.
-bool ReadToken(LayoutState& state, std::span<const char16_t> text, char16_t* rewritable,
-               const TokenRules& rules, bool smartLineFeed, bool verticalSubstitution);
+// What a pass knows of the line ends it reads: the pass that paginates decides each one and
+// adds those it joins to `decided`; every other pass finds them in `recorded`.
+struct LineEnds {
+    JoinedLines* decided = nullptr;
+    JoinedLineCursor* recorded = nullptr;
+    bool smartLineFeed = false;  // with `decided`: a line end inside a sentence may be joined
+};
 
-// An ideograph that no rule rewrites or watches, which is nearly every unit of a Chinese
-// or Japanese book: its token needs no more than NextToken's inline part.
+bool ReadToken(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,
+               const LineEnds& lineEnds);
+
+// An ideograph that no rule watches, which is nearly every unit of a Chinese or Japanese
+// book: its token needs no more than NextToken's inline part.
 // `watchCommas`: smart line feed is on and no comma has been seen since the last line end.
-inline bool IsPlainWide(char16_t c, bool watchCommas, bool verticalSubstitution) {
+inline bool IsPlainWide(char16_t c, bool watchCommas) {
     if (c < kFirstWide || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    if (verticalSubstitution && (c == 0x2014 || c == 0x2500 || c == 0xFF5C)) return false;
     return !(watchCommas && IsCommaMark(c));
 }
 
-// IsPlainWide(c, watchCommas, true) for every unit, a bit a unit (bit c % 64 of word
-// c / 64): pagination asks it of nearly every unit of a book, and one bit test is several
-// times cheaper than the tests themselves.
+// IsPlainWide(c, watchCommas) for every unit, a bit a unit (bit c % 64 of word c / 64):
+// pagination asks it of nearly every unit of a book, and one bit test is several times
+// cheaper than the tests themselves.
 using PlainWideBits = std::array<std::uint64_t, 0x10000 / 64>;
 // Which marks of the line-breaking rules are left to the rules: none (the rules are off),
 // the opening brackets (far from the line's end, where only what follows a bracket can end
@@ -51,11 +57,11 @@ inline bool IsPlainCell(std::span<const char16_t> text, std::uint32_t at, const 
     return at + 1 >= text.size() || !ClassOfUnit(text[at + 1]).extends;
 }
 
-inline bool NextTokenOf(LayoutState& state, std::span<const char16_t> text, char16_t* rewritable,
-                        const TokenRules& rules, bool smartLineFeed, bool verticalSubstitution) {
+inline bool NextTokenOf(LayoutState& state, std::span<const char16_t> text,
+                        const TokenRules& rules, const LineEnds& lineEnds) {
     const std::uint32_t at = state.scanPos;
     if (at < state.scanEnd && at < text.size() &&
-        detail::IsPlainWide(text[at], smartLineFeed && !state.commaSeen, verticalSubstitution) &&
+        detail::IsPlainWide(text[at], lineEnds.smartLineFeed && !state.commaSeen) &&
         IsPlainCell(text, at, rules)) {
         state.scanPos = state.tokenEnd = at + 1;
         state.breakAfter = false;
@@ -65,26 +71,28 @@ inline bool NextTokenOf(LayoutState& state, std::span<const char16_t> text, char
         if (rules.cells) state.firstBreak = state.lastBreak = ClassOfUnit(text[at]).breakClass;
         return true;
     }
-    return detail::ReadToken(state, text, rewritable, rules, smartLineFeed, verticalSubstitution);
+    return detail::ReadToken(state, text, rules, lineEnds);
 }
 
 }  // namespace detail
 
-// Reads the token at state.scanPos and advances past it; false when scanPos has reached
-// scanEnd (or the end of the text). `smartLineFeed` lets a line end inside a sentence be
-// joined, and `verticalSubstitution` lets dashes and box lines be turned for the
-// orientation; both rewrite `text` in place, as does a line end at offset 0. Nothing past
-// the end of `text` is read: a code cut off by it is a Control token that ends there.
-inline bool NextToken(LayoutState& state, std::span<char16_t> text, const TokenRules& rules,
-                      bool smartLineFeed, bool verticalSubstitution) {
-    return detail::NextTokenOf(state, text, text.data(), rules, smartLineFeed,
-                               verticalSubstitution);
+// Both forms read the token at state.scanPos and advance past it; false when scanPos has
+// reached scanEnd (or the end of the text). The text is only read, and nothing past its
+// end: a code cut off by it is a Control token that ends there.
+//
+// For the pass that paginates: decides each line end and adds those it joins to `joined`
+// in ascending order. `smartLineFeed` lets a line end inside a sentence be joined; the line
+// ends of the blank lines that open the text are joined whenever a pass reads offset 0.
+inline bool NextToken(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,
+                      bool smartLineFeed, JoinedLines& joined) {
+    return detail::NextTokenOf(state, text, rules, {&joined, nullptr, smartLineFeed});
 }
 
-// The same over text pagination has already rewritten, for what is drawn and hit on a
-// page: no line is joined, nothing turned and nothing written.
-inline bool NextToken(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules) {
-    return detail::NextTokenOf(state, text, nullptr, rules, false, false);
+// For what is drawn and hit on a page the pagination laid out: the line ends it joined come
+// from its record, through a cursor placed at the pass's start.
+inline bool NextToken(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,
+                      JoinedLineCursor& joined) {
+    return detail::NextTokenOf(state, text, rules, {nullptr, &joined, false});
 }
 
 }  // namespace layout

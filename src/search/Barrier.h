@@ -1,7 +1,8 @@
 #pragma once
 // The units the search steps over as wholes and never matches: a code start with the
-// three units after it, a span end with the two after it, and a joined line. These fixed
-// widths are the search's own; the tokenizer reads some codes as five units.
+// three units after it and a span end with the two after it. These fixed widths are the
+// search's own; the tokenizer reads some codes as five units. A line end smart line feed
+// joins on the page is the book's CR here, as in the text.
 
 #include <cstddef>
 
@@ -14,7 +15,6 @@ inline constexpr std::size_t BarrierLength(char16_t unit) {
     switch (unit) {
         case layout::kCodeStart: return 4;
         case layout::kSpanEnd: return 3;
-        case layout::JoinedLine: return 1;
         default: return 0;
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The scans of Find and Finding Collections over a chapter's units. Three kinds of unit are
+// The scans of Find and Finding Collections over a chapter's units. Two kinds of unit are
 // barriers that no match may hold, stepped over as wholes: a code start with the three
-// units after it, a span end with the two units after it, and a joined line. Every other
-// unit is ordinary. A match is a run of ordinary units that equals `pattern`, which the
+// units after it and a span end with the two units after it. Every other unit is ordinary. A match is a run of ordinary units that equals `pattern`, which the
 // caller has upper-cased, unit by unit, a text unit folded as FoldTextUnit says.
 //
 // Barriers are found by reading the text forwards, from `from` for SearchForward and from

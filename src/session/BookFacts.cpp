@@ -18,7 +18,7 @@ std::size_t CodeLength(char16_t unit) {
 }
 
 bool Uncounted(char16_t unit) {
-    return unit == u'\r' || unit == u'\n' || unit == layout::JoinedLine || (unit >= 0xDC00 && unit <= 0xDFFF);
+    return unit == u'\r' || unit == u'\n' || (unit >= 0xDC00 && unit <= 0xDFFF);
 }
 
 std::string EncodingName(std::uint32_t encode) {

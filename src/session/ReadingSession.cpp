@@ -160,7 +160,7 @@ void ReadingSession::LayOutAt(std::uint32_t offset) {
     // A packaged book's chapters are paginated at once: the thread does not take the
     // book's pictures along.
     const bool counted = !doc_.isPackaged;
-    if (layout_.RelayoutAt(PaginatedText(), NoteOffsets(), offset,
+    if (layout_.RelayoutAt(Text(), NoteOffsets(), offset,
                            counted ? countNotifier_ : std::function<void()>{}))
         ReportLaidOut();
     listener_->Relaid();
@@ -408,12 +408,6 @@ bool ReadingSession::Return() {
 }
 
 std::span<const char16_t> ReadingSession::Text() const {
-    if (open_ && layout_.Counting()) return layout_.PreviewText();
-    if (!open_ || !doc_.BookText) return {};
-    return {doc_.BookText.get(), doc_.textLength};
-}
-
-std::span<char16_t> ReadingSession::PaginatedText() {
     if (open_ && doc_.Loading()) return doc_.PreviewText();
     if (!open_ || !doc_.BookText) return {};
     return {doc_.BookText.get(), doc_.textLength};

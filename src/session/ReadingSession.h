@@ -166,10 +166,10 @@ public:
     // after "Not Enough Memory!".
     bool TakeCountedPages();
 
-    // The text the pages are laid out over: BookText while a book is open, else empty.
-    // Only pagination rewrites it. While a long text is loaded or counted it is the part
-    // around the reading place, at its places (0 elsewhere): what reads the whole text
-    // waits until Counting is over.
+    // The text the pages are laid out over: BookText while a book is open, else empty. It
+    // stays as it was loaded: pagination only reads it. While a long text is loaded it is
+    // the part around the reading place, at its places (0 elsewhere): what reads the whole
+    // text waits until Loading is over.
     std::span<const char16_t> Text() const;
     std::uint32_t CurrentPageStart() const;
     // Where the reader is: the start of the page last turned to.
@@ -195,7 +195,6 @@ private:
     std::int32_t CountingProgress() const;
     // The place the part of a text still loading was decoded for.
     std::uint32_t PreviewedPlace() const;
-    std::span<char16_t> PaginatedText();
     void TakeLinkHistory(const std::vector<annotations::LinkRecord>& saved);
     void TakeEncode(std::uint32_t encode) { options_.Encode = encode; }
     void TakeSuggestedDisplay(annotations::SavedReading& saved);

@@ -38,17 +38,14 @@ bool AnyChanged(const std::array<Dword, N>& fields, const ReaderSettings& a,
     return false;
 }
 
-constexpr std::uint32_t kVerticalDisplay = 1;
-
+// Layout never changes the text, so orientation, smart line feed and fonts only lay it out
+// again; what the text itself holds comes from the file.
 bool NeedsReload(const ReaderSettings& a, const ReaderSettings& b, const OpenBookState& book) {
     if (!book.loaded) return false;
-    // Smart line feed joined line ends in the text itself; ruby readings are in the text
-    // a markup chapter was converted to.
-    if (a.SmartCR != b.SmartCR || a.RubyText != b.RubyText) return true;
+    // Ruby readings are in the text a markup chapter was converted to.
+    if (a.RubyText != b.RubyText) return true;
     // The text in memory is the old decoding; a packaged book's chapters keep their own.
-    if (a.Encode != b.Encode && !book.packaged) return true;
-    // Vertical writing turned box lines in the text itself, and nothing turns them back.
-    return a.Display == kVerticalDisplay && b.Display != kVerticalDisplay;
+    return a.Encode != b.Encode && !book.packaged;
 }
 
 std::string CaptionFor(const ReaderSettings& settings, const OpenBookState& book) {

@@ -39,7 +39,8 @@ struct SettingsChange {
     // the offset it was showing.
     bool relayout = false;
     // The open book is loaded again from LastFile before the relayout, because the text in
-    // memory was rewritten or decoded for settings no longer in force. Only with relayout.
+    // memory was decoded or converted for settings no longer in force (Encode, RubyText).
+    // Only with relayout.
     bool reload = false;
 };
 

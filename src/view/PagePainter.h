@@ -17,8 +17,8 @@ namespace view {
 inline constexpr platform::ColorRef kRuleDark = 0x00808080;
 inline constexpr platform::ColorRef kRuleLight = 0x00C8D0D4;
 
-// `highlights`: the current chapter's highlights in list order. Nothing of the text is
-// rewritten once the text has been paginated with the settings in force.
+// `highlights`: the current chapter's highlights in list order. The text is the one the
+// layout's table was paginated over; it is only read.
 void PaintPage(platform::Canvas& canvas, PageImages& images, const layout::PageLayout& layout,
                std::span<const char16_t> text, std::span<const HighlightRange> highlights);
 // The same for page `page` of the table, as it will look once current.

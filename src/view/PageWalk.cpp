@@ -16,11 +16,12 @@ PageWalk::PageWalk(const layout::PageLayout& layout, std::span<const char16_t> t
     const layout::PageEntry& row = layout.pages().Row(page);
     state_.Begin(layout.pages().PageStart(page), layout.pages().PageEnd(page),
                  geometry_.baseLineHeight, row.linkState, row.textColor);
+    joined_ = layout::JoinedLineCursor(layout.pages().joined(), state_.scanPos);
     x_ = geometry_.textArea.left;
 }
 
 bool PageWalk::Next() {
-    if (!layout::NextToken(state_, text_, rules_)) return false;
+    if (!layout::NextToken(state_, text_, rules_, joined_)) return false;
     if (state_.tokenKind == TokenKind::TabStop)
         x_ = layout::NextTabColumn(x_, geometry_.textArea.left, geometry_.tabWidth);
     layout::FitWordToLine(state_, text_, rules_, geometry_);

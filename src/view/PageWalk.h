@@ -1,6 +1,7 @@
 #pragma once
-// The token walk over one page, placing each token exactly as pagination placed it. The
-// painters draw what it places; hit testing and the selection's inversion walk it too.
+// The token walk over one page, placing each token exactly as pagination placed it: the
+// line ends pagination joined are those its table records. The painters draw what it
+// places; hit testing and the selection's inversion walk it too.
 
 #include <cstdint>
 #include <span>
@@ -13,8 +14,9 @@ namespace view {
 
 class PageWalk {
 public:
-    // The walk over page `page` of `layout` (which must outlive it), starting from the
-    // colour and link state stored for the page. A page the table does not hold is empty.
+    // The walk over page `page` of `layout` (which must outlive it, its table unchanged),
+    // starting from the colour and link state stored for the page. A page the table does
+    // not hold is empty.
     PageWalk(const layout::PageLayout& layout, std::span<const char16_t> text, std::int32_t page);
 
     // Reads the next token and places it: tab stop, wrap to a new line, a picture's line
@@ -35,6 +37,7 @@ private:
     layout::TokenRules rules_;
     std::span<const char16_t> text_;
     layout::LayoutState state_;
+    layout::JoinedLineCursor joined_;
     std::int32_t x_ = 0;
     std::int32_t lineOffset_ = 0;
 };

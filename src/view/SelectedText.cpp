@@ -28,8 +28,7 @@ std::u16string SelectedText(std::span<const char16_t> text, std::uint32_t selSta
             i += CodeLengthAt(text, i);
             continue;
         }
-        // Smart line feed joins a line end in place for the layout; the copy is the book's text.
-        copy += unit == layout::JoinedLine ? layout::kCarriageReturn : unit;
+        copy += unit;
         ++i;
     }
     return copy;

@@ -7,9 +7,9 @@
 
 namespace view {
 
-// The units [selStart, selEnd) of `text` with the inline codes dropped and each joined line
-// end given back as the line end it was; it ends early at a zero unit. Offsets past the
-// end of `text` count as its end.
+// The units [selStart, selEnd) of `text` with the inline codes dropped; a line end smart
+// line feed joined on the page is the line end the book has. It ends early at a zero unit.
+// Offsets past the end of `text` count as its end.
 std::u16string SelectedText(std::span<const char16_t> text, std::uint32_t selStart,
                             std::uint32_t selEnd);
 

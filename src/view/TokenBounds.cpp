@@ -10,7 +10,8 @@ std::uint32_t TokenEndCovering(const layout::PageLayout& layout, std::span<const
     state.scanPos = from;
     state.scanEnd = static_cast<std::uint32_t>(text.size());
     const layout::TokenRules rules = layout.Rules();
-    while (layout::NextToken(state, text, rules))
+    layout::JoinedLineCursor joined(layout.pages().joined(), from);
+    while (layout::NextToken(state, text, rules, joined))
         if (state.scanPos > unit) return state.scanPos;
     return unit + 1;
 }

@@ -14,9 +14,11 @@ struct FormPair {
 // Sorted by unit.
 constexpr std::array kForms{
     FormPair{0x2013, 0xFE32},  // – en dash
+    FormPair{0x2014, 0xFF5C},  // — em dash, as the fullwidth vertical line
     FormPair{0x2015, 0xFE31},  // ― horizontal bar, the dash of GB text
     FormPair{0x2025, 0xFE30},  // ‥
     FormPair{0x2026, 0xFE19},  // …
+    FormPair{0x2500, 0x2502},  // ─ box-drawing line, as the vertical one
     FormPair{0x3001, 0xFE11},  // 、
     FormPair{0x3002, 0xFE12},  // 。
     FormPair{0x3008, 0xFE3F},  // 〈
@@ -49,6 +51,15 @@ constexpr std::array kForms{
 static_assert(std::is_sorted(kForms.begin(), kForms.end(),
                              [](const FormPair& a, const FormPair& b) { return a.unit < b.unit; }));
 
+template <char16_t (*Form)(char16_t)>
+std::u16string_view FormsOf(std::u16string_view text, std::u16string& buffer) {
+    auto first = std::find_if(text.begin(), text.end(), [](char16_t u) { return Form(u) != u; });
+    if (first == text.end()) return text;
+    buffer.assign(text);
+    for (char16_t& unit : buffer) unit = Form(unit);
+    return buffer;
+}
+
 }  // namespace
 
 char16_t VerticalForm(char16_t unit) {
@@ -59,12 +70,13 @@ char16_t VerticalForm(char16_t unit) {
 }
 
 std::u16string_view VerticalForms(std::u16string_view text, std::u16string& buffer) {
-    auto first = std::find_if(text.begin(), text.end(),
-                              [](char16_t u) { return VerticalForm(u) != u; });
-    if (first == text.end()) return text;
-    buffer.assign(text);
-    for (char16_t& unit : buffer) unit = VerticalForm(unit);
-    return buffer;
+    return FormsOf<VerticalForm>(text, buffer);
+}
+
+char16_t HorizontalForm(char16_t unit) { return unit == 0xFF5C ? char16_t{0x2014} : unit; }
+
+std::u16string_view HorizontalForms(std::u16string_view text, std::u16string& buffer) {
+    return FormsOf<HorizontalForm>(text, buffer);
 }
 
 }  // namespace view

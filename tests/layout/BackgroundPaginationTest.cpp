@@ -23,8 +23,9 @@ std::vector<std::uint32_t> StartsOf(const layout::PageTable& table) {
     return starts;
 }
 
+// The rows and the record of joined line ends.
 bool SameRows(const layout::PageTable& a, const layout::PageTable& b) {
-    if (a.rows().size() != b.rows().size()) return false;
+    if (a.rows().size() != b.rows().size() || !(a.joined() == b.joined())) return false;
     for (std::size_t i = 0; i < a.rows().size(); ++i) {
         const layout::PageEntry& x = a.rows()[i];
         const layout::PageEntry& y = b.rows()[i];
@@ -64,15 +65,13 @@ protected:
         layout.BuildFonts(metrics);
         layout.ComputeGeometry(kPage);
     }
-    // What the synchronous pass gives, over a copy of `book`.
-    std::pair<layout::PageTable, std::u16string> Synchronous(std::u16string book) {
+    // What the synchronous pass gives over `book`, which it leaves as it is.
+    layout::PageTable Synchronous(const std::u16string& book) {
         layout::PageTable table;
-        layout::Paginate(table, {book.data(), book.size()}, layout.geometry(), layout.Rules(),
-                         settings.SmartCR != 0);
-        return {std::move(table), std::move(book)};
+        layout::Paginate(table, book, layout.geometry(), layout.Rules(), settings.SmartCR != 0);
+        return table;
     }
-    // Runs `check` over each real book in each setting, with the synchronous pass's table
-    // and text.
+    // Runs `check` over each real book in each setting, with the synchronous pass's table.
     template <class Check>
     void ForEachBookAndSetting(Check check) {
         for (const char* name : kBooks) {
@@ -81,57 +80,55 @@ protected:
             for (const Setting& setting : kSettings) {
                 SCOPED_TRACE(std::string(name) + ", " + setting.name);
                 Arrange(setting);
-                auto [table, text] = Synchronous(book);
+                const layout::PageTable table = Synchronous(book);
                 ASSERT_GT(table.pageCount(), 20);
-                check(book, table, text);
+                // The blank lines of the start at least, and smart line feed's joins.
+                EXPECT_EQ(table.joined().offsets().empty(), book[0] != u'\r' && setting.smartCR == 0);
+                check(book, table);
             }
         }
     }
 };
 
-// The table a pass on its own thread hands back, and the text it leaves, are those of the
-// synchronous pass, for every orientation and smart line feed on and off; a pass over the
-// text a pass left gives the same again.
+// The table a pass on its own thread hands back, with the line ends it joined, is the
+// synchronous pass's, for every orientation and smart line feed on and off; the text is
+// the same after as before.
 TEST_F(BackgroundPagination, EqualsTheSynchronousPass) {
-    ForEachBookAndSetting([&](const std::u16string& book, const layout::PageTable& table,
-                              const std::u16string& text) {
-        std::u16string counted = book;
-        for (int pass = 0; pass < 2; ++pass) {
-            SCOPED_TRACE(pass == 0 ? "as loaded" : "as a pass left it");
-            layout::BackgroundPagination background;
-            ASSERT_TRUE(background.Start({counted.data(), counted.size()}, layout.geometry(),
-                                         layout.Rules(), settings.SmartCR != 0, nullptr));
-            ASSERT_TRUE(WaitReady(background));
-            auto result = background.Take();
-            ASSERT_TRUE(result);
-            EXPECT_TRUE(SameRows(*result, table));
-            EXPECT_EQ(counted, text);
-            EXPECT_FALSE(background.Pending());
-        }
+    ForEachBookAndSetting([&](const std::u16string& book, const layout::PageTable& table) {
+        const std::u16string counted = book;
+        layout::BackgroundPagination background;
+        ASSERT_TRUE(background.Start(counted, layout.geometry(), layout.Rules(),
+                                     settings.SmartCR != 0, nullptr));
+        ASSERT_TRUE(WaitReady(background));
+        auto result = background.Take();
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(SameRows(*result, table));
+        EXPECT_TRUE(counted == book);
+        EXPECT_FALSE(background.Pending());
     });
 }
 
 // The pages laid out ahead from a page start of the whole table are that table's pages,
-// and they rewrite their units as the whole pass does.
+// and they join the line ends the whole pass joins there.
 TEST_F(BackgroundPagination, PagesAheadAreTheTablesPages) {
-    ForEachBookAndSetting([&](const std::u16string& book, const layout::PageTable& table,
-                              const std::u16string& text) {
+    ForEachBookAndSetting([&](const std::u16string& book, const layout::PageTable& table) {
         const std::vector<std::uint32_t> starts = StartsOf(table);
         const std::int32_t pages = table.pageCount();
         for (std::int32_t first : {0, 1, pages / 3, pages / 2, pages - 3, pages - 1}) {
             SCOPED_TRACE(first);
-            std::u16string untouched = book;
             layout::PageTable ahead;
-            layout::PaginateAhead(ahead, {untouched.data(), untouched.size()}, layout.geometry(),
-                                  layout.Rules(), settings.SmartCR != 0,
-                                  layout::PassStartAt(untouched, starts[static_cast<std::size_t>(first)],
+            layout::PaginateAhead(ahead, book, layout.geometry(), layout.Rules(), settings.SmartCR != 0,
+                                  layout::PassStartAt(book, starts[static_cast<std::size_t>(first)],
                                                       layout.Rules(), settings.SmartCR != 0),
                                   8);
             const std::vector<std::uint32_t> got = StartsOf(ahead);
             const std::size_t end = std::min(starts.size(), static_cast<std::size_t>(first) + got.size());
             EXPECT_EQ(got, std::vector<std::uint32_t>(starts.begin() + first, starts.begin() + end));
-            for (std::size_t i = got.front(); i < got.back(); ++i)
-                if (untouched[i] != text[i]) ADD_FAILURE() << "unit " << i << " rewritten otherwise";
+            std::vector<std::uint32_t> joinedThere;
+            for (std::uint32_t cr : table.joined().offsets())
+                if (cr >= got.front() && cr < got.back()) joinedThere.push_back(cr);
+            const std::span<const std::uint32_t> aheadJoined = ahead.joined().offsets();
+            EXPECT_EQ(std::vector<std::uint32_t>(aheadJoined.begin(), aheadJoined.end()), joinedThere);
         }
     });
 }
@@ -144,10 +141,9 @@ std::u16string LongBook() {
     return book;
 }
 
-// While the table is counted the pages from the reading place are there, laid out over a
-// copy of the text around it; a relayout, a synchronous one or the close of the book during
-// the count leaves no table of the pass it stopped, and the text is what the synchronous
-// passes would have left.
+// While the table is counted the pages from the reading place are there, laid out over the
+// text the count reads, from any place of it; a relayout, a synchronous one or the close of
+// the book during the count leaves no table of the pass it stopped, and the text as it was.
 TEST_F(BackgroundPagination, RelayoutAndCloseDuringTheCount) {
     const std::u16string book = LongBook();
     if (book.empty()) GTEST_SKIP() << "debian-reference is not installed";
@@ -161,47 +157,40 @@ TEST_F(BackgroundPagination, RelayoutAndCloseDuringTheCount) {
     EXPECT_TRUE(layout.Counting());
     EXPECT_EQ(layout.pageCount(), layout::PageLayout::kPagesAhead);
     EXPECT_EQ(layout.pages().PageStart(0), place);
-    EXPECT_EQ(layout.PreviewText().size(), book.size());
     EXPECT_TRUE(layout.PreviewHolds(place + 1000));
-    EXPECT_TRUE(std::equal(book.begin() + place - 100, book.begin() + place,
-                           layout.PreviewText().begin() + place - 100));
+    EXPECT_TRUE(layout.PreviewHolds(0));
+    EXPECT_TRUE(layout.PreviewHolds(static_cast<std::uint32_t>(book.size())));
+    EXPECT_FALSE(layout.PreviewHolds(static_cast<std::uint32_t>(book.size()) + 1));
 
-    // A smaller page while the first count runs: only the second count's table arrives,
-    // over the text the first left part-done.
+    // A smaller page while the first count runs: only the second count's table arrives.
     layout.ComputeGeometry({0, 0, 300, 200});
     readies = 0;
     EXPECT_FALSE(layout.RelayoutAt(Text(), {}, place, onReady));
-    auto [table, rewritten] = Synchronous(book);
+    const layout::PageTable table = Synchronous(book);
     for (int i = 0; i < 20000 && readies == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(readies, 1);
     ASSERT_TRUE(layout.TakeCountedPages({}, place));
     EXPECT_FALSE(layout.Counting());
     EXPECT_TRUE(SameRows(layout.pages(), table));
-    EXPECT_EQ(text, rewritten);
-    EXPECT_TRUE(layout.PreviewText().empty());
+    EXPECT_TRUE(text == book);
+    EXPECT_FALSE(layout.PreviewHolds(place));
     EXPECT_EQ(layout.pages().PageStart(layout.currentPage()) <= place, true);
     EXPECT_FALSE(layout.TakeCountedPages({}, place));
 
     // A synchronous relayout during a count replaces it.
-    text = book;
     EXPECT_FALSE(layout.RelayoutAt(Text(), {}, place, onReady));
     layout.Relayout(Text(), {});
     EXPECT_FALSE(layout.Counting());
     EXPECT_FALSE(layout.TakeCountedPages({}, place));
     EXPECT_TRUE(SameRows(layout.pages(), table));
-    EXPECT_EQ(text, rewritten);
 
-    // Closing: the count is dropped; the text is as the synchronous pass leaves it as far
-    // as the count came, and as loaded after.
-    text = book;
+    // Closing: the count is dropped, and the text was only read.
     EXPECT_FALSE(layout.RelayoutAt(Text(), {}, place, onReady));
     layout.CancelCounting();
     EXPECT_FALSE(layout.Counting());
-    EXPECT_TRUE(layout.PreviewText().empty());
-    std::size_t differ = 0;
-    while (differ < book.size() && text[differ] == rewritten[differ]) ++differ;
-    EXPECT_TRUE(std::u16string_view(text).substr(differ) == std::u16string_view(book).substr(differ));
+    EXPECT_FALSE(layout.PreviewHolds(place));
+    EXPECT_TRUE(text == book);
 }
 
 // The layout goes while its count runs: the thread is stopped, nothing is left behind.
@@ -215,9 +204,9 @@ TEST_F(BackgroundPagination, DestroyedWhileCounting) {
     other->ComputeGeometry(kPage);
     EXPECT_FALSE(other->RelayoutAt(Text(), {}, 0, [] {}));
     other.reset();
-    std::u16string counted = book;  // outlives the pass, which is stopped as it goes
+    const std::u16string counted = book;  // outlives the pass, which is stopped as it goes
     layout::BackgroundPagination pass;
-    EXPECT_TRUE(pass.Start({counted.data(), counted.size()}, layout.geometry(), layout.Rules(), true, nullptr));
+    EXPECT_TRUE(pass.Start(counted, layout.geometry(), layout.Rules(), true, nullptr));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ using layout::detail::MarksWatched;
 bool Plain(char16_t unit, bool watchCommas, MarksWatched marks) {
     if (marks != MarksWatched::None && layout::IsOpeningBracket(unit)) return false;
     if (marks == MarksWatched::All && layout::IsClosingMark(unit)) return false;
-    return layout::detail::IsPlainWide(unit, watchCommas, true);
+    return layout::detail::IsPlainWide(unit, watchCommas);
 }
 
 TEST(PlainWideBits, EveryUnitAsIsPlainWideWithAndWithoutCommasWatchedAndLineBreakingRules) {

@@ -71,10 +71,13 @@ std::vector<std::int32_t> JoinWidths(LayoutFixture& f) {
     layout::LayoutState state;
     state.scanEnd = static_cast<std::uint32_t>(f.text.size());
     layout::TokenRules rules = f.layout.Rules();
-    while (layout::NextToken(state, f.Text(), rules, false, false))
-        if (f.text[state.scanPos - 1] == layout::JoinedLine ||
-            (f.settings.Justify && f.text[state.scanPos - 1] == layout::kCarriageReturn))
+    const layout::JoinedLines& joined = f.layout.pages().joined();
+    layout::JoinedLineCursor cursor(joined, 0);
+    while (layout::NextToken(state, f.Text(), rules, cursor)) {
+        const std::uint32_t at = state.scanPos - 1;
+        if (f.text[at] == layout::kCarriageReturn && (f.settings.Justify || joined.Holds(at)))
             widths.push_back(state.tokenWidth);
+    }
     return widths;
 }
 
@@ -134,7 +137,7 @@ TEST_F(SmartLineFeed, OffKeepsEveryLineEndButThoseAtTheStart) {
     EXPECT_EQ(Joined(), u"++Intro.\rHello,\rworld");
 }
 
-TEST_F(SmartLineFeed, NoLineFeedBreaksNoLineAndRewritesNothing) {
+TEST_F(SmartLineFeed, NoLineFeedBreaksNoLineAndJoinsNothing) {
     settings.Justify = 1;
     LayOut(u"\rab\rcd\ref\rgh\rij\rkl\rmn");
     EXPECT_EQ(Joined(), u"\rab\rcd\ref\rgh\rij\rkl\rmn");
@@ -144,7 +147,7 @@ TEST_F(SmartLineFeed, NoLineFeedBreaksNoLineAndRewritesNothing) {
 
 TEST_F(SmartLineFeed, RelayoutAfterRelayoutJoinsTheSameLineEnds) {
     // Headings after a comma and paragraphs joined at commas: each relayout, at another
-    // size or orientation, must leave the lines of the first one.
+    // size or orientation, must leave the lines of the first one, and the text as it was.
     const std::u16string texts[] = {
         u"Intro.\ra,b\rcc\rdd\ree",
         u"Contents\rOne, two\rThree\rFour\rFive\r",
@@ -163,6 +166,7 @@ TEST_F(SmartLineFeed, RelayoutAfterRelayoutJoinsTheSameLineEnds) {
         }
         EXPECT_EQ(Joined(), joined);
         EXPECT_EQ(Starts(), starts);
+        EXPECT_EQ(text, original);
     }
 }
 

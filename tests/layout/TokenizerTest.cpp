@@ -27,15 +27,15 @@ std::ostream& operator<<(std::ostream& out, const Token& t) {
 
 class Tokenizer : public ::testing::Test, public LayoutFixture {
 protected:
-    // Every token of `units` as the painters read them (no rewriting).
+    // Every token of `units` as the painters read them, with the line ends the layout joined.
     std::vector<Token> Tokens(std::u16string units) {
-        LayOut(units);
-        text = std::move(units);  // the units as given, before pagination rewrote any
+        LayOut(std::move(units));
         layout::TokenRules rules = layout.Rules();
         state = {};
         state.Begin(0, static_cast<std::uint32_t>(text.size()), 20, 0, settings.FontCRef);
+        layout::JoinedLineCursor joined(layout.pages().joined(), 0);
         std::vector<Token> tokens;
-        while (layout::NextToken(state, Text(), rules, false, false)) {
+        while (layout::NextToken(state, Text(), rules, joined)) {
             tokens.push_back({state.tokenKind, state.tokenStart, state.scanPos, state.tokenWidth,
                               state.breakAfter});
             state.tokenStart = state.scanPos;
@@ -167,19 +167,6 @@ TEST_F(Tokenizer, PicturesTakeTheirSizeAlongTheLine) {
         EXPECT_EQ(state.tokenHeight, c.height);
         EXPECT_EQ(state.pictureIndex, c.entry);
     }
-}
-
-TEST_F(Tokenizer, DashesAndBoxLinesTurnWithTheOrientationAtEachPagination) {
-    const std::u16string dashes = u"\x2014\xFF5C\x2500";
-    settings.Display = 1;
-    LayOut(dashes);
-    EXPECT_EQ(text, u"\xFF5C\xFF5C\x2502");
-    settings.Display = 0;
-    Relayout();
-    EXPECT_EQ(text, u"\x2014\x2014\x2502") << "a box line stays turned until the text is loaded again";
-    settings.Display = 2;
-    LayOut(dashes);
-    EXPECT_EQ(text, u"\x2014\x2014\x2500");
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ TEST(ContextLine, StopsAtTheUnitThatBringsTheWidthToThirty) {
     }
 }
 
-// Control units, joined lines and codes take their width but show nothing; an argument
-// unit is a number, not a character.
+// Control units and codes take their width but show nothing; an argument unit is a number,
+// not a character.
 TEST(ContextLine, ControlUnitsAndCodesAreCountedButNotCopied) {
     EXPECT_EQ(Line(u"a\tb\u0003c", 0), u"abc");
     EXPECT_EQ(Line(u"A" + FontColor(u'Z') + u"B" + testing_support::EndLink() + u"C", 0), u"ABC");
@@ -56,7 +56,7 @@ TEST(ContextLine, EachLineEndShowsAsOneMark) {
         {"LF", u"end\nnext", u"end\u21B5next"},
         {"CR LF is one line end", u"end\r\nnext", u"end\u21B5next"},
         {"an empty line between", u"end\r\n\r\nnext", u"end\u21B5\u21B5next"},
-        {"a joined line shows nothing", u"end\u0003next", u"endnext"},
+        {"a control unit between shows nothing", u"end\u0003next", u"endnext"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

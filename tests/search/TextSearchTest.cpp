@@ -59,19 +59,21 @@ TEST(TextSearch, AsciiLettersMatchInEitherCaseOtherLettersOnlyAsCapitals) {
     });
 }
 
-TEST(TextSearch, CodesAndJoinedLinesAreBarriersNoMatchCrosses) {
+// A line end smart line feed joins on the page is the book's CR in the text: a phrase
+// across it does not match, as across any line end.
+TEST(TextSearch, CodesAreBarriersNoMatchCrosses) {
     Check({
         {"colour code in a word", u"wo" + FontColor(0x00FF) + u"rd", u"word", Forward, 0, kNone},
         {"link code in a word", u"wo" + NameLink(3) + u"rd", u"word", Forward, 0, kNone},
         {"span end in a word", u"wo" + EndLink() + u"rd", u"word", Forward, 0, kNone},
-        {"joined line in a phrase", u"red\u0003fox", u"redfox", Forward, 0, kNone},
+        {"a line end in a phrase", u"red\rfox", u"redfox", Forward, 0, kNone},
         {"backwards over a code", u"wo" + FontColor(0x00FF) + u"rd", u"word", Backward, 9, kNone},
-        {"backwards over a joined line", u"red\u0003fox", u"redfox", Backward, 7, kNone},
+        {"backwards over a line end", u"red\r\nfox", u"redfox", Backward, 8, kNone},
         {"word right after a code", FontColor(0x00FF) + u"word", u"word", Forward, 0, 4},
         {"word right before an end", u"word" + SpanEnd(7), u"word", Forward, 0, 0},
-        {"word between joined lines", u"a\u0003word\u0003b", u"word", Backward, 8, 2},
+        {"word between line ends", u"a\rword\rb", u"word", Backward, 8, 2},
         {"CR and TAB are ordinary", u"a\rb\tc", u"a\rb\tc", Forward, 0, 0},
-        {"a pattern holding a barrier unit", u"red\u0003fox", u"red\u0003fox", Forward, 0, kNone},
+        {"a pattern holding a barrier unit", u"red\u0002fox", u"red\u0002fox", Forward, 0, kNone},
     });
 }
 
@@ -180,7 +182,7 @@ std::optional<std::uint32_t> LiteralBackward(std::u16string_view text, std::size
 }
 
 // Texts dense with candidates, codes whose argument units look like letters or like code
-// starts, joined lines and combining marks, long enough for the scan's eight-unit blocks.
+// starts, control units and combining marks, long enough for the scan's eight-unit blocks.
 TEST(TextSearch, AgreesWithTheRulesReadLiterallyOnDenseTexts) {
     const std::u16string alphabet = u"aAbB\u0001\u0002\u0003\r\u00e9\u00c9 \u0301";
     const std::u16string letters = u"aAbB \u00e9\u0301";

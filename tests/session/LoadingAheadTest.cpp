@@ -266,7 +266,7 @@ TEST_F(LoadingAhead, TheRestOfTheFileSettlesWhatItsFirstRunLeftOpen) {
 // table and place end as the synchronous open leaves them. Once the file's time is not the
 // kept one, the runs are not taken.
 TEST_F(LoadingAhead, AReopenFindsItsPlaceByTheRunsItsLastOpenKept) {
-    const Case c = kCases[3];  // Big5, portrait, middle: the pages ahead rewrite nothing
+    const Case c = kCases[3];  // Big5, portrait, middle
     const std::u16string prose = LongProse(c.chapter);
     if (prose.empty()) GTEST_SKIP() << "debian-reference is not installed";
     const std::string path = dir_.Write("long.txt", Encoded(prose, c.encoding));

@@ -68,9 +68,9 @@ TEST(CompareSettings, EachKindOfChangeAsksForItsSteps) {
         {"background only: saved, no new pages",
          [](SettingsSnapshot& s) { s.settings.BGCRef = 0x00C0FFEE; }, kTextBook,
          Expected().Save()},
-        {"smart line feed off: the joined lines come back from the file",
+        {"smart line feed off: the text never held the joins, nothing to reload",
          [](SettingsSnapshot& s) { s.settings.SmartCR = 0; }, kTextBook,
-         Expected().Save().Relayout().Reload()},
+         Expected().Save().Relayout()},
         {"ruby readings off: the chapter is converted again",
          [](SettingsSnapshot& s) { s.settings.RubyText = 0; }, kTextBook,
          Expected().Save().Relayout().Reload()},
@@ -117,21 +117,25 @@ TEST(CompareSettings, TheCaptionFollowsShowTitleAndTheBookInHand) {
     EXPECT_EQ(CompareSettings(before, after, kNoBook).title, "Quirel");
 }
 
-TEST(CompareSettings, LeavingVerticalWritingReloadsEnteringItDoesNot) {
+// Vertical forms are drawn, not stored, and smart line feed's joins are the layout's: no
+// turn of the page and no line-end setting reads the file again, whichever book is open.
+TEST(CompareSettings, OrientationAndLineEndSettingsOnlyRelayOut) {
     struct Turn {
         std::uint32_t from, to;
-        bool reload;
     };
-    for (const Turn& t : {Turn{1, 0, true}, Turn{1, 2, true}, Turn{0, 1, false},
-                          Turn{0, 2, false}, Turn{2, 0, false}}) {
+    for (const Turn& t : {Turn{1, 0}, Turn{1, 2}, Turn{0, 1}, Turn{0, 2}, Turn{2, 0}}) {
         SCOPED_TRACE(std::to_string(t.from) + " to " + std::to_string(t.to));
         SettingsSnapshot before = Initial();
         SettingsSnapshot after = Initial();
         before.settings.Display = t.from;
         after.settings.Display = t.to;
-        SettingsChange change = CompareSettings(before, after, kTextBook);
-        EXPECT_TRUE(change.relayout);
-        EXPECT_EQ(change.reload, t.reload);
+        after.settings.SmartCR ^= 1;
+        after.settings.Justify ^= 1;
+        for (const OpenBookState& book : {kTextBook, kPackagedBook}) {
+            SettingsChange change = CompareSettings(before, after, book);
+            EXPECT_TRUE(change.relayout);
+            EXPECT_FALSE(change.reload);
+        }
     }
 }
 

@@ -68,14 +68,14 @@ public:
         layout.ComputeGeometry(client);
         layout.Relayout(Text(), notes);
     }
-    // Again over the text as the last layout left it, as a settings change does.
+    // Again over the same text, as a settings change does.
     void Relayout() {
         layout.BuildFonts(metrics);
         layout.ComputeGeometry(layout.geometry().clientRect);
         layout.Relayout(Text(), {});
     }
 
-    std::span<char16_t> Text() { return {text.data(), text.size()}; }
+    std::span<const char16_t> Text() const { return {text.data(), text.size()}; }
 
     std::vector<std::uint32_t> Starts() const {
         std::vector<std::uint32_t> starts;
@@ -98,11 +98,11 @@ public:
         return pages;
     }
 
-    // The text with each joined line end shown as '+'.
+    // The text with each line end the layout joined shown as '+'.
     std::u16string Joined() const {
         std::u16string shown = text;
-        for (char16_t& unit : shown)
-            if (unit == layout::JoinedLine) unit = u'+';
+        for (std::uint32_t cr : layout.pages().joined().offsets())
+            if (cr < shown.size()) shown[cr] = u'+';
         return shown;
     }
 

@@ -60,12 +60,13 @@ TEST_F(RunSettingsTest, BackgroundAloneIsSavedWithoutRelayout) {
     EXPECT_EQ(StoredSettings().BGCRef, 0xC0D0E0u);
 }
 
-TEST_F(RunSettingsTest, SmartLineFeedOffReloadsTheBook) {
+// The joined line ends are the layout's, not the text's: the same text is laid out again.
+TEST_F(RunSettingsTest, SmartLineFeedOffRelaysOutWithoutReloading) {
     Settings().SmartCR = 1;
     auto change = RunSheet([this](SettingsSheet& s) { ClickBox(s, kAdvanced, "smartLineFeed"); });
     ASSERT_TRUE(change);
     EXPECT_TRUE(change->relayout);
-    EXPECT_TRUE(change->reload);
+    EXPECT_FALSE(change->reload);
     EXPECT_EQ(StoredSettings().SmartCR, 0u);
 }
 

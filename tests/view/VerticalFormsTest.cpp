@@ -21,8 +21,8 @@ using view::RecordingCanvas;
 using Calls = std::vector<std::string>;
 
 TEST(VerticalForms, EachMarkHasItsForm) {
-    const std::u16string marks = u"、。，：；！？「」『』（）【】《》〈〉〔〕｛｝〖〗［］…‥–―";
-    const std::u16string forms = u"︑︒︐︓︔︕︖﹁﹂﹃﹄︵︶︻︼︽︾︿﹀︹︺︷︸︗︘﹇﹈︙︰︲︱";
+    const std::u16string marks = u"、。，：；！？「」『』（）【】《》〈〉〔〕｛｝〖〗［］…‥–―—─";
+    const std::u16string forms = u"︑︒︐︓︔︕︖﹁﹂﹃﹄︵︶︻︼︽︾︿﹀︹︺︷︸︗︘﹇﹈︙︰︲︱｜│";
     ASSERT_EQ(marks.size(), forms.size());
     for (std::size_t i = 0; i < marks.size(); ++i) {
         SCOPED_TRACE(platform::Utf16ToUtf8(marks.substr(i, 1)));
@@ -31,10 +31,9 @@ TEST(VerticalForms, EachMarkHasItsForm) {
 }
 
 TEST(VerticalForms, OtherUnitsStayAsTheyAre) {
-    // U+FF5C is already upright in a column (the layout puts it in the em dash's place);
-    // ideographs, kana, the ideographic space and narrow text (drawn turned) have no other
-    // form.
-    for (char16_t unit : u"國あ\u3000\uFF5C\u2502\u2014a(,.\uFE31") {
+    // U+FF5C and U+2502 are already upright in a column; ideographs, kana, the ideographic
+    // space and narrow text (drawn turned) have no other form.
+    for (char16_t unit : u"國あ\u3000\uFF5C\u2502a(,.\uFE31") {
         EXPECT_EQ(view::VerticalForm(unit), unit) << std::hex << static_cast<int>(unit);
     }
     std::u16string buffer;
@@ -43,16 +42,60 @@ TEST(VerticalForms, OtherUnitsStayAsTheyAre) {
     EXPECT_EQ(view::VerticalForms(u"「國」", buffer), u"﹁國﹂");
 }
 
+TEST(HorizontalForms, OnlyTheUprightLineTurnsBackIntoTheDash) {
+    for (char16_t unit : u"國\u2014\u2500\u2502\uFE31\u300C,")
+        EXPECT_EQ(view::HorizontalForm(unit), unit) << std::hex << static_cast<int>(unit);
+    EXPECT_EQ(view::HorizontalForm(u'\uFF5C'), u'\u2014');
+    std::u16string buffer;
+    const std::u16string_view plain = u"國—";
+    EXPECT_EQ(view::HorizontalForms(plain, buffer).data(), plain.data());
+    EXPECT_EQ(view::HorizontalForms(u"國｜國", buffer), u"國—國");
+}
+
 class VerticalPunctuation : public ::testing::Test, public LayoutFixture {
 protected:
     Calls TextCalls(std::u16string units, std::uint32_t display) {
         settings.Display = display;
         LayOut(std::move(units));
+        return PaintedText();
+    }
+    Calls PaintedText() {
         RecordingCanvas canvas;
         view::PaintPage(canvas, canvas, layout, Text(), {});
         return canvas.Only("text");
     }
+    static std::vector<std::string> DrawnUnits(const Calls& calls) {
+        std::vector<std::string> units;
+        for (const std::string& call : calls) units.push_back(call.substr(call.rfind(' ') + 1));
+        return units;
+    }
 };
+
+// The em dash and the box-drawing line lie along the line: a column draws them upright, and
+// across the page the upright line a text made for columns has for its dash is drawn as the
+// em dash. The text is laid out again in each orientation and keeps the book's units, so
+// copy and Find see them after a vertical layout as before it.
+TEST_F(VerticalPunctuation, DashesAndBoxLinesAreDrawnForTheOrientationNotStored) {
+    const std::u16string book = u"\u2014\uFF5C\u2500";
+    const std::vector<std::string> column = {"｜", "｜", "│"};
+    const std::vector<std::string> across = {"—", "—", "─"};
+    struct Case {
+        std::uint32_t display;
+        const std::vector<std::string>& drawn;
+    };
+    settings.Display = 1;
+    LayOut(book);
+    for (const Case& c : {Case{1, column}, Case{0, across}, Case{2, across}, Case{1, column}}) {
+        SCOPED_TRACE(c.display);
+        settings.Display = c.display;
+        Relayout();
+        EXPECT_EQ(DrawnUnits(PaintedText()), c.drawn);
+        EXPECT_TRUE(text == book);
+        EXPECT_EQ(view::SelectedText(Text(), 0, 3), book);
+        EXPECT_EQ(search::SearchForward(Text(), 0, u"\u2014"), 0u);
+        EXPECT_EQ(search::SearchForward(Text(), 0, u"\u2500"), 2u);
+    }
+}
 
 TEST_F(VerticalPunctuation, IsDrawnInItsVerticalFormInTheSameCells) {
     const std::u16string book = u"「國、國」。";

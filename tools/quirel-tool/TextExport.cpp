@@ -16,7 +16,6 @@ std::size_t LayoutUnits(std::u16string_view text, std::size_t at) {
             return layout::CodeLength(kind, letter);
         }
         case layout::kSpanEnd: return layout::kSpanEndLength;
-        case layout::JoinedLine: return 1;
         default: return 0;
     }
 }
