@@ -3,7 +3,8 @@
 // sanitizers' verdict on reads and writes, it checks what must hold for any text: the page
 // table covers the text in order, every page paints, only text units are drawn, and laying
 // the text out again after another size gives the same pages and leaves the text as it was.
-// Seeds (fuzz/seeds/layout, one per orientation, written by hand): six setting bytes, then
+// Seeds (fuzz/seeds/layout, one per orientation, written by hand): six setting bytes (the
+// third's bits 5 to 7 choose Unicode's rules and how ambiguous widths go), then
 // UTF-16LE text with line ends, a tab stop, a link, a rule, a picture and a colour; the
 // line-breaking-* seeds have the rules on and Chinese and Japanese marks where narrow
 // lines end. The seeds named by hash were grown from them by fuzzing.
@@ -103,6 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.CharSpace = data[1] >> 4;
     settings.LineSpace = data[2] % 16;
     settings.LineBreakRules = (data[2] >> 4) & 1;
+    // Unicode's widths, runs and line breaks, or the legacy rule of a CJK encoding's text.
+    const layout::WidthRules widths{((data[2] >> 5) & 1) != 0,
+                                    static_cast<layout::AmbiguousWidth>((data[2] >> 6) % 3)};
     const platform::Rect client{0, 0, 4 + data[3] * 2, 4 + data[4] * 2};
     Pictures pictures(data[5]);
 
@@ -114,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Metrics metrics;
     layout::PageLayout layout(settings);
     layout.SetPictures(&pictures);
+    layout.SetWidthRules(widths);
     layout.BuildFonts(metrics);
     layout.ComputeGeometry(client);
     const std::uint32_t notes[] = {0, 5, 100};

@@ -150,18 +150,22 @@ void FitRunToLine(LayoutState& state, std::span<const char16_t> text, const Toke
                   std::int64_t lineWidth) {
     const std::size_t start = state.tokenStart;
     std::size_t at = ClusterEnd(text, start, state.tokenEnd);
+    // The class of the last base kept, as the tokenizer would have left it had the run
+    // ended there, so that every pass asks the same of what follows.
+    BreakContext context = StartContext(ClassOf(CodePointAt(text, start)));
     std::int64_t width = rules.runWidths->Width({text.data() + start, at - start});
     while (at < state.tokenEnd) {
         const std::size_t next = ClusterEnd(text, at, state.tokenEnd);
         const std::int64_t cluster = rules.runWidths->Width({text.data() + at, next - at});
         if (width + cluster > lineWidth) break;
         width += cluster;
+        context = Advance(context, ClassOf(CodePointAt(text, at)));
         at = next;
     }
     if (at >= state.tokenEnd) return;
     state.scanPos = state.tokenEnd = static_cast<std::uint32_t>(at);
     state.tokenWidth = rules.runWidths->Width({text.data() + start, at - start});
-    state.lastBreak = ClassOf(CodePointAt(text, at - 1)).breakClass;
+    state.lastBreak = context.before;
 }
 
 }  // namespace
