@@ -54,6 +54,9 @@ public:
     virtual std::optional<std::string> WebAddress(std::uint32_t number) const = 0;
     // The language the book declares (a BCP 47 tag as written), empty when it names none.
     virtual std::string Language() const = 0;
+    // In vertical writing the book sets its Latin letters and digits upright, one to a
+    // cell, rather than as words turned on their side.
+    virtual bool SetsLettersUpright() const = 0;
     // The book asks to be read in vertical writing, as a suggestion for its first opening.
     virtual bool SuggestsVertical() const = 0;
     // Which way the book's pages follow each other, whatever the orientation it is read in.

@@ -95,6 +95,7 @@ private:
         if (OneOf(name, kSkipped)) return;
         if (name == "html" || name == "body") {
             if (StyleIsVertical(Attribute(node, "style"))) result_.vertical = true;
+            if (StyleIsUpright(Attribute(node, "style"))) result_.upright = true;
             result_.rootClasses += ' ';
             result_.rootClasses += Attribute(node, "class");
         }

@@ -34,8 +34,10 @@ struct ContentText {
     std::vector<ContentHeading> headings;
     // Every name tag placed, with the offset where its start code begins, in text order.
     std::vector<std::pair<char16_t, std::uint32_t>> tags;
-    // The root or body asks for vertical writing (writing-mode: vertical-rl).
+    // The root or body asks for vertical writing (writing-mode: vertical-rl), and for
+    // upright letters in vertical lines (text-orientation: upright).
     bool vertical = false;
+    bool upright = false;
     // The classes the root and body carry, space-separated, for the style sheets to match.
     std::string rootClasses;
 };

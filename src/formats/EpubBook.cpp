@@ -137,13 +137,15 @@ void EpubBook::FindWritingMode() {
     bool read = false;
     const ContentText first = Convert(0, read);
     vertical_ = first.vertical;
+    upright_ = first.upright;
     std::string css;
     for (const EpubItem& item : package_.manifest) {
-        if (vertical_) return;
+        if (vertical_ && upright_) return;
         if (item.mediaType != "text/css" ||
             archive_->Read(item.member, kLargestStyleSheet, css) != MemberRead::kRead)
             continue;
-        vertical_ = StyleSheetIsVertical(css, first.rootClasses);
+        vertical_ = vertical_ || StyleSheetIsVertical(css, first.rootClasses);
+        upright_ = upright_ || StyleSheetIsUpright(css, first.rootClasses);
     }
 }
 

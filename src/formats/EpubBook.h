@@ -45,6 +45,7 @@ public:
     std::optional<std::string> WebAddress(std::uint32_t number) const override;
     std::string Language() const override { return package_.language; }
     bool SuggestsVertical() const override { return vertical_; }
+    bool SetsLettersUpright() const override { return upright_; }
     // The spine's page-progression-direction, else the way the package's language is read.
     layout::PageProgression PageProgression() const override;
     void FitPictures(std::int32_t width, std::int32_t height) override;
@@ -93,6 +94,7 @@ private:
     std::int32_t fitWidth_ = 0;
     std::int32_t fitHeight_ = 0;
     bool vertical_ = false;
+    bool upright_ = false;
     // The status line asks for the contents at every page shown.
     std::optional<std::vector<ContentsEntry>> contents_;
     // What the contents are worked out from, kept as far as they were.

@@ -9,6 +9,7 @@ namespace formats {
 namespace {
 
 constexpr std::string_view kVertical = "writing-mode:vertical-rl";
+constexpr std::string_view kUpright = "text-orientation:upright";
 
 // Lower case without white space, so that "Writing-Mode : vertical-rl" matches.
 std::string Squeezed(std::string_view text) {
@@ -63,17 +64,13 @@ bool AnySelector(std::string_view selectors, Test test) {
     return false;
 }
 
-}  // namespace
-
-bool StyleIsVertical(std::string_view declarations) {
-    return Squeezed(declarations).find(kVertical) != std::string::npos;
-}
-
-bool StyleSheetIsVertical(std::string_view css, std::string_view rootClasses) {
+// Whether a rule of `css` for the root, the body or one of `rootClasses` holds
+// `declaration` (squeezed, lower case).
+bool StyleSheetSets(std::string_view css, std::string_view declaration, std::string_view rootClasses) {
     const std::string sheet = Squeezed(css);
     const std::string classes = platform::AsciiLower(rootClasses);
-    for (std::size_t at = sheet.find(kVertical); at != std::string::npos;
-         at = sheet.find(kVertical, at + 1)) {
+    for (std::size_t at = sheet.find(declaration); at != std::string::npos;
+         at = sheet.find(declaration, at + 1)) {
         const std::size_t open = sheet.rfind('{', at);
         if (open == std::string::npos) continue;
         const std::size_t before = sheet.rfind('}', open);
@@ -84,6 +81,24 @@ bool StyleSheetIsVertical(std::string_view css, std::string_view rootClasses) {
             return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool StyleIsVertical(std::string_view declarations) {
+    return Squeezed(declarations).find(kVertical) != std::string::npos;
+}
+
+bool StyleIsUpright(std::string_view declarations) {
+    return Squeezed(declarations).find(kUpright) != std::string::npos;
+}
+
+bool StyleSheetIsVertical(std::string_view css, std::string_view rootClasses) {
+    return StyleSheetSets(css, kVertical, rootClasses);
+}
+
+bool StyleSheetIsUpright(std::string_view css, std::string_view rootClasses) {
+    return StyleSheetSets(css, kUpright, rootClasses);
 }
 
 }  // namespace formats

@@ -26,6 +26,9 @@ AmbiguousWidth AmbiguousWidthFor(std::string_view languageTag);
 struct WidthRules {
     bool unicode = false;  // false: every unit from U+00A1 on takes a cell
     AmbiguousWidth ambiguous = AmbiguousWidth::ByNeighbours;
+    // In vertical writing every character takes a cell and stands upright, Latin letters
+    // and digits too (text-orientation: upright), instead of runs turned on their side.
+    bool uprightInVertical = false;
 };
 
 // The units that take a cell whatever stands around them, a bit a unit as the tokenizer's

@@ -24,6 +24,7 @@ TokenRules MakeTokenRules(const PageGeometry& geometry, const settings::ReaderSe
         rules.cells = &CellBitsFor(widths.ambiguous);
         rules.ambiguous = widths.ambiguous;
         rules.runWidths = std::move(runWidths);
+        rules.uprightLetters = widths.uprightInVertical && geometry.orientation == Orientation::Vertical;
     }
     return rules;
 }

@@ -36,6 +36,7 @@ struct TokenRules {
     const CellBits* cells = nullptr;
     AmbiguousWidth ambiguous = AmbiguousWidth::ByNeighbours;
     std::shared_ptr<RunWidths> runWidths;
+    bool uprightLetters = false;  // vertical writing with every character upright in a cell
     bool Unicode() const { return cells != nullptr; }
 };
 

@@ -260,7 +260,7 @@ bool detail::ReadToken(LayoutState& state, std::span<const char16_t> text,
     char16_t c = text[state.scanPos++];
     if (rules.Unicode() && !EndsRun(c)) {
         const CharClass info = ClassOf(CodePointAt(text, state.scanPos - 1));
-        if (TakesCell(text, state.scanPos - 1, info, rules.ambiguous))
+        if (rules.uprightLetters || TakesCell(text, state.scanPos - 1, info, rules.ambiguous))
             reader.Cell(end);
         else
             reader.Run(end);

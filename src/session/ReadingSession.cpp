@@ -368,9 +368,10 @@ void ReadingSession::PrepareChapterBookLayout() {
 // so that its pages stay where they were; every other text is set by Unicode's.
 layout::WidthRules ReadingSession::WidthRulesOfBook() const {
     if (doc_.chapterBook)
-        return {true, layout::AmbiguousWidthFor(doc_.chapterBook->Language())};
+        return {true, layout::AmbiguousWidthFor(doc_.chapterBook->Language()),
+                doc_.chapterBook->SetsLettersUpright()};
     const bool unicodeText = options_.Encode == codec::kUtf16 || options_.Encode == codec::kUtf8;
-    return {unicodeText, layout::AmbiguousWidth::ByNeighbours};
+    return {unicodeText, layout::AmbiguousWidth::ByNeighbours, false};
 }
 
 // A book opened for the first time takes the orientation it asks for, as a text takes the

@@ -1,9 +1,11 @@
 #include "view/PagePainter.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "layout/CellWidths.h"
 #include "view/PagePositions.h"
 #include "view/PageWalk.h"
 #include "view/VerticalForms.h"
@@ -28,6 +30,7 @@ public:
           text_(text),
           page_(page),
           walk_(layout, text, page),
+          rules_(layout.Rules()),
           highlights_(highlights, layout.pages().PageStart(page)) {}
 
     void Paint() {
@@ -71,6 +74,7 @@ private:
         if (g_.orientation == Orientation::Vertical) SelectFont(!upright);
         ScreenPoint origin = at_.TextOrigin(walk_.x(), Line(), upright);
         std::u16string_view units(text_.data() + s.tokenStart, s.tokenEnd - s.tokenStart);
+        if (upright && rules_.uprightLetters) origin.x += UprightShift(units);
         if (upright) units = g_.orientation == Orientation::Vertical ? VerticalForms(units, drawn_)
                                                                      : HorizontalForms(units, drawn_);
         // A run of proportional text was measured shaped as a whole and is drawn so.
@@ -80,6 +84,16 @@ private:
             canvas_.DrawText(origin.x, origin.y, units);
         if (s.linkState != 0) DrawLine(at_.Underline(walk_.x(), Line(), s.tokenWidth),
                                        settings_.FontCRef);
+    }
+
+    // A letter set upright in a column, narrower than the column, stands in its middle.
+    std::int32_t UprightShift(std::u16string_view units) const {
+        const std::span<const char16_t> cluster(units.data(), units.size());
+        if (layout::ClassOf(layout::CodePointAt(cluster, 0)).width == layout::CellWidth::Cell) return 0;
+        const std::int32_t width = units.size() == 1 && units[0] < layout::kNarrowCount
+                                       ? g_.charWidths[units[0]]
+                                       : rules_.runWidths->Width(units);
+        return std::max(0, (g_.glyphCell - width) / 2);
     }
 
     // A word's letters go where the layout measured them, so that the painted word is as
@@ -118,6 +132,7 @@ private:
     std::span<const char16_t> text_;
     std::int32_t page_;
     PageWalk walk_;
+    const layout::TokenRules rules_;
     HighlightCursor highlights_;
     bool fontSelected_ = false;
     bool rotatedSelected_ = false;

@@ -327,6 +327,34 @@ TEST_F(EpubBook, VerticalWritingIsSuggestedByTheBook) {
     }
 }
 
+TEST_F(EpubBook, UprightLettersAreTheRootsOrTheBodysTextOrientation) {
+    const struct {
+        const char* name;
+        std::string css;
+        std::string body;
+        bool upright;
+    } cases[] = {
+        {"style sheet on html", "html{-epub-writing-mode:vertical-rl; -epub-text-orientation: upright}",
+         "<p>a</p>", true},
+        {"a class of the root's", ".v{text-orientation:upright}",
+         "<html class=\"v\"><body><p>a</p></body></html>", true},
+        {"the body's style", "", "<html><body style=\"text-orientation:upright\"><p>a</p></body></html>", true},
+        {"mixed, the default", "body{writing-mode:vertical-rl}", "<p>a</p>", false},
+        {"on a paragraph only", "p{text-orientation:upright}", "<p>a</p>", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EpubFixture fixture = ThreeChapters();
+        if (!c.css.empty()) {
+            fixture.manifestItems += "<item id=\"css\" href=\"style.css\" media-type=\"text/css\"/>";
+            fixture.members.push_back({"OEBPS/style.css", c.css});
+        }
+        fixture.chapters[0].markup = c.body;
+        ASSERT_TRUE(Open(fixture));
+        EXPECT_EQ(Book().SetsLettersUpright(), c.upright);
+    }
+}
+
 TEST_F(EpubBook, PagesProgressAsTheSpineSaysElseAsTheLanguageIsRead) {
     using layout::PageProgression;
     constexpr PageProgression kLtr = PageProgression::LeftToRight;

@@ -126,6 +126,31 @@ TEST_F(ScriptRuns, AVerticalColumnTurnsALatinRunWhole) {
                                                "font main", "文"}));
 }
 
+// A book that sets its letters upright (text-orientation: upright) has each of them stand
+// in a cell of its own, as the ideographs do, in a vertical column only.
+TEST_F(ScriptRuns, UprightLettersTakeACellEachInAColumn) {
+    struct Case {
+        std::uint32_t display;
+        std::vector<std::string> drawn;
+    } cases[] = {
+        {1, {"font main", "中", "D", "e", "b", "文"}},
+        {0, {"font main", "中", "Deb", "文"}},
+    };
+    for (const Case& c : cases) {
+        settings.Display = c.display;
+        layout.SetWidthRules({true, layout::AmbiguousWidth::ByNeighbours, true});
+        LayOut(u"中Deb文", {0, 0, 200, 200});
+        view::RecordingCanvas canvas;
+        layout.GoToPage(0);
+        view::PaintPage(canvas, canvas, layout, {text.data(), text.size()}, {});
+        std::vector<std::string> drawn;
+        for (const std::string& call : canvas.calls())
+            if (call.rfind("font", 0) == 0 || call.rfind("text", 0) == 0)
+                drawn.push_back(call.rfind("font", 0) == 0 ? call : call.substr(call.rfind(' ') + 1));
+        EXPECT_EQ(drawn, c.drawn) << "display " << c.display;
+    }
+}
+
 // A line of 80 pixels holds five ideographs or ten narrow units (16 and 8 pixels).
 TEST_F(ScriptRuns, NoLineEndsWhereUax14ForbidsIt) {
     struct Case {
