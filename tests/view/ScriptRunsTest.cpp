@@ -65,6 +65,19 @@ protected:
         return tokens;
     }
 
+    // The fonts chosen and the texts drawn on the first page, in order.
+    std::vector<std::string> FontsAndTexts() {
+        view::RecordingCanvas canvas;
+        layout.GoToPage(0);
+        view::PaintPage(canvas, canvas, layout, {text.data(), text.size()}, {});
+        std::vector<std::string> drawn;
+        for (const std::string& call : canvas.calls()) {
+            if (call.rfind("font", 0) == 0) drawn.push_back(call);
+            if (call.rfind("text", 0) == 0) drawn.push_back(call.substr(call.rfind(' ') + 1));
+        }
+        return drawn;
+    }
+
     // The units of each line's text tokens, spaces left out.
     std::vector<std::u16string> Lines() const {
         std::vector<std::u16string> lines;
@@ -115,15 +128,8 @@ TEST_F(ScriptRuns, ARunIsDrawnWholeAsTheFontShapesIt) {
 TEST_F(ScriptRuns, AVerticalColumnTurnsALatinRunWhole) {
     settings.Display = 1;
     LayOutUnicode(u"中文Debian文");
-    view::RecordingCanvas canvas;
-    layout.GoToPage(0);
-    view::PaintPage(canvas, canvas, layout, {text.data(), text.size()}, {});
-    std::vector<std::string> drawn;
-    for (const std::string& call : canvas.calls())
-        if (call.rfind("font", 0) == 0 || call.rfind("text", 0) == 0)
-            drawn.push_back(call.rfind("font", 0) == 0 ? call : call.substr(call.rfind(' ') + 1));
-    EXPECT_EQ(drawn, (std::vector<std::string>{"font main", "中", "文", "font rotated", "Debian",
-                                               "font main", "文"}));
+    EXPECT_EQ(FontsAndTexts(), (std::vector<std::string>{"font main", "中", "文", "font rotated",
+                                                         "Debian", "font main", "文"}));
 }
 
 // A book that sets its letters upright (text-orientation: upright) has each of them stand
@@ -140,14 +146,7 @@ TEST_F(ScriptRuns, UprightLettersTakeACellEachInAColumn) {
         settings.Display = c.display;
         layout.SetWidthRules({true, layout::AmbiguousWidth::ByNeighbours, true});
         LayOut(u"中Deb文", {0, 0, 200, 200});
-        view::RecordingCanvas canvas;
-        layout.GoToPage(0);
-        view::PaintPage(canvas, canvas, layout, {text.data(), text.size()}, {});
-        std::vector<std::string> drawn;
-        for (const std::string& call : canvas.calls())
-            if (call.rfind("font", 0) == 0 || call.rfind("text", 0) == 0)
-                drawn.push_back(call.rfind("font", 0) == 0 ? call : call.substr(call.rfind(' ') + 1));
-        EXPECT_EQ(drawn, c.drawn) << "display " << c.display;
+        EXPECT_EQ(FontsAndTexts(), c.drawn) << "display " << c.display;
     }
 }
 
