@@ -91,6 +91,9 @@ std::size_t NextTextAt(std::span<const char16_t> text, std::size_t at, bool& spa
 // both take cells are the Chinese and Japanese rules' to join, not these.
 std::int64_t GluedRoom(const LayoutState& state, std::span<const char16_t> text,
                        const TokenRules& rules) {
+    // A line may always end after spaces (rule LB18); what must stay with the text before
+    // them was asked of that text.
+    if (state.tokenKind == TokenKind::Space) return 0;
     bool spaced = false;
     std::int64_t gap = 0;
     const std::size_t at = NextTextAt(text, state.tokenEnd, spaced, gap, rules);

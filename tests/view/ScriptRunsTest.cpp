@@ -137,6 +137,26 @@ TEST_F(ScriptRuns, NoLineEndsWhereUax14ForbidsIt) {
     }
 }
 
+// UAX #14 lets a line end after spaces (LB18), so they end the line they follow, as under
+// the legacy rule; a space that does not fit goes to the next line and takes no room there.
+// One line a page of ten narrow units, so that the pages are the lines.
+TEST_F(ScriptRuns, ALineEndsAfterItsSpaces) {
+    const struct {
+        std::u16string text;
+        std::vector<std::u16string> lines;
+    } cases[] = {
+        {u"aaaa bbbbbbb cc", {u"aaaa ", u"bbbbbbb cc"}},
+        {u"aaaaaaaaa bbb", {u"aaaaaaaaa ", u"bbb"}},
+        {u"aaaaaaaaaa bbb", {u"aaaaaaaaaa", u" bbb"}},
+        // What may not start a line still takes the word before the spaces along.
+        {u"aaaa bbbbb !", {u"aaaa ", u"bbbbb !"}},
+    };
+    for (const auto& c : cases) {
+        LayOutUnicode(c.text, {0, 0, 92, 22});
+        EXPECT_EQ(PageTexts(), c.lines);
+    }
+}
+
 TEST_F(ScriptRuns, TheLegacyRuleStillGivesEveryUnitFromA1ACell) {
     LayOut(u"Série");
     std::vector<layout::TokenKind> kinds;
