@@ -14,7 +14,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   zip
   fonts-wqy-microhei fonts-dejavu-core locales xauth xvfb xdotool
-  fonts-droid-fallback
+  fonts-droid-fallback fonts-urw-base35
   txt2pdbdoc
   desktop-file-utils libxml2-utils shared-mime-info
   debian-reference-zh-cn debian-reference-zh-tw debian-reference-ja

@@ -4,9 +4,12 @@
 #include <array>
 #include <bitset>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "layout/CellWidths.h"
+#include "layout/HyphenationPoints.h"
 #include "layout/InlineCodes.h"
 #include "layout/Tokenizer.h"
 #include "layout/UnicodeLineBreak.h"
@@ -167,6 +170,19 @@ void FitRunToLine(LayoutState& state, std::span<const char16_t> text, const Toke
     state.lastBreak = ClassOf(CodePointAt(text, at - 1)).breakClass;
 }
 
+// The run as the pass over the whole text reads it. A pass that ends inside the run, as the
+// walk over a page that ends where a word was cut does, reads it cut short, and would cut
+// the word elsewhere.
+LayoutState WholeRun(const LayoutState& state, std::span<const char16_t> text,
+                     const TokenRules& rules) {
+    if (state.tokenEnd < state.scanEnd || state.scanEnd >= text.size()) return state;
+    LayoutState whole = state;
+    whole.scanPos = whole.tokenStart;
+    whole.scanEnd = static_cast<std::uint32_t>(text.size());
+    detail::ReadToken(whole, text, nullptr, rules, false, false);
+    return whole;
+}
+
 }  // namespace
 
 bool IsClosingMark(char16_t unit) {
@@ -181,6 +197,8 @@ bool IsOpeningBracket(char16_t unit) {
 
 bool StartsNewLine(const LayoutState& state, std::span<const char16_t> text,
                    const TokenRules& rules, const PageGeometry& geometry, std::int32_t x) {
+    // A hyphenated word was cut to fit where it stands.
+    if (state.hyphen != 0) return false;
     const std::int64_t end = std::int64_t{x} + state.tokenWidth;
     const bool past = end > geometry.lineRight;
     if (x == geometry.textArea.left || !IsTextToken(state.tokenKind) ||
@@ -193,6 +211,33 @@ bool StartsNewLine(const LayoutState& state, std::span<const char16_t> text,
         return true;
     }
     return rules.Unicode() && end + GluedRoom(state, text, rules) > geometry.lineRight;
+}
+
+void HyphenateAtLineEnd(LayoutState& state, std::span<const char16_t> text,
+                        const TokenRules& rules, const PageGeometry& geometry, std::int32_t x) {
+    if (!rules.hyphenator || !rules.Unicode() || state.tokenKind != TokenKind::Word ||
+        x == geometry.textArea.left || state.tokenEnd > text.size())
+        return;
+    const LayoutState whole = WholeRun(state, text, rules);
+    if (!StartsNewLine(whole, text, rules, geometry, x)) return;
+    std::vector<std::uint32_t> points;
+    HyphenationPoints(text, whole.tokenStart, whole.tokenEnd, *rules.hyphenator, points);
+    const std::int64_t room = std::int64_t{geometry.lineRight} - x;
+    const char16_t hyphen = rules.runWidths->Hyphen();
+    std::u16string part;
+    for (auto cut = points.rbegin(); cut != points.rend(); ++cut) {
+        if (*cut > state.tokenEnd) continue;
+        part.assign(text.data() + state.tokenStart, *cut - state.tokenStart);
+        part += hyphen;
+        const std::int32_t width = rules.runWidths->Width(part);
+        if (width > room) continue;
+        state.scanPos = state.tokenEnd = *cut;
+        state.tokenWidth = width;
+        state.lastBreak = ClassOf(CodePointAt(text, *cut - 1)).breakClass;
+        state.breakAfter = true;
+        state.hyphen = hyphen;
+        return;
+    }
 }
 
 void FitWordToLine(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,

@@ -72,6 +72,7 @@ private:
         ScreenPoint origin = at_.TextOrigin(walk_.x(), Line(), upright);
         std::u16string_view units(text_.data() + s.tokenStart, s.tokenEnd - s.tokenStart);
         if (upright && g_.orientation == Orientation::Vertical) units = VerticalForms(units, drawn_);
+        if (s.hyphen != 0) units = WithHyphen(units, s.hyphen);
         // A run of proportional text was measured shaped as a whole and is drawn so.
         if (kind == TokenKind::Word && units.size() > 1 && !layout_.ShapedRuns())
             DrawWord(origin, units);
@@ -79,6 +80,13 @@ private:
             canvas_.DrawText(origin.x, origin.y, units);
         if (s.linkState != 0) DrawLine(at_.Underline(walk_.x(), Line(), s.tokenWidth),
                                        settings_.FontCRef);
+    }
+
+    // A word cut at the line's end is drawn with its hyphen, as it was measured.
+    std::u16string_view WithHyphen(std::u16string_view units, char16_t hyphen) {
+        drawn_.assign(units);
+        drawn_ += hyphen;
+        return drawn_;
     }
 
     // A word's letters go where the layout measured them, so that the painted word is as
