@@ -197,8 +197,9 @@ bool IsOpeningBracket(char16_t unit) {
 
 bool StartsNewLine(const LayoutState& state, std::span<const char16_t> text,
                    const TokenRules& rules, const PageGeometry& geometry, std::int32_t x) {
-    // A hyphenated word was cut to fit where it stands.
+    // A hyphenated word was cut to fit where it stands, and its rest goes to the next line.
     if (state.hyphen != 0) return false;
+    if (state.restOfCut && x != geometry.textArea.left) return true;
     const std::int64_t end = std::int64_t{x} + state.tokenWidth;
     const bool past = end > geometry.lineRight;
     if (x == geometry.textArea.left || !IsTextToken(state.tokenKind) ||
@@ -216,7 +217,7 @@ bool StartsNewLine(const LayoutState& state, std::span<const char16_t> text,
 void HyphenateAtLineEnd(LayoutState& state, std::span<const char16_t> text,
                         const TokenRules& rules, const PageGeometry& geometry, std::int32_t x) {
     if (!rules.hyphenator || !rules.Unicode() || state.tokenKind != TokenKind::Word ||
-        x == geometry.textArea.left || state.tokenEnd > text.size())
+        x == geometry.textArea.left || state.restOfCut || state.tokenEnd > text.size())
         return;
     const LayoutState whole = WholeRun(state, text, rules);
     if (!StartsNewLine(whole, text, rules, geometry, x)) return;
@@ -234,7 +235,6 @@ void HyphenateAtLineEnd(LayoutState& state, std::span<const char16_t> text,
         state.scanPos = state.tokenEnd = *cut;
         state.tokenWidth = width;
         state.lastBreak = ClassOf(CodePointAt(text, *cut - 1)).breakClass;
-        state.breakAfter = true;
         state.hyphen = hyphen;
         return;
     }

@@ -87,7 +87,7 @@ protected:
                 if (layout::IsTextToken(s.tokenKind))
                     lines.back().tokens.push_back(
                         {s.tokenStart, s.tokenEnd, s.tokenKind, walk.x(), s.tokenWidth, s.hyphen});
-                if (s.breakAfter) lines.back().ended = true;
+                if (s.breakAfter || s.hyphen) lines.back().ended = true;
                 walk.EndToken();
             }
         }
@@ -205,6 +205,25 @@ TEST_F(HyphenatedLines, RealFrenchAndGermanLinesEndWithTheLastCutThatFits) {
         }
     }
     EXPECT_GT(cut, 40);
+}
+
+// Smart line feed joins line ends from the text's first line break on, in the text itself.
+// A cut, which comes and goes with the page's width, is no such break: were it one, the
+// narrow page would join the first paragraph's line end (its sentences made to run on
+// across it), and the wide page laid out again would keep it joined. One line a page.
+TEST_F(HyphenatedLines, ACutIsNoLineBreakOfTheTextsForSmartLineFeed) {
+    settings.SmartCR = 1;
+    std::u16string prose = Prose("fr");
+    for (char16_t& unit : prose)
+        if (unit == u'.') unit = u' ';
+    LayOutIn("fr", prose, {0, 0, 5000, 22});
+    const std::vector<std::uint32_t> wide = Starts();
+    layout.ComputeGeometry({0, 0, 140, 22});
+    layout.Relayout(Text(), {});
+    ASSERT_GT(layout.pageCount(), 20);
+    layout.ComputeGeometry({0, 0, 5000, 22});
+    layout.Relayout(Text(), {});
+    EXPECT_EQ(Starts(), wide);
 }
 
 // One line a page of ten letters: which words are cut, and where.
