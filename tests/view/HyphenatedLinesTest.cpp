@@ -7,9 +7,11 @@
 #include <unicode/uchar.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "layout/BackgroundPagination.h"
 #include "layout/HyphenDictionaries.h"
 #include "layout/Paginate.h"
 #include "support/LayoutFixture.h"
@@ -224,6 +226,31 @@ TEST_F(HyphenatedLines, ACutIsNoLineBreakOfTheTextsForSmartLineFeed) {
     layout.ComputeGeometry({0, 0, 5000, 22});
     layout.Relayout(Text(), {});
     EXPECT_EQ(Starts(), wide);
+}
+
+// A long book's pages are counted on a thread while the window paints from the same
+// patterns: the thread's table is the window's own pass's.
+TEST_F(HyphenatedLines, TheCountOnAThreadCutsAsTheWindowDoes) {
+    std::u16string book;
+    for (int i = 0; i < 40; ++i) book += Prose(i % 2 ? "fr" : "de");
+    LayOutIn("de", book, {0, 0, 170, 102});
+    const layout::PageTable& table = layout.pages();
+    ASSERT_GT(table.pageCount(), 200);
+    std::u16string counted = book;
+    layout::BackgroundPagination background;
+    ASSERT_TRUE(background.Start({counted.data(), counted.size()}, layout.geometry(),
+                                 layout.Rules(), false, nullptr));
+    int cuts = 0;
+    while (!background.Ready()) {
+        for (const Line& line : WalkedLines())
+            for (const Placed& token : line.tokens) cuts += token.hyphen != 0;
+    }
+    EXPECT_GT(cuts, 0);
+    const std::optional<layout::PageTable> result = background.Take();
+    ASSERT_TRUE(result);
+    std::vector<std::uint32_t> starts;
+    for (const layout::PageEntry& row : result->rows()) starts.push_back(row.start);
+    EXPECT_EQ(starts, Starts());
 }
 
 // One line a page of ten letters: which words are cut, and where.
