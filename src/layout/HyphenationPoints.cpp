@@ -63,9 +63,8 @@ void Fold(std::span<const char16_t> text, const std::vector<Cluster>& word,
             Composed({text.data() + word[k].start, word[k].end - word[k].start});
         for (std::size_t i = 0; i < composed.size(); i += CodePointLength(composed, i)) {
             folded += static_cast<char32_t>(u_tolower(static_cast<UChar32>(CodePointAt(composed, i))));
-            lastOf.push_back(0);
+            lastOf.push_back(i + CodePointLength(composed, i) < composed.size() ? 0 : k + 1);
         }
-        lastOf.back() = k + 1;
     }
 }
 
