@@ -1,6 +1,6 @@
 // Pagination of ten million units of English prose under Unicode's rules, its words measured
-// as shaped runs with this machine's fonts, against QTextLayout breaking the same
-// paragraphs into lines of the same width in the same font.
+// as shaped runs with this machine's fonts, without and with hyphenation, against
+// QTextLayout breaking the same paragraphs into lines of the same width in the same font.
 
 #include <QFont>
 #include <QGuiApplication>
@@ -52,13 +52,14 @@ const std::u16string& EnglishProse() {
     return text;
 }
 
-void BM_PaginateEnglish(benchmark::State& state) {
+// `language` names the patterns words are hyphenated by at a line's end; none when empty.
+void PaginateEnglish(benchmark::State& state, const std::string& language) {
     settings::ReaderSettings settings;
     settings.SmartCR = 0;  // each CR ends a paragraph, as for the reference
     platform::qt::QtFontMetrics metrics;
     std::u16string text = EnglishProse();
     layout::PageLayout layout(settings);
-    layout.SetWidthRules({true, layout::AmbiguousWidth::Proportional});
+    layout.SetWidthRules({true, layout::AmbiguousWidth::Proportional, language});
     for (auto _ : state) {
         // The fonts anew, and with them the widths of the runs: every word shaped again.
         layout.BuildFonts(metrics);
@@ -69,7 +70,13 @@ void BM_PaginateEnglish(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kUnits));
     state.counters["pages"] = layout.pageCount();
 }
+
+void BM_PaginateEnglish(benchmark::State& state) { PaginateEnglish(state, ""); }
 BENCHMARK(BM_PaginateEnglish)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same with the words hyphenated by the English patterns.
+void BM_PaginateEnglishHyphenated(benchmark::State& state) { PaginateEnglish(state, "en"); }
+BENCHMARK(BM_PaginateEnglishHyphenated)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_QTextLayoutLines(benchmark::State& state) {
     settings::ReaderSettings settings;
@@ -107,11 +114,14 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     return bench::RunAndCompare(argc, argv, [](const bench::RatioReporter& r) {
         const double ours = r.Seconds("BM_PaginateEnglish");
+        const double hyphenated = r.Seconds("BM_PaginateEnglishHyphenated");
         const double qt = r.Seconds("BM_QTextLayoutLines");
-        if (ours <= 0 || qt <= 0) return;
+        if (ours <= 0 || hyphenated <= 0 || qt <= 0) return;
         std::printf("\npaginate 10 M units of English, runs shaped: %.0f ms\n"
+                    "the same, words hyphenated (en): %.0f ms\n"
                     "QTextLayout lines of the same paragraphs: %.0f ms\n"
-                    "paginate / QTextLayout: %.2f (target at most 2)\n",
-                    ours * 1e3, qt * 1e3, ours / qt);
+                    "paginate / QTextLayout: %.2f (target at most 2)\n"
+                    "hyphenated / QTextLayout: %.2f (target at most 2)\n",
+                    ours * 1e3, hyphenated * 1e3, qt * 1e3, ours / qt, hyphenated / qt);
     });
 }

@@ -38,6 +38,7 @@ public:
         for (char16_t unit : text) width += unit <= 0xA0 ? 5 : 12;
         return {width, 13};
     }
+    bool HasGlyph(const platform::FontChoice&, char32_t c) override { return c != 0x2010; }
 };
 
 // Checks every call against the text it may come from.

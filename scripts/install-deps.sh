@@ -8,12 +8,13 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libqt6svg6
   qt6-l10n-tools qt6-translations-l10n
   libgl-dev libminizip-dev zlib1g-dev
-  libuchardet-dev libxml2-dev libicu-dev
+  libuchardet-dev libxml2-dev libicu-dev libhyphen-dev
+  hyphen-fr hyphen-de hyphen-en-us
   libmobi-dev
   libgtest-dev libbenchmark-dev
   zip
   fonts-wqy-microhei fonts-dejavu-core locales xauth xvfb xdotool
-  fonts-droid-fallback
+  fonts-droid-fallback fonts-urw-base35
   txt2pdbdoc
   desktop-file-utils libxml2-utils shared-mime-info
   debian-reference-zh-cn debian-reference-zh-tw debian-reference-ja

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "layout/UnicodeClasses.h"
@@ -26,6 +27,9 @@ AmbiguousWidth AmbiguousWidthFor(std::string_view languageTag);
 struct WidthRules {
     bool unicode = false;  // false: every unit from U+00A1 on takes a cell
     AmbiguousWidth ambiguous = AmbiguousWidth::ByNeighbours;
+    // The language the book declares (a BCP 47 tag), which also says how its words are
+    // hyphenated; empty when it names none.
+    std::string language = {};
     // In vertical writing every character takes a cell and stands upright, Latin letters
     // and digits too (text-orientation: upright), instead of runs turned on their side.
     bool uprightInVertical = false;

@@ -29,6 +29,11 @@ struct LayoutState {
     // first and last bases, which say whether a line may end before or after it.
     BreakClass firstBreak = BreakClass::AL;
     BreakClass lastBreak = BreakClass::AL;
+    // A word cut at a hyphenation point to end its line: the hyphen drawn after its units
+    // (it is not in the text), else 0.
+    char16_t hyphen = 0;
+    // The token is the rest of the word cut before it, and starts the next line.
+    bool restOfCut = false;
 
     // The state at the start of a range, with the colour and link state in force there.
     void Begin(std::uint32_t start, std::uint32_t end, std::int32_t baseLineHeight,

@@ -4,9 +4,12 @@
 #include <array>
 #include <bitset>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "layout/CellWidths.h"
+#include "layout/HyphenationPoints.h"
 #include "layout/InlineCodes.h"
 #include "layout/Tokenizer.h"
 #include "layout/UnicodeLineBreak.h"
@@ -91,6 +94,9 @@ std::size_t NextTextAt(std::span<const char16_t> text, std::size_t at, bool& spa
 // both take cells are the Chinese and Japanese rules' to join, not these.
 std::int64_t GluedRoom(const LayoutState& state, std::span<const char16_t> text,
                        const TokenRules& rules) {
+    // A line may always end after spaces (rule LB18); what must stay with the text before
+    // them was asked of that text.
+    if (state.tokenKind == TokenKind::Space) return 0;
     bool spaced = false;
     std::int64_t gap = 0;
     const std::size_t at = NextTextAt(text, state.tokenEnd, spaced, gap, rules);
@@ -168,6 +174,19 @@ void FitRunToLine(LayoutState& state, std::span<const char16_t> text, const Toke
     state.lastBreak = context.before;
 }
 
+// The run as the pass over the whole text reads it. A pass that ends inside the run, as the
+// walk over a page that ends where a word was cut does, reads it cut short, and would cut
+// the word elsewhere.
+LayoutState WholeRun(const LayoutState& state, std::span<const char16_t> text,
+                     const TokenRules& rules) {
+    if (state.tokenEnd < state.scanEnd || state.scanEnd >= text.size()) return state;
+    LayoutState whole = state;
+    whole.scanPos = whole.tokenStart;
+    whole.scanEnd = static_cast<std::uint32_t>(text.size());
+    detail::ReadToken(whole, text, rules, detail::LineEnds{});
+    return whole;
+}
+
 }  // namespace
 
 bool IsClosingMark(char16_t unit) {
@@ -182,6 +201,9 @@ bool IsOpeningBracket(char16_t unit) {
 
 bool StartsNewLine(const LayoutState& state, std::span<const char16_t> text,
                    const TokenRules& rules, const PageGeometry& geometry, std::int32_t x) {
+    // A hyphenated word was cut to fit where it stands, and its rest goes to the next line.
+    if (state.hyphen != 0) return false;
+    if (state.restOfCut && x != geometry.textArea.left) return true;
     const std::int64_t end = std::int64_t{x} + state.tokenWidth;
     const bool past = end > geometry.lineRight;
     if (x == geometry.textArea.left || !IsTextToken(state.tokenKind) ||
@@ -194,6 +216,32 @@ bool StartsNewLine(const LayoutState& state, std::span<const char16_t> text,
         return true;
     }
     return rules.Unicode() && end + GluedRoom(state, text, rules) > geometry.lineRight;
+}
+
+void HyphenateAtLineEnd(LayoutState& state, std::span<const char16_t> text,
+                        const TokenRules& rules, const PageGeometry& geometry, std::int32_t x) {
+    if (!rules.hyphenator || !rules.Unicode() || state.tokenKind != TokenKind::Word ||
+        x == geometry.textArea.left || state.restOfCut || state.tokenEnd > text.size())
+        return;
+    const LayoutState whole = WholeRun(state, text, rules);
+    if (!StartsNewLine(whole, text, rules, geometry, x)) return;
+    std::vector<std::uint32_t> points;
+    HyphenationPoints(text, whole.tokenStart, whole.tokenEnd, *rules.hyphenator, points);
+    const std::int64_t room = std::int64_t{geometry.lineRight} - x;
+    const char16_t hyphen = rules.runWidths->Hyphen();
+    std::u16string part;
+    for (auto cut = points.rbegin(); cut != points.rend(); ++cut) {
+        if (*cut > state.tokenEnd) continue;
+        part.assign(text.data() + state.tokenStart, *cut - state.tokenStart);
+        part += hyphen;
+        const std::int32_t width = rules.runWidths->Width(part);
+        if (width > room) continue;
+        state.scanPos = state.tokenEnd = *cut;
+        state.tokenWidth = width;
+        state.lastBreak = ClassOf(CodePointAt(text, *cut - 1)).breakClass;
+        state.hyphen = hyphen;
+        return;
+    }
 }
 
 void FitWordToLine(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,

@@ -30,6 +30,17 @@ inline constexpr std::uint32_t kLongestClosingRun = 8;
 bool StartsNewLine(const LayoutState& state, std::span<const char16_t> text,
                    const TokenRules& rules, const PageGeometry& geometry, std::int32_t x);
 
+// A proportional run that would start a new line is cut when the rules carry a hyphenator:
+// at the last of its hyphenation points whose part before it, with a hyphen, fits the rest
+// of the line. The token then ends there, its width takes the hyphen in, and `state.hyphen`
+// says which one is drawn; the rest, read as the next token, starts the next line (the cut
+// is no line end of the text's, which smart line feed would count). A run at a line's
+// start is left to FitWordToLine: one that moved there was offered the end of the line
+// before, which a pass that starts at the page it opens does not have. Every layout pass
+// calls this before FitWordToLine, so that they all cut the same words alike.
+void HyphenateAtLineEnd(LayoutState& state, std::span<const char16_t> text,
+                        const TokenRules& rules, const PageGeometry& geometry, std::int32_t x);
+
 // A word wider than a whole line is cut after the units that fill one; the rest is read as
 // the next token. Nothing else changes.
 void FitWordToLine(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,

@@ -117,6 +117,7 @@ private:
     void Place() {
         if (s_.tokenKind == TokenKind::TabStop)
             x_ = NextTabColumn(x_, g_.textArea.left, g_.tabWidth);
+        HyphenateAtLineEnd(s_, text_, rules_, g_, x_);
         FitWordToLine(s_, text_, rules_, g_);
         if (firstOverflowed_) {
             firstOverflowed_ = false;

@@ -18,10 +18,14 @@ class RunWidths {
 public:
     // Measures with `metrics`, which must outlive the object and measure from any thread.
     RunWidths(platform::FontMetrics& metrics, platform::FontChoice font)
-        : metrics_(metrics), font_(std::move(font)) {}
+        : metrics_(metrics),
+          font_(std::move(font)),
+          hyphen_(metrics.HasGlyph(font_, kHyphen) ? kHyphen : u'-') {}
 
     // The advance of `run` in the font, 0 or more.
     std::int32_t Width(std::u16string_view run);
+    // What a word cut at a line's end is drawn with: U+2010 when the font has it, else '-'.
+    char16_t Hyphen() const { return hyphen_; }
 
 private:
     struct Hash {
@@ -32,9 +36,11 @@ private:
     };
     // More runs than a long book has words are dropped and measured again.
     static constexpr std::size_t kMostRuns = 1 << 19;
+    static constexpr char16_t kHyphen = 0x2010;
 
     platform::FontMetrics& metrics_;
     const platform::FontChoice font_;
+    const char16_t hyphen_;
     std::mutex mutex_;
     std::unordered_map<std::u16string, std::int32_t, Hash, std::equal_to<>> widths_;
 };

@@ -1,5 +1,7 @@
 #include "layout/TokenRules.h"
 
+#include "layout/HyphenDictionaries.h"
+
 namespace layout {
 
 TokenRules MakeTokenRules(const PageGeometry& geometry, const settings::ReaderSettings& settings,
@@ -25,6 +27,8 @@ TokenRules MakeTokenRules(const PageGeometry& geometry, const settings::ReaderSe
         rules.ambiguous = widths.ambiguous;
         rules.runWidths = std::move(runWidths);
         rules.uprightLetters = widths.uprightInVertical && geometry.orientation == Orientation::Vertical;
+        if (settings.Hyphenate != 0 && !widths.language.empty())
+            rules.hyphenator = HyphenDictionaries::Installed().For(widths.language);
     }
     return rules;
 }

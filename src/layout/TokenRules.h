@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "layout/CellWidths.h"
+#include "layout/Hyphenator.h"
 #include "layout/PageGeometry.h"
 #include "layout/PictureCatalog.h"
 #include "layout/RunWidths.h"
@@ -37,11 +38,15 @@ struct TokenRules {
     AmbiguousWidth ambiguous = AmbiguousWidth::ByNeighbours;
     std::shared_ptr<RunWidths> runWidths;
     bool uprightLetters = false;  // vertical writing with every character upright in a cell
+    // Under unicode rules, with the Hyphenate setting on: the patterns of the book's
+    // language, by which a word that does not fit a line's end is cut. Null: none is.
+    std::shared_ptr<const Hyphenator> hyphenator;
     bool Unicode() const { return cells != nullptr; }
 };
 
 // The rules for `geometry` (which must outlive them) and the settings in force; `runWidths`
-// null for a text under the legacy rule.
+// null for a text under the legacy rule. The hyphenator comes from the installed
+// dictionaries for `widths.language`.
 TokenRules MakeTokenRules(const PageGeometry& geometry, const settings::ReaderSettings& settings,
                           const PictureCatalog* pictures, const WidthRules& widths = {},
                           std::shared_ptr<RunWidths> runWidths = {});

@@ -254,6 +254,8 @@ bool detail::ReadToken(LayoutState& state, std::span<const char16_t> text,
         static_cast<std::uint32_t>(std::min<std::size_t>(state.scanEnd, text.size()));
     if (state.scanPos >= end) return false;
     state.breakAfter = false;
+    state.restOfCut = state.hyphen != 0;
+    state.hyphen = 0;
     state.tokenWidth = 0;
     state.tokenHeight = rules.baseLineHeight;
     TokenReader reader(state, text, rules, lineEnds);

@@ -65,6 +65,8 @@ inline bool NextTokenOf(LayoutState& state, std::span<const char16_t> text,
         IsPlainCell(text, at, rules)) {
         state.scanPos = state.tokenEnd = at + 1;
         state.breakAfter = false;
+        state.restOfCut = state.hyphen != 0;
+        state.hyphen = 0;
         state.tokenWidth = rules.wideAdvance;
         state.tokenHeight = rules.baseLineHeight;
         state.tokenKind = TokenKind::Wide;

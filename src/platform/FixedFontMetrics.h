@@ -21,6 +21,8 @@ public:
     void SetWidth(char16_t unit, std::int32_t width) { widths_[unit] = width; }
 
     Size TextExtent(const FontChoice& font, std::u16string_view text) override;
+    // Every character has one.
+    bool HasGlyph(const FontChoice&, char32_t) override { return true; }
 
     std::vector<FontChoice> fontsAsked;
     std::vector<std::u16string> textsAsked;

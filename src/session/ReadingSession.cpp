@@ -365,13 +365,16 @@ void ReadingSession::PrepareChapterBookLayout() {
 }
 
 // A text decoded from a Chinese or Japanese legacy encoding keeps the old rule of widths,
-// so that its pages stay where they were; every other text is set by Unicode's.
+// so that its pages stay where they were; every other text is set by Unicode's. Only a
+// chapter book says its language, which its words are hyphenated by.
 layout::WidthRules ReadingSession::WidthRulesOfBook() const {
-    if (doc_.chapterBook)
-        return {true, layout::AmbiguousWidthFor(doc_.chapterBook->Language()),
+    if (doc_.chapterBook) {
+        std::string language = doc_.chapterBook->Language();
+        return {true, layout::AmbiguousWidthFor(language), std::move(language),
                 doc_.chapterBook->SetsLettersUpright()};
+    }
     const bool unicodeText = options_.Encode == codec::kUtf16 || options_.Encode == codec::kUtf8;
-    return {unicodeText, layout::AmbiguousWidth::ByNeighbours, false};
+    return {unicodeText, layout::AmbiguousWidth::ByNeighbours, {}, false};
 }
 
 // A book opened for the first time takes the orientation it asks for, as a text takes the

@@ -19,7 +19,7 @@ struct DwordField {
 };
 
 // The order in which the values are read; it matters only to whoever watches the store.
-constexpr std::array<DwordField, 26> kLoadOrder = {{
+constexpr std::array<DwordField, 27> kLoadOrder = {{
     {"FullScreen", &ReaderSettings::FullScreen},   {"FontSize", &ReaderSettings::FontSize},
     {"Encode", &ReaderSettings::Encode},           {"Justify", &ReaderSettings::Justify},
     {"LastPage", &ReaderSettings::LastPage},       {"UseHTML", &ReaderSettings::UseHTML},
@@ -34,10 +34,11 @@ constexpr std::array<DwordField, 26> kLoadOrder = {{
     {"SmartCR", &ReaderSettings::SmartCR},         {"IsZip", &ReaderSettings::IsZip},
     {"RubyText", &ReaderSettings::RubyText},
     {"LineBreakRules", &ReaderSettings::LineBreakRules},
+    {"Hyphenate", &ReaderSettings::Hyphenate},
 }};
 
 // What SaveAll writes: every DWORD but IsZip, which belongs with LastFile.
-constexpr std::array<DwordField, 25> kSaveAllOrder = {{
+constexpr std::array<DwordField, 26> kSaveAllOrder = {{
     {"FullScreen", &ReaderSettings::FullScreen},   {"FontSize", &ReaderSettings::FontSize},
     {"Encode", &ReaderSettings::Encode},           {"Justify", &ReaderSettings::Justify},
     {"LastPage", &ReaderSettings::LastPage},       {"UseHTML", &ReaderSettings::UseHTML},
@@ -51,6 +52,7 @@ constexpr std::array<DwordField, 25> kSaveAllOrder = {{
     {"ActionKey", &ReaderSettings::ActionKey},     {"UseFontColor", &ReaderSettings::UseFontColor},
     {"SmartCR", &ReaderSettings::SmartCR},         {"RubyText", &ReaderSettings::RubyText},
     {"LineBreakRules", &ReaderSettings::LineBreakRules},
+    {"Hyphenate", &ReaderSettings::Hyphenate},
 }};
 
 // The settings key, opened (and created when missing) for the life of one operation; the

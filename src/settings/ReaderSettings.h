@@ -35,6 +35,9 @@ struct ReaderSettings {
     // "Line-breaking rules": Chinese and Japanese closing marks never start a line, opening
     // brackets never end one.
     std::uint32_t LineBreakRules = 1;
+    // "Hyphenation": a word of Latin, Greek or Cyrillic letters that does not fit a line's
+    // end is cut where the book's language allows, with a hyphen.
+    std::uint32_t Hyphenate = 1;
     std::uint32_t AutoScroll = 60;
     std::uint32_t ActionKey = 1;
     std::uint32_t UseClick = 0;

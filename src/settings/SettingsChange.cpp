@@ -12,13 +12,13 @@ namespace {
 using Dword = std::uint32_t ReaderSettings::*;
 
 // The settings the pages are laid out with (FontName is compared apart, as a string).
-constexpr std::array<Dword, 14> kLayoutFields = {
+constexpr std::array<Dword, 15> kLayoutFields = {
     &ReaderSettings::SmartCR,   &ReaderSettings::HilightCRef, &ReaderSettings::HyperCRef,
     &ReaderSettings::NameCRef,  &ReaderSettings::FontCRef,    &ReaderSettings::LineSpace,
     &ReaderSettings::CharSpace, &ReaderSettings::Encode,      &ReaderSettings::FontSize,
     &ReaderSettings::Justify,   &ReaderSettings::Display,     &ReaderSettings::UseFontColor,
     &ReaderSettings::RubyText,
-    &ReaderSettings::LineBreakRules,
+    &ReaderSettings::LineBreakRules, &ReaderSettings::Hyphenate,
 };
 
 // The other settings the sheet edits (UnzipPath is compared apart, as a string).

@@ -30,7 +30,7 @@ struct ControlSpec {
     std::uint32_t Settings::*field;
 };
 
-constexpr std::array<ControlSpec, 10> kChecks = {{
+constexpr std::array<ControlSpec, 11> kChecks = {{
     {"noLineFeed", kTextNoLineFeed, &Settings::Justify},
     {"useHtml", kTextUseHtml, &Settings::UseHTML},
     {"showTitle", kTextShowTitle, &Settings::ShowTitle},
@@ -41,6 +41,7 @@ constexpr std::array<ControlSpec, 10> kChecks = {{
     {"smartLineFeed", kTextSmartLineFeed, &Settings::SmartCR},
     {"rubyText", kTextRubyText, &Settings::RubyText},
     {"lineBreakRules", kTextLineBreakRules, &Settings::LineBreakRules},
+    {"hyphenate", kTextHyphenate, &Settings::Hyphenate},
 }};
 
 constexpr std::array<ControlSpec, 3> kColors = {{

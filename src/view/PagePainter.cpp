@@ -77,6 +77,7 @@ private:
         if (upright && rules_.uprightLetters) origin.x += UprightShift(units);
         if (upright) units = g_.orientation == Orientation::Vertical ? VerticalForms(units, drawn_)
                                                                      : HorizontalForms(units, drawn_);
+        if (s.hyphen != 0) units = WithHyphen(units, s.hyphen);
         // A run of proportional text was measured shaped as a whole and is drawn so.
         if (kind == TokenKind::Word && units.size() > 1 && !layout_.ShapedRuns())
             DrawWord(origin, units);
@@ -94,6 +95,13 @@ private:
                                        ? g_.charWidths[units[0]]
                                        : rules_.runWidths->Width(units);
         return std::max(0, (g_.glyphCell - width) / 2);
+    }
+
+    // A word cut at the line's end is drawn with its hyphen, as it was measured.
+    std::u16string_view WithHyphen(std::u16string_view units, char16_t hyphen) {
+        drawn_.assign(units);
+        drawn_ += hyphen;
+        return drawn_;
     }
 
     // A word's letters go where the layout measured them, so that the painted word is as

@@ -24,6 +24,7 @@ bool PageWalk::Next() {
     if (!layout::NextToken(state_, text_, rules_, joined_)) return false;
     if (state_.tokenKind == TokenKind::TabStop)
         x_ = layout::NextTabColumn(x_, geometry_.textArea.left, geometry_.tabWidth);
+    layout::HyphenateAtLineEnd(state_, text_, rules_, geometry_, x_);
     layout::FitWordToLine(state_, text_, rules_, geometry_);
     if (layout::StartsNewLine(state_, text_, rules_, geometry_, x_)) {
         // The new line starts at the base height, as pagination's does, so that an

@@ -1,7 +1,7 @@
 // Which rule of widths a book opened is laid out by: a text in a CJK legacy encoding keeps
 // every unit from U+00A1 in a cell, as its pages always were; a Unicode text and every
-// chapter book are set by Unicode's widths, a chapter book's ambiguous characters by its
-// language.
+// chapter book are set by Unicode's widths, a chapter book's ambiguous characters and its
+// hyphenation by its language.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +55,8 @@ TEST(WidthRulesOfBook, FromTheEncodingOfATextAndTheLanguageOfAChapterBook) {
         const layout::WidthRules& rules = reading.pageLayout().widthRules();
         EXPECT_EQ(rules.unicode, c.unicode);
         if (c.unicode) EXPECT_EQ(rules.ambiguous, c.ambiguous);
+        // The language words are hyphenated by: only a chapter book says one.
+        EXPECT_EQ(rules.language, c.language);
         EXPECT_EQ(reading.pageLayout().ShapedRuns(), c.unicode);
         reading.Close(false);
     }

@@ -65,6 +65,7 @@ TEST(ReaderSettingsLoad, FreshStoreGivesTheInitialValuesAndCreatesTheKey) {
     EXPECT_EQ(settings.CharSpace, 2u);
     EXPECT_EQ(settings.LineSpace, 7u);
     EXPECT_EQ(settings.AutoScroll, 60u);
+    EXPECT_EQ(settings.Hyphenate, 1u);
     EXPECT_EQ(settings.FontName, "Tahoma");
     EXPECT_EQ(settings.UnzipPath, std::string(kDocuments) + "/VantorelTmp/");
     EXPECT_EQ(settings.LastFile, "");
@@ -160,15 +161,18 @@ TEST(ReaderSettingsSave, SaveAllKeepsLastFileIsZipAndLastFolder) {
     settings.IsZip = 0;
     settings.LastFolder = "/elsewhere";
     settings.ShowTitle = 0;
+    settings.Hyphenate = 0;
     settings.FontName = "Courier New";
     FileRegistry registry(path);
     settings.SaveAll(registry);
+    EXPECT_EQ(StoredNames(path).count("Hyphenate"), 1u);
 
     ReaderSettings after = LoadFrom(path);
     EXPECT_EQ(after.LastFile, "/books/a.txt");
     EXPECT_EQ(after.IsZip, 1u);
     EXPECT_EQ(after.LastFolder, "/books");
     EXPECT_EQ(after.ShowTitle, 0u);
+    EXPECT_EQ(after.Hyphenate, 0u);
     EXPECT_EQ(after.FontName, "Courier New");
 }
 

@@ -148,6 +148,7 @@ TEST(CompareSettings, EverySettingOfTheSheetIsSavedAndTheLayoutOnesRelayOut) {
     const std::vector<Field> fields = {
         {"SmartCR", &ReaderSettings::SmartCR, true},
         {"LineBreakRules", &ReaderSettings::LineBreakRules, true},
+        {"Hyphenate", &ReaderSettings::Hyphenate, true},
         {"HilightCRef", &ReaderSettings::HilightCRef, true},
         {"HyperCRef", &ReaderSettings::HyperCRef, true},
         {"NameCRef", &ReaderSettings::NameCRef, true},

@@ -10,6 +10,7 @@
 #include "session/ReadingSession.h"
 #include "view/PagePainter.h"
 #include "view/RecordingCanvas.h"
+#include "support/EpubWriter.h"
 #include "support/TempDir.h"
 #include "support/ToolRun.h"
 
@@ -110,6 +111,25 @@ TEST_F(LayoutTool, RenderListsTheDrawingOperations) {
               "text 72 10 main 0x00000000 570B\n"
               "text 88 26 rotated 0x00000000 0061\n"
               "text 68 10 rotated 0x00000000 0062\n");
+}
+
+// A French book's word cut at a line's end is listed with the hyphen drawn after it, and
+// --hyphenate 0 lays it out uncut.
+TEST_F(LayoutTool, RenderListsTheHyphenOfACutWord) {
+    epub_testing::EpubFixture fixture;
+    fixture.language = "fr";
+    fixture.chapters = {{"ch1.xhtml", "<p>ab extraordinaire cd</p>", ""}};
+    const std::string book = dir.File("fr.epub");
+    ASSERT_TRUE(epub_testing::WriteEpub(book, fixture));
+    auto run = RunQuirelTool(Args({"render", "--page", "0", "--list"}, book));
+    EXPECT_EQ(run.exitCode, 0);
+    // "extra‐"
+    EXPECT_NE(run.out.find(" 0065 0078 0074 0072 0061 2010\n"), std::string::npos) << run.out;
+    std::vector<std::string> off = kFixed;
+    off.insert(off.end(), {"--hyphenate", "0"});
+    run = RunQuirelTool(Args({"render", "--page", "0", "--list"}, book, off));
+    EXPECT_EQ(run.out.find(" 2010"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" 0065 0078 0074 0072 0061 006F"), std::string::npos) << run.out;
 }
 
 TEST_F(LayoutTool, RenderWritesThePageAsAPngOfTheClientArea) {

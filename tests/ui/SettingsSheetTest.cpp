@@ -133,6 +133,7 @@ TEST_F(SettingsSheetTest, CheckBoxesAreReadBackWhenTheSheetCloses) {
         {kAdvanced, "smartLineFeed", &ReaderSettings::SmartCR, nullptr},
         {kAdvanced, "rubyText", &ReaderSettings::RubyText, nullptr},
         {kAdvanced, "lineBreakRules", &ReaderSettings::LineBreakRules, nullptr},
+        {kAdvanced, "hyphenate", &ReaderSettings::Hyphenate, nullptr},
         {kZipFile, "autoDelete", &ReaderSettings::AutoDel, nullptr},
         {kZipFile, "deleteQrm", &ReaderSettings::DelQRM, nullptr},
         {kAssociation, "palmFiles", nullptr, &settings::FileAssociations::palmOwned},

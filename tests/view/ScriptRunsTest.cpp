@@ -144,7 +144,7 @@ TEST_F(ScriptRuns, UprightLettersTakeACellEachInAColumn) {
     };
     for (const Case& c : cases) {
         settings.Display = c.display;
-        layout.SetWidthRules({true, layout::AmbiguousWidth::ByNeighbours, true});
+        layout.SetWidthRules({true, layout::AmbiguousWidth::ByNeighbours, {}, true});
         LayOut(u"中Deb文", {0, 0, 200, 200});
         EXPECT_EQ(FontsAndTexts(), c.drawn) << "display " << c.display;
     }
@@ -174,6 +174,26 @@ TEST_F(ScriptRuns, NoLineEndsWhereUax14ForbidsIt) {
         settings.LineBreakRules = c.cjkRules ? 1 : 0;
         LayOutUnicode(c.text);
         EXPECT_EQ(Lines(), c.lines) << (c.cjkRules ? "with" : "without") << " the CJK rules";
+    }
+}
+
+// UAX #14 lets a line end after spaces (LB18), so they end the line they follow, as under
+// the legacy rule; a space that does not fit goes to the next line and takes no room there.
+// One line a page of ten narrow units, so that the pages are the lines.
+TEST_F(ScriptRuns, ALineEndsAfterItsSpaces) {
+    const struct {
+        std::u16string text;
+        std::vector<std::u16string> lines;
+    } cases[] = {
+        {u"aaaa bbbbbbb cc", {u"aaaa ", u"bbbbbbb cc"}},
+        {u"aaaaaaaaa bbb", {u"aaaaaaaaa ", u"bbb"}},
+        {u"aaaaaaaaaa bbb", {u"aaaaaaaaaa", u" bbb"}},
+        // What may not start a line still takes the word before the spaces along.
+        {u"aaaa bbbbb !", {u"aaaa ", u"bbbbb !"}},
+    };
+    for (const auto& c : cases) {
+        LayOutUnicode(c.text, {0, 0, 92, 22});
+        EXPECT_EQ(PageTexts(), c.lines);
     }
 }
 

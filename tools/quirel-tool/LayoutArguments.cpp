@@ -28,6 +28,7 @@ constexpr SettingOption kSettingOptions[] = {
     {"--smart-cr", 0, 1, &settings::ReaderSettings::SmartCR},
     {"--no-line-feed", 0, 1, &settings::ReaderSettings::Justify},
     {"--line-breaking", 0, 1, &settings::ReaderSettings::LineBreakRules},
+    {"--hyphenate", 0, 1, &settings::ReaderSettings::Hyphenate},
 };
 
 constexpr std::int64_t kLargestPage = 20000;

@@ -1,5 +1,6 @@
 #include "platform/qt/QtFontMetrics.h"
 
+#include <QRawFont>
 #include <QString>
 #include <algorithm>
 
@@ -23,6 +24,12 @@ Size QtFontMetrics::TextExtent(const FontChoice& font, std::u16string_view text)
     QFontMetrics& metrics = MetricsFor(font);
     QString string = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
     return {metrics.horizontalAdvance(string), metrics.height()};
+}
+
+// The face Qt prefers for the font, not the fallbacks it would shape a missing character with.
+bool QtFontMetrics::HasGlyph(const FontChoice& font, char32_t c) {
+    std::lock_guard lock(mutex_);
+    return QRawFont::fromFont(MakeQFont(font)).supportsCharacter(static_cast<uint>(c));
 }
 
 }  // namespace platform::qt

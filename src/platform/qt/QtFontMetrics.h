@@ -15,6 +15,7 @@ namespace platform::qt {
 class QtFontMetrics : public FontMetrics {
 public:
     Size TextExtent(const FontChoice& font, std::u16string_view text) override;
+    bool HasGlyph(const FontChoice& font, char32_t c) override;
 
 private:
     // Layout measures hundreds of strings in one font in a row. Each thread measures with

@@ -579,6 +579,10 @@
         <source>Dictionary Program</source>
         <translation>辞書プログラム</translation>
     </message>
+    <message>
+        <source>Hyphenation</source>
+        <translation>ハイフネーション</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

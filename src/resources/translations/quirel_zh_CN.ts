@@ -579,6 +579,10 @@
         <source>Dictionary Program</source>
         <translation>词典程序</translation>
     </message>
+    <message>
+        <source>Hyphenation</source>
+        <translation>断字</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

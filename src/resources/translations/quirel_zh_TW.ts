@@ -579,6 +579,10 @@
         <source>Dictionary Program</source>
         <translation>字典程式</translation>
     </message>
+    <message>
+        <source>Hyphenation</source>
+        <translation>斷字</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
