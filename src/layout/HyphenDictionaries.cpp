@@ -92,21 +92,33 @@ std::string HyphenDictionaries::FileFor(std::string_view languageTag) const {
 }
 
 std::shared_ptr<const Hyphenator> HyphenDictionaries::For(std::string_view languageTag) const {
-    std::lock_guard lock(mutex_);
-    if (const auto found = byTag_.find(languageTag); found != byTag_.end()) return found->second;
+    {
+        std::lock_guard lock(mutex_);
+        if (const auto found = byTag_.find(languageTag); found != byTag_.end()) return found->second;
+    }
+    // Loaded without the lock (a large file takes a second): Ready answers meanwhile.
     const std::string file = FileFor(languageTag);
     std::shared_ptr<const Hyphenator> hyphenator = file.empty() ? nullptr : LoadOnce(file);
-    byTag_.emplace(languageTag, hyphenator);
-    return hyphenator;
+    std::lock_guard lock(mutex_);
+    return byTag_.emplace(languageTag, std::move(hyphenator)).first->second;
+}
+
+bool HyphenDictionaries::Ready(std::string_view languageTag) const {
+    std::lock_guard lock(mutex_);
+    return byTag_.find(languageTag) != byTag_.end();
 }
 
 std::shared_ptr<const Hyphenator> HyphenDictionaries::LoadOnce(const std::string& file) const {
     std::error_code error;
     std::string real = std::filesystem::canonical(file, error).string();
     if (error) real = file;
-    auto [entry, added] = byFile_.try_emplace(real);
-    if (added) entry->second = Hyphenator::Load(real);
-    return entry->second;
+    {
+        std::lock_guard lock(mutex_);
+        if (const auto found = byFile_.find(real); found != byFile_.end()) return found->second;
+    }
+    std::shared_ptr<const Hyphenator> loaded = Hyphenator::Load(real);
+    std::lock_guard lock(mutex_);
+    return byFile_.try_emplace(real, std::move(loaded)).first->second;
 }
 
 const HyphenDictionaries& HyphenDictionaries::Installed() {

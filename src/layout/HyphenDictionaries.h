@@ -23,6 +23,8 @@ public:
     // the language and region subtags, letters alone, ever make a file name, so that no
     // tag reaches a file outside the folder.
     std::shared_ptr<const Hyphenator> For(std::string_view languageTag) const;
+    // Whether For(languageTag) answers at once: its dictionary is loaded, or it has none.
+    bool Ready(std::string_view languageTag) const;
     // The file For reads for `languageTag`, empty when there is none.
     std::string FileFor(std::string_view languageTag) const;
 

@@ -1,6 +1,7 @@
 #include "session/ReadingSession.h"
 
 #include "codec/Decoders.h"
+#include "layout/HyphenDictionaries.h"
 
 #include "book/BookPath.h"
 #include "formats/PlaceTitle.h"
@@ -201,6 +202,10 @@ bool ReadingSession::TakeLoadedText() {
 
 bool ReadingSession::TakeCountedPages() {
     if (doc_.LoadReady()) return TakeLoadedText();
+    if (patternsArrived_.exchange(false) && open_ && !doc_.Loading()) {
+        RelayoutKeepingPlace();
+        return true;
+    }
     if (!layout_.TakeCountedPages(NoteOffsets(), readingOffset_)) return false;
     KeepPlace();
     ReportLaidOut();
@@ -367,14 +372,33 @@ void ReadingSession::PrepareChapterBookLayout() {
 // A text decoded from a Chinese or Japanese legacy encoding keeps the old rule of widths,
 // so that its pages stay where they were; every other text is set by Unicode's. Only a
 // chapter book says its language, which its words are hyphenated by.
-layout::WidthRules ReadingSession::WidthRulesOfBook() const {
+layout::WidthRules ReadingSession::WidthRulesOfBook() {
     if (doc_.chapterBook) {
-        std::string language = doc_.chapterBook->Language();
-        return {true, layout::AmbiguousWidthFor(language), std::move(language),
+        const std::string language = doc_.chapterBook->Language();
+        return {true, layout::AmbiguousWidthFor(language), HyphenationLanguage(language),
                 doc_.chapterBook->SetsLettersUpright()};
     }
     const bool unicodeText = options_.Encode == codec::kUtf16 || options_.Encode == codec::kUtf8;
     return {unicodeText, layout::AmbiguousWidth::ByNeighbours, {}, false};
+}
+
+// The language whose patterns hyphenate the pages now: the book's, once its patterns are
+// loaded. A window that can be told (a count notifier) does not wait for them: the pages
+// are laid out without hyphens while a thread loads them (the German ones take a second),
+// and again, at the same place, once they are in (see TakeCountedPages).
+std::string ReadingSession::HyphenationLanguage(const std::string& language) {
+    const layout::HyphenDictionaries& dictionaries = layout::HyphenDictionaries::Installed();
+    if (language.empty() || options_.Hyphenate == 0 || !countNotifier_ || dictionaries.Ready(language))
+        return language;
+    if (patternsLoading_.valid() && patternsLanguage_ == language) return {};
+    if (patternsLoading_.valid()) patternsLoading_.wait();
+    patternsLanguage_ = language;
+    patternsLoading_ = std::async(std::launch::async, [this, language, notify = countNotifier_] {
+        layout::HyphenDictionaries::Installed().For(language);
+        patternsArrived_ = true;
+        notify();
+    });
+    return {};
 }
 
 // A book opened for the first time takes the orientation it asks for, as a text takes the

@@ -3,8 +3,10 @@
 // the reader is in it. The window shows what the session holds and asks it for every
 // change of book, chapter or place; nothing here draws or knows of a window.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 #include <span>
 #include <string>
@@ -201,7 +203,8 @@ private:
     void KeepDisplayTurnedFromSuggestion();
     bool GoToTagOfBook(char16_t tag);
     void PrepareChapterBookLayout();
-    layout::WidthRules WidthRulesOfBook() const;
+    layout::WidthRules WidthRulesOfBook();
+    std::string HyphenationLanguage(const std::string& language);
     // The geometry for the page area as last given, the orientation in force and the open
     // book's page progression; true when the area the pages take changed.
     bool PlacePages();
@@ -239,6 +242,12 @@ private:
     std::optional<std::uint32_t> suggestedDisplay_;
     // Relayouts go back to it without moving it.
     std::uint32_t readingOffset_ = 0;
+    // The hyphenation patterns of `patternsLanguage_` loading on a thread, and whether they
+    // came in since the pages were laid out without them.
+    // (Declared last of the three: its wait for the thread comes first when they go.)
+    std::atomic<bool> patternsArrived_{false};
+    std::string patternsLanguage_;
+    std::future<void> patternsLoading_;
     // With QUIREL_TIMING: when the open or relayout whose whole table is awaited began.
     std::int64_t layoutStart_ = 0;
     void ReportLaidOut();

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "codec/Decoders.h"
 #include "session/ReadingSession.h"
 #include "platform/FixedFontMetrics.h"
@@ -60,6 +64,39 @@ TEST(WidthRulesOfBook, FromTheEncodingOfATextAndTheLanguageOfAChapterBook) {
         EXPECT_EQ(reading.pageLayout().ShapedRuns(), c.unicode);
         reading.Close(false);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A window that can be told is not kept waiting for a language's hyphenation patterns:
+// the book's pages come without hyphens at once, and again with them, at the same place,
+// once a thread has loaded them.
+TEST(WidthRulesOfBook, HyphenationPatternsLoadWhileTheFirstPagesShow) {
+    testing_support::TempDir dir;
+    epub_testing::EpubFixture book;
+    book.language = "fr-FR";
+    book.chapters = {{"ch1.xhtml", "<p>Comme tout autre système moderne, Debian fonctionne.</p>", "Un"}};
+    const std::string path = dir.File("fr.epub");
+    ASSERT_TRUE(epub_testing::WriteEpub(path, book));
+    settings::ReaderSettings options;
+    platform::FixedFontMetrics metrics(8, {16, 16});
+    session::ReadingSession reading(options, dir.File("data"));
+    std::atomic<int> told{0};
+    reading.SetCountNotifier([&] { ++told; });
+    reading.SetFonts(metrics);
+    reading.SetPageArea({0, 0, 240, 294});
+    ASSERT_EQ(reading.Open(path), session::OpenResult::kOpened);
+    if (reading.pageLayout().widthRules().language.empty()) {
+        for (int wait = 0; wait < 1000 && told == 0; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(told, 1);
+        EXPECT_TRUE(reading.TakeCountedPages());
+    }
+    EXPECT_EQ(reading.pageLayout().widthRules().language, "fr-FR");
+    EXPECT_FALSE(reading.TakeCountedPages());
+    reading.Close(false);
 }
 
 }  // namespace
