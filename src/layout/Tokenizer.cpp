@@ -4,6 +4,7 @@
 
 #include "layout/CellWidths.h"
 #include "layout/LineBreaking.h"
+#include "layout/RunDirection.h"
 #include "layout/UnicodeLineBreak.h"
 
 namespace layout {
@@ -67,21 +68,27 @@ public:
         s_.firstBreak = s_.lastBreak = ClassOf(CodePointAt(text_, at)).breakClass;
     }
 
-    // Under unicode rules: proportional text as far as UAX #14 keeps it together, up to a
-    // character that takes a cell, a space or a control; measured as one shaped run.
+    // Under unicode rules: proportional text as far as UAX #14 keeps it together and its
+    // direction stays one, up to a character that takes a cell, a space or a control;
+    // measured as one shaped run.
     void Run(std::uint32_t end) {
         const std::size_t start = s_.scanPos - 1;
+        const CharClass first = ClassOf(CodePointAt(text_, start));
         BreakContext context;
-        context.before = ClassOf(CodePointAt(text_, start)).breakClass;
+        context.before = first.breakClass;
         // A mark with no base before it stands as a letter (LB10).
         if (context.before == BreakClass::CM || context.before == BreakClass::ZWJ)
             context.before = BreakClass::AL;
         s_.firstBreak = context.before;
+        RunDirection direction;
+        direction.Takes(first.bidi);
         std::size_t at = ClusterEnd(text_, start, end);
         const std::size_t longest = start + kLongestRun;
         while (at < end && at < longest && !EndsRun(text_[at])) {
             const CharClass c = ClassOf(CodePointAt(text_, at));
-            if (TakesCell(text_, at, c, rules_.ambiguous) || BreakBetween(context, c)) break;
+            if (TakesCell(text_, at, c, rules_.ambiguous) || BreakBetween(context, c) ||
+                !direction.Takes(c.bidi))
+                break;
             context = Advance(context, c);
             at = ClusterEnd(text_, at, end);
         }
