@@ -72,7 +72,6 @@ void DrawLines(benchmark::State& state, PageFixture& page) {
         if (layout::IsTextToken(s.tokenKind))
             lines.back().second += QString::fromUtf16(page.text.data() + s.tokenStart,
                                                       s.tokenEnd - s.tokenStart);
-        walk.EndToken();
     }
     QFont font = platform::qt::MakeQFont(page.layout.fonts().mainFont);
     for (auto _ : state) {

@@ -149,7 +149,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (g.textArea.left + s.tokenWidth > g.lineRight || s.tokenHeight != g.baseLineHeight)
                 plainText = false;
             if (layout::IsTextToken(s.tokenKind)) lowest = std::max(lowest, walk.lineOffset());
-            walk.EndToken();
         }
         if (plainText && lowest > 0) REQUIRE(g.textArea.top + lowest + g.baseLineHeight <= g.pageBottom);
     }

@@ -8,7 +8,8 @@ namespace view {
 namespace {
 
 // The boxes of one line touch without overlapping, so a run of them is inverted as one
-// rectangle: the same pixels, a line at a time instead of a character at a time.
+// rectangle: the same pixels, a line at a time instead of a character at a time. In text
+// order the boxes of a line from the right follow one another leftwards (upwards, turned).
 class InvertedRun {
 public:
     explicit InvertedRun(platform::Canvas& canvas) : canvas_(canvas) {}
@@ -23,15 +24,19 @@ public:
 private:
     bool Extend(const platform::Rect& box) {
         platform::Rect& r = *run_;
-        if (r.top == box.top && r.bottom == box.bottom && r.right == box.left) {
-            r.right = box.right;
-            return true;
-        }
-        if (r.left == box.left && r.right == box.right && r.bottom == box.top) {
-            r.bottom = box.bottom;
-            return true;
-        }
+        if (r.top == box.top && r.bottom == box.bottom)
+            return Join(r.left, r.right, box.left, box.right);
+        if (r.left == box.left && r.right == box.right)
+            return Join(r.top, r.bottom, box.top, box.bottom);
         return false;
+    }
+
+    // [low, high) takes in [from, to) when the two touch.
+    static bool Join(std::int32_t& low, std::int32_t& high, std::int32_t from, std::int32_t to) {
+        if (high == from) high = to;
+        else if (low == to) low = from;
+        else return false;
+        return true;
     }
 
     void Flush() {

@@ -42,7 +42,6 @@ public:
         while (walk_.Next()) {
             const TokenKind kind = walk_.state().tokenKind;
             Draw(kind);
-            walk_.EndToken();
             if (kind == TokenKind::Rule) DrawRule();
         }
     }
@@ -89,9 +88,11 @@ private:
         canvas_.DrawSpacedText(origin.x, origin.y, units, advances_);
     }
 
+    // A rule's lines go by the line its break starts.
     void DrawRule() {
-        DrawLine(at_.RuleLine(Line()), kRuleDark);
-        DrawLine(at_.CompanionLine(Line()), kRuleLight);
+        const std::int32_t after = at_.Line(walk_.lineOffset() + walk_.state().lineHeight);
+        DrawLine(at_.RuleLine(after), kRuleDark);
+        DrawLine(at_.CompanionLine(after), kRuleLight);
     }
 
     void DrawLine(const ScreenLine& line, platform::ColorRef color) {

@@ -32,7 +32,6 @@ public:
 private:
     PagePositions at_;
     PageWalk walk_;
-    bool tokenOpen_ = false;  // the walk still has to end the token last returned
 };
 
 }  // namespace view
