@@ -68,6 +68,7 @@ private:
         highlights_.Passed(s.scanPos);
         bool upright = kind == TokenKind::Wide;
         if (g_.orientation == Orientation::Vertical) SelectFont(!upright);
+        SetDirection(walk_.RightToLeft());
         ScreenPoint origin = at_.TextOrigin(walk_.x(), Line(), upright);
         std::u16string_view units(text_.data() + s.tokenStart, s.tokenEnd - s.tokenStart);
         if (upright && g_.orientation == Orientation::Vertical) units = VerticalForms(units, drawn_);
@@ -109,6 +110,12 @@ private:
         rotatedSelected_ = rotated;
     }
 
+    void SetDirection(bool rightToLeft) {
+        if (rightToLeft == rightToLeft_) return;
+        canvas_.SetTextDirection(rightToLeft);
+        rightToLeft_ = rightToLeft;
+    }
+
     platform::Canvas& canvas_;
     PageImages& images_;
     const layout::PageLayout& layout_;
@@ -121,6 +128,7 @@ private:
     HighlightCursor highlights_;
     bool fontSelected_ = false;
     bool rotatedSelected_ = false;
+    bool rightToLeft_ = false;  // as the canvas was last told
     std::u16string drawn_;  // the units drawn for a token when they differ from the book's
     std::vector<std::int32_t> advances_;  // of the letters of the word being drawn
 };

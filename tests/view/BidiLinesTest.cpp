@@ -183,7 +183,8 @@ TEST_F(BidiLines, ASelectionInvertsTheBoxesOfItsTokensAsShown) {
     }
 }
 
-// The painter draws each token, its highlight and its link's underline where it is shown.
+// The painter draws each token, its highlight and its link's underline where it is shown,
+// and tells the canvas the paragraph's direction before its text.
 TEST_F(BidiLines, ThePainterDrawsWhereTheWalkShows) {
     settings.BGCRef = 0x00FFFFFF;
     settings.FontCRef = 0x00000000;
@@ -199,6 +200,7 @@ TEST_F(BidiLines, ThePainterDrawsWhereTheWalkShows) {
     EXPECT_EQ(canvas.Only("fill"), (std::vector<std::string>{"fill 0,0-652,42 0x00FFFFFF",
                                                              "fill 602,0-650,20 0x0000FCF8"}));
     EXPECT_EQ(canvas.Only("line"), std::vector<std::string>{"line 554,20-594,20 0x00000000"});
+    EXPECT_EQ(canvas.Only("direction"), (std::vector<std::string>{"direction rtl", "direction ltr"}));
 }
 
 }  // namespace
