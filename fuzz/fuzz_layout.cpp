@@ -37,6 +37,21 @@ public:
         for (char16_t unit : text) width += unit <= 0xA0 ? 5 : 12;
         return {width, 13};
     }
+    // A cluster a unit, from the right for a paragraph from the right.
+    std::vector<platform::ClusterEdges> Clusters(const platform::FontChoice& font,
+                                                 std::u16string_view text,
+                                                 bool rightToLeft) override {
+        const std::int32_t total = TextExtent(font, text).width;
+        std::vector<platform::ClusterEdges> clusters;
+        std::int32_t along = 0;
+        for (std::uint32_t i = 0; i < text.size(); ++i) {
+            const std::int32_t before = along;
+            along += TextExtent(font, text.substr(i, 1)).width;
+            clusters.push_back(rightToLeft ? platform::ClusterEdges{i + 1, total - before, total - along}
+                                           : platform::ClusterEdges{i + 1, before, along});
+        }
+        return clusters;
+    }
 };
 
 // Checks every call against the text it may come from.

@@ -15,6 +15,8 @@ namespace platform::qt {
 class QtFontMetrics : public FontMetrics {
 public:
     Size TextExtent(const FontChoice& font, std::u16string_view text) override;
+    std::vector<ClusterEdges> Clusters(const FontChoice& font, std::u16string_view text,
+                                       bool rightToLeft) override;
 
 private:
     // Layout measures hundreds of strings in one font in a row. Each thread measures with
