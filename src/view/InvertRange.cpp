@@ -1,6 +1,7 @@
 #include "view/InvertRange.h"
 
 #include <optional>
+#include <vector>
 
 #include "view/TokenBoxes.h"
 
@@ -56,10 +57,18 @@ void InvertRange(platform::Canvas& canvas, const layout::PageLayout& layout,
     InvertedRun run(canvas);
     TokenBoxes tokens(layout, text);
     TokenBox token;
+    std::vector<TokenBox> pieces;
     // Tokens come in text order: once one starts at b, none after it ends at or before b.
     while (tokens.Next(token) && token.start < b) {
         if (token.end <= a || token.lineStartSpace) continue;
-        run.Add(token.box);
+        // A run's clusters share its box out: a run the range holds whole is inverted whole.
+        if (!token.hasParts || (a <= token.start && token.end <= b)) {
+            if (token.end <= b) run.Add(token.box);
+            continue;
+        }
+        tokens.Pieces(pieces);
+        for (const TokenBox& piece : pieces)
+            if (piece.end > a && piece.end <= b) run.Add(piece.box);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "view/PagePositions.h"
 #include "view/PageWalk.h"
+#include "view/RunClusters.h"
 #include "view/VerticalForms.h"
 
 namespace view {
@@ -62,10 +63,12 @@ private:
 
     void DrawText(TokenKind kind) {
         const layout::LayoutState& s = walk_.state();
-        if (highlights_.Covers(s.tokenStart))
-            canvas_.FillRect(at_.HighlightBox(walk_.x(), Line(), s.tokenWidth),
-                             settings_.HilightCRef);
-        highlights_.Passed(s.scanPos);
+        if (IsShapedRun(walk_.rules(), s) && highlights_.Splits(s.tokenStart, s.tokenEnd)) {
+            HighlightClusters();
+        } else {
+            if (highlights_.Covers(s.tokenStart)) Highlight(0, s.tokenWidth);
+            highlights_.Passed(s.scanPos);
+        }
         bool upright = kind == TokenKind::Wide;
         if (g_.orientation == Orientation::Vertical) SelectFont(!upright);
         SetDirection(walk_.RightToLeft());
@@ -79,6 +82,20 @@ private:
             canvas_.DrawText(origin.x, origin.y, units);
         if (s.linkState != 0) DrawLine(at_.Underline(walk_.x(), Line(), s.tokenWidth),
                                        settings_.FontCRef);
+    }
+
+    // The part of the token from `from` to `to` along it, as shown.
+    void Highlight(std::int32_t from, std::int32_t to) {
+        canvas_.FillRect(at_.HighlightBox(walk_.x() + from, Line(), to - from), settings_.HilightCRef);
+    }
+
+    // A highlight that begins or ends inside a run covers the clusters it holds.
+    void HighlightClusters() {
+        RunClusters(walk_.rules(), text_, walk_.state(), walk_.RightToLeft(), clusters_);
+        for (const ClusterSpan& cluster : clusters_) {
+            if (highlights_.Covers(cluster.start)) Highlight(cluster.from, cluster.to);
+            highlights_.Passed(cluster.end);
+        }
     }
 
     // A word's letters go where the layout measured them, so that the painted word is as
@@ -131,6 +148,7 @@ private:
     bool rightToLeft_ = false;  // as the canvas was last told
     std::u16string drawn_;  // the units drawn for a token when they differ from the book's
     std::vector<std::int32_t> advances_;  // of the letters of the word being drawn
+    std::vector<ClusterSpan> clusters_;   // of the run being highlighted in part
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ public:
 
     // The tokenizer's state after the token Next gave (before the first, at the page's start).
     const layout::LayoutState& state() const { return *shown_; }
+    const layout::TokenRules& rules() const { return rules_; }
     // Where the token given by Next stands: along the line, in layout coordinates (its left
     // end as shown), and the distance of its line from the page's first line.
     std::int32_t x() const { return items_[current_].x; }

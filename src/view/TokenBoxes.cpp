@@ -3,7 +3,7 @@
 namespace view {
 
 TokenBoxes::TokenBoxes(const layout::PageLayout& layout, std::span<const char16_t> text)
-    : at_(layout.geometry()), walk_(layout, text, layout.currentPage()) {}
+    : at_(layout.geometry()), text_(text), walk_(layout, text, layout.currentPage()) {}
 
 bool TokenBoxes::Next(TokenBox& token) {
     while (walk_.Next()) {
@@ -15,9 +15,28 @@ bool TokenBoxes::Next(TokenBox& token) {
         token.linkState = s.linkState;
         token.linkToChapter = s.linkToChapter;
         token.lineStartSpace = s.tokenKind == layout::TokenKind::Space && walk_.AtLineStart();
+        token.hasParts = IsShapedRun(walk_.rules(), s);
+        last_ = token;
         return true;
     }
     return false;
+}
+
+void TokenBoxes::Pieces(std::vector<TokenBox>& pieces) {
+    pieces.clear();
+    if (!last_.hasParts) {
+        pieces.push_back(last_);
+        return;
+    }
+    RunClusters(walk_.rules(), text_, walk_.state(), walk_.RightToLeft(), spans_);
+    const std::int32_t line = at_.Line(walk_.lineOffset());
+    for (const ClusterSpan& span : spans_) {
+        TokenBox piece = last_;
+        piece.box = at_.TokenBox(walk_.x() + span.from, line, span.to - span.from);
+        piece.start = span.start;
+        piece.end = span.end;
+        pieces.push_back(piece);
+    }
 }
 
 }  // namespace view

@@ -13,6 +13,7 @@
 #include "support/LayoutFixture.h"
 #include "support/ToggleCanvas.h"
 #include "view/InvertRange.h"
+#include "view/PageHitTest.h"
 #include "view/PagePainter.h"
 #include "view/PageWalk.h"
 #include "view/RecordingCanvas.h"
@@ -201,6 +202,107 @@ TEST_F(BidiLines, ThePainterDrawsWhereTheWalkShows) {
                                                              "fill 602,0-650,20 0x0000FCF8"}));
     EXPECT_EQ(canvas.Only("line"), std::vector<std::string>{"line 554,20-594,20 0x00000000"});
     EXPECT_EQ(canvas.Only("direction"), (std::vector<std::string>{"direction rtl", "direction ltr"}));
+}
+
+}  // namespace
+
+namespace {
+
+using view::PageHit;
+
+// The Arabic sentence against the right end at 650, 592 pixels from 58, shown from the
+// left as "8." 58..74, يساوي 82..162, لا 170..202, PNG 210..234, صورة 242..306,
+// في 314..346, قناة 354..418, لكل 426..474, البتّات 482..594, عدد 602..650, each letter from
+// the right 16 pixels wide, a Latin letter or digit 8. Inside a run the pen takes the
+// grapheme cluster it is on.
+class BidiClusters : public BidiLines {
+protected:
+    BidiClusters() { LayOut(kArabic, kWide); }
+
+    // "START+COUNT" of the hit, START counted from the first unit of `word`.
+    std::string Hit(PageHit hit, std::u16string_view word) {
+        if (hit.kind != PageHit::Token) return "none";
+        return std::to_string(static_cast<std::int64_t>(hit.start) - At(word)) + "+" +
+               std::to_string(hit.end - hit.start);
+    }
+};
+
+TEST_F(BidiClusters, AClickLandsOnTheClusterUnderIt) {
+    struct Case {
+        std::int32_t x;
+        std::u16string word;
+        std::string hit;
+    };
+    const Case cases[] = {
+        {405, u"قناة", "0+1"},     // the first letter, at the word's right end
+        {360, u"قناة", "3+1"},     // the last, at its left end
+        {530, u"البتّات", "3+2"},  // a letter and the shadda over it
+        {220, u"PNG", "1+1"},      // a Latin word reads from the left
+        {70, u"8.", "0+1"},        // the number's digit, right of its full stop
+        {60, u"8.", "1+1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(Hit(view::HitTest(layout, Text(), c.x, 10), c.word), c.hit);
+    }
+}
+
+TEST_F(BidiClusters, ADragPastTheLeftEndOfALineFromTheRightTakesItToItsEnd) {
+    EXPECT_EQ(Hit(view::NearestTokenHit(layout, Text(), 20, 10), u"8."), "1+1");
+    EXPECT_EQ(Hit(view::NearestTokenHit(layout, Text(), 640, 30), u"عدد"), "0+1")
+        << "below the line, under the first letter of its first word";
+}
+
+TEST_F(BidiClusters, ASelectionInsideRunsInvertsTheClustersItHolds) {
+    struct Case {
+        const char* name;
+        std::uint32_t a, b;
+        std::vector<platform::Rect> shown;
+    };
+    const Case cases[] = {
+        {"two letters inside a word", At(u"قناة") + 1, At(u"قناة") + 3, {{370, 0, 402, 20}}},
+        {"from inside an Arabic word to inside the Latin word after it", At(u"قناة") + 2,
+         At(u"PNG") + 2, {{234, 0, 386, 20}, {210, 0, 226, 20}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToggleCanvas inverted(kWide);
+        view::InvertRange(inverted, layout, Text(), c.a, c.b);
+        ToggleCanvas expected(kWide);
+        for (const platform::Rect& box : c.shown) expected.InvertRect(box);
+        EXPECT_TRUE(inverted == expected);
+    }
+}
+
+// A drag inverts the difference between two selections: the two parts of a range must
+// invert together what the range does wherever inside a run they meet.
+TEST_F(BidiClusters, TwoPartsOfARangeInvertWhatTheWholeDoes) {
+    const std::uint32_t a = At(u"في");
+    const std::uint32_t b = After(u"PNG");
+    ToggleCanvas whole(kWide);
+    view::InvertRange(whole, layout, Text(), a, b);
+    for (std::uint32_t middle = a; middle <= b; ++middle) {
+        SCOPED_TRACE(middle - a);
+        ToggleCanvas parts(kWide);
+        view::InvertRange(parts, layout, Text(), a, middle);
+        view::InvertRange(parts, layout, Text(), middle, b);
+        EXPECT_TRUE(parts == whole);
+    }
+}
+
+TEST_F(BidiClusters, AHighlightThatBeginsAndEndsInsideRunsCoversTheirClusters) {
+    settings.HilightCRef = 0x0000FCF8;
+    view::RecordingCanvas canvas;
+    const view::HighlightRange highlight[] = {{At(u"قناة") + 1, At(u"PNG") + 1}};
+    view::PaintPage(canvas, canvas, layout, Text(), highlight);
+    std::vector<std::string> fills = canvas.Only("fill");
+    fills.erase(fills.begin());  // the page's background
+    EXPECT_EQ(fills, (std::vector<std::string>{
+                         "fill 386,0-402,20 0x0000FCF8", "fill 370,0-386,20 0x0000FCF8",
+                         "fill 354,0-370,20 0x0000FCF8", "fill 346,0-354,20 0x0000FCF8",
+                         "fill 314,0-346,20 0x0000FCF8", "fill 306,0-314,20 0x0000FCF8",
+                         "fill 242,0-306,20 0x0000FCF8", "fill 234,0-242,20 0x0000FCF8",
+                         "fill 210,0-218,20 0x0000FCF8"}));
 }
 
 }  // namespace
