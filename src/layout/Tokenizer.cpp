@@ -51,7 +51,7 @@ public:
         } else if (verticalSubstitution) {
             // Only a changed unit is written back, so that the pass stays a read of the text.
             char16_t turned = VerticalForm(c, rules_.orientation);
-            if (turned != c) Rewrite(s_.scanPos - 1, turned);
+            if (turned != c && TakesCellThere(turned)) Rewrite(s_.scanPos - 1, turned);
         }
         s_.tokenWidth = rules_.wideAdvance;
         s_.tokenKind = TokenKind::Wide;
@@ -181,6 +181,13 @@ public:
     }
 
 private:
+    // Under unicode rules a unit is turned only into one that takes a cell where it stands,
+    // as it did: the passes after this one must measure the text as this one did. (A ｜
+    // between Latin words is no em dash of ideograph text.)
+    bool TakesCellThere(char16_t turned) const {
+        return !rules_.Unicode() || TakesCell(text_, s_.scanPos - 1, ClassOfUnit(turned), rules_.ambiguous);
+    }
+
     void Truncated() {
         s_.scanPos = static_cast<std::uint32_t>(text_.size());
         s_.tokenKind = TokenKind::Control;

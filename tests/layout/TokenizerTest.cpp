@@ -182,6 +182,18 @@ TEST_F(Tokenizer, DashesAndBoxLinesTurnWithTheOrientationAtEachPagination) {
     EXPECT_EQ(text, u"\x2014\x2014\x2500");
 }
 
+// Under unicode rules an em dash takes a cell only among ideographs: a ｜ elsewhere turned
+// into one would be measured as a cell by the pass that turned it and as a narrow dash by
+// the painter and every pass after it.
+TEST_F(Tokenizer, UnderUnicodeRulesAUnitTurnsOnlyIntoOneThatTakesACellThere) {
+    layout.SetWidthRules({true, layout::AmbiguousWidth::ByNeighbours});
+    LayOut(u"中｜文 Home｜About");
+    EXPECT_EQ(text, u"中—文 Home｜About");
+    const std::vector<std::uint32_t> starts = Starts();
+    Relayout();
+    EXPECT_EQ(Starts(), starts);
+}
+
 }  // namespace
 
 namespace {
