@@ -46,7 +46,8 @@ inline bool IsExplicitBidi(BidiClass c) {
            c >= BidiClass::FSI;
 }
 
-struct CharClass {
+// Eight bytes, so that the copy pagination makes of nearly every unit's is one move.
+struct alignas(8) CharClass {
     CellWidth width = CellWidth::Proportional;
     LetterKind letter = LetterKind::None;
     BreakClass breakClass = BreakClass::AL;
@@ -59,6 +60,7 @@ struct CharClass {
     // Extended_Pictographic: a ZWJ joins the next one to the cluster.
     bool pictographic = false;
 };
+static_assert(sizeof(CharClass) == 8);
 
 // The classes of code point `c`; a lone surrogate is a proportional AL.
 CharClass ClassOf(char32_t c);
