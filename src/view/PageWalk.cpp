@@ -30,13 +30,25 @@ bool PageWalk::Reordered() const {
 }
 
 bool PageWalk::Next() {
+    if (!Reordered()) return NextInTextOrder();
     if (next_ == states_.size() && !ReadLine()) {
         shown_ = &state_;
         return false;
     }
-    current_ = next_++;
-    shown_ = &states_[current_];
+    const std::size_t current = next_++;
+    shown_ = &states_[current];
+    x_ = items_[current].x;
+    atLineStart_ = lineStarts_[current];
     return true;
+}
+
+bool PageWalk::NextInTextOrder() {
+    if (placed_) EndPlacedToken();
+    placed_ = PlaceToken();
+    x_ = penX_;
+    lineOffset_ = penLine_;
+    atLineStart_ = penX_ == geometry_.textArea.left;
+    return placed_;
 }
 
 bool PageWalk::ReadLine() {

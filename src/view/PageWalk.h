@@ -1,9 +1,9 @@
 #pragma once
 // The token walk over one page, placing each token exactly as pagination placed it. The
 // painters draw what it places; hit testing and the selection's inversion walk it too.
-// It reads a line ahead, so that the tokens of a line with right-to-left text can be shown
-// in the order UAX #9 gives them: the tokens still come in text order, each where it is
-// shown.
+// Over a text under unicode rules set along lines (not in vertical writing) it reads a line
+// ahead, so that the tokens of a line with right-to-left text can be shown in the order
+// UAX #9 gives them: the tokens still come in text order, each where it is shown.
 
 #include <cstdint>
 #include <span>
@@ -31,10 +31,10 @@ public:
     const layout::TokenRules& rules() const { return rules_; }
     // Where the token given by Next stands: along the line, in layout coordinates (its left
     // end as shown), and the distance of its line from the page's first line.
-    std::int32_t x() const { return items_[current_].x; }
+    std::int32_t x() const { return x_; }
     std::int32_t lineOffset() const { return lineOffset_; }
     // The token is the first of its line in text order.
-    bool AtLineStart() const { return lineStarts_[current_]; }
+    bool AtLineStart() const { return atLineStart_; }
     // The paragraph of the token's line runs right to left (never in vertical writing, nor
     // in a text under the legacy rule of widths).
     bool RightToLeft() const { return lineRightToLeft_; }
@@ -47,6 +47,8 @@ private:
     bool ReadLine();
     void KeepPlacedToken();
     bool Reordered() const;
+    // Without reordering: each token as it is placed.
+    bool NextInTextOrder();
 
     const layout::PageGeometry& geometry_;
     layout::TokenRules rules_;
@@ -64,11 +66,15 @@ private:
     std::vector<layout::LayoutState> states_;
     std::vector<LineItem> items_;
     std::vector<bool> lineStarts_;
-    std::int32_t lineOffset_ = 0;
-    bool lineRightToLeft_ = false;
-    std::size_t current_ = 0;
     std::size_t next_ = 0;
+    bool placed_ = false;  // in text order: a token is placed and not yet ended
+
+    // The token given out.
     const layout::LayoutState* shown_ = &state_;
+    std::int32_t x_ = 0;
+    std::int32_t lineOffset_ = 0;
+    bool atLineStart_ = false;
+    bool lineRightToLeft_ = false;
 };
 
 }  // namespace view

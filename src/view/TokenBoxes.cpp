@@ -7,31 +7,36 @@ TokenBoxes::TokenBoxes(const layout::PageLayout& layout, std::span<const char16_
 
 bool TokenBoxes::Next(TokenBox& token) {
     while (walk_.Next()) {
-        const layout::LayoutState& s = walk_.state();
-        if (!layout::IsTextToken(s.tokenKind)) continue;
-        token.box = at_.TokenBox(walk_.x(), at_.Line(walk_.lineOffset()), s.tokenWidth);
-        token.start = s.tokenStart;
-        token.end = s.tokenEnd;
-        token.linkState = s.linkState;
-        token.linkToChapter = s.linkToChapter;
-        token.lineStartSpace = s.tokenKind == layout::TokenKind::Space && walk_.AtLineStart();
-        token.hasParts = IsShapedRun(walk_.rules(), s);
-        last_ = token;
+        if (!layout::IsTextToken(walk_.state().tokenKind)) continue;
+        Fill(token);
         return true;
     }
     return false;
 }
 
+void TokenBoxes::Fill(TokenBox& token) const {
+    const layout::LayoutState& s = walk_.state();
+    token.box = at_.TokenBox(walk_.x(), at_.Line(walk_.lineOffset()), s.tokenWidth);
+    token.start = s.tokenStart;
+    token.end = s.tokenEnd;
+    token.linkState = s.linkState;
+    token.linkToChapter = s.linkToChapter;
+    token.lineStartSpace = s.tokenKind == layout::TokenKind::Space && walk_.AtLineStart();
+    token.hasParts = IsShapedRun(walk_.rules(), s);
+}
+
 void TokenBoxes::Pieces(std::vector<TokenBox>& pieces) {
     pieces.clear();
-    if (!last_.hasParts) {
-        pieces.push_back(last_);
+    TokenBox whole;
+    Fill(whole);
+    if (!whole.hasParts) {
+        pieces.push_back(whole);
         return;
     }
     RunClusters(walk_.rules(), text_, walk_.state(), walk_.RightToLeft(), spans_);
     const std::int32_t line = at_.Line(walk_.lineOffset());
     for (const ClusterSpan& span : spans_) {
-        TokenBox piece = last_;
+        TokenBox piece = whole;
         piece.box = at_.TokenBox(walk_.x() + span.from, line, span.to - span.from);
         piece.start = span.start;
         piece.end = span.end;

@@ -37,10 +37,12 @@ public:
     void Pieces(std::vector<TokenBox>& pieces);
 
 private:
+    // The token the walk gave last.
+    void Fill(TokenBox& token) const;
+
     PagePositions at_;
     std::span<const char16_t> text_;
     PageWalk walk_;
-    TokenBox last_;
     std::vector<ClusterSpan> spans_;
 };
 
