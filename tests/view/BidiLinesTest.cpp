@@ -17,6 +17,7 @@
 #include "view/PagePainter.h"
 #include "view/PageWalk.h"
 #include "view/RecordingCanvas.h"
+#include "view/TokenBounds.h"
 
 namespace {
 
@@ -272,6 +273,19 @@ TEST_F(BidiClusters, ASelectionInsideRunsInvertsTheClustersItHolds) {
         for (const platform::Rect& box : c.shown) expected.InvertRect(box);
         EXPECT_TRUE(inverted == expected);
     }
+}
+
+// A find match is shown by the clusters it touches: one that ends between a letter and the
+// shadda over it takes the shadda too.
+TEST_F(BidiClusters, AFindMatchInsideAWordShowsTheClustersItTouches) {
+    const std::uint32_t start = At(u"البتّات") + 3;
+    const std::uint32_t last = view::TokenEndCovering(layout, Text(), 0, start);
+    EXPECT_EQ(last, start + 2);
+    ToggleCanvas inverted(kWide);
+    view::InvertRange(inverted, layout, Text(), start, last);
+    ToggleCanvas expected(kWide);
+    expected.InvertRect({514, 0, 546, 20});
+    EXPECT_TRUE(inverted == expected);
 }
 
 // A drag inverts the difference between two selections: the two parts of a range must
