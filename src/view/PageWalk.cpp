@@ -68,9 +68,7 @@ bool PageWalk::ReadLine() {
         }
         KeepPlacedToken();
     }
-    if (Reordered())
-        order_.Arrange(items_, text_, lineRightToLeft_, geometry_.textArea.left,
-                       geometry_.lineRight);
+    order_.Arrange(items_, text_, lineRightToLeft_, geometry_.textArea.left, geometry_.lineRight);
     return true;
 }
 
@@ -83,11 +81,10 @@ void PageWalk::KeepPlacedToken() {
     items_.push_back({s.tokenKind, s.tokenStart, s.tokenEnd, 0, penX_});
     const bool breaks = s.breakAfter;
     EndPlacedToken();
-    if (!breaks) {
-        items_.back().advance = penX_ - items_.back().x;
-    } else if (Reordered()) {
+    if (breaks)
         rightToLeft_ = layout::RightToLeftFrom(text_, state_.tokenStart, rules_);
-    }
+    else
+        items_.back().advance = penX_ - items_.back().x;
 }
 
 bool PageWalk::PlaceToken() {

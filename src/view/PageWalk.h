@@ -43,7 +43,7 @@ private:
     // Pagination's placement, a token at a time, at the pen (penX_, penLine_).
     bool PlaceToken();
     void EndPlacedToken();
-    // The tokens up to the line's end, placed; false at the end of the page.
+    // With reordering: the tokens up to the line's end, placed; false at the end of the page.
     bool ReadLine();
     void KeepPlacedToken();
     bool Reordered() const;
