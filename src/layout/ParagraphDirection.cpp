@@ -20,7 +20,8 @@ bool IsBreakingLineEnd(char16_t unit, const TokenRules& rules) {
 }  // namespace
 
 bool RightToLeftFrom(std::span<const char16_t> text, std::uint32_t start, const TokenRules& rules) {
-    const std::size_t end = std::min<std::size_t>(text.size(), std::size_t{start} + kParagraphLookAhead);
+    const std::size_t end =
+        std::min<std::size_t>(text.size(), std::size_t{start} + kParagraphLookAhead);
     unsigned isolates = 0;
     for (std::size_t at = start; at < end;) {
         const char16_t unit = text[at];

@@ -185,7 +185,8 @@ private:
     // as it did: the passes after this one must measure the text as this one did. (A ｜
     // between Latin words is no em dash of ideograph text.)
     bool TakesCellThere(char16_t turned) const {
-        return !rules_.Unicode() || TakesCell(text_, s_.scanPos - 1, ClassOfUnit(turned), rules_.ambiguous);
+        return !rules_.Unicode() ||
+               TakesCell(text_, s_.scanPos - 1, ClassOfUnit(turned), rules_.ambiguous);
     }
 
     void Truncated() {

@@ -1,8 +1,9 @@
 #pragma once
 // What the layout asks of a character besides its code: its East Asian Width (UAX #11), its
 // line-breaking class (UAX #14), its bidirectional class (UAX #9), whether it extends the
-// grapheme cluster before it (UAX #29) and which kind of letter it is. The answers are Unicode's, from ICU; those of the BMP are
-// kept in one table, since pagination asks of nearly every unit.
+// grapheme cluster before it (UAX #29) and which kind of letter it is. The answers are
+// Unicode's, from ICU; those of the BMP are kept in one table, since pagination asks of
+// nearly every unit.
 
 #include <cstdint>
 

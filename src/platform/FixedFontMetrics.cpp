@@ -24,8 +24,9 @@ bool StartsFromTheRight(std::u16string_view text, bool otherwise) {
 std::vector<std::uint32_t> ClusterEnds(std::u16string_view text) {
     std::vector<std::uint32_t> ends;
     UErrorCode status = U_ZERO_ERROR;
-    UBreakIterator* clusters = ubrk_open(UBRK_CHARACTER, "", reinterpret_cast<const UChar*>(text.data()),
-                                         static_cast<std::int32_t>(text.size()), &status);
+    UBreakIterator* clusters =
+        ubrk_open(UBRK_CHARACTER, "", reinterpret_cast<const UChar*>(text.data()),
+                  static_cast<std::int32_t>(text.size()), &status);
     if (U_SUCCESS(status)) {
         for (std::int32_t end = ubrk_next(clusters); end != UBRK_DONE; end = ubrk_next(clusters))
             ends.push_back(static_cast<std::uint32_t>(end));

@@ -86,7 +86,8 @@ private:
 
     // The part of the token from `from` to `to` along it, as shown.
     void Highlight(std::int32_t from, std::int32_t to) {
-        canvas_.FillRect(at_.HighlightBox(walk_.x() + from, Line(), to - from), settings_.HilightCRef);
+        canvas_.FillRect(at_.HighlightBox(walk_.x() + from, Line(), to - from),
+                         settings_.HilightCRef);
     }
 
     // A highlight that begins or ends inside a run covers the clusters it holds.

@@ -45,7 +45,8 @@ void RunClusters(const layout::TokenRules& rules, std::span<const char16_t> text
     const std::int32_t width = std::max(0, token.tokenWidth);
     std::vector<platform::ClusterEdges> clusters;
     if (IsShapedRun(rules, token) && token.tokenEnd <= text.size())
-        clusters = rules.runWidths->Clusters({text.data() + start, token.tokenEnd - start}, rightToLeft);
+        clusters =
+            rules.runWidths->Clusters({text.data() + start, token.tokenEnd - start}, rightToLeft);
     if (clusters.empty() || !CoverTheRun(clusters, token.tokenEnd - start)) {
         spans.push_back({start, token.tokenEnd, 0, width});
         return;

@@ -23,6 +23,13 @@ QList<QGlyphRun> LayOutText(const QFont& font, std::u16string_view text, bool ri
 
 bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
+// A single character that needs no shaping: not a surrogate, nor a bracket in a paragraph
+// from the right, which is drawn mirrored.
+bool TakenAlone(std::u16string_view text, bool rightToLeft) {
+    if (text.size() != 1 || IsSurrogate(text[0])) return false;
+    return !(rightToLeft && QChar(text[0]).hasMirrored());
+}
+
 }  // namespace
 
 std::size_t GlyphCache::FontFor(const FontChoice& spec, const QFont& font) {
@@ -59,8 +66,7 @@ QList<QGlyphRun> GlyphCache::ShapeOne(const Font& font, char16_t c) {
 
 QList<QGlyphRun> GlyphCache::Shape(Font& entry, const QFont& font, std::u16string_view text,
                                    bool rightToLeft) {
-    // A bracket in a paragraph from the right is drawn mirrored, which only shaping does.
-    if (text.size() == 1 && !IsSurrogate(text[0]) && !(rightToLeft && QChar(text[0]).hasMirrored())) {
+    if (TakenAlone(text, rightToLeft)) {
         QList<QGlyphRun> runs = ShapeOne(entry, text[0]);
         if (!runs.isEmpty()) return runs;
     }

@@ -22,7 +22,8 @@ struct Edges {
 Edges EdgesAt(const QTextLine& line, int at) {
     int before = at;
     int after = at;
-    return {line.cursorToX(&before, QTextLine::Leading), line.cursorToX(&after, QTextLine::Trailing)};
+    return {line.cursorToX(&before, QTextLine::Leading),
+            line.cursorToX(&after, QTextLine::Trailing)};
 }
 
 // Qt gives each cluster of a ligature the trailing edge of the whole ligature: the leading
@@ -68,7 +69,8 @@ std::vector<ClusterEdges> QtFontMetrics::Clusters(const FontChoice& font, std::u
         if (next <= at || next > length) break;
         const Edges following = next < length ? EdgesAt(line, next) : edges;
         const qreal trailing = next < length ? TrailingBefore(edges, following) : edges.trailing;
-        clusters.push_back({static_cast<std::uint32_t>(next), Pixels(edges.leading), Pixels(trailing)});
+        clusters.push_back(
+            {static_cast<std::uint32_t>(next), Pixels(edges.leading), Pixels(trailing)});
         at = next;
         edges = following;
     }
