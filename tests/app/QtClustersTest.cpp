@@ -67,7 +67,9 @@ TEST_F(QtClusters, EachClusterHoldsTheInkOfItsLetterInTheOrderTheyAreShown) {
             SCOPED_TRACE(i);
             const platform::ClusterEdges& cluster = clusters[i];
             EXPECT_EQ(cluster.trailing < cluster.leading, c.fromTheRight);
-            if (i > 0) EXPECT_EQ(cluster.leading, clusters[i - 1].trailing);
+            if (i > 0) {
+                EXPECT_EQ(cluster.leading, clusters[i - 1].trailing);
+            }
             EXPECT_GE(InkTop(std::min(cluster.leading, cluster.trailing),
                              std::max(cluster.leading, cluster.trailing)), 0) << "no ink";
         }

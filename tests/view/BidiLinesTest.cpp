@@ -155,7 +155,9 @@ TEST_F(BidiLines, LandscapeSetsTheLineAsPortraitTurnedAndVerticalWritingKeepsTex
         LayOut(kHebrew, {0, 0, 62, 352});
         const std::vector<Shown> line = FirstLine();
         EXPECT_EQ(LeftToRight(line), shown);
-        if (display == 2) EXPECT_EQ(RightEnd(line), layout.geometry().lineRight);
+        if (display == 2) {
+            EXPECT_EQ(RightEnd(line), layout.geometry().lineRight);
+        }
     }
 }
 
