@@ -1,5 +1,7 @@
 // A full 1280 × 1024 page of Chinese text painted through the Qt canvas into the back
-// buffer, against the same characters drawn a whole line at a time with QPainter.
+// buffer, against the same characters drawn a whole line at a time with QPainter; the same
+// for English prose and for Arabic prose with numbers and Latin words, whose lines are set
+// from the right.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -37,6 +39,8 @@ PageFixture& EnglishPage() {
     return page;
 }
 
+const layout::WidthRules kUnicode{true, layout::AmbiguousWidth::ByNeighbours};
+
 // A page of a real text of tests/data/scripts, filled out to a page by repeating it, set
 // by Unicode's widths at 1920 x 1080.
 PageFixture& ScriptPage(const char* name) {
@@ -50,10 +54,21 @@ PageFixture& ScriptPage(const char* name) {
         for (char16_t unit : platform::Utf8ToUtf16(bytes.str())) prose += unit == u'\n' ? u'\r' : unit;
         std::u16string text;
         while (text.size() < 20000) text += prose;
-        page = std::make_unique<PageFixture>(text, layout::WidthRules{true, layout::AmbiguousWidth::ByNeighbours},
-                                             QSize(1920, 1080));
+        page = std::make_unique<PageFixture>(text, kUnicode, QSize(1920, 1080));
     }
     return *page;
+}
+
+// The same English prose as a Unicode text: each word a shaped run, every line from the left.
+PageFixture& EnglishRunsPage() {
+    static PageFixture page(bench::EnglishText(20000), kUnicode);
+    return page;
+}
+
+// Arabic with numbers and Latin words: every line reordered and set from the right.
+PageFixture& ArabicPage() {
+    static PageFixture page(bench::ArabicText(20000), kUnicode);
+    return page;
 }
 
 void Paint(PageFixture& page, platform::qt::GlyphCache& glyphs) {
@@ -64,10 +79,11 @@ void Paint(PageFixture& page, platform::qt::GlyphCache& glyphs) {
 }
 
 // A repaint, as every page turn after the first few is: the glyphs are shaped already.
-void BM_PaintPage(benchmark::State& state) {
-    PageFixture& page = Page();
+void Repaint(benchmark::State& state, PageFixture& page) {
     for (auto _ : state) Paint(page, page.glyphs);
 }
+
+void BM_PaintPage(benchmark::State& state) { Repaint(state, Page()); }
 BENCHMARK(BM_PaintPage)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // The first paint of a book: every text shaped anew.
@@ -80,22 +96,33 @@ void BM_PaintPageCold(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintPageCold)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-// A repaint of a French and of an Arabic page at 1920 x 1080, words drawn as shaped runs.
-void BM_PaintScriptPage(benchmark::State& state, const char* name) {
-    PageFixture& page = ScriptPage(name);
-    for (auto _ : state) Paint(page, page.glyphs);
-}
+void BM_PaintEnglishPage(benchmark::State& state) { Repaint(state, EnglishPage()); }
+void BM_PaintEnglishRunsPage(benchmark::State& state) { Repaint(state, EnglishRunsPage()); }
+void BM_PaintArabicPage(benchmark::State& state) { Repaint(state, ArabicPage()); }
+
+// A repaint of a French and of an Arabic page of the real texts at 1920 x 1080.
+void BM_PaintScriptPage(benchmark::State& state, const char* name) { Repaint(state, ScriptPage(name)); }
 BENCHMARK_CAPTURE(BM_PaintScriptPage, French, "fr")->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_PaintScriptPage, Arabic, "ar")->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-
-void BM_PaintEnglishPage(benchmark::State& state) {
-    PageFixture& page = EnglishPage();
-    for (auto _ : state) Paint(page, page.glyphs);
-}
 BENCHMARK(BM_PaintEnglishPage)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintEnglishRunsPage)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintArabicPage)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// The walk alone over a page, as hit testing and the selection walk it: the Arabic page's
+// lines go through the bidi algorithm, the English one's take the way around it.
+void Walk(benchmark::State& state, PageFixture& page) {
+    for (auto _ : state) {
+        view::PageWalk walk(page.layout, page.Text(), 0);
+        while (walk.Next()) benchmark::DoNotOptimize(walk.x());
+    }
+}
+void BM_WalkArabicPage(benchmark::State& state) { Walk(state, ArabicPage()); }
+void BM_WalkEnglishRunsPage(benchmark::State& state) { Walk(state, EnglishRunsPage()); }
+BENCHMARK(BM_WalkArabicPage)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WalkEnglishRunsPage)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // The reference: the page's characters gathered by line, each line one drawText call.
-void DrawLines(benchmark::State& state, PageFixture& page) {
+void DrawLines(benchmark::State& state, PageFixture& page, bool rightToLeft = false) {
     std::vector<std::pair<int, QString>> lines;
     view::PageWalk walk(page.layout, page.Text(), 0);
     while (walk.Next()) {
@@ -105,7 +132,6 @@ void DrawLines(benchmark::State& state, PageFixture& page) {
         if (layout::IsTextToken(s.tokenKind))
             lines.back().second += QString::fromUtf16(page.text.data() + s.tokenStart,
                                                       s.tokenEnd - s.tokenStart);
-        walk.EndToken();
     }
     QFont font = platform::qt::MakeQFont(page.layout.fonts().mainFont);
     for (auto _ : state) {
@@ -114,6 +140,7 @@ void DrawLines(benchmark::State& state, PageFixture& page) {
         painter.fillRect(image.rect(), Qt::white);
         painter.setFont(font);
         painter.setPen(Qt::black);
+        if (rightToLeft) painter.setLayoutDirection(Qt::RightToLeft);
         for (const auto& [offset, line] : lines) painter.drawText(10, offset + 20, line);
     }
     state.SetItemsProcessed(state.iterations());
@@ -121,7 +148,10 @@ void DrawLines(benchmark::State& state, PageFixture& page) {
 
 void BM_DrawLines(benchmark::State& state) { DrawLines(state, Page()); }
 void BM_DrawEnglishLines(benchmark::State& state) { DrawLines(state, EnglishPage()); }
+// Qt sets each line of text from the right itself.
+void BM_DrawArabicLines(benchmark::State& state) { DrawLines(state, ArabicPage(), true); }
 BENCHMARK(BM_DrawEnglishLines)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawArabicLines)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawLines)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 }  // namespace
@@ -136,7 +166,12 @@ int main(int argc, char** argv) {
         double english = r.Seconds("BM_PaintEnglishPage") * 1e3;
         double englishLines = r.Seconds("BM_DrawEnglishLines") * 1e3;
         double french = r.Seconds("BM_PaintScriptPage/French") * 1e3;
-        double arabic = r.Seconds("BM_PaintScriptPage/Arabic") * 1e3;
+        double arabicText = r.Seconds("BM_PaintScriptPage/Arabic") * 1e3;
+        double englishRuns = r.Seconds("BM_PaintEnglishRunsPage") * 1e3;
+        double arabic = r.Seconds("BM_PaintArabicPage") * 1e3;
+        double arabicLines = r.Seconds("BM_DrawArabicLines") * 1e3;
+        double walkArabic = r.Seconds("BM_WalkArabicPage") * 1e6;
+        double walkEnglish = r.Seconds("BM_WalkEnglishRunsPage") * 1e6;
         if (paint <= 0 || lines <= 0) return;
         std::printf("\npaint page, glyphs shaped before (median): %.2f ms (target under 8)\n"
                     "paint page, every glyph shaped anew (median): %.2f ms\n"
@@ -145,6 +180,13 @@ int main(int argc, char** argv) {
                     "draw English by lines (median): %.2f ms\n"
                     "paint a French page at 1920 x 1080 (median): %.2f ms (target under 4)\n"
                     "paint an Arabic page at 1920 x 1080 (median): %.2f ms (target under 4)\n",
-                    paint, cold, lines, paint / lines, english, englishLines, french, arabic);
+                    paint, cold, lines, paint / lines, english, englishLines, french, arabicText);
+        if (arabic <= 0 || arabicLines <= 0) return;
+        std::printf("paint English page of shaped runs (median): %.2f ms\n"
+                    "paint Arabic page, lines reordered (median): %.2f ms\n"
+                    "draw Arabic by lines, Qt's own bidi (median): %.2f ms\n"
+                    "Arabic paint / lines: %.2f\n"
+                    "walk Arabic page: %.1f us, walk English page of runs: %.1f us\n",
+                    englishRuns, arabic, arabicLines, arabic / arabicLines, walkArabic, walkEnglish);
     });
 }

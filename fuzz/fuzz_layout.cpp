@@ -39,6 +39,21 @@ public:
         return {width, 13};
     }
     bool HasGlyph(const platform::FontChoice&, char32_t c) override { return c != 0x2010; }
+    // A cluster a unit, from the right for a paragraph from the right.
+    std::vector<platform::ClusterEdges> Clusters(const platform::FontChoice& font,
+                                                 std::u16string_view text,
+                                                 bool rightToLeft) override {
+        const std::int32_t total = TextExtent(font, text).width;
+        std::vector<platform::ClusterEdges> clusters;
+        std::int32_t along = 0;
+        for (std::uint32_t i = 0; i < text.size(); ++i) {
+            const std::int32_t before = along;
+            along += TextExtent(font, text.substr(i, 1)).width;
+            clusters.push_back(rightToLeft ? platform::ClusterEdges{i + 1, total - before, total - along}
+                                           : platform::ClusterEdges{i + 1, before, along});
+        }
+        return clusters;
+    }
 };
 
 // Checks every call against the text it may come from.
@@ -164,7 +179,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (g.textArea.left + s.tokenWidth > g.lineRight || s.tokenHeight != g.baseLineHeight)
                 plainText = false;
             if (layout::IsTextToken(s.tokenKind)) lowest = std::max(lowest, walk.lineOffset());
-            walk.EndToken();
         }
         if (plainText && lowest > 0) REQUIRE(g.textArea.top + lowest + g.baseLineHeight <= g.pageBottom);
     }

@@ -47,6 +47,24 @@ inline std::u16string EnglishText(std::size_t units) {
     return text;
 }
 
+// Arabic prose with numbers and Latin words in it: sentences of Debian's Arabic message
+// catalogues (gdk-pixbuf, apt), one after another.
+inline std::u16string ArabicText(std::size_t units) {
+    static const char16_t* const kSentences[] = {
+        u"عدد البتّات لكل قناة في صورة PNG لا يساوي 8. ",
+        u"يجب أن تكون جودة JPEG قيمة بين 0 و 100، لذلك تعذّر تحليل القيمة. ",
+        u"تعذّر معرفة ارتفاع الصورة (ملف TIFF رديء). ",
+        u"تعذّر تحصيص ذاكرة لتحميل ملف JPEG. ",
+        u"لا ذاكرة كافية لفتح ملف JPEG 2000. ",
+        u"الاتصال بـdeb.debian.org، انتهى وقت الاتصال. ",
+        u"فشل EPRT، ردّ الخادم: 500. ",
+        u"بحاجة إلى جلب 12.5 مب من الأرشيف.\r\n",
+    };
+    std::u16string text;
+    for (std::size_t i = 0; text.size() < units; ++i) text += kSentences[i % std::size(kSentences)];
+    return text;
+}
+
 struct ChinesePage {
     explicit ChinesePage(std::size_t units = 20000) : ChinesePage(ChineseText(units)) {}
     // `widths`: the rule of widths the text is set by (the legacy one by default), in a

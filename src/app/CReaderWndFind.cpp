@@ -48,7 +48,8 @@ void CReaderWnd::ShowOffset(std::uint32_t offset) {
 void CReaderWnd::ShowOccurrence(std::uint32_t start, std::uint32_t end) {
     ShowOffset(start);
     if (end <= start) return;
-    // Inversion covers whole tokens, so a match inside a word shows its whole word.
+    // Inversion covers whole tokens, so a match inside a word shows its whole word (inside
+    // a run of proportional text, the clusters it touches).
     std::uint32_t last =
         view::TokenEndCovering(Layout(), Text(), session_.CurrentPageStart(), end - 1);
     pageView_->EnsurePainted();

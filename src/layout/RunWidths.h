@@ -1,13 +1,16 @@
 #pragma once
 // The advances of the runs of proportional text a layout sets, each measured once as a
 // shaped run of the layout's font and kept: a book repeats its words, and shaping is the
-// cost. One object serves a layout and the passes over it on other threads.
+// cost. One object serves a layout and the passes over it on other threads. It also asks
+// the font where a run's clusters stand, which only a click or a selection inside the run
+// wants to know.
 
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/FontChoice.h"
 #include "platform/FontMetrics.h"
@@ -26,6 +29,11 @@ public:
     std::int32_t Width(std::u16string_view run);
     // What a word cut at a line's end is drawn with: U+2010 when the font has it, else '-'.
     char16_t Hyphen() const { return hyphen_; }
+    // The clusters of `run` in the font, drawn in a paragraph running right to left or left
+    // to right (see platform::FontMetrics::Clusters).
+    std::vector<platform::ClusterEdges> Clusters(std::u16string_view run, bool rightToLeft) {
+        return metrics_.Clusters(font_, run, rightToLeft);
+    }
 
 private:
     struct Hash {

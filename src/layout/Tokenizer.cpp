@@ -4,6 +4,7 @@
 
 #include "layout/CellWidths.h"
 #include "layout/LineBreaking.h"
+#include "layout/RunDirection.h"
 #include "layout/UnicodeLineBreak.h"
 
 namespace layout {
@@ -51,17 +52,23 @@ public:
         s_.firstBreak = s_.lastBreak = ClassOf(CodePointAt(text_, at)).breakClass;
     }
 
-    // Under unicode rules: proportional text as far as UAX #14 keeps it together, up to a
-    // character that takes a cell, a space or a control; measured as one shaped run.
+    // Under unicode rules: proportional text as far as UAX #14 keeps it together and its
+    // direction stays one, up to a character that takes a cell, a space or a control;
+    // measured as one shaped run.
     void Run(std::uint32_t end) {
         const std::size_t start = s_.scanPos - 1;
-        BreakContext context = StartContext(ClassOf(CodePointAt(text_, start)));
+        const CharClass first = ClassOf(CodePointAt(text_, start));
+        BreakContext context = StartContext(first);
         s_.firstBreak = context.before;
+        RunDirection direction;
+        direction.Takes(first.bidi);
         std::size_t at = ClusterEnd(text_, start, end);
         const std::size_t longest = start + kLongestRun;
         while (at < end && at < longest && !EndsRun(text_[at])) {
             const CharClass c = ClassOf(CodePointAt(text_, at));
-            if (TakesCell(text_, at, c, rules_.ambiguous) || BreakBetween(context, c)) break;
+            if (TakesCell(text_, at, c, rules_.ambiguous) || BreakBetween(context, c) ||
+                !direction.Takes(c.bidi))
+                break;
             context = Advance(context, c);
             at = ClusterEnd(text_, at, end);
         }
@@ -151,6 +158,14 @@ public:
     }
 
 private:
+    // Under unicode rules a unit is turned only into one that takes a cell where it stands,
+    // as it did: the passes after this one must measure the text as this one did. (A ｜
+    // between Latin words is no em dash of ideograph text.)
+    bool TakesCellThere(char16_t turned) const {
+        return !rules_.Unicode() ||
+               TakesCell(text_, s_.scanPos - 1, ClassOfUnit(turned), rules_.ambiguous);
+    }
+
     void Truncated() {
         s_.scanPos = static_cast<std::uint32_t>(text_.size());
         s_.tokenKind = TokenKind::Control;

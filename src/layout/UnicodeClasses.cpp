@@ -72,6 +72,7 @@ CharClass Compute(UChar32 c) {
     info.width = WidthOf(c);
     info.letter = LetterOf(c);
     info.breakClass = BreakClassOf(c);
+    info.bidi = static_cast<BidiClass>(u_charDirection(c));
     info.extends = ExtendsCluster(c);
     info.eastAsian = IsEastAsian(c);
     info.pictographic = u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC);

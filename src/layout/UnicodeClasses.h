@@ -1,8 +1,9 @@
 #pragma once
 // What the layout asks of a character besides its code: its East Asian Width (UAX #11), its
-// line-breaking class (UAX #14), whether it extends the grapheme cluster before it (UAX #29)
-// and which kind of letter it is. The answers are Unicode's, from ICU; those of the BMP are
-// kept in one table, since pagination asks of nearly every unit.
+// line-breaking class (UAX #14), its bidirectional class (UAX #9), whether it extends the
+// grapheme cluster before it (UAX #29) and which kind of letter it is. The answers are
+// Unicode's, from ICU; those of the BMP are kept in one table, since pagination asks of
+// nearly every unit.
 
 #include <cstdint>
 
@@ -30,10 +31,28 @@ enum class BreakClass : std::uint8_t {
     ZWJ = 42,
 };
 
-struct CharClass {
+// Bidirectional classes as UAX #9 names them; the values are ICU's UCharDirection.
+enum class BidiClass : std::uint8_t {
+    L = 0, R = 1, EN = 2, ES = 3, ET = 4, AN = 5, CS = 6, B = 7, S = 8, WS = 9, ON = 10,
+    LRE = 11, LRO = 12, AL = 13, RLE = 14, RLO = 15, PDF = 16, NSM = 17, BN = 18, FSI = 19,
+    LRI = 20, RLI = 21, PDI = 22,
+};
+
+// R and AL: a letter of a script written from right to left.
+inline bool IsRightToLeft(BidiClass c) { return c == BidiClass::R || c == BidiClass::AL; }
+// The embeddings, overrides and isolates and the codes that end them: each changes the
+// level of what follows it.
+inline bool IsExplicitBidi(BidiClass c) {
+    return (c >= BidiClass::LRE && c <= BidiClass::PDF && c != BidiClass::AL) ||
+           c >= BidiClass::FSI;
+}
+
+// Eight bytes, so that the copy pagination makes of nearly every unit's is one move.
+struct alignas(8) CharClass {
     CellWidth width = CellWidth::Proportional;
     LetterKind letter = LetterKind::None;
     BreakClass breakClass = BreakClass::AL;
+    BidiClass bidi = BidiClass::L;
     // A combining mark, a variation selector, a joiner or another unit that belongs to the
     // grapheme cluster of the character before it (UAX #29 Extend, ZWJ, SpacingMark).
     bool extends = false;
@@ -42,6 +61,7 @@ struct CharClass {
     // Extended_Pictographic: a ZWJ joins the next one to the cluster.
     bool pictographic = false;
 };
+static_assert(sizeof(CharClass) == 8);
 
 // The classes of code point `c`; a lone surrogate is a proportional AL.
 CharClass ClassOf(char32_t c);

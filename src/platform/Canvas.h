@@ -19,6 +19,10 @@ public:
 
     virtual void SelectFont(const FontChoice& font) = 0;
     virtual void SetTextColor(ColorRef color) = 0;
+    // The direction of the paragraph the texts drawn next belong to: a text is shaped and
+    // ordered inside itself as a part of such a paragraph (its digits and punctuation stand
+    // as they do there). Left to right until set. A canvas that draws no glyphs may ignore it.
+    virtual void SetTextDirection(bool rightToLeft) { (void)rightToLeft; }
     // Draws `text` in the selected font and text colour, without background. (x, y) is the
     // top-left corner of the character cell as the text reads: for a rotated font it is the
     // cell's top-right corner on screen, the text running downwards and the cell extending

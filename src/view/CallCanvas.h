@@ -12,10 +12,12 @@ namespace view {
 
 struct CanvasCall {
     enum class Kind : std::uint8_t {
-        SelectFont = 1, SetTextColor, DrawText, FillRect, DrawLine, DrawBitmap, InvertRect
+        SelectFont = 1, SetTextColor, DrawText, FillRect, DrawLine, DrawBitmap, InvertRect,
+        SetTextDirection
     };
     Kind kind{};
-    std::int32_t x = 0;   // the point, the line's start, or the rectangle's left and top
+    // The point, the line's start, the rectangle's left and top, or 1 for right to left.
+    std::int32_t x = 0;
     std::int32_t y = 0;
     std::int32_t x2 = 0;  // the line's end, or the rectangle's right and bottom
     std::int32_t y2 = 0;
@@ -35,6 +37,7 @@ class CallCanvas : public platform::Canvas {
 public:
     void SelectFont(const platform::FontChoice& font) override;
     void SetTextColor(platform::ColorRef color) override;
+    void SetTextDirection(bool rightToLeft) override;
     void DrawText(std::int32_t x, std::int32_t y, std::u16string_view text) override;
     void FillRect(const platform::Rect& rect, platform::ColorRef color) override;
     void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,

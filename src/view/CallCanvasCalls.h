@@ -16,6 +16,12 @@ void CallCanvas<Keeper>::SetTextColor(platform::ColorRef color) {
 }
 
 template <class Keeper>
+void CallCanvas<Keeper>::SetTextDirection(bool rightToLeft) {
+    static_cast<Keeper&>(*this).Take(
+        {.kind = CanvasCall::Kind::SetTextDirection, .x = rightToLeft ? 1 : 0});
+}
+
+template <class Keeper>
 void CallCanvas<Keeper>::DrawText(std::int32_t x, std::int32_t y, std::u16string_view text) {
     static_cast<Keeper&>(*this).Take(
         {.kind = CanvasCall::Kind::DrawText, .x = x, .y = y, .text = text});

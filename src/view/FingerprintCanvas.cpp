@@ -25,6 +25,7 @@ void FingerprintCanvas::Add(const void* bytes, std::size_t count) {
             Add(call.font->rotated ? 1 : 0);
             return;
         case Kind::SetTextColor: Add(call.color); return;
+        case Kind::SetTextDirection: Add(call.x); return;
         case Kind::DrawText:
             Add(call.x);
             Add(call.y);

@@ -19,6 +19,11 @@ public:
 
     // Whether a text token from `tokenStart` lies in the active highlight.
     bool Covers(std::uint32_t tokenStart) const { return active_ && tokenStart >= start_; }
+    // Whether the active highlight begins or ends inside the token [start, end), which is
+    // then highlighted a part at a time (each part a token to Covers and Passed).
+    bool Splits(std::uint32_t start, std::uint32_t end) const {
+        return active_ && ((start_ > start && start_ < end) || (end_ > start && end_ < end));
+    }
     // After a text token that ended at `scanPos`: a finished highlight gives way to the next
     // of the list, if it starts no earlier than `scanPos`; else highlighting ends.
     void Passed(std::uint32_t scanPos);

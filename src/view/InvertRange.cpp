@@ -1,6 +1,7 @@
 #include "view/InvertRange.h"
 
 #include <optional>
+#include <vector>
 
 #include "view/TokenBoxes.h"
 
@@ -8,7 +9,8 @@ namespace view {
 namespace {
 
 // The boxes of one line touch without overlapping, so a run of them is inverted as one
-// rectangle: the same pixels, a line at a time instead of a character at a time.
+// rectangle: the same pixels, a line at a time instead of a character at a time. In text
+// order the boxes of a line from the right follow one another leftwards (upwards, turned).
 class InvertedRun {
 public:
     explicit InvertedRun(platform::Canvas& canvas) : canvas_(canvas) {}
@@ -23,15 +25,19 @@ public:
 private:
     bool Extend(const platform::Rect& box) {
         platform::Rect& r = *run_;
-        if (r.top == box.top && r.bottom == box.bottom && r.right == box.left) {
-            r.right = box.right;
-            return true;
-        }
-        if (r.left == box.left && r.right == box.right && r.bottom == box.top) {
-            r.bottom = box.bottom;
-            return true;
-        }
+        if (r.top == box.top && r.bottom == box.bottom)
+            return Join(r.left, r.right, box.left, box.right);
+        if (r.left == box.left && r.right == box.right)
+            return Join(r.top, r.bottom, box.top, box.bottom);
         return false;
+    }
+
+    // [low, high) takes in [from, to) when the two touch.
+    static bool Join(std::int32_t& low, std::int32_t& high, std::int32_t from, std::int32_t to) {
+        if (high == from) high = to;
+        else if (low == to) low = from;
+        else return false;
+        return true;
     }
 
     void Flush() {
@@ -51,10 +57,18 @@ void InvertRange(platform::Canvas& canvas, const layout::PageLayout& layout,
     InvertedRun run(canvas);
     TokenBoxes tokens(layout, text);
     TokenBox token;
+    std::vector<TokenBox> pieces;
     // Tokens come in text order: once one starts at b, none after it ends at or before b.
     while (tokens.Next(token) && token.start < b) {
         if (token.end <= a || token.lineStartSpace) continue;
-        run.Add(token.box);
+        // A run's clusters share its box out: a run the range holds whole is inverted whole.
+        if (!token.hasParts || (a <= token.start && token.end <= b)) {
+            if (token.end <= b) run.Add(token.box);
+            continue;
+        }
+        tokens.Pieces(pieces);
+        for (const TokenBox& piece : pieces)
+            if (piece.end > a && piece.end <= b) run.Add(piece.box);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The selection on screen: the current page's text tokens of a range, inverted in place.
+// The selection on screen: the current page's text tokens of a range, inverted in place,
+// and inside a run of proportional text its grapheme clusters.
 
 #include <cstdint>
 #include <span>
@@ -10,7 +11,9 @@
 namespace view {
 
 // Inverts the boxes of the current page's text tokens whose end e satisfies a < e <= b,
-// except a space at the start of a line. Inverting the same range twice restores the page.
+// except a space at the start of a line; a run that the range takes only a part of, the
+// boxes of its clusters whose end satisfies it. Inverting the same range twice restores the
+// page, and two ranges that meet invert what the range they make up does.
 void InvertRange(platform::Canvas& canvas, const layout::PageLayout& layout,
                  std::span<const char16_t> text, std::uint32_t a, std::uint32_t b);
 

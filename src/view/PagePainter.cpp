@@ -8,6 +8,7 @@
 #include "layout/CellWidths.h"
 #include "view/PagePositions.h"
 #include "view/PageWalk.h"
+#include "view/RunClusters.h"
 #include "view/VerticalForms.h"
 
 namespace view {
@@ -30,7 +31,6 @@ public:
           text_(text),
           page_(page),
           walk_(layout, text, page),
-          rules_(layout.Rules()),
           highlights_(highlights, layout.pages().PageStart(page)) {}
 
     void Paint() {
@@ -45,7 +45,6 @@ public:
         while (walk_.Next()) {
             const TokenKind kind = walk_.state().tokenKind;
             Draw(kind);
-            walk_.EndToken();
             if (kind == TokenKind::Rule) DrawRule();
         }
     }
@@ -66,15 +65,18 @@ private:
 
     void DrawText(TokenKind kind) {
         const layout::LayoutState& s = walk_.state();
-        if (highlights_.Covers(s.tokenStart))
-            canvas_.FillRect(at_.HighlightBox(walk_.x(), Line(), s.tokenWidth),
-                             settings_.HilightCRef);
-        highlights_.Passed(s.scanPos);
+        if (IsShapedRun(walk_.rules(), s) && highlights_.Splits(s.tokenStart, s.tokenEnd)) {
+            HighlightClusters();
+        } else {
+            if (highlights_.Covers(s.tokenStart)) Highlight(0, s.tokenWidth);
+            highlights_.Passed(s.scanPos);
+        }
         bool upright = kind == TokenKind::Wide;
         if (g_.orientation == Orientation::Vertical) SelectFont(!upright);
+        SetDirection(walk_.RightToLeft());
         ScreenPoint origin = at_.TextOrigin(walk_.x(), Line(), upright);
         std::u16string_view units(text_.data() + s.tokenStart, s.tokenEnd - s.tokenStart);
-        if (upright && rules_.uprightLetters) origin.x += UprightShift(units);
+        if (upright && walk_.rules().uprightLetters) origin.x += UprightShift(units);
         if (upright) units = g_.orientation == Orientation::Vertical ? VerticalForms(units, drawn_)
                                                                      : HorizontalForms(units, drawn_);
         if (s.hyphen != 0) units = WithHyphen(units, s.hyphen);
@@ -93,7 +95,7 @@ private:
         if (layout::ClassOf(layout::CodePointAt(cluster, 0)).width == layout::CellWidth::Cell) return 0;
         const std::int32_t width = units.size() == 1 && units[0] < layout::kNarrowCount
                                        ? g_.charWidths[units[0]]
-                                       : rules_.runWidths->Width(units);
+                                       : walk_.rules().runWidths->Width(units);
         return std::max(0, (g_.glyphCell - width) / 2);
     }
 
@@ -104,6 +106,21 @@ private:
         return drawn_;
     }
 
+    // The part of the token from `from` to `to` along it, as shown.
+    void Highlight(std::int32_t from, std::int32_t to) {
+        canvas_.FillRect(at_.HighlightBox(walk_.x() + from, Line(), to - from),
+                         settings_.HilightCRef);
+    }
+
+    // A highlight that begins or ends inside a run covers the clusters it holds.
+    void HighlightClusters() {
+        RunClusters(walk_.rules(), text_, walk_.state(), walk_.RightToLeft(), clusters_);
+        for (const ClusterSpan& cluster : clusters_) {
+            if (highlights_.Covers(cluster.start)) Highlight(cluster.from, cluster.to);
+            highlights_.Passed(cluster.end);
+        }
+    }
+
     // A word's letters go where the layout measured them, so that the painted word is as
     // wide as the room it was given and the spaces around it stay even.
     void DrawWord(ScreenPoint origin, std::u16string_view units) {
@@ -112,9 +129,11 @@ private:
         canvas_.DrawSpacedText(origin.x, origin.y, units, advances_);
     }
 
+    // A rule's lines go by the line its break starts.
     void DrawRule() {
-        DrawLine(at_.RuleLine(Line()), kRuleDark);
-        DrawLine(at_.CompanionLine(Line()), kRuleLight);
+        const std::int32_t after = at_.Line(walk_.lineOffset() + walk_.state().lineHeight);
+        DrawLine(at_.RuleLine(after), kRuleDark);
+        DrawLine(at_.CompanionLine(after), kRuleLight);
     }
 
     void DrawLine(const ScreenLine& line, platform::ColorRef color) {
@@ -131,6 +150,12 @@ private:
         rotatedSelected_ = rotated;
     }
 
+    void SetDirection(bool rightToLeft) {
+        if (rightToLeft == rightToLeft_) return;
+        canvas_.SetTextDirection(rightToLeft);
+        rightToLeft_ = rightToLeft;
+    }
+
     platform::Canvas& canvas_;
     PageImages& images_;
     const layout::PageLayout& layout_;
@@ -140,12 +165,13 @@ private:
     std::span<const char16_t> text_;
     std::int32_t page_;
     PageWalk walk_;
-    const layout::TokenRules rules_;
     HighlightCursor highlights_;
     bool fontSelected_ = false;
     bool rotatedSelected_ = false;
+    bool rightToLeft_ = false;  // as the canvas was last told
     std::u16string drawn_;  // the units drawn for a token when they differ from the book's
     std::vector<std::int32_t> advances_;  // of the letters of the word being drawn
+    std::vector<ClusterSpan> clusters_;   // of the run being highlighted in part
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "layout/LineBreaking.h"
 #include "layout/LinePlacement.h"
+#include "layout/ParagraphDirection.h"
 #include "layout/Tokenizer.h"
 
 namespace view {
@@ -17,20 +18,87 @@ PageWalk::PageWalk(const layout::PageLayout& layout, std::span<const char16_t> t
     state_.Begin(layout.pages().PageStart(page), layout.pages().PageEnd(page),
                  geometry_.baseLineHeight, row.linkState, row.textColor);
     joined_ = layout::JoinedLineCursor(layout.pages().joined(), state_.scanPos);
-    x_ = geometry_.textArea.left;
+    penX_ = geometry_.textArea.left;
+    if (Reordered())
+        rightToLeft_ = layout::RightToLeftFrom(
+            text_, layout::ParagraphStart(text_, state_.scanPos, rules_), rules_);
+}
+
+// Text in a legacy CJK encoding has no right-to-left letters, and vertical writing sets
+// whatever it has down its columns in text order.
+bool PageWalk::Reordered() const {
+    return rules_.Unicode() && geometry_.orientation != layout::Orientation::Vertical;
 }
 
 bool PageWalk::Next() {
+    if (!Reordered()) return NextInTextOrder();
+    if (next_ == states_.size() && !ReadLine()) {
+        shown_ = &state_;
+        return false;
+    }
+    const std::size_t current = next_++;
+    shown_ = &states_[current];
+    x_ = items_[current].x;
+    atLineStart_ = lineStarts_[current];
+    return true;
+}
+
+bool PageWalk::NextInTextOrder() {
+    if (placed_) EndPlacedToken();
+    placed_ = PlaceToken();
+    x_ = penX_;
+    lineOffset_ = penLine_;
+    atLineStart_ = penX_ == geometry_.textArea.left;
+    return placed_;
+}
+
+bool PageWalk::ReadLine() {
+    states_.clear();
+    items_.clear();
+    lineStarts_.clear();
+    next_ = 0;
+    if (!carried_ && !PlaceToken()) return false;
+    carried_ = false;
+    lineOffset_ = penLine_;
+    lineRightToLeft_ = rightToLeft_;
+    KeepPlacedToken();
+    while (PlaceToken()) {
+        if (penLine_ != lineOffset_) {
+            carried_ = true;
+            break;
+        }
+        KeepPlacedToken();
+    }
+    order_.Arrange(items_, text_, lineRightToLeft_, geometry_.textArea.left, geometry_.lineRight);
+    return true;
+}
+
+// Keeps the token just placed for the line, then ends it; a line end that breaks the line
+// begins a paragraph, whose direction the next line takes.
+void PageWalk::KeepPlacedToken() {
+    const layout::LayoutState& s = state_;
+    states_.push_back(s);
+    lineStarts_.push_back(penX_ == geometry_.textArea.left);
+    items_.push_back({s.tokenKind, s.tokenStart, s.tokenEnd, 0, penX_});
+    const bool breaks = s.breakAfter;
+    EndPlacedToken();
+    if (breaks)
+        rightToLeft_ = layout::RightToLeftFrom(text_, state_.tokenStart, rules_);
+    else
+        items_.back().advance = penX_ - items_.back().x;
+}
+
+bool PageWalk::PlaceToken() {
     if (!layout::NextToken(state_, text_, rules_, joined_)) return false;
     if (state_.tokenKind == TokenKind::TabStop)
-        x_ = layout::NextTabColumn(x_, geometry_.textArea.left, geometry_.tabWidth);
-    layout::HyphenateAtLineEnd(state_, text_, rules_, geometry_, x_);
+        penX_ = layout::NextTabColumn(penX_, geometry_.textArea.left, geometry_.tabWidth);
+    layout::HyphenateAtLineEnd(state_, text_, rules_, geometry_, penX_);
     layout::FitWordToLine(state_, text_, rules_, geometry_);
-    if (layout::StartsNewLine(state_, text_, rules_, geometry_, x_)) {
+    if (layout::StartsNewLine(state_, text_, rules_, geometry_, penX_)) {
         // The new line starts at the base height, as pagination's does, so that an
         // invisible zero-size picture cannot open a gap pagination did not count.
-        lineOffset_ += state_.lineHeight;
-        x_ = geometry_.textArea.left;
+        penLine_ += state_.lineHeight;
+        penX_ = geometry_.textArea.left;
         state_.lineHeight = geometry_.baseLineHeight;
     }
     if (state_.tokenKind == TokenKind::Picture)
@@ -38,13 +106,13 @@ bool PageWalk::Next() {
     return true;
 }
 
-void PageWalk::EndToken() {
+void PageWalk::EndPlacedToken() {
     if (state_.breakAfter) {
-        lineOffset_ += state_.lineHeight;
-        x_ = geometry_.textArea.left;
+        penLine_ += state_.lineHeight;
+        penX_ = geometry_.textArea.left;
         state_.lineHeight = geometry_.baseLineHeight;
-    } else if (!AtLineStart() || !layout::TakesNoRoomAtLineStart(state_, text_)) {
-        x_ += state_.tokenWidth;
+    } else if (penX_ != geometry_.textArea.left || !layout::TakesNoRoomAtLineStart(state_, text_)) {
+        penX_ += state_.tokenWidth;
     }
     state_.tokenStart = state_.scanPos;
 }

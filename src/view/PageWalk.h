@@ -1,14 +1,19 @@
 #pragma once
 // The token walk over one page, placing each token exactly as pagination placed it: the
 // line ends pagination joined are those its table records. The painters draw what it
-// places; hit testing and the selection's inversion walk it too.
+// places; hit testing and the selection's inversion walk it too. Over a text under unicode
+// rules set along lines (not in vertical writing) it reads a line ahead, so that the tokens
+// of a line with right-to-left text can be shown in the order UAX #9 gives them: the
+// tokens still come in text order, each where it is shown.
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "layout/LayoutState.h"
 #include "layout/PageLayout.h"
 #include "layout/TokenRules.h"
+#include "view/LineOrder.h"
 
 namespace view {
 
@@ -19,27 +24,60 @@ public:
     // not hold is empty.
     PageWalk(const layout::PageLayout& layout, std::span<const char16_t> text, std::int32_t page);
 
-    // Reads the next token and places it: tab stop, wrap to a new line, a picture's line
-    // height. False at the end of the page.
+    // The next token, placed: tab stop, wrap to a new line, a picture's line height, its
+    // place in the line as shown. False at the end of the page.
     bool Next();
-    // Ends the token placed by Next: the break after it, or the advance along the line.
-    void EndToken();
 
-    const layout::LayoutState& state() const { return state_; }
-    // Where the token placed by Next stands: along the line, in layout coordinates, and the
-    // distance of its line from the page's first line.
+    // The tokenizer's state after the token Next gave (before the first, at the page's start).
+    const layout::LayoutState& state() const { return *shown_; }
+    const layout::TokenRules& rules() const { return rules_; }
+    // Where the token given by Next stands: along the line, in layout coordinates (its left
+    // end as shown), and the distance of its line from the page's first line.
     std::int32_t x() const { return x_; }
     std::int32_t lineOffset() const { return lineOffset_; }
-    bool AtLineStart() const { return x_ == geometry_.textArea.left; }
+    // The token is the first of its line in text order.
+    bool AtLineStart() const { return atLineStart_; }
+    // The paragraph of the token's line runs right to left (never in vertical writing, nor
+    // in a text under the legacy rule of widths).
+    bool RightToLeft() const { return lineRightToLeft_; }
 
 private:
+    // Pagination's placement, a token at a time, at the pen (penX_, penLine_).
+    bool PlaceToken();
+    void EndPlacedToken();
+    // With reordering: the tokens up to the line's end, placed; false at the end of the page.
+    bool ReadLine();
+    void KeepPlacedToken();
+    bool Reordered() const;
+    // Without reordering: each token as it is placed.
+    bool NextInTextOrder();
+
     const layout::PageGeometry& geometry_;
     layout::TokenRules rules_;
     std::span<const char16_t> text_;
     layout::LayoutState state_;
     layout::JoinedLineCursor joined_;
+    std::int32_t penX_ = 0;
+    std::int32_t penLine_ = 0;
+    // A token read past the line's end starts the next line.
+    bool carried_ = false;
+    // The paragraph of the next line to be read runs right to left.
+    bool rightToLeft_ = false;
+    LineOrder order_;
+
+    // The line being given out: each token's state, place and whether it starts the line.
+    std::vector<layout::LayoutState> states_;
+    std::vector<LineItem> items_;
+    std::vector<bool> lineStarts_;
+    std::size_t next_ = 0;
+    bool placed_ = false;  // in text order: a token is placed and not yet ended
+
+    // The token given out.
+    const layout::LayoutState* shown_ = &state_;
     std::int32_t x_ = 0;
     std::int32_t lineOffset_ = 0;
+    bool atLineStart_ = false;
+    bool lineRightToLeft_ = false;
 };
 
 }  // namespace view

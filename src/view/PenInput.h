@@ -1,7 +1,8 @@
 #pragma once
 // The pen on the page: pressing, dragging and lifting it select whole tokens of the current
-// page, shown inverted, and a lift turns the page, opens the page's note, follows a link
-// or asks for the float menu. The screen it works on is the window's.
+// page (inside a run of proportional text, its characters), shown inverted, and a lift
+// turns the page, opens the page's note, follows a link or asks for the float menu. The
+// screen it works on is the window's.
 
 #include <cstdint>
 

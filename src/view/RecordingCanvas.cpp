@@ -63,6 +63,9 @@ void RecordingCanvas::Take(const CanvasCall& c) {
             color_ = c.color;
             calls_.push_back("color " + ColorText(c.color));
             return;
+        case Kind::SetTextDirection:
+            return Keep(c.x ? "direction rtl" : "direction ltr", "direction %s\n",
+                        c.x ? "rtl" : "ltr");
         case Kind::DrawText: return ListText(c);
         case Kind::FillRect:
             return Keep("fill " + box + " " + ColorText(c.color), "fill %d %d %d %d 0x%08X\n",

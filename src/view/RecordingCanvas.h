@@ -2,7 +2,7 @@
 // A canvas that remembers every drawing call, in order, so that a page can be checked
 // without pixels. It keeps two forms of the same calls. `calls` has one short readable line
 // a call:
-//   "font main" / "font rotated", "color 0x0000FF",
+//   "font main" / "font rotated", "color 0x0000FF", "direction rtl" / "direction ltr",
 //   "text X,Y word" (the text in UTF-8), "fill L,T-R,B 0x00BBGGRR",
 //   "line X1,Y1-X2,Y2 0x00BBGGRR", "bitmap X,Y WxH", "invert L,T-R,B",
 //   "marker X,Y", "picture X,Y E".
@@ -11,6 +11,7 @@
 //   fill L T R B C      a filled rectangle (the background first)
 //   text X Y F C U...   a text token at its origin, F main or rotated
 //   line X1 Y1 X2 Y2 C  an underline or rule line
+//   direction rtl|ltr   the paragraph direction of the texts after it
 //   bitmap X Y W H, invert L T R B, image X Y E (picture entry E), marker X Y
 // Colours are COLORREF values in hex (0x00BBGGRR). The canvas is also the page's image
 // source, so that markers and pictures fall in the same order.

@@ -60,7 +60,6 @@ TEST(HyphenGlyph, ACutWordIsDrawnWithTheFontsOwnHyphen) {
                 EXPECT_LE(walk.x() + s.tokenWidth, layout.geometry().lineRight);
                 cut.push_back(platform::Utf16ToUtf8(drawn));
             }
-            walk.EndToken();
         }
         EXPECT_GT(cut.size(), 3u);
 

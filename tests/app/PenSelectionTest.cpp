@@ -111,10 +111,11 @@ TEST_F(PenSelectionTest, SelectingAcrossALinkCopiesItsWordsWithoutTheCodes) {
     using testing_support::ChapterLink;
     using testing_support::EndLink;
     Open("linked.txt", book_test::Utf16Le(u"see " + ChapterLink(1) + u"the link" + EndLink() + u" here"));
-    Press(u"see");
-    MoveTo(u"here");
+    // A Unicode text: the pen takes the letters it passes, from the first to the last.
+    QTest::mousePress(View(), Qt::LeftButton, {}, Centre(u"see", 0));
+    QTest::mouseMove(View(), Centre(u"here", 3));
     ChooseFromPopups({kCmdCopy});
-    Release(u"here");
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, Centre(u"here", 3));
     EXPECT_EQ(window_->selectedText().toStdString(), "see the link here");
     Pump();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "see the link here");
@@ -138,14 +139,15 @@ TEST_F(PenSelectionTest, AClickOnALinkIsFollowedOnlyInsideTheTapBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QTest::mouseClick(View(), Qt::LeftButton, {}, Centre(u"here"));
-        ASSERT_EQ(window_->selectedText().toStdString(), "here");
+        // A click in a Unicode text selects the letter under it.
+        QTest::mouseClick(View(), Qt::LeftButton, {}, Centre(u"here", 1));
+        ASSERT_EQ(window_->selectedText().toStdString(), "e");
         const std::size_t menus = Popups().size();
-        const QPoint press = Centre(u"link");
+        const QPoint press = Centre(u"link", 2);
         QTest::mousePress(View(), Qt::LeftButton, {}, press);
         QTest::mouseRelease(View(), Qt::LeftButton, {}, press + c.lift);
         EXPECT_EQ(Popups().size() - menus, c.menu ? 1u : 0u);
-        EXPECT_EQ(window_->selectedText().toStdString(), c.menu ? "link" : "");
+        EXPECT_EQ(window_->selectedText().toStdString(), c.menu ? "n" : "");
     }
 }
 
@@ -179,6 +181,45 @@ TEST_F(PenSelectionTest, LookUpStartsTheDictionaryWithTheSelectionAsItsOneWord) 
     Pump(100);
     EXPECT_EQ(testing_support::ReadFile(out), "2\n--\n-$(id)\n");
     EXPECT_EQ(Shown(), clean_);
+}
+
+}  // namespace
+
+namespace {
+
+// The box of the pixels that differ between two images of the same size.
+QRect Changed(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// "Could not allocate memory to load a JPEG file", from gdk-pixbuf's Arabic catalogue: the
+// word's first letter is drawn at its right end, its last at its left end.
+TEST_F(PenSelectionTest, AClickInAnArabicWordSelectsTheLetterUnderIt) {
+    Open("arabic.txt", book_test::Utf16Le(u"تعذّر تحصيص ذاكرة لتحميل ملف JPEG"));
+    QImage duringMenu;
+    platform::qt::SetPopupHook([&](QMenu& menu) {
+        duringMenu = Shown();
+        return AnswerPopup(menu);
+    });
+    const std::u16string_view word = u"ذاكرة";
+    const int middle = Centre(word).x();
+    for (std::uint32_t unit : {0u, 4u}) {
+        SCOPED_TRACE(unit);
+        QTest::mouseClick(View(), Qt::LeftButton, {}, Centre(word, unit));
+        EXPECT_EQ(window_->selectedText(), QString(QChar(word[unit])));
+        const std::uint32_t at = Offset(word) + unit;
+        EXPECT_EQ(duringMenu, Inverted(at, at + 1));
+        const QRect inverted = Changed(duringMenu, clean_);
+        ASSERT_FALSE(inverted.isEmpty());
+        if (unit == 0)
+            EXPECT_GT(inverted.left(), middle);
+        else
+            EXPECT_LT(inverted.right(), middle);
+    }
 }
 
 }  // namespace

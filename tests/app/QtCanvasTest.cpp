@@ -213,3 +213,26 @@ TEST_F(QtCanvasPrimitives, SpacedTextPutsEachGlyphWhereItIsTold) {
         EXPECT_TRUE(inked(24, 34));
     }
 }
+
+// A text is shaped as a part of the paragraph it is drawn for: in one from the right a
+// number's full stop stands to its left and a bracket is mirrored, as in the whole line.
+TEST_F(QtCanvasPrimitives, TextOfAParagraphFromTheRightIsOrderedAndMirroredAsThere) {
+    auto draw = [&](std::u16string_view text, bool rightToLeft) {
+        image.fill(Qt::white);
+        {
+            QtCanvas canvas(image);
+            canvas.SelectFont({"Tahoma", -14, false});
+            canvas.SetTextColor(0);
+            canvas.SetTextDirection(rightToLeft);
+            canvas.DrawText(4, 4, text);
+        }
+        return image.copy();
+    };
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {{u"8.", u".8"}, {u"(", u")"}};
+    for (const auto& [text, shown] : cases) {
+        SCOPED_TRACE(std::string(text.begin(), text.end()));
+        const QImage fromTheRight = draw(text, true);
+        EXPECT_EQ(fromTheRight, draw(shown, false));
+        EXPECT_NE(fromTheRight, draw(text, false));
+    }
+}

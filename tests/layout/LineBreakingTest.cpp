@@ -139,7 +139,6 @@ TEST_P(LineBreaking, RealProseAtEveryLineLength) {
                     EXPECT_LE(walk.lineOffset() + s.lineHeight, lastLine);
                 }
                 if (s.breakAfter) lastOfLine = 0;
-                walk.EndToken();
             }
         }
         EXPECT_EQ(walked, prose.size());

@@ -170,3 +170,38 @@ TEST_F(Tokenizer, PicturesTakeTheirSizeAlongTheLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under unicode rules a run of proportional text is shaped and drawn as a whole, so it must
+// keep to one direction: a token set at two levels would be drawn in the wrong order. The
+// texts are from Debian's message catalogues (apt and gdk-pixbuf, Arabic and Hebrew), with
+// their %s and %lu filled in as apt fills them.
+TEST_F(Tokenizer, UnderUnicodeRulesARunKeepsToOneDirection) {
+    layout.SetWidthRules({true, layout::AmbiguousWidth::ByNeighbours});
+    struct Case {
+        const char* name;
+        std::u16string text;
+        std::vector<std::u16string> words;  // the Word tokens, spaces left out
+    };
+    const Case cases[] = {
+        {"a name after an Arabic prefix that nothing lets a line end in",
+         u"الاتصال بـdeb.debian.org", {u"الاتصال", u"بـ", u"deb.debian.org"}},
+        {"digits after Arabic letters and a colon",
+         u"جلب:1 http", {u"جلب:", u"1", u"http"}},
+        {"brackets and stops go with the word they touch",
+         u"(ملف TIFF رديء).", {u"(ملف", u"TIFF", u"رديء)."}},
+        {"text of one direction is cut only where lines may end",
+         u"IOBuffer 8. x86_64", {u"IOBuffer", u"8.", u"x86_64"}},
+        {"an embedding code stands alone", u"\u202Bהקצאת", {u"\u202B", u"הקצאת"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::u16string> words;
+        for (const Token& token : Tokens(c.text))
+            if (token.kind == TokenKind::Word) words.push_back(text.substr(token.start, token.next - token.start));
+        EXPECT_EQ(words, c.words);
+    }
+}
+
+}  // namespace

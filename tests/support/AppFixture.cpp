@@ -100,14 +100,36 @@ std::uint32_t AppFixture::Offset(std::u16string_view word, std::size_t from) {
     return static_cast<std::uint32_t>(at);
 }
 
+namespace {
+
+QPoint CentreOf(const platform::Rect& box) {
+    return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+}
+
+}  // namespace
+
 QPoint AppFixture::Centre(std::u16string_view word) {
     const std::uint32_t start = Offset(word);
     view::TokenBoxes tokens(window_->pageLayout(), window_->Text());
     view::TokenBox token;
     while (tokens.Next(token))
-        if (token.start == start)
-            return {(token.box.left + token.box.right) / 2, (token.box.top + token.box.bottom) / 2};
+        if (token.start == start) return CentreOf(token.box);
     ADD_FAILURE() << "no token at " << start;
+    return {};
+}
+
+QPoint AppFixture::Centre(std::u16string_view word, std::uint32_t unit) {
+    const std::uint32_t at = Offset(word) + unit;
+    view::TokenBoxes tokens(window_->pageLayout(), window_->Text());
+    view::TokenBox token;
+    std::vector<view::TokenBox> pieces;
+    while (tokens.Next(token)) {
+        if (at < token.start || at >= token.end) continue;
+        tokens.Pieces(pieces);
+        for (const view::TokenBox& piece : pieces)
+            if (at >= piece.start && at < piece.end) return CentreOf(piece.box);
+    }
+    ADD_FAILURE() << "no part of a token holds " << at;
     return {};
 }
 

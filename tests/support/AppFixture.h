@@ -56,9 +56,11 @@ protected:
 
     std::string WriteBook(const std::string& relativePath, const std::string& bytes);
     // The offset of the first token at or after `from` that starts with `word` in the
-    // window's text, and the centre of that token on screen.
+    // window's text, and the centre of that token on screen; with `unit`, the centre of the
+    // part of the token that holds its unit `unit` (a cluster of a run).
     std::uint32_t Offset(std::u16string_view word, std::size_t from = 0);
     QPoint Centre(std::u16string_view word);
+    QPoint Centre(std::u16string_view word, std::uint32_t unit);
     std::string RegistryText() const;
 
     TempDir dir_;

@@ -90,7 +90,6 @@ protected:
                     lines.back().tokens.push_back(
                         {s.tokenStart, s.tokenEnd, s.tokenKind, walk.x(), s.tokenWidth, s.hyphen});
                 if (s.breakAfter || s.hyphen) lines.back().ended = true;
-                walk.EndToken();
             }
         }
         return lines;

@@ -59,7 +59,6 @@ protected:
                 if (layout::IsTextToken(s.tokenKind) && s.tokenKind != layout::TokenKind::Space)
                     tokens.push_back({text.substr(s.tokenStart, s.tokenEnd - s.tokenStart),
                                       s.tokenStart, s.tokenEnd, s.tokenKind, walk.AtLineStart()});
-                walk.EndToken();
             }
         }
         return tokens;

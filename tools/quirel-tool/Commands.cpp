@@ -45,7 +45,8 @@ std::span<const Command> Commands() {
         Command{"render",
                 "--page K (-o FILE.png | --list | --calls) [layout options as for pages] BOOK",
                 "page K (from 0) as the reader paints it, as a PNG image or, with --list, as "
-                "its drawing operations one per line (fill, text, line, image, marker); "
+                "its drawing operations one per line (fill, text, line, image, marker, and "
+                "direction where the paragraphs' direction changes); "
                 "--calls gives the canvas calls in the form the tests compare",
                 &RunRender},
         Command{"pack", "MANIFEST -o BOOK.qrk",

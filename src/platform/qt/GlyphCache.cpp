@@ -1,16 +1,15 @@
 #include "platform/qt/GlyphCache.h"
 
-#include <QTextLayout>
 #include <algorithm>
+
+#include "platform/qt/RunLayout.h"
 
 namespace platform::qt {
 namespace {
 
-QList<QGlyphRun> LayOutText(const QFont& font, std::u16string_view text) {
-    QTextLayout layout(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())), font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
+QList<QGlyphRun> LayOutText(const QFont& font, std::u16string_view text, bool rightToLeft) {
+    QTextLayout layout(RunString(text), font);
+    const QTextLine line = LayOutRun(layout, rightToLeft);
     if (!line.isValid()) return {};
     QList<QGlyphRun> runs = line.glyphRuns();
     const QPointF baseline(line.x(), line.y() + line.ascent());
@@ -23,6 +22,13 @@ QList<QGlyphRun> LayOutText(const QFont& font, std::u16string_view text) {
 }
 
 bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+// A single character that needs no shaping: not a surrogate, nor a bracket in a paragraph
+// from the right, which is drawn mirrored.
+bool TakenAlone(std::u16string_view text, bool rightToLeft) {
+    if (text.size() != 1 || IsSurrogate(text[0])) return false;
+    return !(rightToLeft && QChar(text[0]).hasMirrored());
+}
 
 }  // namespace
 
@@ -58,12 +64,13 @@ QList<QGlyphRun> GlyphCache::ShapeOne(const Font& font, char16_t c) {
     return {};
 }
 
-QList<QGlyphRun> GlyphCache::Shape(Font& entry, const QFont& font, std::u16string_view text) {
-    if (text.size() == 1 && !IsSurrogate(text[0])) {
+QList<QGlyphRun> GlyphCache::Shape(Font& entry, const QFont& font, std::u16string_view text,
+                                   bool rightToLeft) {
+    if (TakenAlone(text, rightToLeft)) {
         QList<QGlyphRun> runs = ShapeOne(entry, text[0]);
         if (!runs.isEmpty()) return runs;
     }
-    QList<QGlyphRun> runs = LayOutText(font, text);
+    QList<QGlyphRun> runs = LayOutText(font, text, rightToLeft);
     for (const QGlyphRun& run : runs) {
         QRawFont raw = run.rawFont();
         if (raw == entry.raw ||
@@ -75,16 +82,17 @@ QList<QGlyphRun> GlyphCache::Shape(Font& entry, const QFont& font, std::u16strin
 }
 
 const QList<QGlyphRun>& GlyphCache::Runs(const FontChoice& spec, const QFont& font,
-                                         std::u16string_view text) {
+                                         std::u16string_view text, bool rightToLeft) {
     const std::size_t index = FontFor(spec, font);
     std::u16string key;
-    key.reserve(text.size() + 1);
+    key.reserve(text.size() + 2);
     key.push_back(static_cast<char16_t>(index));
+    key.push_back(rightToLeft ? 1 : 0);
     key.append(text);
     auto found = entries_.find(key);
     if (found != entries_.end()) return found->second;
     if (entries_.size() >= kMostEntries) entries_.clear();
-    QList<QGlyphRun> runs = Shape(fonts_[index], font, text);
+    QList<QGlyphRun> runs = Shape(fonts_[index], font, text, rightToLeft);
     return entries_.emplace(std::move(key), std::move(runs)).first->second;
 }
 

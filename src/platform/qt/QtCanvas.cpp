@@ -58,7 +58,7 @@ void QtCanvas::AtOrigin(std::int32_t x, std::int32_t y, Draw draw) {
 void QtCanvas::DrawText(std::int32_t x, std::int32_t y, std::u16string_view text) {
     if (fonts_.empty()) return;
     const LoadedFont& font = fonts_[selected_];
-    const QList<QGlyphRun>& runs = glyphs_.Runs(font.spec, font.font, text);
+    const QList<QGlyphRun>& runs = glyphs_.Runs(font.spec, font.font, text, rightToLeft_);
     AtOrigin(x, y, [&](QPointF baseline) {
         for (const QGlyphRun& run : runs) painter_.drawGlyphRun(baseline, run);
     });
@@ -84,7 +84,8 @@ void QtCanvas::DrawSpacedText(std::int32_t x, std::int32_t y, std::u16string_vie
     };
     qreal along = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        for (const QGlyphRun& run : glyphs_.Runs(font.spec, font.font, text.substr(i, 1))) {
+        const std::u16string_view unit = text.substr(i, 1);
+        for (const QGlyphRun& run : glyphs_.Runs(font.spec, font.font, unit, rightToLeft_)) {
             if (!indexes.isEmpty() && run.rawFont() != merged.rawFont()) flush();
             merged.setRawFont(run.rawFont());
             indexes += run.glyphIndexes();

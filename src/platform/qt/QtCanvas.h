@@ -23,6 +23,7 @@ public:
 
     void SelectFont(const FontChoice& font) override;
     void SetTextColor(ColorRef color) override;
+    void SetTextDirection(bool rightToLeft) override { rightToLeft_ = rightToLeft; }
     void DrawText(std::int32_t x, std::int32_t y, std::u16string_view text) override;
     void DrawSpacedText(std::int32_t x, std::int32_t y, std::u16string_view text,
                         std::span<const std::int32_t> advances) override;
@@ -51,6 +52,7 @@ private:
     std::size_t selected_ = 0;  // in fonts_, once a font is selected
     int ascent_ = 0;
     bool rotated_ = false;
+    bool rightToLeft_ = false;
 };
 
 // A COLORREF (0x00BBGGRR) as Qt's colour.

@@ -16,6 +16,8 @@ class QtFontMetrics : public FontMetrics {
 public:
     Size TextExtent(const FontChoice& font, std::u16string_view text) override;
     bool HasGlyph(const FontChoice& font, char32_t c) override;
+    std::vector<ClusterEdges> Clusters(const FontChoice& font, std::u16string_view text,
+                                       bool rightToLeft) override;
 
 private:
     // Layout measures hundreds of strings in one font in a row. Each thread measures with
