@@ -33,6 +33,9 @@ struct WidthRules {
     // In vertical writing every character takes a cell and stands upright, Latin letters
     // and digits too (text-orientation: upright), instead of runs turned on their side.
     bool uprightInVertical = false;
+    // Every paragraph runs right to left, whatever letter it begins with: the book is in a
+    // language written so (UAX #9's HL1, as a document's own direction is).
+    bool rightToLeftParagraphs = false;
 };
 
 // The units that take a cell whatever stands around them, a bit a unit as the tokenizer's

@@ -20,6 +20,7 @@ bool IsBreakingLineEnd(char16_t unit, const TokenRules& rules) {
 }  // namespace
 
 bool RightToLeftFrom(std::span<const char16_t> text, std::uint32_t start, const TokenRules& rules) {
+    if (rules.rightToLeftParagraphs) return true;
     const std::size_t end =
         std::min<std::size_t>(text.size(), std::size_t{start} + kParagraphLookAhead);
     unsigned isolates = 0;

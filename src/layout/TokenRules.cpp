@@ -27,6 +27,7 @@ TokenRules MakeTokenRules(const PageGeometry& geometry, const settings::ReaderSe
         rules.ambiguous = widths.ambiguous;
         rules.runWidths = std::move(runWidths);
         rules.uprightLetters = widths.uprightInVertical && geometry.orientation == Orientation::Vertical;
+        rules.rightToLeftParagraphs = widths.rightToLeftParagraphs;
         if (settings.Hyphenate != 0 && !widths.language.empty())
             rules.hyphenator = HyphenDictionaries::Installed().For(widths.language);
     }

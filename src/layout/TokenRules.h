@@ -38,6 +38,7 @@ struct TokenRules {
     AmbiguousWidth ambiguous = AmbiguousWidth::ByNeighbours;
     std::shared_ptr<RunWidths> runWidths;
     bool uprightLetters = false;  // vertical writing with every character upright in a cell
+    bool rightToLeftParagraphs = false;  // see WidthRules
     // Under unicode rules, with the Hyphenate setting on: the patterns of the book's
     // language, by which a word that does not fit a line's end is cut. Null: none is.
     std::shared_ptr<const Hyphenator> hyphenator;

@@ -4,6 +4,7 @@
 #include "layout/HyphenDictionaries.h"
 
 #include "book/BookPath.h"
+#include "formats/PageProgressionOf.h"
 #include "formats/PlaceTitle.h"
 #include "layout/ScrollBarRoom.h"
 #include "navigation/BookPercent.h"
@@ -376,10 +377,11 @@ layout::WidthRules ReadingSession::WidthRulesOfBook() {
     if (doc_.chapterBook) {
         const std::string language = doc_.chapterBook->Language();
         return {true, layout::AmbiguousWidthFor(language), HyphenationLanguage(language),
-                doc_.chapterBook->SetsLettersUpright()};
+                doc_.chapterBook->SetsLettersUpright(),
+                formats::PageProgressionOfLanguage(language) == layout::PageProgression::RightToLeft};
     }
     const bool unicodeText = options_.Encode == codec::kUtf16 || options_.Encode == codec::kUtf8;
-    return {unicodeText, layout::AmbiguousWidth::ByNeighbours, {}, false};
+    return {unicodeText, layout::AmbiguousWidth::ByNeighbours, {}, false, false};
 }
 
 // The language whose patterns hyphenate the pages now: the book's, once its patterns are

@@ -133,6 +133,25 @@ TEST_F(BidiLines, ALineFromTheLeftKeepsThePlacesOfPagination) {
     }
 }
 
+// A book in a language written from the right has every paragraph run so, also one that
+// begins with a Latin name ("dialog is a full-screen interface", debconf's Arabic template).
+TEST_F(BidiLines, ABookFromTheRightSetsEveryParagraphFromTheRight) {
+    for (bool bookFromTheRight : {false, true}) {
+        SCOPED_TRACE(bookFromTheRight ? "the book's language is Arabic" : "no language");
+        layout::WidthRules widths{true, layout::AmbiguousWidth::ByNeighbours};
+        widths.rightToLeftParagraphs = bookFromTheRight;
+        layout.SetWidthRules(widths);
+        LayOut(u"dialog هي واجهة بملء الشاشة", kWide);
+        const std::vector<Shown> line = FirstLine();
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(line.front().text, u"dialog");
+        if (bookFromTheRight)
+            EXPECT_EQ(line.front().x + line.front().width, layout.geometry().lineRight);
+        else
+            EXPECT_EQ(line.front().x, layout.geometry().textArea.left);
+    }
+}
+
 // The walk over a page that begins inside a paragraph looks back to the paragraph's start
 // for its direction: here the third line, and page, begins with a Latin word.
 TEST_F(BidiLines, APageInsideAParagraphTakesTheParagraphsDirection) {
