@@ -218,8 +218,8 @@ bool StartsNewLine(const LayoutState& state, std::span<const char16_t> text,
     return rules.Unicode() && end + GluedRoom(state, text, rules) > geometry.lineRight;
 }
 
-void HyphenateAtLineEnd(LayoutState& state, std::span<const char16_t> text,
-                        const TokenRules& rules, const PageGeometry& geometry, std::int32_t x) {
+void CutAtHyphenation(LayoutState& state, std::span<const char16_t> text,
+                      const TokenRules& rules, const PageGeometry& geometry, std::int32_t x) {
     if (!rules.hyphenator || !rules.Unicode() || state.tokenKind != TokenKind::Word ||
         x == geometry.textArea.left || state.restOfCut || state.tokenEnd > text.size())
         return;
@@ -244,7 +244,7 @@ void HyphenateAtLineEnd(LayoutState& state, std::span<const char16_t> text,
     }
 }
 
-void FitWordToLine(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,
+void CutWordToLine(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,
                    const PageGeometry& geometry) {
     const std::int64_t lineWidth = std::int64_t{geometry.lineRight} - geometry.textArea.left;
     if (state.tokenKind != TokenKind::Word || state.tokenWidth <= lineWidth ||

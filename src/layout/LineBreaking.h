@@ -38,12 +38,24 @@ bool StartsNewLine(const LayoutState& state, std::span<const char16_t> text,
 // start is left to FitWordToLine: one that moved there was offered the end of the line
 // before, which a pass that starts at the page it opens does not have. Every layout pass
 // calls this before FitWordToLine, so that they all cut the same words alike.
-void HyphenateAtLineEnd(LayoutState& state, std::span<const char16_t> text,
-                        const TokenRules& rules, const PageGeometry& geometry, std::int32_t x);
+void CutAtHyphenation(LayoutState& state, std::span<const char16_t> text,
+                      const TokenRules& rules, const PageGeometry& geometry, std::int32_t x);
+// Pagination calls it for every token: the rules without a hyphenator return at once.
+inline void HyphenateAtLineEnd(LayoutState& state, std::span<const char16_t> text,
+                               const TokenRules& rules, const PageGeometry& geometry,
+                               std::int32_t x) {
+    if (rules.hyphenator) CutAtHyphenation(state, text, rules, geometry, x);
+}
 
 // A word wider than a whole line is cut after the units that fill one; the rest is read as
 // the next token. Nothing else changes.
-void FitWordToLine(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,
+void CutWordToLine(LayoutState& state, std::span<const char16_t> text, const TokenRules& rules,
                    const PageGeometry& geometry);
+inline void FitWordToLine(LayoutState& state, std::span<const char16_t> text,
+                          const TokenRules& rules, const PageGeometry& geometry) {
+    if (state.tokenKind == TokenKind::Word &&
+        state.tokenWidth > std::int64_t{geometry.lineRight} - geometry.textArea.left)
+        CutWordToLine(state, text, rules, geometry);
+}
 
 }  // namespace layout
