@@ -119,7 +119,8 @@ TEST(KilledReaderTest, ABookmarkAddedByHandSurvivesAKillRightAfter) {
     QFile::remove(platform::qt::SingleInstance::ServerName());
     ReaderProcess reader({QString::fromStdString(book)}, display.name());
     ASSERT_TRUE(WaitForServer(30000)) << "the reader never listened";
-    const QString main = display.WaitForWindow("Quirel", 60000);
+    // Titled by the application until the book is open, then by the book.
+    const QString main = display.WaitForWindow("Quirel|marked.*", 60000);
     ASSERT_FALSE(main.isEmpty()) << "no main window; the reader said: "
                                  << reader.Process().readAllStandardError().toStdString();
 

@@ -47,12 +47,13 @@ public:
         tool.waitForFinished(10000);
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     }
-    // The id of a visible window whose title is `title`, within `ms`; empty when none.
+    // The id of a visible window whose whole title matches the pattern `title`, within
+    // `ms`; empty when none.
     QString WaitForWindow(const QString& title, int ms) const {
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < ms) {
-            const QString ids = Tool({"search", "--onlyvisible", "--name", "^" + title + "$"});
+            const QString ids = Tool({"search", "--onlyvisible", "--name", "^(" + title + ")$"});
             if (!ids.isEmpty()) return ids.split('\n').last();
             QThread::msleep(50);
         }
