@@ -9,6 +9,8 @@
 
 namespace formats {
 
+class StyleSheetSource;
+
 // A link as its start code says it: a kind after the code start (a chapter link or a
 // name-tag link) and the number that kind carries.
 struct LinkCode {
@@ -26,6 +28,9 @@ public:
     virtual std::optional<LinkCode> LinkOf(std::string_view href) = 0;
     // The picture entry of an image's source as written; none when the book lacks it.
     virtual std::optional<char16_t> PictureOf(std::string_view source) = 0;
+    // Where the document's linked style sheets are read from; none for a book that keeps
+    // no sheets (the document's <style> elements count all the same).
+    virtual StyleSheetSource* StyleSheets() { return nullptr; }
 
 protected:
     ~ContentNames() = default;

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "formats/ContentWriter.h"
+#include "formats/DocumentCascade.h"
 #include "formats/HtmlEntities.h"
 #include "formats/WritingMode.h"
 #include "formats/XmlDocument.h"
@@ -55,6 +56,8 @@ public:
         : names_(names), options_(options) {}
 
     ContentText Run(const xmlNode* root) {
+        const css::Cascade cascade = DocumentCascade(root, names_.StyleSheets());
+        result_.writingMode = WritingModeOf(root, cascade);
         if (root) Element(root, 0);
         result_.text = out_.Take();
         return std::move(result_);
@@ -93,12 +96,6 @@ private:
     void Element(const xmlNode* node, int depth) {
         const std::string_view name = LocalName(node);
         if (OneOf(name, kSkipped)) return;
-        if (name == "html" || name == "body") {
-            if (StyleIsVertical(Attribute(node, "style"))) result_.vertical = true;
-            if (StyleIsUpright(Attribute(node, "style"))) result_.upright = true;
-            result_.rootClasses += ' ';
-            result_.rootClasses += Attribute(node, "class");
-        }
         if (const std::uint32_t level = HeadingLevel(name)) return Heading(node, level, depth);
         PlaceId(node);
         if (name == "br") return out_.Break();

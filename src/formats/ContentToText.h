@@ -3,7 +3,7 @@
 // into book text with inline codes: block elements end lines, headings stand out with a
 // blank line around them, list items get their bullet or number, table cells of a row are
 // set apart, ids become name tags, links and pictures their codes, hr a rule, ruby its base
-// with or without the reading. CSS is not read, but for the writing mode of the root.
+// with or without the reading. The document's CSS gives its writing mode.
 
 #include <cstdint>
 #include <string>
@@ -14,6 +14,7 @@
 #include <libxml/tree.h>
 
 #include "formats/ContentNames.h"
+#include "formats/WritingMode.h"
 
 namespace formats {
 
@@ -34,12 +35,8 @@ struct ContentText {
     std::vector<ContentHeading> headings;
     // Every name tag placed, with the offset where its start code begins, in text order.
     std::vector<std::pair<char16_t, std::uint32_t>> tags;
-    // The root or body asks for vertical writing (writing-mode: vertical-rl), and for
-    // upright letters in vertical lines (text-orientation: upright).
-    bool vertical = false;
-    bool upright = false;
-    // The classes the root and body carry, space-separated, for the style sheets to match.
-    std::string rootClasses;
+    // The body's writing mode, from the document's CSS.
+    DocumentWritingMode writingMode;
 };
 
 // `names` is used for the length of the call.

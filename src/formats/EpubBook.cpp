@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formats/DocumentCascade.h"
 #include "formats/EpubContents.h"
 #include "formats/EpubPath.h"
 #include "formats/ImageSize.h"
@@ -26,9 +27,11 @@ constexpr std::size_t kLargestPicture = 48u << 20;
 constexpr std::size_t kPictureHeader = 256u << 10;
 constexpr std::size_t kLargestStyleSheet = 1u << 20;
 constexpr std::size_t kMostChapters = kFirstWebLink;
+// The chapters whose writing mode is looked at when the first names none.
+constexpr std::uint32_t kChaptersForWritingMode = 8;
 
-// The converter's view of one chapter's names.
-class ChapterNames final : public ContentNames {
+// The converter's view of one chapter's names and style sheets.
+class ChapterNames final : public ContentNames, public StyleSheetSource {
 public:
     ChapterNames(EpubBook& book, std::uint32_t chapter) : book_(book), chapter_(chapter) {}
     std::optional<char16_t> TagOf(std::string_view id) override { return book_.TagOf(chapter_, id); }
@@ -37,6 +40,13 @@ public:
     }
     std::optional<char16_t> PictureOf(std::string_view source) override {
         return book_.PictureOf(chapter_, source);
+    }
+    StyleSheetSource* StyleSheets() override { return this; }
+    std::optional<std::string> Resolve(std::string_view base, std::string_view href) override {
+        return book_.StyleSheetMember(base.empty() ? book_.MemberOf(chapter_) : base, href);
+    }
+    std::shared_ptr<const css::StyleSheet> Sheet(const std::string& member) override {
+        return book_.StyleSheetOf(member);
     }
 
 private:
@@ -132,21 +142,39 @@ void EpubBook::DropMissingChapters() {
 }
 
 // Only writing-mode makes a book vertical: a right-to-left page progression is as much
-// an Arabic or Hebrew book's as a Japanese one's.
+// an Arabic or Hebrew book's as a Japanese one's. The first chapter whose root or body
+// names a writing mode decides, so that a cover page set without one does not.
 void EpubBook::FindWritingMode() {
     bool read = false;
-    const ContentText first = Convert(0, read);
-    vertical_ = first.vertical;
-    upright_ = first.upright;
-    std::string css;
-    for (const EpubItem& item : package_.manifest) {
-        if (vertical_ && upright_) return;
-        if (item.mediaType != "text/css" ||
-            archive_->Read(item.member, kLargestStyleSheet, css) != MemberRead::kRead)
-            continue;
-        vertical_ = vertical_ || StyleSheetIsVertical(css, first.rootClasses);
-        upright_ = upright_ || StyleSheetIsUpright(css, first.rootClasses);
+    DocumentWritingMode mode = Convert(0, read).writingMode;
+    for (std::uint32_t chapter = 1; !mode.declared && chapter < std::min(ChapterCount(), kChaptersForWritingMode);
+         ++chapter) {
+        std::string bytes;
+        if (archive_->Read(MemberOf(chapter), kLargestDocument, bytes) != MemberRead::kRead) continue;
+        const XmlDocument doc = XmlDocument::ParseMarkup(bytes);
+        ChapterNames names(*this, chapter);
+        const DocumentWritingMode later = WritingModeOf(doc.Root(), DocumentCascade(doc.Root(), &names));
+        if (later.declared) mode = later;
     }
+    vertical_ = mode.vertical;
+    upright_ = mode.upright;
+}
+
+std::optional<std::string> EpubBook::StyleSheetMember(std::string_view base, std::string_view href) const {
+    const std::optional<EpubTarget> target = ResolveHref(base, href);
+    if (!target || target->member.empty() || !archive_->Has(target->member)) return std::nullopt;
+    return target->member;
+}
+
+std::shared_ptr<const css::StyleSheet> EpubBook::StyleSheetOf(const std::string& member) {
+    const auto found = styleSheets_.find(member);
+    if (found != styleSheets_.end()) return found->second;
+    std::string text;
+    std::shared_ptr<const css::StyleSheet> sheet;
+    if (archive_->Read(member, kLargestStyleSheet, text) == MemberRead::kRead)
+        sheet = std::make_shared<const css::StyleSheet>(css::ParseStyleSheet(text));
+    styleSheets_.emplace(member, sheet);
+    return sheet;
 }
 
 layout::PageProgression EpubBook::PageProgression() const {

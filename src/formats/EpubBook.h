@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "css/StyleSheet.h"
 #include "formats/ChapterBook.h"
 #include "formats/ContentToText.h"
 #include "formats/EpubArchive.h"
@@ -59,6 +60,11 @@ public:
     std::optional<char16_t> TagOf(std::uint32_t chapter, std::string_view id);
     std::optional<LinkCode> LinkOf(std::uint32_t chapter, std::string_view href);
     std::optional<char16_t> PictureOf(std::uint32_t chapter, std::string_view source);
+    // The member a style sheet's href names from member `base`, when the book has it; the
+    // sheet stored there, parsed on the first call and kept (null when unreadable).
+    std::optional<std::string> StyleSheetMember(std::string_view base, std::string_view href) const;
+    std::shared_ptr<const css::StyleSheet> StyleSheetOf(const std::string& member);
+    const std::string& MemberOf(std::uint32_t chapter) const;
 
 private:
     EpubBook() = default;
@@ -67,7 +73,6 @@ private:
     bool IsProtected();
     void DropMissingChapters();
     void FindWritingMode();
-    const std::string& MemberOf(std::uint32_t chapter) const;
     ContentText Convert(std::uint32_t chapter, bool& read);
     void PutCoverFirst(std::u16string& text);
     std::vector<ContentsEntry> ReadContents();
@@ -102,6 +107,7 @@ private:
     std::vector<std::optional<std::uint32_t>> linkChapters_;  // of each link, by ChapterOf
     PlacedTags placedTags_;
     std::map<std::uint32_t, std::vector<ContentHeading>> headings_;
+    std::map<std::string, std::shared_ptr<const css::StyleSheet>, std::less<>> styleSheets_;
 };
 
 }  // namespace formats

@@ -150,22 +150,47 @@ TEST(ContentToText, HeadingsAreListedWithTheirPlace) {
     EXPECT_EQ(content.headings[1].title, u"Two b");
 }
 
-TEST(ContentToText, VerticalWritingOfTheRootOrBody) {
+// The body's computed writing mode: its own rules, or the root's, which it inherits.
+TEST(ContentToText, WritingModeIsTheBodysComputedOne) {
+    const std::string head = "<html><head><style>";
     const struct {
         const char* name;
         std::string document;
         bool vertical;
+        bool upright;
     } cases[] = {
-        {"body style", "<html><body style=\"writing-mode: vertical-rl\">a</body></html>", true},
-        {"prefixed, on the root",
-         "<html style=\"-epub-writing-mode:Vertical-RL;\"><body>a</body></html>", true},
-        {"horizontal", "<html><body style=\"writing-mode: horizontal-tb\">a</body></html>", false},
-        {"on a paragraph only", "<html><body><p style=\"writing-mode:vertical-rl\">a</p></body></html>",
+        {"body style", "<html><body style=\"writing-mode: vertical-rl\">a</body></html>", true, false},
+        {"prefixed, on the root", "<html style=\"-epub-writing-mode:Vertical-RL;\"><body>a</body></html>", true,
          false},
+        {"horizontal", "<html><body style=\"writing-mode: horizontal-tb\">a</body></html>", false, false},
+        {"on a paragraph only", "<html><body><p style=\"writing-mode:vertical-rl\">a</p></body></html>", false,
+         false},
+        {"an inline style element", head + "body{-webkit-writing-mode:vertical-lr}</style></head><body>a</body></html>",
+         true, false},
+        {"a class of the root's", head + ".v{writing-mode:tb-rl; -epub-text-orientation:upright}</style></head>"
+                                         "<body class=\"x v\">a</body></html>",
+         true, true},
+        {"the body undoes the root's", head + "html{writing-mode:vertical-rl} body{writing-mode:horizontal-tb}"
+                                              "</style></head><body>a</body></html>",
+         false, false},
+        {"the style attribute beats the sheet", head + "body{writing-mode:vertical-rl}</style></head>"
+                                                       "<body style=\"writing-mode:horizontal-tb\">a</body></html>",
+         false, false},
+        {"!important beats the style attribute",
+         head + "body{writing-mode:vertical-rl !important}</style></head>"
+                "<body style=\"writing-mode:horizontal-tb\">a</body></html>",
+         true, false},
+        {"a sheet for print", "<html><head><style media=\"print\">body{writing-mode:vertical-rl}</style></head>"
+                              "<body>a</body></html>",
+         false, false},
+        {"upright inherited from the root",
+         "<html style=\"writing-mode:vertical-rl;text-orientation:upright\"><body>a</body></html>", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Convert(c.document).vertical, c.vertical);
+        const formats::DocumentWritingMode mode = Convert(c.document).writingMode;
+        EXPECT_EQ(mode.vertical, c.vertical);
+        EXPECT_EQ(mode.upright, c.upright);
     }
 }
 

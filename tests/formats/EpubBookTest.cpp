@@ -286,42 +286,82 @@ TEST_F(EpubBook, TheCoverIsTheFirstPage) {
     EXPECT_EQ(Text().find(u"\x01\x04", 1), std::u16string::npos);
 }
 
+// A chapter that links "style.css" (from the folder of OEBPS/text/), with `root` as the
+// attributes of its html element and `body` of its body.
+std::string LinkingDocument(const std::string& root, const std::string& body, const std::string& head = "") {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" " + root +
+           "><head><title>t</title><link rel=\"stylesheet\" type=\"text/css\" href=\"../style.css\"/>" + head +
+           "</head><body " + body + "><p>a</p></body></html>";
+}
+
 TEST_F(EpubBook, VerticalWritingIsSuggestedByTheBook) {
     const struct {
         const char* name;
         std::string css;
         std::string spine;
-        std::string body;
+        std::string root;  // attributes of the first chapter's html element
+        std::string body;  // and of its body
         bool vertical;
     } cases[] = {
-        {"style sheet on body", "p{margin:0} body { writing-mode: vertical-rl; }", "", "<p>a</p>", true},
-        {"prefixed, on html", "html{-epub-writing-mode:vertical-rl}", "", "<p>a</p>", true},
-        {"only a class", ".v{writing-mode:vertical-rl}", "", "<p>a</p>", false},
+        {"style sheet on body", "p{margin:0} body { writing-mode: vertical-rl; }", "", "", "", true},
+        {"prefixed, on html", "html{-epub-writing-mode:vertical-rl}", "", "", "", true},
+        {"vertical-lr", "html{-webkit-writing-mode:vertical-lr}", "", "", "", true},
+        {"only a class", ".v{writing-mode:vertical-rl}", "", "", "", false},
         // The way many Japanese books say it: a class of the root's.
         {"a class the root has", "p{x:y}\n.hltr{writing-mode:horizontal-tb} .vrtl { writing-mode: vertical-rl }",
-         "", "<html class=\"vrtl\"><body><p>a</p></body></html>", true},
-        {"a class on body, named with html", "html.v, .w{writing-mode:vertical-rl}", "",
-         "<html><body class=\"x v\"><p>a</p></body></html>", true},
-        {"a class the root has not", ".vrtl{writing-mode:vertical-rl}", "",
-         "<html class=\"hltr\"><body><p>a</p></body></html>", false},
+         "", "class=\"vrtl\"", "", true},
+        {"a class on body, named with html", "html.v, body.v{writing-mode:vertical-rl}", "", "", "class=\"x v\"", true},
+        {"a class the root has not", ".vrtl{writing-mode:vertical-rl}", "", "class=\"hltr\"", "", false},
         // Arabic and Hebrew books progress right to left too: only writing-mode says vertical.
-        {"a right to left spine alone", "", "page-progression-direction=\"rtl\"", "<p>a</p>", false},
+        {"a right to left spine alone", "", "page-progression-direction=\"rtl\"", "", "", false},
         {"a right to left spine and vertical-rl", "body{writing-mode:vertical-rl}",
-         "page-progression-direction=\"rtl\"", "<p>a</p>", true},
-        {"the first chapter's body",  "", "", "", true},
-        {"none", "", "", "<p>a</p>", false},
+         "page-progression-direction=\"rtl\"", "", "", true},
+        {"the first chapter's body", "", "", "", "style=\"writing-mode:vertical-rl\"", true},
+        {"a sheet imported by the linked one", "@import url(\"more/vertical.css\");", "", "", "", true},
+        {"none", "", "", "", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EpubFixture fixture = ThreeChapters();
         fixture.spineAttributes = c.spine;
-        if (!c.css.empty()) {
-            fixture.manifestItems += "<item id=\"css\" href=\"style.css\" media-type=\"text/css\"/>";
-            fixture.members.push_back({"OEBPS/style.css", c.css});
-        }
-        fixture.chapters[0].markup =
-            c.body.empty() ? "<html><body style=\"writing-mode:vertical-rl\"><p>a</p></body></html>"
-                           : c.body;
+        fixture.manifestItems += "<item id=\"css\" href=\"style.css\" media-type=\"text/css\"/>"
+                                 "<item id=\"css2\" href=\"more/vertical.css\" media-type=\"text/css\"/>";
+        fixture.members.push_back({"OEBPS/style.css", c.css});
+        fixture.members.push_back({"OEBPS/more/vertical.css", "body{writing-mode:vertical-rl}"});
+        fixture.chapters[0].markup = LinkingDocument(c.root, c.body);
+        ASSERT_TRUE(Open(fixture));
+        EXPECT_EQ(Book().SuggestsVertical(), c.vertical);
+    }
+}
+
+// Each chapter's own sheets, not every sheet of the manifest, and the first chapter that
+// names a writing mode, so that a cover set without one does not make the book horizontal.
+TEST_F(EpubBook, WritingModeIsReadPerChapter) {
+    const struct {
+        const char* name;
+        std::string first;
+        std::string second;
+        bool vertical;
+    } cases[] = {
+        {"a sheet no chapter links", "<p>a</p>", "<p>b</p>", false},
+        {"a cover without a writing mode", "<p>cover</p>", LinkingDocument("", ""), true},
+        {"a horizontal first chapter decides", LinkingDocument("", "style=\"writing-mode:horizontal-tb\""),
+         LinkingDocument("", ""), false},
+        {"a sheet outside the book is not read",
+         "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><head><link rel=\"stylesheet\" "
+         "href=\"http://example.com/vertical.css\"/></head><body><p>a</p></body></html>",
+         "<p>b</p>", false},
+        {"an alternate sheet", LinkingDocument("", "").replace(LinkingDocument("", "").find("stylesheet"), 10,
+                                                                "alternate stylesheet"),
+         "<p>b</p>", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EpubFixture fixture = ThreeChapters();
+        fixture.manifestItems += "<item id=\"css\" href=\"style.css\" media-type=\"text/css\"/>";
+        fixture.members.push_back({"OEBPS/style.css", "body{writing-mode:vertical-rl}"});
+        fixture.chapters[0].markup = c.first;
+        fixture.chapters[1].markup = c.second;
         ASSERT_TRUE(Open(fixture));
         EXPECT_EQ(Book().SuggestsVertical(), c.vertical);
     }
@@ -331,25 +371,25 @@ TEST_F(EpubBook, UprightLettersAreTheRootsOrTheBodysTextOrientation) {
     const struct {
         const char* name;
         std::string css;
+        std::string root;
         std::string body;
         bool upright;
     } cases[] = {
-        {"style sheet on html", "html{-epub-writing-mode:vertical-rl; -epub-text-orientation: upright}",
-         "<p>a</p>", true},
-        {"a class of the root's", ".v{text-orientation:upright}",
-         "<html class=\"v\"><body><p>a</p></body></html>", true},
-        {"the body's style", "", "<html><body style=\"text-orientation:upright\"><p>a</p></body></html>", true},
-        {"mixed, the default", "body{writing-mode:vertical-rl}", "<p>a</p>", false},
-        {"on a paragraph only", "p{text-orientation:upright}", "<p>a</p>", false},
+        {"style sheet on html", "html{-epub-writing-mode:vertical-rl; -epub-text-orientation: upright}", "", "",
+         true},
+        {"a class of the root's", ".v{text-orientation:upright}", "class=\"v\"", "", true},
+        {"the body's style", "", "", "style=\"text-orientation:upright\"", true},
+        {"mixed, the default", "body{writing-mode:vertical-rl}", "", "", false},
+        {"on a paragraph only", "p{text-orientation:upright}", "", "", false},
+        {"the body's own rule over the root's", "html{text-orientation:upright} body{text-orientation:mixed}", "",
+         "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EpubFixture fixture = ThreeChapters();
-        if (!c.css.empty()) {
-            fixture.manifestItems += "<item id=\"css\" href=\"style.css\" media-type=\"text/css\"/>";
-            fixture.members.push_back({"OEBPS/style.css", c.css});
-        }
-        fixture.chapters[0].markup = c.body;
+        fixture.manifestItems += "<item id=\"css\" href=\"style.css\" media-type=\"text/css\"/>";
+        fixture.members.push_back({"OEBPS/style.css", c.css});
+        fixture.chapters[0].markup = LinkingDocument(c.root, c.body);
         ASSERT_TRUE(Open(fixture));
         EXPECT_EQ(Book().SetsLettersUpright(), c.upright);
     }
