@@ -95,10 +95,11 @@ std::optional<Value> FontWeight(Tokens value) {
 }
 
 std::optional<Value> FontSize(Tokens value) {
-    // The absolute keywords as parts of the reader's body size, which is "medium".
+    // The absolute keywords as parts of the reader's body size, which is "medium" (CSS
+    // Fonts' table for a 16-pixel medium).
     static constexpr std::array<std::pair<std::string_view, float>, 8> kSizes{
-        {{"xx-small", 0.6f}, {"x-small", 0.75f}, {"small", 0.89f}, {"medium", 1.0f}, {"large", 1.2f},
-         {"x-large", 1.5f}, {"xx-large", 2.0f}, {"xxx-large", 3.0f}}};
+        {{"xx-small", 9 / 16.0f}, {"x-small", 10 / 16.0f}, {"small", 13 / 16.0f}, {"medium", 1.0f},
+         {"large", 18 / 16.0f}, {"x-large", 1.5f}, {"xx-large", 2.0f}, {"xxx-large", 3.0f}}};
     const auto parts = Parts(value);
     if (parts.size() != 1) return std::nullopt;
     const std::string word = LowerIdent(*parts[0]);

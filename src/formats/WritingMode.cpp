@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "css/ComputedStyle.h"
+#include "css/ComputedValues.h"
 #include "formats/DocumentCascade.h"
 #include "formats/XmlDocument.h"
 
@@ -14,7 +14,7 @@ DocumentWritingMode WritingModeOf(const xmlNode* root, const css::Cascade& casca
     const xmlNode* body = FirstChild(root, "body");
     const std::array<css::ElementKey, 2> chain{KeyOf(root), KeyOf(body)};
     const css::CascadedStyle rootRules = cascade.Cascaded(std::span(chain).first(1), StyleAttributeOf(root));
-    css::ComputedStyle style = css::Compute(rootRules, nullptr);
+    css::ComputedValues style = css::Compute(rootRules, nullptr);
     mode.declared = rootRules[css::Property::WritingMode].has_value();
     if (body) {
         const css::CascadedStyle bodyRules = cascade.Cascaded(chain, StyleAttributeOf(body));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "css/ComputedStyle.h"
+#include "css/ComputedValues.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ Cascade CascadeOf(const std::string& sheet) {
 }
 
 // The computed style of the chain's last element; `style` is its style attribute.
-ComputedStyle ComputedOf(const Cascade& cascade, const Chain& chain, const std::string& style = "") {
-    ComputedStyle computed;
+ComputedValues ComputedOf(const Cascade& cascade, const Chain& chain, const std::string& style = "") {
+    ComputedValues computed;
     for (std::size_t i = 0; i < chain.keys.size(); ++i) {
         const bool last = i + 1 == chain.keys.size();
         const std::vector<Declaration> own = last ? ParseDeclarations(style) : std::vector<Declaration>{};
@@ -115,15 +115,15 @@ TEST(Cascade, InheritanceAndComputedValues) {
         " writing-mode:vertical-rl; display:block}"
         "div{font-size:150%} p{font-size:2em; margin:inherit} span{font-size:larger; text-decoration:line-through}"
         "h1{font-size:x-large}");
-    const ComputedStyle body = ComputedOf(cascade, Chain("html body"));
-    const ComputedStyle p = ComputedOf(cascade, Chain("html body div p"));
+    const ComputedValues body = ComputedOf(cascade, Chain("html body"));
+    const ComputedValues p = ComputedOf(cascade, Chain("html body div p"));
     EXPECT_FLOAT_EQ(FontScale(p, body), 3.0f);                           // 150% of 2em
     EXPECT_EQ(p[Property::TextAlign].keyword, Keyword::Center);          // inherited
     EXPECT_EQ(p[Property::WritingMode].keyword, Keyword::VerticalRl);    // inherited
     EXPECT_EQ(p[Property::Display].keyword, Keyword::Inline);            // not inherited
     EXPECT_EQ(p[Property::MarginLeft].length, (Length{0, Unit::Px}));    // div's, which is none
     EXPECT_EQ(ComputedOf(cascade, Chain("html body p"))[Property::MarginLeft].length, (Length{2, Unit::Em}));
-    const ComputedStyle span = ComputedOf(cascade, Chain("html body span"));
+    const ComputedValues span = ComputedOf(cascade, Chain("html body span"));
     EXPECT_FLOAT_EQ(FontScale(span, body), 1.2f);
     EXPECT_EQ(span[Property::TextDecoration].number, kUnderline | kLineThrough);  // drawn across
     // An absolute size is a part of the body's: x-large is 24 px, twice the body's 12.
@@ -154,7 +154,7 @@ TEST(Cascade, EachPropertysValues) {
         {"font-style: ITALIC", Property::FontStyle, K(Keyword::Italic)},
         {"font-size: 12pt", Property::FontSize, L(16, Unit::Px)},
         {"font-size: 0.8rem", Property::FontSize, L(0.8f, Unit::Rem)},
-        {"font-size: small", Property::FontSize, L(0.89f, Unit::Rem)},
+        {"font-size: small", Property::FontSize, L(13 / 16.0f, Unit::Rem)},
         {"font-size: 80%", Property::FontSize, L(80, Unit::Percent)},
         {"font-size: -1em", Property::FontSize, kNothing},
         {"font-size: 2ex", Property::FontSize, L(1, Unit::Em)},

@@ -1,4 +1,4 @@
-#include "css/ComputedStyle.h"
+#include "css/ComputedValues.h"
 
 #include <algorithm>
 
@@ -30,8 +30,8 @@ float ResolveFontPixels(const Value& value, float parentPixels, float rootPixels
 
 }  // namespace
 
-ComputedStyle InitialStyle() {
-    ComputedStyle style;
+ComputedValues InitialStyle() {
+    ComputedValues style;
     style[Property::FontWeight] = Numbered(400);
     style[Property::FontStyle] = Keyworded(Keyword::Normal);
     style[Property::FontSize] = Pixels(kMediumPixels);
@@ -52,10 +52,10 @@ ComputedStyle InitialStyle() {
     return style;
 }
 
-ComputedStyle Compute(const CascadedStyle& own, const ComputedStyle* parent) {
-    static const ComputedStyle kInitial = InitialStyle();
-    const ComputedStyle& above = parent ? *parent : kInitial;
-    ComputedStyle style = kInitial;
+ComputedValues Compute(const CascadedStyle& own, const ComputedValues* parent) {
+    static const ComputedValues kInitial = InitialStyle();
+    const ComputedValues& above = parent ? *parent : kInitial;
+    ComputedValues style = kInitial;
     for (std::size_t i = 0; i < kPropertyCount; ++i) {
         const auto property = static_cast<Property>(i);
         const std::optional<Value>& value = own.values[i];
@@ -78,7 +78,7 @@ ComputedStyle Compute(const CascadedStyle& own, const ComputedStyle* parent) {
     return style;
 }
 
-float FontScale(const ComputedStyle& element, const ComputedStyle& body) {
+float FontScale(const ComputedValues& element, const ComputedValues& body) {
     return body.fontPixels > 0 ? element.fontPixels / body.fontPixels : 1;
 }
 

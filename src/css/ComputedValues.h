@@ -10,7 +10,7 @@
 
 namespace css {
 
-struct ComputedStyle {
+struct ComputedValues {
     std::array<Value, kPropertyCount> values;
     float fontPixels = 16;  // font-size, resolved
 
@@ -19,10 +19,10 @@ struct ComputedStyle {
 };
 
 // The style of an element without a parent and without rules.
-ComputedStyle InitialStyle();
+ComputedValues InitialStyle();
 // `parent` is null for the root.
-ComputedStyle Compute(const CascadedStyle& own, const ComputedStyle* parent);
+ComputedValues Compute(const CascadedStyle& own, const ComputedValues* parent);
 // The element's font size as a part of the body's: 1 for text at the body's size.
-float FontScale(const ComputedStyle& element, const ComputedStyle& body);
+float FontScale(const ComputedValues& element, const ComputedValues& body);
 
 }  // namespace css
