@@ -6,6 +6,7 @@
 // with or without the reading. CSS is not read, but for the writing mode of the root.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,12 +15,16 @@
 #include <libxml/tree.h>
 
 #include "formats/ContentNames.h"
+#include "layout/ElementStyle.h"
 
 namespace formats {
 
 struct ContentOptions {
     // Ruby readings in full-width parentheses after their base; off, the base alone.
     bool rubyReadings = true;
+    // The book's own style of an element (its style sheets and style attribute, through
+    // the cascade), laid over the element's defaults; empty, the defaults alone.
+    std::function<layout::ElementStyle(const xmlNode* element)> bookStyle;
 };
 
 // A heading found in the document: its level (1-6), its text and where its name tag starts.
