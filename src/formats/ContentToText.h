@@ -15,6 +15,7 @@
 #include <libxml/tree.h>
 
 #include "formats/ContentNames.h"
+#include "formats/PackageState.h"
 #include "layout/ElementStyle.h"
 
 namespace formats {
@@ -22,6 +23,8 @@ namespace formats {
 struct ContentOptions {
     // Ruby readings in full-width parentheses after their base; off, the base alone.
     bool rubyReadings = true;
+    // Style codes for the runs and blocks (layout/StyleCodes.h) in the text.
+    bool styleCodes = false;
     // The book's own style of an element (its style sheets and style attribute, through
     // the cascade), laid over the element's defaults; empty, the defaults alone.
     std::function<layout::ElementStyle(const xmlNode* element)> bookStyle;
@@ -46,6 +49,9 @@ struct ContentText {
     // The classes the root and body carry, space-separated, for the style sheets to match.
     std::string rootClasses;
 };
+
+// The options the loaders convert a book's documents with, from what they keep.
+ContentOptions ConvertingOptions(const PackageState& package);
 
 // `names` is used for the length of the call.
 ContentText ContentToText(const xmlNode* root, ContentNames& names, const ContentOptions& options);
