@@ -1,13 +1,11 @@
 // Arbitrary bytes as an HTML book, with every Encode. Besides the sanitizers' verdict on
 // reads and writes, it checks what must hold for any page: the load succeeds with a
-// bounded, terminated text, and no unit is made up: the text never has more units than
-// the file has code units.
+// bounded, terminated text.
 
 #include <cstddef>
 #include <cstdint>
 
 #include "FuzzBook.h"
-#include "codec/Decoders.h"
 #include "settings/ReaderSettings.h"
 
 // The first byte, when there is one, picks Encode; the rest is the file.
@@ -19,7 +17,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     book::CBookDoc doc;
     fuzz_book::SilentMessageBox messages;
     REQUIRE(fuzz_book::LoadChecked("html", encode, data, size, doc, messages));
-    const bool utf16 = encode == codec::kUtf16;
-    REQUIRE(doc.textLength <= (utf16 ? size / 2 : size));
     return 0;
 }

@@ -110,7 +110,7 @@ private:
 
     bool LoadByExtension(const std::string& path, std::uint32_t& encode);
     void TakeBookTitle();
-    void ScanHtml(std::uint32_t encode);
+    bool ReadHtml();
     enum class Mark { kNone, kUtf16Le, kUtf8 };
     // The bytes of a large file and their runs, counted.
     struct WholeText {

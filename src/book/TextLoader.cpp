@@ -5,7 +5,7 @@
 
 #include "book/CBookDoc.h"
 #include "codec/EncodingProbe.h"
-#include "formats/HtmlScanner.h"
+#include "formats/HtmlBook.h"
 #include "platform/PhaseTimer.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
@@ -39,24 +39,33 @@ bool CBookDoc::LoadText(std::uint64_t size, bool html, std::uint32_t& encode) {
     blockBytesLeft = 0;
     decoderState = codec::DecoderState{};
     decoderState.mapLoneLf = true;
-    if (html) {
-        whole = {};
-        ScanHtml(encode);
-    } else if (whole.runs) {
+    if (whole.runs) {
         DecodeWholeFile(whole);
-        FindTextContents();
+        if (!html) FindTextContents();
     } else {
         DecodeBlocks(size, encode);
     }
+    if (html && !ReadHtml()) return NotEnoughMemory();
     BookText[textLength] = 0;
     return true;
 }
 
-// The title element names the book, when it has one, instead of its file.
-void CBookDoc::ScanHtml(std::uint32_t encode) {
-    formats::HtmlScanner scanner(*this, encode);
-    scanner.Run();
-    if (!scanner.title().empty()) title = scanner.title();
+// The decoded file read as markup takes its place; its headings are the contents and the
+// title element names the book, when it has one, instead of its file.
+bool CBookDoc::ReadHtml() {
+    platform::PhaseTimer timer("markup");
+    formats::HtmlBookText book = formats::ConvertHtmlBook(
+        std::u16string_view(BookText.get(), textLength), formats::ConvertingOptions(*this));
+    const std::u16string& text = book.content.text;
+    FreeText();
+    if (!AllocateText(std::max<std::uint64_t>(text.size() + 1, kMinTextCapacity))) return false;
+    std::copy(text.begin(), text.end(), BookText.get());
+    textLength = static_cast<std::uint32_t>(text.size());
+    textContents.clear();
+    for (formats::ContentHeading& heading : book.content.headings)
+        textContents.push_back({heading.level, std::move(heading.title), 0, heading.offset});
+    if (!book.title.empty()) title = book.title;
+    return true;
 }
 
 // The headings are looked for block by block, while each block's text is in the cache.

@@ -4,8 +4,11 @@
 #include <array>
 #include <charconv>
 
+#include "formats/ComputedStyle.h"
 #include "formats/ContentWriter.h"
 #include "formats/DocumentCascade.h"
+#include "formats/DocumentStyle.h"
+#include "formats/ElementDefaults.h"
 #include "formats/HtmlEntities.h"
 #include "formats/WritingMode.h"
 #include "formats/XmlDocument.h"
@@ -17,10 +20,6 @@ namespace {
 
 using namespace layout;
 
-constexpr std::array kSkipped{std::string_view("head"),     std::string_view("script"),
-                              std::string_view("style"),    std::string_view("title"),
-                              std::string_view("rp"),       std::string_view("template"),
-                              std::string_view("noscript")};
 constexpr std::array kBlocks{
     std::string_view("p"),       std::string_view("div"),     std::string_view("li"),
     std::string_view("dt"),      std::string_view("dd"),      std::string_view("blockquote"),
@@ -58,7 +57,14 @@ public:
     ContentText Run(const xmlNode* root) {
         const css::Cascade cascade = DocumentCascade(root, names_.StyleSheets());
         result_.writingMode = WritingModeOf(root, cascade);
-        if (root) Element(root, 0);
+        const DocumentStyle bookStyle(cascade);
+        bookStyle_ = &bookStyle;
+        ComputedStyle top;
+        top.display = layout::Display::Block;
+        styles_.push_back(top);
+        // The HTML parser leaves a document without its html element as several roots.
+        for (const xmlNode* node = root; node; node = node->next) Node(node, 0);
+        bookStyle_ = nullptr;
         result_.text = out_.Take();
         return std::move(result_);
     }
@@ -81,7 +87,7 @@ private:
         }
     }
 
-    void Text(std::string_view utf8) { out_.Text(Utf16(utf8), preformatted_ > 0); }
+    void Text(std::string_view utf8) { out_.Text(Utf16(utf8), styles_.back().Preformatted()); }
 
     // A reference the parser kept as a name, undeclared in a document without its DTD.
     void EntityReference(const xmlNode* node) {
@@ -93,9 +99,61 @@ private:
         Text(utf8);
     }
 
+    // The element's own style: its defaults with the book's over them.
+    layout::ElementStyle OwnStyle(const xmlNode* node) const {
+        const layout::ElementStyle defaults = ElementDefaults(node);
+        // What is never content (head, script, style) stays hidden whatever a sheet says.
+        if (!options_.publisherStyles || !bookStyle_ || defaults.display == layout::Display::None)
+            return defaults;
+        return layout::LaidOver(bookStyle_->StyleOf(node), defaults);
+    }
+
     void Element(const xmlNode* node, int depth) {
+        const layout::ElementStyle own = OwnStyle(node);
+        if (own.display == layout::Display::None) return;
+        styles_.push_back(ComputeStyle(styles_.back(), own));
+        if (IsQuotation(node)) styles_.back().quotation = true;
+        Opened(node);
+        Content(node, depth);
+        const ComputedStyle closed = std::move(styles_.back());
+        styles_.pop_back();
+        Closed(closed);
+    }
+
+    // The codes of the style an element starts, or the one its parent takes up again.
+    void Opened(const xmlNode* node) {
+        if (!options_.styleCodes) return;
+        const ComputedStyle& style = styles_.back();
+        out_.RunStyle(layout::RunStyleCode(style.run));
+        if (!style.IsBlock()) return;
+        if (!out_.BlockPending()) spaceBefore_ = 0;
+        spaceBefore_ = std::max(spaceBefore_, style.marginTopEm);
+        AnnounceBlock(static_cast<int>(HeadingLevel(LocalName(node))));
+    }
+
+    static bool IsQuotation(const xmlNode* node) {
+        const std::string_view role = Attribute(node, "data-fb2");
+        return IsElement(node, "blockquote") || role == "epigraph" || role == "cite";
+    }
+
+    void Closed(const ComputedStyle& closed) {
+        if (!options_.styleCodes) return;
+        out_.RunStyle(layout::RunStyleCode(styles_.back().run));
+        if (!closed.IsBlock()) return;
+        if (!out_.BlockPending()) spaceBefore_ = 0;
+        spaceBefore_ = std::max(spaceBefore_, closed.marginBottomEm);
+        AnnounceBlock(0);
+    }
+
+    void AnnounceBlock(int headingLevel) {
+        const ComputedStyle& style = styles_.back();
+        if (out_.MarkerLine()) return;  // a paragraph that goes on after its item's marker
+        out_.BlockStyle(layout::BlockStyleCode(BlockOf(style, headingLevel)),
+                        layout::BlockMarginsCode(MarginsOf(style, spaceBefore_)));
+    }
+
+    void Content(const xmlNode* node, int depth) {
         const std::string_view name = LocalName(node);
-        if (OneOf(name, kSkipped)) return;
         if (const std::uint32_t level = HeadingLevel(name)) return Heading(node, level, depth);
         PlaceId(node);
         if (name == "br") return out_.Break();
@@ -108,8 +166,7 @@ private:
         if (name == "tr") return Row(node, depth);
         if (name == "ul" || name == "ol") return List(node, name == "ol", depth);
         if (name == "li") return Item(node, depth);
-        if (name == "pre") return Preformatted(node, depth);
-        if (OneOf(name, kBlocks)) return Block(node, depth);
+        if (OneOf(name, kBlocks) || styles_.back().IsBlock()) return Block(node, depth);
         Children(node, depth);
     }
 
@@ -117,12 +174,6 @@ private:
         out_.EndLine();
         Children(node, depth);
         out_.EndLine();
-    }
-
-    void Preformatted(const xmlNode* node, int depth) {
-        ++preformatted_;
-        Block(node, depth);
-        --preformatted_;
     }
 
     // An id stands where its element starts: a tag of no length, so that ids on every
@@ -256,13 +307,21 @@ private:
     ContentWriter out_;
     ContentText result_;
     std::vector<ListLevel> lists_;
-    int preformatted_ = 0;
+    std::vector<ComputedStyle> styles_;
+    const DocumentStyle* bookStyle_ = nullptr;  // for the length of Run
+    float spaceBefore_ = 0;  // body ems above the next paragraph, margins collapsed
     int cellsInRow_ = 0;
     int headingCount_ = 0;
     bool inLink_ = false;
 };
 
 }  // namespace
+
+ContentOptions ConvertingOptions(const PackageState& package) {
+    ContentOptions options;
+    options.rubyReadings = package.rubyReadings;
+    return options;
+}
 
 ContentText ContentToText(const xmlNode* root, ContentNames& names, const ContentOptions& options) {
     return Converter(names, options).Run(root);

@@ -14,13 +14,21 @@
 #include <libxml/tree.h>
 
 #include "formats/ContentNames.h"
+#include "formats/PackageState.h"
 #include "formats/WritingMode.h"
+#include "layout/ElementStyle.h"
 
 namespace formats {
 
 struct ContentOptions {
     // Ruby readings in full-width parentheses after their base; off, the base alone.
     bool rubyReadings = true;
+    // Style codes for the runs and blocks (layout/StyleCodes.h) in the text.
+    bool styleCodes = false;
+    // "Publisher styles": the book's own style of each element (its linked sheets, <style>
+    // elements and style attributes, through the cascade) laid over the element's
+    // defaults; off, the defaults alone. The writing mode is read either way.
+    bool publisherStyles = true;
 };
 
 // A heading found in the document: its level (1-6), its text and where its name tag starts.
@@ -38,6 +46,9 @@ struct ContentText {
     // The body's writing mode, from the document's CSS.
     DocumentWritingMode writingMode;
 };
+
+// The options the loaders convert a book's documents with, from what they keep.
+ContentOptions ConvertingOptions(const PackageState& package);
 
 // `names` is used for the length of the call.
 ContentText ContentToText(const xmlNode* root, ContentNames& names, const ContentOptions& options);

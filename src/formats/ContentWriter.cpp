@@ -33,6 +33,8 @@ void ContentWriter::Text(std::u16string_view text, bool preformatted) {
 void ContentWriter::BeforeVisible() {
     if (spacePending_) text_.push_back(u' ');
     spacePending_ = false;
+    markerLine_ = false;
+    PlaceStyleCodes();
     atLineStart_ = false;
     lineEnds_ = 0;
 }
@@ -57,9 +59,29 @@ void ContentWriter::Code(std::initializer_list<char16_t> units) {
     text_.append(units.begin(), units.end());
 }
 
+void ContentWriter::RunStyle(const layout::Code4& code) { runWanted_ = code; }
+
+void ContentWriter::BlockStyle(const layout::Code4& style, const layout::Code4& margins) {
+    blockPending_.emplace(style, margins);
+}
+
+void ContentWriter::PlaceStyleCodes() {
+    if (blockPending_) {
+        text_.append(blockPending_->first.begin(), blockPending_->first.end());
+        text_.append(blockPending_->second.begin(), blockPending_->second.end());
+        blockPending_.reset();
+    }
+    if (runWanted_ && runWanted_ != runPlaced_) {
+        text_.append(runWanted_->begin(), runWanted_->end());
+        runPlaced_ = runWanted_;
+    }
+}
+
 void ContentWriter::Marker(std::u16string_view marker) {
     EndLine();
+    PlaceStyleCodes();
     text_.append(marker);
+    markerLine_ = true;
     lineEnds_ = 0;
 }
 
@@ -77,6 +99,7 @@ void ContentWriter::BlankLine() {
 
 void ContentWriter::Break() {
     spacePending_ = false;
+    markerLine_ = false;
     text_.push_back(layout::kCarriageReturn);
     atLineStart_ = true;
     ++lineEnds_;

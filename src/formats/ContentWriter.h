@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "layout/StyleCodes.h"
 
 namespace formats {
 
@@ -25,12 +28,23 @@ public:
     // A list item's bullet or number: the line it starts still counts as empty, so that a
     // paragraph inside the item goes on after it, as a browser shows it.
     void Marker(std::u16string_view marker);
+    // The run style of the text from here on: its code goes before the next visible unit
+    // that is not in that style already, after the space before it.
+    void RunStyle(const layout::Code4& code);
+    // The block codes of the next line that shows something, placed at its start (after
+    // the codes of no width before it); a later call before that line replaces them.
+    void BlockStyle(const layout::Code4& style, const layout::Code4& margins);
     // Ends the line unless it is empty; a pending space is dropped.
     void EndLine();
     // EndLine, then one empty line, unless the text is still empty.
     void BlankLine();
     // A line end that always counts (br).
     void Break();
+
+    // Codes of BlockStyle wait for a line that shows something.
+    bool BlockPending() const { return blockPending_.has_value(); }
+    // The line holds a list item's marker and nothing more yet.
+    bool MarkerLine() const { return markerLine_; }
 
     std::uint32_t Offset() const { return static_cast<std::uint32_t>(text_.size()); }
     const std::u16string& text() const { return text_; }
@@ -39,11 +53,16 @@ public:
 private:
     void BeforeVisible();
     void Visible(char16_t unit);
+    void PlaceStyleCodes();
 
     std::u16string text_;
     int lineEnds_ = 0;  // line ends since the last visible unit; codes do not count
     bool atLineStart_ = true;
     bool spacePending_ = false;
+    bool markerLine_ = false;
+    std::optional<std::pair<layout::Code4, layout::Code4>> blockPending_;
+    std::optional<layout::Code4> runWanted_;
+    std::optional<layout::Code4> runPlaced_;
 };
 
 }  // namespace formats

@@ -13,7 +13,7 @@ namespace {
 constexpr int kXmlOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
                             XML_PARSE_NOCDATA;
 constexpr int kHtmlOptions = HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
-                             HTML_PARSE_RECOVER | HTML_PARSE_NOIMPLIED;
+                             HTML_PARSE_RECOVER;
 
 bool Fits(std::string_view bytes) { return bytes.size() <= static_cast<std::size_t>(INT_MAX); }
 
@@ -33,20 +33,30 @@ void AppendText(const xmlNode* node, std::string& out, int depth) {
 }  // namespace
 
 XmlDocument XmlDocument::ParseXml(std::string_view bytes) {
-    XmlDocument doc;
-    if (!Fits(bytes)) return doc;
-    doc.doc_.reset(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                                 nullptr, kXmlOptions));
-    return doc;
+    return Parse(bytes, nullptr, kXmlOptions, 0);
+}
+
+XmlDocument XmlDocument::ParseMarkup(std::string_view bytes) {
+    return Parse(bytes, nullptr, kXmlOptions, kHtmlOptions | HTML_PARSE_NOIMPLIED);
+}
+
+// A whole HTML file gets the html, head and body elements it leaves out, so that a title
+// before the body is closed where the head would end.
+XmlDocument XmlDocument::ParseDecodedMarkup(std::string_view utf8) {
+    return Parse(utf8, "UTF-8", kXmlOptions | XML_PARSE_IGNORE_ENC,
+                 kHtmlOptions | HTML_PARSE_IGNORE_ENC);
 }
 
 // A document that declares entities is XML; when libxml2 refused it (an entity bomb, a
 // loop) the HTML parser would only read the declarations as text.
-XmlDocument XmlDocument::ParseMarkup(std::string_view bytes) {
-    XmlDocument doc = ParseXml(bytes);
-    if (doc || !Fits(bytes) || bytes.find("<!ENTITY") != std::string_view::npos) return doc;
-    doc.doc_.reset(htmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                                  nullptr, kHtmlOptions));
+XmlDocument XmlDocument::Parse(std::string_view bytes, const char* encoding, int xmlOptions,
+                               int htmlOptions) {
+    XmlDocument doc;
+    if (!Fits(bytes)) return doc;
+    const int size = static_cast<int>(bytes.size());
+    doc.doc_.reset(xmlReadMemory(bytes.data(), size, nullptr, encoding, xmlOptions));
+    if (doc || htmlOptions == 0 || bytes.find("<!ENTITY") != std::string_view::npos) return doc;
+    doc.doc_.reset(htmlReadMemory(bytes.data(), size, nullptr, encoding, htmlOptions));
     return doc;
 }
 

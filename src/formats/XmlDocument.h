@@ -18,11 +18,17 @@ public:
     // from what a browser would forgive; empty when neither yields a root, and for a
     // document with entity declarations that is not well formed.
     static XmlDocument ParseMarkup(std::string_view bytes);
+    // ParseMarkup over UTF-8 the reader decoded itself: what the document says of its
+    // encoding is not heeded.
+    static XmlDocument ParseDecodedMarkup(std::string_view utf8);
 
     xmlNode* Root() const;
     explicit operator bool() const { return Root() != nullptr; }
 
 private:
+    // Through the HTML parser too when `htmlOptions` is not 0.
+    static XmlDocument Parse(std::string_view bytes, const char* encoding, int xmlOptions,
+                             int htmlOptions);
     struct Free {
         void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
     };

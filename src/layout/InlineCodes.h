@@ -19,6 +19,11 @@ inline constexpr char16_t kCodeNameTag = 0x0003;
 inline constexpr char16_t kCodePicture = 0x0004;
 inline constexpr char16_t kCodeMark = 0x0006;
 inline constexpr char16_t kCodeFontColor = 0x0007;
+// The style codes of markup books (layout/StyleCodes.h): each says the style in force from
+// where it stands to the next code of its kind, so none has an end.
+inline constexpr char16_t kCodeRunStyle = 0x0008;
+inline constexpr char16_t kCodeBlockStyle = 0x0009;
+inline constexpr char16_t kCodeBlockMargins = 0x000A;
 
 // Letters after kCodeStart kCodeMark.
 inline constexpr char16_t kMarkPlain = u'b';

@@ -61,7 +61,9 @@ ContentText Convert(const std::string& markup, bool readings = true) {
                                          markup.starts_with("<!")
                                      ? markup
                                      : Xhtml(markup);
-    return formats::ContentToText(document, names, formats::ContentOptions{readings});
+    formats::ContentOptions options;
+    options.rubyReadings = readings;
+    return formats::ContentToText(document, names, options);
 }
 
 TEST(ContentToText, MarkupBecomesUnits) {

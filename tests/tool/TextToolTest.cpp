@@ -118,9 +118,9 @@ TEST_F(QuirelTool, PalmDocAndHtmlBooksReadAsTheReaderLoadsThem) {
 
     std::string html = dir.Write("page.HTM", "<body>a<br>b &amp; c");
     run = RunTool(dir, {"info", html});
-    EXPECT_EQ(run.out, "format: HTML\ntitle: page\nencoding: Chinese (GB)\nunits: 7\n");
+    EXPECT_EQ(run.out, "format: HTML\ntitle: page\nencoding: Chinese (GB)\nunits: 8\n");
     run = RunTool(dir, {"text", html});
-    EXPECT_EQ(run.out, "a\nb & c");
+    EXPECT_EQ(run.out, "a\nb & c\n");
 
     std::string bad = dir.Write("bad.prc", "not a database");
     run = RunTool(dir, {"text", bad});
