@@ -320,6 +320,7 @@ private:
 ContentOptions ConvertingOptions(const PackageState& package) {
     ContentOptions options;
     options.rubyReadings = package.rubyReadings;
+    options.publisherStyles = package.publisherStyles;
     return options;
 }
 

@@ -20,6 +20,8 @@ struct PackageState {
     std::uint32_t currentChapter = 0;
     // How a markup book is converted: ruby readings after their base, or the base alone.
     bool rubyReadings = true;
+    // And with the book's own CSS ("Publisher styles") or its elements' defaults alone.
+    bool publisherStyles = true;
 };
 
 }  // namespace formats

@@ -47,6 +47,7 @@ inline constexpr Text kTextSmartLineFeed = QUIREL_TEXT("SettingsSheet", "Smart L
 inline constexpr Text kTextRubyText = QUIREL_TEXT("SettingsSheet", "Show Ruby Readings");
 inline constexpr Text kTextLineBreakRules = QUIREL_TEXT("SettingsSheet", "Line-breaking rules");
 inline constexpr Text kTextHyphenate = QUIREL_TEXT("SettingsSheet", "Hyphenation");
+inline constexpr Text kTextPublisherStyles = QUIREL_TEXT("SettingsSheet", "Publisher styles");
 inline constexpr Text kTextAutoScroll =  // 1016, 1018
     QUIREL_TEXT("SettingsSheet", "Automatic Scroll(0.1 Sec):");
 inline constexpr Text kTextHyperLinkColor =  // 1010

@@ -104,6 +104,7 @@ annotations::SavedReading ReadingSession::LoadSideFile(const std::string& path) 
 bool ReadingSession::LoadBookText(const std::string& path, std::uint32_t place) {
     platform::PhaseTimer timer("load");
     doc_.rubyReadings = options_.RubyText != 0;
+    doc_.publisherStyles = options_.PublisherStyles != 0;
     doc_.loadNotifier = metrics_ ? countNotifier_ : std::function<void()>{};
     doc_.previewPlace = place;
     const std::optional<std::uint32_t> encode = doc_.LoadDocument(path, options_.Encode);

@@ -38,6 +38,9 @@ struct ReaderSettings {
     // "Hyphenation": a word of Latin, Greek or Cyrillic letters that does not fit a line's
     // end is cut where the book's language allows, with a hyphen.
     std::uint32_t Hyphenate = 1;
+    // "Publisher styles": a markup book is set with its own CSS over the elements'
+    // defaults; off, with the defaults alone.
+    std::uint32_t PublisherStyles = 1;
     std::uint32_t AutoScroll = 60;
     std::uint32_t ActionKey = 1;
     std::uint32_t UseClick = 0;

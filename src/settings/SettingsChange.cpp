@@ -12,13 +12,13 @@ namespace {
 using Dword = std::uint32_t ReaderSettings::*;
 
 // The settings the pages are laid out with (FontName is compared apart, as a string).
-constexpr std::array<Dword, 15> kLayoutFields = {
+constexpr std::array<Dword, 16> kLayoutFields = {
     &ReaderSettings::SmartCR,   &ReaderSettings::HilightCRef, &ReaderSettings::HyperCRef,
     &ReaderSettings::NameCRef,  &ReaderSettings::FontCRef,    &ReaderSettings::LineSpace,
     &ReaderSettings::CharSpace, &ReaderSettings::Encode,      &ReaderSettings::FontSize,
     &ReaderSettings::Justify,   &ReaderSettings::Display,     &ReaderSettings::UseFontColor,
     &ReaderSettings::RubyText,
-    &ReaderSettings::LineBreakRules, &ReaderSettings::Hyphenate,
+    &ReaderSettings::LineBreakRules, &ReaderSettings::Hyphenate, &ReaderSettings::PublisherStyles,
 };
 
 // The other settings the sheet edits (UnzipPath is compared apart, as a string).
@@ -42,8 +42,8 @@ bool AnyChanged(const std::array<Dword, N>& fields, const ReaderSettings& a,
 // again; what the text itself holds comes from the file.
 bool NeedsReload(const ReaderSettings& a, const ReaderSettings& b, const OpenBookState& book) {
     if (!book.loaded) return false;
-    // Ruby readings are in the text a markup chapter was converted to.
-    if (a.RubyText != b.RubyText) return true;
+    // Ruby readings and the book's styles are in the text a markup chapter was converted to.
+    if (a.RubyText != b.RubyText || a.PublisherStyles != b.PublisherStyles) return true;
     // The text in memory is the old decoding; a packaged book's chapters keep their own.
     return a.Encode != b.Encode && !book.packaged;
 }

@@ -39,7 +39,7 @@ struct SettingsChange {
     // the offset it was showing.
     bool relayout = false;
     // The open book is loaded again from LastFile before the relayout, because the text in
-    // memory was decoded or converted for settings no longer in force (Encode, RubyText).
+    // memory was decoded or converted for settings no longer in force (Encode, RubyText, PublisherStyles).
     // Only with relayout.
     bool reload = false;
 };

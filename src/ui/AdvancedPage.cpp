@@ -30,7 +30,7 @@ struct ControlSpec {
     std::uint32_t Settings::*field;
 };
 
-constexpr std::array<ControlSpec, 11> kChecks = {{
+constexpr std::array<ControlSpec, 12> kChecks = {{
     {"noLineFeed", kTextNoLineFeed, &Settings::Justify},
     {"useHtml", kTextUseHtml, &Settings::UseHTML},
     {"showTitle", kTextShowTitle, &Settings::ShowTitle},
@@ -42,6 +42,7 @@ constexpr std::array<ControlSpec, 11> kChecks = {{
     {"rubyText", kTextRubyText, &Settings::RubyText},
     {"lineBreakRules", kTextLineBreakRules, &Settings::LineBreakRules},
     {"hyphenate", kTextHyphenate, &Settings::Hyphenate},
+    {"publisherStyles", kTextPublisherStyles, &Settings::PublisherStyles},
 }};
 
 constexpr std::array<ControlSpec, 3> kColors = {{

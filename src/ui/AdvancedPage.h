@@ -41,7 +41,7 @@ private:
     };
 
     settings::ReaderSettings& settings_;
-    std::array<CheckOption, 11> checks_{};
+    std::array<CheckOption, 12> checks_{};
     NumberField* autoScroll_ = nullptr;
     DictionaryField* dictionary_ = nullptr;
 };

@@ -367,6 +367,24 @@ TEST_F(EpubBook, WritingModeIsReadPerChapter) {
     }
 }
 
+// "Publisher styles" off sets a chapter by its elements' defaults alone; the writing mode
+// is the book's either way.
+TEST_F(EpubBook, PublisherStylesOffLeavesTheBooksRulesOut) {
+    EpubFixture fixture = ThreeChapters();
+    fixture.manifestItems += "<item id=\"css\" href=\"style.css\" media-type=\"text/css\"/>";
+    fixture.members.push_back({"OEBPS/style.css", "span.aside{display:none} body{writing-mode:vertical-rl}"});
+    fixture.chapters[0].markup = LinkingDocument("", "", "").replace(
+        LinkingDocument("", "", "").find("<p>a</p>"), 8, "<p>shown<span class=\"aside\">hidden</span></p>");
+    for (const bool publisherStyles : {true, false}) {
+        SCOPED_TRACE(publisherStyles);
+        doc.publisherStyles = publisherStyles;
+        ASSERT_TRUE(Open(fixture));
+        EXPECT_NE(Text().find(u"shown"), std::u16string::npos);
+        EXPECT_EQ(Text().find(u"hidden") != std::u16string::npos, !publisherStyles);
+        EXPECT_TRUE(Book().SuggestsVertical());
+    }
+}
+
 TEST_F(EpubBook, UprightLettersAreTheRootsOrTheBodysTextOrientation) {
     const struct {
         const char* name;

@@ -66,6 +66,7 @@ TEST(ReaderSettingsLoad, FreshStoreGivesTheInitialValuesAndCreatesTheKey) {
     EXPECT_EQ(settings.LineSpace, 7u);
     EXPECT_EQ(settings.AutoScroll, 60u);
     EXPECT_EQ(settings.Hyphenate, 1u);
+    EXPECT_EQ(settings.PublisherStyles, 1u);
     EXPECT_EQ(settings.FontName, "Tahoma");
     EXPECT_EQ(settings.UnzipPath, std::string(kDocuments) + "/VantorelTmp/");
     EXPECT_EQ(settings.LastFile, "");
@@ -162,6 +163,7 @@ TEST(ReaderSettingsSave, SaveAllKeepsLastFileIsZipAndLastFolder) {
     settings.LastFolder = "/elsewhere";
     settings.ShowTitle = 0;
     settings.Hyphenate = 0;
+    settings.PublisherStyles = 0;
     settings.FontName = "Courier New";
     FileRegistry registry(path);
     settings.SaveAll(registry);
@@ -173,6 +175,7 @@ TEST(ReaderSettingsSave, SaveAllKeepsLastFileIsZipAndLastFolder) {
     EXPECT_EQ(after.LastFolder, "/books");
     EXPECT_EQ(after.ShowTitle, 0u);
     EXPECT_EQ(after.Hyphenate, 0u);
+    EXPECT_EQ(after.PublisherStyles, 0u);
     EXPECT_EQ(after.FontName, "Courier New");
 }
 

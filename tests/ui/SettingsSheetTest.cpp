@@ -134,6 +134,7 @@ TEST_F(SettingsSheetTest, CheckBoxesAreReadBackWhenTheSheetCloses) {
         {kAdvanced, "rubyText", &ReaderSettings::RubyText, nullptr},
         {kAdvanced, "lineBreakRules", &ReaderSettings::LineBreakRules, nullptr},
         {kAdvanced, "hyphenate", &ReaderSettings::Hyphenate, nullptr},
+        {kAdvanced, "publisherStyles", &ReaderSettings::PublisherStyles, nullptr},
         {kZipFile, "autoDelete", &ReaderSettings::AutoDel, nullptr},
         {kZipFile, "deleteQrm", &ReaderSettings::DelQRM, nullptr},
         {kAssociation, "palmFiles", nullptr, &settings::FileAssociations::palmOwned},

@@ -29,6 +29,7 @@ constexpr SettingOption kSettingOptions[] = {
     {"--no-line-feed", 0, 1, &settings::ReaderSettings::Justify},
     {"--line-breaking", 0, 1, &settings::ReaderSettings::LineBreakRules},
     {"--hyphenate", 0, 1, &settings::ReaderSettings::Hyphenate},
+    {"--publisher-styles", 0, 1, &settings::ReaderSettings::PublisherStyles},
 };
 
 constexpr std::int64_t kLargestPage = 20000;

@@ -583,6 +583,10 @@
         <source>Hyphenation</source>
         <translation>ハイフネーション</translation>
     </message>
+    <message>
+        <source>Publisher styles</source>
+        <translation>出版社のスタイル</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

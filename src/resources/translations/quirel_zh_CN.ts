@@ -583,6 +583,10 @@
         <source>Hyphenation</source>
         <translation>断字</translation>
     </message>
+    <message>
+        <source>Publisher styles</source>
+        <translation>出版商样式</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
