@@ -37,10 +37,9 @@ void Cascade::Index(RuleRef ref) {
     }
 }
 
-template <class Map>
-const std::vector<Cascade::RuleRef>* Cascade::Find(const Map& map, std::string_view key) {
+const std::vector<Cascade::RuleRef>* Cascade::Find(const RuleMap& map, std::string_view key) {
     if (key.empty() || map.empty()) return nullptr;
-    const auto found = map.find(std::string(key));
+    const auto found = map.find(key);
     return found == map.end() ? nullptr : &found->second;
 }
 

@@ -49,13 +49,18 @@ private:
     };
     void Index(RuleRef ref);
     void Collect(const std::vector<RuleRef>* refs, std::span<const ElementKey> chain, std::vector<Match>& out) const;
-    template <class Map>
-    static const std::vector<RuleRef>* Find(const Map& map, std::string_view key);
+    // Looked up by a view of the document's text, without making a string of it.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using RuleMap = std::unordered_map<std::string, std::vector<RuleRef>, KeyHash, std::equal_to<>>;
+    static const std::vector<RuleRef>* Find(const RuleMap& map, std::string_view key);
 
     std::vector<std::shared_ptr<const StyleSheet>> sheets_;
     std::vector<std::uint32_t> firstOrder_;  // each sheet's first rule's place in the cascade
     std::size_t ruleCount_ = 0;
-    std::unordered_map<std::string, std::vector<RuleRef>> byId_, byClass_, byType_;
+    RuleMap byId_, byClass_, byType_;
     std::vector<RuleRef> universal_;
 };
 

@@ -57,7 +57,7 @@ public:
     ContentText Run(const xmlNode* root) {
         const css::Cascade cascade = DocumentCascade(root, names_.StyleSheets());
         result_.writingMode = WritingModeOf(root, cascade);
-        const DocumentStyle bookStyle(cascade);
+        DocumentStyle bookStyle(cascade);
         bookStyle_ = &bookStyle;
         ComputedStyle top;
         top.display = layout::Display::Block;
@@ -308,7 +308,7 @@ private:
     ContentText result_;
     std::vector<ListLevel> lists_;
     std::vector<ComputedStyle> styles_;
-    const DocumentStyle* bookStyle_ = nullptr;  // for the length of Run
+    DocumentStyle* bookStyle_ = nullptr;  // for the length of Run
     float spaceBefore_ = 0;  // body ems above the next paragraph, margins collapsed
     int cellsInRow_ = 0;
     int headingCount_ = 0;
