@@ -45,13 +45,15 @@ layout::TextAlign AlignOf(Keyword keyword) {
     }
 }
 
-// Tables are set as blocks, a cell a block of its own, when a sheet makes other elements
-// into them.
-layout::Display DisplayOf(Keyword keyword) {
+// The converter sets a table as rows of blocks whose cells run along the row: a sheet that
+// makes other elements into tables gets the same; a column holds no text to set.
+std::optional<layout::Display> DisplayOf(Keyword keyword) {
     switch (keyword) {
         case Keyword::None: return layout::Display::None;
-        case Keyword::Inline: return layout::Display::Inline;
+        case Keyword::Inline:
+        case Keyword::TableCell: return layout::Display::Inline;
         case Keyword::ListItem: return layout::Display::ListItem;
+        case Keyword::TableColumn: return std::nullopt;
         default: return layout::Display::Block;
     }
 }

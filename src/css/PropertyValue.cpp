@@ -181,16 +181,18 @@ std::optional<Value> VerticalAlign(Tokens value) {
     return KeywordValue(Keyword::Baseline);
 }
 
+std::optional<Value> MarginSide(const Token& part) {
+    if (LowerIdent(part) == "auto") return KeywordValue(Keyword::Auto);
+    if (const std::optional<Length> length = ReadLength(part, true)) return LengthValue(*length);
+    return std::nullopt;
+}
+
 void Margins(Tokens value, Out& out) {
     std::vector<Value> sides;
     for (const Token* part : Parts(value)) {
-        if (LowerIdent(*part) == "auto") {
-            sides.push_back(KeywordValue(Keyword::Auto));
-        } else if (const std::optional<Length> length = ReadLength(*part, true)) {
-            sides.push_back(LengthValue(*length));
-        } else {
-            return;
-        }
+        const std::optional<Value> side = MarginSide(*part);
+        if (!side) return;
+        sides.push_back(*side);
     }
     if (sides.empty() || sides.size() > 4) return;
     // top, right, bottom, left; a side left out takes its opposite's value
@@ -199,6 +201,44 @@ void Margins(Tokens value, Out& out) {
     static constexpr std::array kSides{Property::MarginTop, Property::MarginRight, Property::MarginBottom,
                                        Property::MarginLeft};
     for (std::size_t side = 0; side < 4; ++side) out.push_back({kSides[side], sides[from[side]]});
+}
+
+// The font shorthand: [style || variant || weight] size [/ line-height] family; what it
+// leaves out of the first three takes its initial value. A system font name alone sets
+// nothing the reader could use.
+void Font(Tokens value, Out& out) {
+    const std::vector<const Token*> parts = Parts(value);
+    Value style = KeywordValue(Keyword::Normal), variant = KeywordValue(Keyword::Normal);
+    Value weight = NumberValue(400);
+    std::size_t at = 0;
+    for (; at < parts.size() && at < 3; ++at) {
+        const std::string word = LowerIdent(*parts[at]);
+        const Tokens one(parts[at], 1);
+        if (word == "normal") continue;
+        if (word == "italic" || word == "oblique") {
+            style = KeywordValue(Keyword::Italic);
+        } else if (word == "small-caps") {
+            variant = KeywordValue(Keyword::SmallCaps);
+        } else if (const std::optional<Value> w = FontWeight(one)) {
+            weight = *w;
+        } else {
+            break;
+        }
+    }
+    if (at >= parts.size()) return;
+    const std::optional<Value> size = FontSize(Tokens(parts[at], 1));
+    if (!size) return;
+    ++at;
+    if (at + 1 < parts.size() && parts[at]->IsDelim('/')) at += 2;  // the line height
+    if (at >= parts.size()) return;
+    std::vector<Token> family;
+    for (; at < parts.size(); ++at) family.push_back(*parts[at]);
+    const std::optional<Value> generic = FontFamily(family);
+    out.push_back({Property::FontStyle, style});
+    out.push_back({Property::FontVariant, variant});
+    out.push_back({Property::FontWeight, weight});
+    out.push_back({Property::FontSize, *size});
+    if (generic) out.push_back({Property::FontFamily, *generic});
 }
 
 constexpr std::array kFontStyles{Word{"normal", Keyword::Normal}, Word{"italic", Keyword::Italic},
@@ -265,7 +305,11 @@ std::optional<Value> Single(Property property, Tokens value) {
         case Property::WritingMode: return OneKeyword(value, kWritingModes);
         case Property::TextOrientation: return OneKeyword(value, kOrientations);
         case Property::Direction: return OneKeyword(value, kDirections);
-        default: return OneLength(value, true);  // the margins
+        default: {  // the margins
+            const auto parts = Parts(value);
+            if (parts.size() != 1) return std::nullopt;
+            return MarginSide(*parts[0]);
+        }
     }
 }
 
@@ -333,6 +377,10 @@ bool IsInherited(Property property) {
 std::vector<PropertyValue> ReadProperty(std::string_view name, Tokens value) {
     const std::string lower = platform::AsciiLower(name);
     Out out;
+    if (lower == "font") {
+        if (!GlobalKeyword(value, true)) Font(value, out);
+        return out;
+    }
     if (lower == "margin") {
         if (const std::optional<Value> global = GlobalKeyword(value, false)) {
             for (Property side : {Property::MarginTop, Property::MarginRight, Property::MarginBottom,

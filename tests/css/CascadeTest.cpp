@@ -196,6 +196,14 @@ TEST(Cascade, EachPropertysValues) {
         {"-epub-text-orientation: upright", Property::TextOrientation, K(Keyword::Upright)},
         {"text-orientation: sideways-right", Property::TextOrientation, K(Keyword::Sideways)},
         {"direction: rtl", Property::Direction, K(Keyword::Rtl)},
+        {"font: italic bold 12pt/1.5 Georgia, serif", Property::FontStyle, K(Keyword::Italic)},
+        {"font: italic bold 12pt/1.5 Georgia, serif", Property::FontWeight, N(700)},
+        {"font: italic bold 12pt/1.5 Georgia, serif", Property::FontSize, L(16, Unit::Px)},
+        {"font: italic bold 12pt/1.5 Georgia, serif", Property::FontFamily, K(Keyword::Serif)},
+        {"font: small-caps 90% monospace", Property::FontVariant, K(Keyword::SmallCaps)},
+        {"font: 1em sans-serif", Property::FontStyle, K(Keyword::Normal)},  // reset by the shorthand
+        {"font: caption", Property::FontSize, kNothing},
+        {"font: bold", Property::FontWeight, kNothing},  // no size, no family: not a font
         {"font-weight: inherit", Property::FontWeight, {Value::Kind::Inherit, Keyword::None, {}, 0}},
         {"margin-left: unset", Property::MarginLeft, {Value::Kind::Initial, Keyword::None, {}, 0}},
     };
