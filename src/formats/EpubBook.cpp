@@ -27,8 +27,10 @@ constexpr std::size_t kLargestPicture = 48u << 20;
 constexpr std::size_t kPictureHeader = 256u << 10;
 constexpr std::size_t kLargestStyleSheet = 1u << 20;
 constexpr std::size_t kMostChapters = kFirstWebLink;
-// The chapters whose writing mode is looked at when the first names none.
+// The chapters whose writing mode is looked at when the first names none, and the largest
+// document taken for a cover or title page before the text.
 constexpr std::uint32_t kChaptersForWritingMode = 8;
+constexpr std::uint64_t kFrontMatterBytes = 8u << 10;
 
 // The converter's view of one chapter's names and style sheets.
 class ChapterNames final : public ContentNames, public StyleSheetSource {
@@ -142,12 +144,15 @@ void EpubBook::DropMissingChapters() {
 }
 
 // Only writing-mode makes a book vertical: a right-to-left page progression is as much
-// an Arabic or Hebrew book's as a Japanese one's. The first chapter whose root or body
-// names a writing mode decides, so that a cover page set without one does not.
+// an Arabic or Hebrew book's as a Japanese one's. The first chapter that names a writing
+// mode on its root or body decides, so that a cover or title page set without one does
+// not; but the first chapter of some length decides whatever it names, so that opening a
+// book reads no chapter but its first, and perhaps the text after its front matter.
 void EpubBook::FindWritingMode() {
     bool read = false;
     DocumentWritingMode mode = Convert(0, read).writingMode;
-    for (std::uint32_t chapter = 1; !mode.declared && chapter < std::min(ChapterCount(), kChaptersForWritingMode);
+    for (std::uint32_t chapter = 1; !mode.declared && IsFrontMatter(chapter - 1) &&
+                                    chapter < std::min(ChapterCount(), kChaptersForWritingMode);
          ++chapter) {
         std::string bytes;
         if (archive_->Read(MemberOf(chapter), kLargestDocument, bytes) != MemberRead::kRead) continue;
@@ -158,6 +163,10 @@ void EpubBook::FindWritingMode() {
     }
     vertical_ = mode.vertical;
     upright_ = mode.upright;
+}
+
+bool EpubBook::IsFrontMatter(std::uint32_t chapter) const {
+    return archive_->SizeOf(MemberOf(chapter)) <= kFrontMatterBytes;
 }
 
 std::optional<std::string> EpubBook::StyleSheetMember(std::string_view base, std::string_view href) const {

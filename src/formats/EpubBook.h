@@ -73,6 +73,7 @@ private:
     bool IsProtected();
     void DropMissingChapters();
     void FindWritingMode();
+    bool IsFrontMatter(std::uint32_t chapter) const;
     ContentText Convert(std::uint32_t chapter, bool& read);
     void PutCoverFirst(std::u16string& text);
     std::vector<ContentsEntry> ReadContents();

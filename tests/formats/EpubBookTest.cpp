@@ -347,6 +347,8 @@ TEST_F(EpubBook, WritingModeIsReadPerChapter) {
         {"a cover without a writing mode", "<p>cover</p>", LinkingDocument("", ""), true},
         {"a horizontal first chapter decides", LinkingDocument("", "style=\"writing-mode:horizontal-tb\""),
          LinkingDocument("", ""), false},
+        // Opening a book reads no chapter but its first when that is the text itself.
+        {"a long first chapter decides", "<p>" + std::string(9000, 'x') + "</p>", LinkingDocument("", ""), false},
         {"a sheet outside the book is not read",
          "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><head><link rel=\"stylesheet\" "
          "href=\"http://example.com/vertical.css\"/></head><body><p>a</p></body></html>",
