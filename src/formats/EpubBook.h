@@ -55,6 +55,7 @@ public:
     const EpubPackage& package() const { return package_; }
     // The chapter whose content document is `member`; none for any other member.
     std::optional<std::uint32_t> ChapterOf(const std::string& member) const;
+    std::optional<std::uint32_t> ChapterOfContentsLink(const std::string& member, std::string_view folder) const;
 
     // What the names of a chapter being converted resolve to; for the converter.
     std::optional<char16_t> TagOf(std::uint32_t chapter, std::string_view id);

@@ -78,6 +78,13 @@ std::string_view Attribute(const xmlNode* node, std::string_view localName) {
     return {};
 }
 
+bool HasAttribute(const xmlNode* node, std::string_view localName) {
+    if (!node || node->type != XML_ELEMENT_NODE) return false;
+    for (const xmlAttr* attr = node->properties; attr; attr = attr->next)
+        if (attr->name && reinterpret_cast<const char*>(attr->name) == localName) return true;
+    return false;
+}
+
 xmlNode* FirstChild(const xmlNode* node, std::string_view localName) {
     if (!node) return nullptr;
     for (xmlNode* child = node->children; child; child = child->next)

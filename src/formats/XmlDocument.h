@@ -41,6 +41,8 @@ std::string_view LocalName(const xmlNode* node);
 bool IsElement(const xmlNode* node, std::string_view localName);
 // The attribute of that local name in any namespace or none; "" when absent.
 std::string_view Attribute(const xmlNode* node, std::string_view localName);
+// The element has the attribute, whatever its value (hidden="", hidden="hidden").
+bool HasAttribute(const xmlNode* node, std::string_view localName);
 // The first element child, or descendant in document order, of that local name; null
 // when none.
 xmlNode* FirstChild(const xmlNode* node, std::string_view localName);
