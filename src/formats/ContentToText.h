@@ -29,6 +29,8 @@ struct ContentOptions {
     // elements and style attributes, through the cascade) laid over the element's
     // defaults; off, the defaults alone. The writing mode is read either way.
     bool publisherStyles = true;
+    // The book's language, for the elements that name none of their own.
+    std::string language;
 };
 
 // A heading found in the document: its level (1-6), its text and where its name tag starts.
@@ -45,6 +47,8 @@ struct ContentText {
     std::vector<std::pair<char16_t, std::uint32_t>> tags;
     // The body's writing mode, from the document's CSS.
     DocumentWritingMode writingMode;
+    // The document was not well-formed and was read with the HTML parser's repairs.
+    bool repaired = false;
 };
 
 // The options the loaders convert a book's documents with, from what they keep.
