@@ -316,6 +316,7 @@ private:
 ContentOptions ConvertingOptions(const PackageState& package) {
     ContentOptions options;
     options.rubyReadings = package.rubyReadings;
+    options.styleCodes = package.styleCodes;
     return options;
 }
 

@@ -20,6 +20,11 @@ struct PackageState {
     std::uint32_t currentChapter = 0;
     // How a markup book is converted: ruby readings after their base, or the base alone.
     bool rubyReadings = true;
+    // Markup books are converted with style codes for their runs and blocks (unless their
+    // side file counts its places in the text without them)...
+    bool styleCodes = true;
+    // ...and the book loaded last was one, converted so.
+    bool styledText = false;
 };
 
 }  // namespace formats
