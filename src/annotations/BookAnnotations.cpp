@@ -183,6 +183,7 @@ void BookAnnotations::Restore(settings::ReaderSettings& settings, SavedReading& 
         saved.display = static_cast<std::uint32_t>(display);
     saved.links = std::move(contents.links);
     saved.runs = std::move(contents.runs);
+    saved.styledText = contents.textForm == TextForm::kStyled;
 }
 
 bool BookAnnotations::WriteState(const settings::ReaderSettings& settings, const ReadingState& state) {
@@ -203,6 +204,7 @@ bool BookAnnotations::WriteState(const settings::ReaderSettings& settings, const
     if (hilights.changed) ok = ok && WriteRecords<HilightRecord>(store_, kHilightStream, hilights.records);
     if (notes.changed) ok = ok && WriteRecords<NoteRecord>(store_, kNoteStream, notes.records);
     if (ok && state.runs && !state.runs->empty()) WriteKeptRuns(store_, *state.runs);
+    if (ok && state.styledText) ok = WriteTextForm(store_, TextForm::kStyled);
     return ok;
 }
 

@@ -33,6 +33,9 @@ struct SavedReading {
     std::uint32_t display = 0;      // the book's orientation (bookDisplay); Display when not restored
     std::vector<LinkRecord> links;  // the link history, most recent first
     book::KeptRuns runs;            // of a long plain text, to be checked against its file
+    // The side file's places count in a markup book's text with its style codes: true
+    // unless an existing side file was written for the text without them.
+    bool styledText = true;
 };
 
 // What Save writes besides the lists and the settings.
@@ -41,6 +44,7 @@ struct ReadingState {
     std::uint32_t chapter = 0;           // currentChapter
     std::span<const LinkRecord> links;   // the link history, most recent first
     const book::KeptRuns* runs = nullptr;  // of a long plain text; none when null or empty
+    bool styledText = false;             // the text the places count in has style codes
 };
 
 class BookAnnotations {

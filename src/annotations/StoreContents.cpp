@@ -17,6 +17,7 @@ StoreContents ReadStoreContents(AnnotationStore& store) {
         ReadRecords<HilightRecord>(store, kHilightStream, h.Get(StoreHeader::kHilightCountAt));
     contents.notes = ReadRecords<NoteRecord>(store, kNoteStream, h.Get(StoreHeader::kNoteCountAt));
     contents.runs = ReadKeptRuns(store);
+    contents.textForm = ReadTextForm(store);
     return contents;
 }
 

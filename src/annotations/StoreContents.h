@@ -10,6 +10,7 @@
 #include "annotations/LinkRecord.h"
 #include "annotations/NoteRecord.h"
 #include "annotations/StoreHeader.h"
+#include "annotations/TextFormStream.h"
 #include "book/KeptRuns.h"
 
 namespace annotations {
@@ -20,6 +21,7 @@ enum StreamId : std::int32_t {
     kNoteStream = 2,
     kLinkStream = 3,
     kRunsStream = 4,  // the runs of a long plain text (KeptRunsStream.h)
+    kTextFormStream = 5,  // the text the offsets count in (TextFormStream.h)
 };
 
 struct StoreContents {
@@ -29,6 +31,7 @@ struct StoreContents {
     std::vector<NoteRecord> notes;
     std::vector<LinkRecord> links;  // most recent first, at most kLinkHistoryCapacity
     book::KeptRuns runs;            // empty when the store keeps none, or none that can be right
+    TextForm textForm = TextForm::kPlain;
 };
 
 // The header, and when it is of version 20 the records it counts, as many as their

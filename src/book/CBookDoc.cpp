@@ -15,6 +15,7 @@ std::optional<std::uint32_t> CBookDoc::LoadDocument(const std::string& path,
     detection = {};
     textContents.clear();
     textRuns = {};
+    styledText = false;
     const bool loaded = LoadByExtension(path, encode);
     detectEncoding = false;
     keptRuns = {};

@@ -65,6 +65,7 @@ bool CBookDoc::ReadHtml() {
     for (formats::ContentHeading& heading : book.content.headings)
         textContents.push_back({heading.level, std::move(heading.title), 0, heading.offset});
     if (!book.title.empty()) title = book.title;
+    styledText = styleCodes;
     return true;
 }
 

@@ -30,6 +30,7 @@ bool LoadBookChapter(input::BookInput& doc, PackageState& package, std::uint32_t
 
 bool StartChapterBook(input::BookInput& doc, PackageState& package, std::shared_ptr<ChapterBook> book) {
     package.chapterBook = std::move(book);
+    package.styledText = package.styleCodes;
     if (LoadBookChapter(doc, package, package.currentChapter)) return true;
     package.chapterBook.reset();
     return false;

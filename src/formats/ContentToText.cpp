@@ -354,6 +354,7 @@ ContentOptions ConvertingOptions(const PackageState& package) {
     ContentOptions options;
     options.rubyReadings = package.rubyReadings;
     options.publisherStyles = package.publisherStyles;
+    options.styleCodes = package.styleCodes;
     return options;
 }
 

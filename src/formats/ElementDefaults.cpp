@@ -169,7 +169,6 @@ ElementStyle FictionBookDefaults(std::string_view role) {
         s.italic = true;
     }
     if (role == "poem") s.marginLeft = Em(2);
-    if (role == "stanza") s.marginTop = s.marginBottom = Em(1);
     if (role == "text-author") {
         s.textAlign = TextAlign::End;
         s.fontWeight = 700;

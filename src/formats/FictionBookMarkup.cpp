@@ -63,9 +63,16 @@ private:
         Children(node, nesting);
     }
 
-    void Open(std::string_view tag, const xmlNode* node, bool empty = false) {
+    // `role` names the FictionBook element on the XHTML one, for the look it has by default.
+    void Open(std::string_view tag, const xmlNode* node, bool empty = false,
+              std::string_view role = {}) {
         out_ += '<';
         out_ += tag;
+        if (!role.empty() && role != tag) {
+            out_ += " data-fb2=\"";
+            out_ += role;
+            out_ += '"';
+        }
         const std::string_view id = Attribute(node, "id");
         if (!id.empty()) {
             out_ += " id=\"";
@@ -82,7 +89,7 @@ private:
     }
 
     void Wrapped(std::string_view tag, const xmlNode* node, int nesting) {
-        Open(tag, node);
+        Open(tag, node, false, LocalName(node));
         Children(node, nesting);
         Close(tag);
     }
@@ -97,7 +104,7 @@ private:
     // The paragraphs of a title are its lines.
     void Title(const xmlNode* node, int nesting, int level) {
         const std::string tag = "h" + std::to_string(std::clamp(level, 1, 6));
-        Open(tag, node);
+        Open(tag, node, false, LocalName(node));
         bool first = true;
         for (const xmlNode* child = node->children; child; child = child->next) {
             if (child->type != XML_ELEMENT_NODE) continue;
@@ -113,7 +120,7 @@ private:
         const xmlNode* before = node->prev;
         while (before && before->type != XML_ELEMENT_NODE) before = before->prev;
         if (IsElement(before, "stanza")) out_ += "<br/>";
-        Open("p", node);
+        Open("p", node, false, "stanza");
         bool first = true;
         for (const xmlNode* child = node->children; child; child = child->next) {
             if (IsElement(child, "title") || IsElement(child, "subtitle")) {

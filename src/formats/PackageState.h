@@ -22,6 +22,11 @@ struct PackageState {
     bool rubyReadings = true;
     // And with the book's own CSS ("Publisher styles") or its elements' defaults alone.
     bool publisherStyles = true;
+    // Markup books are converted with style codes for their runs and blocks (unless their
+    // side file counts its places in the text without them)...
+    bool styleCodes = true;
+    // ...and the book loaded last was one, converted so.
+    bool styledText = false;
 };
 
 }  // namespace formats

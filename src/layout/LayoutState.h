@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "layout/StyleCodes.h"
 #include "layout/TokenKind.h"
 #include "layout/UnicodeClasses.h"
 #include "platform/ColorRef.h"
@@ -34,16 +35,19 @@ struct LayoutState {
     char16_t hyphen = 0;
     // The token is the rest of the word cut before it, and starts the next line.
     bool restOfCut = false;
+    // The style codes read so far (a markup book's; plain text has none).
+    StyleState style;
 
     // The state at the start of a range, with the colour and link state in force there.
     void Begin(std::uint32_t start, std::uint32_t end, std::int32_t baseLineHeight,
-               std::int32_t link, platform::ColorRef color) {
+               std::int32_t link, platform::ColorRef color, const StyleState& styles = {}) {
         scanPos = tokenStart = start;
         scanEnd = end;
         lineHeight = baseLineHeight;
         tokenKind = TokenKind::None;
         linkState = link;
         textColor = color;
+        style = styles;
     }
 };
 

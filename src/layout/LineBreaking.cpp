@@ -159,10 +159,10 @@ void FitRunToLine(LayoutState& state, std::span<const char16_t> text, const Toke
     // The class of the last base kept, as the tokenizer would have left it had the run
     // ended there, so that every pass asks the same of what follows.
     BreakContext context = StartContext(ClassOf(CodePointAt(text, start)));
-    std::int64_t width = rules.runWidths->Width({text.data() + start, at - start});
+    std::int64_t width = rules.runWidths->Width({text.data() + start, at - start}, state.style.run);
     while (at < state.tokenEnd) {
         const std::size_t next = ClusterEnd(text, at, state.tokenEnd);
-        const std::int64_t cluster = rules.runWidths->Width({text.data() + at, next - at});
+        const std::int64_t cluster = rules.runWidths->Width({text.data() + at, next - at}, state.style.run);
         if (width + cluster > lineWidth) break;
         width += cluster;
         context = Advance(context, ClassOf(CodePointAt(text, at)));
@@ -170,7 +170,7 @@ void FitRunToLine(LayoutState& state, std::span<const char16_t> text, const Toke
     }
     if (at >= state.tokenEnd) return;
     state.scanPos = state.tokenEnd = static_cast<std::uint32_t>(at);
-    state.tokenWidth = rules.runWidths->Width({text.data() + start, at - start});
+    state.tokenWidth = rules.runWidths->Width({text.data() + start, at - start}, state.style.run);
     state.lastBreak = context.before;
 }
 
@@ -234,7 +234,7 @@ void CutAtHyphenation(LayoutState& state, std::span<const char16_t> text,
         if (*cut > state.tokenEnd) continue;
         part.assign(text.data() + state.tokenStart, *cut - state.tokenStart);
         part += hyphen;
-        const std::int32_t width = rules.runWidths->Width(part);
+        const std::int32_t width = rules.runWidths->Width(part, state.style.run);
         if (width > room) continue;
         state.scanPos = state.tokenEnd = *cut;
         state.tokenWidth = width;

@@ -17,6 +17,11 @@ inline bool TakesNoRoomAtLineStart(const LayoutState& s, std::span<const char16_
     return text[s.tokenStart] == kCarriageReturn;
 }
 
+// Text of a larger style than the line has so far makes the line as tall as its own cell.
+inline bool RaisesLine(const LayoutState& s) {
+    return IsTextToken(s.tokenKind) && s.tokenHeight > s.lineHeight;
+}
+
 // The pen position after a tab-stop code at `x`: the next of the tab columns from `x0`. At
 // the line start, or in a page too narrow to have columns, it stays.
 inline std::int32_t NextTabColumn(std::int32_t x, std::int32_t x0, std::int32_t tabWidth) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "layout/JoinedLines.h"
+#include "layout/StyleCodes.h"
 #include "platform/ColorRef.h"
 
 namespace layout {
@@ -18,6 +19,7 @@ struct PageEntry {
     platform::ColorRef textColor = 0;
     bool hasNote = false;     // the page carries an ink-note marker
     std::uint32_t start = 0;  // offset of the page's first unit
+    StyleState style;         // the style codes in force at the start
 };
 
 class PageTable {

@@ -23,7 +23,7 @@ public:
     // False when `cancel` stopped the pass or `pageLimit` pages were complete before the
     // end of the text; the table then ends at the last page begun.
     bool Run(const PassStart& start, std::size_t pageLimit, const std::atomic<bool>* cancel) {
-        page_ = PageEntry{start.linkState, start.textColor, false, start.offset};
+        page_ = PageEntry{start.linkState, start.textColor, false, start.offset, {}};
         table_.Restart(page_);
         s_.Begin(start.offset, static_cast<std::uint32_t>(text_.size()), g_.baseLineHeight,
                  start.linkState, start.textColor);
@@ -33,7 +33,7 @@ public:
         FreshPage();
         firstOverflowed_ = start.overflowed;
         for (std::uint32_t tokens = 0;; ++tokens) {
-            if (!firstOverflowed_) SkipPlainRun();
+            if (!firstOverflowed_ && s_.style.run == RunStyle{}) SkipPlainRun();
             lineBefore_ = s_.lineHeight;
             if (!NextToken(s_, text_, rules_, smart_, table_.JoinedRecord())) break;
             Place();
@@ -132,6 +132,9 @@ private:
         if (s_.tokenKind == TokenKind::Picture) {
             if (s_.tokenHeight + y_ > g_.pictureBottom) return PlaceOnNewPage();
             s_.lineHeight = std::max(s_.lineHeight, s_.tokenHeight);
+        } else if (RaisesLine(s_)) {
+            if (s_.tokenHeight + y_ > g_.pageBottom) return PlaceOnNewPage();
+            s_.lineHeight = s_.tokenHeight;
         }
         EndToken();
     }
@@ -154,7 +157,7 @@ private:
             y_ += s_.lineHeight;
             s_.lineHeight = g_.baseLineHeight;
         }
-        if (s_.tokenKind == TokenKind::Picture)
+        if (s_.tokenKind == TokenKind::Picture || RaisesLine(s_))
             s_.lineHeight = std::max(s_.lineHeight, s_.tokenHeight);
         if (s_.breakAfter) return Break();
         if (!TakesNoRoomAtLineStart(s_, text_)) x_ += s_.tokenWidth;
@@ -194,6 +197,7 @@ private:
     void StartPage(std::uint32_t start) {
         page_.linkState = s_.linkState;
         page_.textColor = s_.textColor;
+        page_.style = s_.style;
         page_.start = start;
         table_.AddPage(page_);
     }

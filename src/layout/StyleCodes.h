@@ -53,6 +53,15 @@ struct BlockMargins {
     bool operator==(const BlockMargins&) const = default;
 };
 
+// The style codes in force at a place of the text.
+struct StyleState {
+    RunStyle run;
+    BlockStyle block;
+    BlockMargins margins;
+
+    bool operator==(const StyleState&) const = default;
+};
+
 using Code4 = std::array<char16_t, 4>;
 
 inline constexpr Code4 RunStyleCode(const RunStyle& s) {

@@ -5,6 +5,7 @@
 #include "layout/CellWidths.h"
 #include "layout/LineBreaking.h"
 #include "layout/RunDirection.h"
+#include "layout/StyledFont.h"
 #include "layout/UnicodeLineBreak.h"
 
 namespace layout {
@@ -77,7 +78,7 @@ public:
         s_.lastBreak = context.before;
         s_.tokenKind = TokenKind::Word;
         s_.tokenWidth = static_cast<std::int32_t>(
-            std::min<std::int64_t>(rules_.runWidths->Width(run), kWidestToken));
+            std::min<std::int64_t>(rules_.runWidths->Width(run, s_.style.run), kWidestToken));
         if (smart_ && !s_.commaSeen && std::any_of(run.begin(), run.end(), IsCommaMark))
             s_.commaSeen = true;
     }
@@ -135,6 +136,9 @@ public:
             case kCodeNameTag: s_.textColor = rules_.nameColor; break;
             case kCodePicture: Picture(argument); break;
             case kCodeMark: Mark(argument); break;
+            case kCodeRunStyle: s_.style.run = ReadRunStyle(argument, text_[at + 2]); break;
+            case kCodeBlockStyle: s_.style.block = ReadBlockStyle(argument, text_[at + 2]); break;
+            case kCodeBlockMargins: s_.style.margins = ReadBlockMargins(argument, text_[at + 2]); break;
             case kCodeFontColor:
                 if (rules_.useFontColor)
                     s_.textColor = argument;
@@ -153,6 +157,18 @@ public:
         s_.textColor = rules_.fontColor;
         if (kind != kEndNameTag && kind != kEndFontColor) s_.linkState = 0;
         s_.tokenKind = TokenKind::Style;
+    }
+
+    // Text of a style other than the body's: its size sets the advance of what takes a
+    // cell or a space, and the height of its line.
+    void Styled() {
+        const RunStyle& style = s_.style.run;
+        if (style == RunStyle{} || !rules_.Unicode()) return;
+        if (s_.tokenKind == TokenKind::Wide || s_.tokenKind == TokenKind::Space)
+            s_.tokenWidth = ScaledToStyle(s_.tokenWidth, style);
+        if (s_.tokenKind == TokenKind::Wide || s_.tokenKind == TokenKind::Word ||
+            s_.tokenKind == TokenKind::Space)
+            s_.tokenHeight = rules_.runWidths->CellHeight(style) + rules_.lineSpace;
     }
 
     void OtherControl(char16_t c) {
@@ -298,6 +314,7 @@ bool detail::ReadToken(LayoutState& state, std::span<const char16_t> text,
         reader.OtherControl(c);
     else
         reader.Narrow(c);
+    reader.Styled();
     return true;
 }
 

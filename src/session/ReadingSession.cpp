@@ -74,6 +74,7 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     // A packaged book opens at this chapter, else at 0.
     doc_.currentChapter = how.chapter.value_or(saved.chapter);
     doc_.keptRuns = std::move(saved.runs);
+    doc_.styleCodes = saved.styledText;
     if (!LoadBookText(path, saved.restored ? saved.position : 0)) {
         annotations_.CloseUnopened();
         return OpenResult::kRefused;
@@ -449,7 +450,8 @@ std::uint32_t ReadingSession::CurrentPageStart() const {
 }
 
 annotations::ReadingState ReadingSession::ReadingStateNow() const {
-    return {readingOffset_, doc_.currentChapter, linkHistory_.entries(), &doc_.textRuns};
+    return {readingOffset_, doc_.currentChapter, linkHistory_.entries(), &doc_.textRuns,
+            doc_.styledText};
 }
 
 }  // namespace session

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "layout/CellWidths.h"
+#include "layout/StyledFont.h"
 #include "view/PagePositions.h"
 #include "view/PageWalk.h"
 #include "view/RunClusters.h"
@@ -36,7 +37,7 @@ public:
     void Paint() {
         canvas_.FillRect(g_.clientRect, settings_.BGCRef);
         if (layout_.pageCount() == 0) return;
-        SelectFont(g_.orientation == Orientation::Landscape);
+        SelectFont(g_.orientation == Orientation::Landscape, layout::RunStyle{});
         if (layout_.pages().Row(page_).hasNote) {
             ScreenPoint marker = at_.NoteMarker();
             images_.DrawNoteMarker(canvas_, marker.x, marker.y);
@@ -72,9 +73,12 @@ private:
             highlights_.Passed(s.scanPos);
         }
         bool upright = kind == TokenKind::Wide;
-        if (g_.orientation == Orientation::Vertical) SelectFont(!upright);
+        SelectFont(g_.orientation == Orientation::Vertical ? !upright
+                                                           : g_.orientation == Orientation::Landscape,
+                   s.style.run);
         SetDirection(walk_.RightToLeft());
         ScreenPoint origin = at_.TextOrigin(walk_.x(), Line(), upright);
+        if (g_.orientation == Orientation::Portrait) origin.y += BaselineShift(s);
         std::u16string_view units(text_.data() + s.tokenStart, s.tokenEnd - s.tokenStart);
         if (upright && walk_.rules().uprightLetters) origin.x += UprightShift(units);
         if (upright) units = g_.orientation == Orientation::Vertical ? VerticalForms(units, drawn_)
@@ -87,6 +91,27 @@ private:
             canvas_.DrawText(origin.x, origin.y, units);
         if (s.linkState != 0) DrawLine(at_.Underline(walk_.x(), Line(), s.tokenWidth),
                                        settings_.FontCRef);
+        DrawDecorations(s);
+    }
+
+    // Text smaller than its line stands on the line's foot, as the line's largest does;
+    // superscripts are raised and subscripts lowered from it.
+    std::int32_t BaselineShift(const layout::LayoutState& s) const {
+        std::int32_t shift = std::max(0, walk_.LineHeight() - s.tokenHeight);
+        if (s.style.run.shift == layout::RunShift::Super) shift -= g_.glyphCell / 3;
+        if (s.style.run.shift == layout::RunShift::Sub) shift += g_.glyphCell / 5;
+        return shift;
+    }
+
+    // Underlined and struck-through runs, in lines along the text (in portrait pages).
+    void DrawDecorations(const layout::LayoutState& s) {
+        const layout::RunStyle& run = s.style.run;
+        if ((!run.underline && !run.lineThrough) || g_.orientation != Orientation::Portrait) return;
+        const std::int32_t foot = Line() + walk_.LineHeight();
+        const std::int32_t x = walk_.x();
+        if (run.underline) DrawLine({{x, foot}, {x + s.tokenWidth, foot}}, s.textColor);
+        const std::int32_t middle = foot - (s.tokenHeight - g_.lineSpace) * 2 / 5;
+        if (run.lineThrough) DrawLine({{x, middle}, {x + s.tokenWidth, middle}}, s.textColor);
     }
 
     // A letter set upright in a column, narrower than the column, stands in its middle.
@@ -140,14 +165,19 @@ private:
         canvas_.DrawLine(line.from.x, line.from.y, line.to.x, line.to.y, color);
     }
 
-    // In vertical writing the font changes only where a run of ideographs meets a run of
-    // narrow text.
-    void SelectFont(bool rotated) {
-        if (fontSelected_ && rotated == rotatedSelected_) return;
+    // In vertical writing the font changes where a run of ideographs meets a run of
+    // narrow text, and for a markup book's text where its run style changes.
+    void SelectFont(bool rotated, const layout::RunStyle& style) {
+        if (fontSelected_ && rotated == rotatedSelected_ && style == styleSelected_) return;
         const layout::LayoutFonts& fonts = layout_.fonts();
-        canvas_.SelectFont(rotated ? fonts.rotatedFont : fonts.mainFont);
+        const platform::FontChoice& body = rotated ? fonts.rotatedFont : fonts.mainFont;
+        if (style == layout::RunStyle{})
+            canvas_.SelectFont(body);
+        else
+            canvas_.SelectFont(styledFont_ = layout::StyledFont(body, style));
         fontSelected_ = true;
         rotatedSelected_ = rotated;
+        styleSelected_ = style;
     }
 
     void SetDirection(bool rightToLeft) {
@@ -168,6 +198,8 @@ private:
     HighlightCursor highlights_;
     bool fontSelected_ = false;
     bool rotatedSelected_ = false;
+    layout::RunStyle styleSelected_;
+    platform::FontChoice styledFont_;  // selected, for a canvas that keeps a reference
     bool rightToLeft_ = false;  // as the canvas was last told
     std::u16string drawn_;  // the units drawn for a token when they differ from the book's
     std::vector<std::int32_t> advances_;  // of the letters of the word being drawn

@@ -16,7 +16,7 @@ PageWalk::PageWalk(const layout::PageLayout& layout, std::span<const char16_t> t
     : geometry_(layout.geometry()), rules_(layout.Rules()), text_(text) {
     const layout::PageEntry& row = layout.pages().Row(page);
     state_.Begin(layout.pages().PageStart(page), layout.pages().PageEnd(page),
-                 geometry_.baseLineHeight, row.linkState, row.textColor);
+                 geometry_.baseLineHeight, row.linkState, row.textColor, row.style);
     joined_ = layout::JoinedLineCursor(layout.pages().joined(), state_.scanPos);
     penX_ = geometry_.textArea.left;
     if (Reordered())
@@ -70,6 +70,7 @@ bool PageWalk::ReadLine() {
         KeepPlacedToken();
     }
     order_.Arrange(items_, text_, lineRightToLeft_, geometry_.textArea.left, geometry_.lineRight);
+    lineHeight_ = states_.back().lineHeight;
     return true;
 }
 
@@ -101,7 +102,7 @@ bool PageWalk::PlaceToken() {
         penX_ = geometry_.textArea.left;
         state_.lineHeight = geometry_.baseLineHeight;
     }
-    if (state_.tokenKind == TokenKind::Picture)
+    if (state_.tokenKind == TokenKind::Picture || layout::RaisesLine(state_))
         state_.lineHeight = std::max(state_.lineHeight, state_.tokenHeight);
     return true;
 }

@@ -40,6 +40,9 @@ public:
     // The paragraph of the token's line runs right to left (never in vertical writing, nor
     // in a text under the legacy rule of widths).
     bool RightToLeft() const { return lineRightToLeft_; }
+    // The height of the token's line: the whole line's where the walk reads a line ahead,
+    // else as far as the line has come.
+    std::int32_t LineHeight() const { return Reordered() ? lineHeight_ : state_.lineHeight; }
 
 private:
     // Pagination's placement, a token at a time, at the pen (penX_, penLine_).
@@ -78,6 +81,7 @@ private:
     std::int32_t lineOffset_ = 0;
     bool atLineStart_ = false;
     bool lineRightToLeft_ = false;
+    std::int32_t lineHeight_ = 0;
 };
 
 }  // namespace view

@@ -51,6 +51,19 @@ void RecordingCanvas::ListText(const CanvasCall& c) {
     listing_ += '\n';
 }
 
+// A font other than the one named last: its family, pixel size, weight and slant.
+void RecordingCanvas::ListFont(platform::FontChoice font) {
+    font.rotated = false;
+    if (!listedFont_) {
+        listedFont_ = font;
+        return;
+    }
+    if (font == *listedFont_) return;
+    listedFont_ = font;
+    List("font %s %d %u %s\n", font.name.c_str(), font.height < 0 ? -font.height : font.height,
+         unsigned{font.weight}, font.italic ? "italic" : "upright");
+}
+
 void RecordingCanvas::Take(const CanvasCall& c) {
     using Kind = CanvasCall::Kind;
     const std::string box = Point(c.x, c.y) + "-" + Point(c.x2, c.y2);
@@ -58,7 +71,7 @@ void RecordingCanvas::Take(const CanvasCall& c) {
         case Kind::SelectFont:
             rotated_ = c.font->rotated;
             calls_.push_back(rotated_ ? "font rotated" : "font main");
-            return;
+            return ListFont(*c.font);
         case Kind::SetTextColor:
             color_ = c.color;
             calls_.push_back("color " + ColorText(c.color));

@@ -17,6 +17,7 @@
 // source, so that markers and pictures fall in the same order.
 
 #include <cstdarg>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +48,12 @@ private:
     void ListText(const CanvasCall& call);
 
     std::vector<std::string> calls_;
+    void ListFont(platform::FontChoice font);
     std::string listing_;
     bool rotated_ = false;
+    // The font the listing last named: at first the page's body font, which goes unnamed,
+    // so that a plain text's listing names none.
+    std::optional<platform::FontChoice> listedFont_;
     platform::ColorRef color_ = 0;
 };
 

@@ -46,7 +46,8 @@ void RunClusters(const layout::TokenRules& rules, std::span<const char16_t> text
     std::vector<platform::ClusterEdges> clusters;
     if (IsShapedRun(rules, token) && token.tokenEnd <= text.size())
         clusters =
-            rules.runWidths->Clusters({text.data() + start, token.tokenEnd - start}, rightToLeft);
+            rules.runWidths->Clusters({text.data() + start, token.tokenEnd - start}, rightToLeft,
+                                      token.style.run);
     if (clusters.empty() || !CoverTheRun(clusters, token.tokenEnd - start)) {
         spans.push_back({start, token.tokenEnd, 0, width});
         return;

@@ -48,6 +48,9 @@ protected:
         savedSettings_ = settings::ReaderSettings::Instance();
         savedBox_ = platform::CurrentServices().messageBox;
         platform::CurrentServices().messageBox = &messages;
+        // What these tests pin of a markup book's text (its lines, links, tags, pictures)
+        // reads without the style codes, which the converter's own tests pin.
+        doc.styleCodes = false;
     }
     void TearDown() override {
         platform::CurrentServices().messageBox = savedBox_;

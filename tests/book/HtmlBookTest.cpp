@@ -5,6 +5,7 @@
 #include "book/BookFixture.h"
 #include "codec/Decoders.h"
 #include "formats/ChapterBook.h"
+#include "layout/InlineCodes.h"
 #include "support/EpubWriter.h"
 
 namespace {
@@ -109,6 +110,7 @@ TEST_F(HtmlBook, AnHtmlFileReadsAsTheSameEpubChapter) {
         "<blockquote><p>Quoted</p></blockquote><ul><li>one</li><li>two</li></ul>"
         "<pre>a  b\nc</pre><table><tr><td>x</td><td>y</td></tr></table><p id=\"end\">End</p>";
     const std::string document = epub_testing::XhtmlDocument(body);
+    doc.styleCodes = true;
     ASSERT_TRUE(Load(document, codec::kUtf8, "book.html"));
     const std::u16string html = Text();
 
@@ -120,6 +122,7 @@ TEST_F(HtmlBook, AnHtmlFileReadsAsTheSameEpubChapter) {
     std::u16string chapter;
     doc.chapterBook->ChapterText(0, chapter);
     EXPECT_EQ(html, chapter);
+    EXPECT_NE(html.find(std::u16string{layout::kCodeStart, layout::kCodeRunStyle}), std::u16string::npos);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ using layout::PageTable;
 PageTable FourPages() {
     PageTable table;
     table.Restart({});
-    for (std::uint32_t start : {100u, 200u, 300u}) table.AddPage({0, 0, false, start});
-    table.Finish({0, 0, false, 400});
+    for (std::uint32_t start : {100u, 200u, 300u}) table.AddPage({0, 0, false, start, {}});
+    table.Finish({0, 0, false, 400, {}});
     return table;
 }
 
@@ -49,9 +49,9 @@ TEST(PageTable, BeforeAnyPaginationThereIsNothingToGoTo) {
 TEST(PageTable, Progress) {
     PageTable three;
     three.Restart({});
-    three.AddPage({0, 0, false, 10});
-    three.AddPage({0, 0, false, 20});
-    three.Finish({0, 0, false, 30});
+    three.AddPage({0, 0, false, 10, {}});
+    three.AddPage({0, 0, false, 20, {}});
+    three.Finish({0, 0, false, 30, {}});
     const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 0}, {1, 50}, {2, 100}};
     for (auto [page, percent] : cases) {
         three.GoToPage(page);
@@ -59,7 +59,7 @@ TEST(PageTable, Progress) {
     }
     PageTable one;
     one.Restart({});
-    one.Finish({0, 0, false, 5});
+    one.Finish({0, 0, false, 5, {}});
     EXPECT_EQ(one.Progress(), 0);
 }
 

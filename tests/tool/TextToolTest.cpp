@@ -118,7 +118,8 @@ TEST_F(QuirelTool, PalmDocAndHtmlBooksReadAsTheReaderLoadsThem) {
 
     std::string html = dir.Write("page.HTM", "<body>a<br>b &amp; c");
     run = RunTool(dir, {"info", html});
-    EXPECT_EQ(run.out, "format: HTML\ntitle: page\nencoding: Chinese (GB)\nunits: 8\n");
+    // The text, and the codes of its block and its run style (12 units).
+    EXPECT_EQ(run.out, "format: HTML\ntitle: page\nencoding: Chinese (GB)\nunits: 20\n");
     run = RunTool(dir, {"text", html});
     EXPECT_EQ(run.out, "a\nb & c\n");
 

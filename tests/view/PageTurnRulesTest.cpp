@@ -35,8 +35,8 @@ TEST(GoToPercent, TheProposedValueStaysOnThePageUpTo101Pages) {
         layout::PageTable table;
         table.Restart({});
         for (std::int32_t page = 1; page < count; ++page)
-            table.AddPage({0, 0, false, static_cast<std::uint32_t>(page)});
-        table.Finish({0, 0, false, static_cast<std::uint32_t>(count)});
+            table.AddPage({0, 0, false, static_cast<std::uint32_t>(page), {}});
+        table.Finish({0, 0, false, static_cast<std::uint32_t>(count), {}});
         for (std::int32_t page = 0; page < count; ++page) {
             table.GoToPage(page);
             ASSERT_EQ(view::GoToPercentPage(table.Progress(), count), page)
