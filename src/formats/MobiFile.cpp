@@ -146,6 +146,15 @@ void TakeResources(const MOBIRawml* rawml, MobiFile& book) {
     }
 }
 
+// A KF8 book's style sheets, under the names its rebuilt markup links them by.
+void TakeStyleSheets(const MOBIRawml* rawml, MobiFile& book) {
+    for (const MOBIPart* part = rawml->flow; part; part = part->next) {
+        if (part->type != T_CSS || !part->data) continue;
+        book.resources.push_back({PartName("flow", part->uid, "css"), "text/css",
+                                  std::vector<std::uint8_t>(part->data, part->data + part->size)});
+    }
+}
+
 // The cover is named by its place among the book's pictures, which is the uid libmobi
 // gives the picture's resource.
 std::string CoverName(const MOBIData* data, const MobiFile& book) {
@@ -194,6 +203,7 @@ MobiOpen ReadMobiFile(std::span<const std::uint8_t> bytes, MobiFile& book) {
     book.kf8 = mobi_is_rawml_kf8(rawml.get());
     TakeParts(rawml.get(), book);
     TakeResources(rawml.get(), book);
+    TakeStyleSheets(rawml.get(), book);
     if (book.parts.empty()) {
         book = MobiFile{};
         return MobiOpen::kDamaged;

@@ -18,8 +18,9 @@ struct MobiPart {
 };
 
 struct MobiResource {
-    std::string name;       // "resource00000.jpg", as the markup's img src names it
-    std::string mediaType;  // "image/jpeg"
+    // "resource00000.jpg" or "flow00001.css", as the markup's img src or link href names it
+    std::string name;
+    std::string mediaType;  // "image/jpeg", "text/css"
     std::vector<std::uint8_t> bytes;
 };
 

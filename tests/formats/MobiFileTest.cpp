@@ -33,12 +33,13 @@ struct SampleCase {
     std::size_t parts;
     const char* pictureName;
     const char* pictureType;
+    std::size_t styleSheets;  // a KF8 book's, after its pictures
 };
 
 TEST(MobiFile, ReadsPartsPicturesMetadataAndContents) {
     const SampleCase cases[] = {
-        {"learning.mobi", false, 1, "resource00000.jpg", "image/jpeg"},
-        {"learning.azw3", true, 5, "resource00000.png", "image/png"},
+        {"learning.mobi", false, 1, "resource00000.jpg", "image/jpeg", 0},
+        {"learning.azw3", true, 5, "resource00000.png", "image/png", 2},
     };
     for (const SampleCase& c : cases) {
         SCOPED_TRACE(c.file);
@@ -51,10 +52,14 @@ TEST(MobiFile, ReadsPartsPicturesMetadataAndContents) {
         for (const auto& part : book.parts) all += part.markup;
         EXPECT_NE(all.find("第三章 启动"), std::string::npos);
         EXPECT_NE(all.find(c.pictureName), std::string::npos) << "the markup names its picture as listed";
-        ASSERT_EQ(book.resources.size(), 1u);
+        ASSERT_EQ(book.resources.size(), 1u + c.styleSheets);
         EXPECT_EQ(book.resources[0].name, c.pictureName);
         EXPECT_EQ(book.resources[0].mediaType, c.pictureType);
         EXPECT_GT(book.resources[0].bytes.size(), 100u);
+        for (std::size_t sheet = 1; sheet <= c.styleSheets; ++sheet) {
+            EXPECT_EQ(book.resources[sheet].mediaType, "text/css");
+            EXPECT_NE(all.find(book.resources[sheet].name), std::string::npos) << "the markup links it by its name";
+        }
         EXPECT_EQ(book.metadata.title, "学习系统");
         EXPECT_EQ(book.metadata.author, "Debian 参考手册译者");
         EXPECT_EQ(book.metadata.publisher, "Debian");
