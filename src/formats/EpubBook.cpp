@@ -192,6 +192,7 @@ void EpubBook::FindWritingMode() {
     }
     vertical_ = mode.vertical;
     upright_ = mode.upright;
+    verticalRightToLeft_ = mode.vertical && !mode.columnsLeftToRight;
 }
 
 bool EpubBook::IsFrontMatter(std::uint32_t chapter) const {
@@ -215,8 +216,12 @@ std::shared_ptr<const css::StyleSheet> EpubBook::StyleSheetOf(const std::string&
     return sheet;
 }
 
+// Where the spine leaves it open, a book written in columns from the right turns its pages
+// that way too, as one in a language written from the right does.
 layout::PageProgression EpubBook::PageProgression() const {
-    return package_.pageProgression.value_or(PageProgressionOfLanguage(package_.language));
+    if (package_.pageProgression) return *package_.pageProgression;
+    if (verticalRightToLeft_) return layout::PageProgression::RightToLeft;
+    return PageProgressionOfLanguage(package_.language);
 }
 
 std::uint32_t EpubBook::ChapterCount() const {

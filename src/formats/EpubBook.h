@@ -52,7 +52,8 @@ public:
     }
     bool SuggestsVertical() const override { return vertical_; }
     bool SetsLettersUpright() const override { return upright_; }
-    // The spine's page-progression-direction, else the way the package's language is read.
+    // The spine's page-progression-direction, else right to left for a book written in
+    // vertical-rl, else the way the package's language is read.
     layout::PageProgression PageProgression() const override;
     void FitPictures(std::int32_t width, std::int32_t height) override;
     layout::PictureSize SizeOf(std::uint32_t entry) const override;
@@ -108,6 +109,7 @@ private:
     std::int32_t fitHeight_ = 0;
     bool vertical_ = false;
     bool upright_ = false;
+    bool verticalRightToLeft_ = false;  // vertical-rl, whose columns follow from the right
     // The status line asks for the contents at every page shown.
     std::optional<std::vector<ContentsEntry>> contents_;
     // What the contents are worked out from, kept as far as they were.

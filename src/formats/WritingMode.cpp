@@ -23,6 +23,7 @@ DocumentWritingMode WritingModeOf(const xmlNode* root, const css::Cascade& casca
     }
     const css::Keyword writing = style[css::Property::WritingMode].keyword;
     mode.vertical = writing == css::Keyword::VerticalRl || writing == css::Keyword::VerticalLr;
+    mode.columnsLeftToRight = writing == css::Keyword::VerticalLr;
     mode.upright = style[css::Property::TextOrientation].keyword == css::Keyword::Upright;
     return mode;
 }

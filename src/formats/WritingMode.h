@@ -13,6 +13,7 @@ namespace formats {
 struct DocumentWritingMode {
     bool declared = false;  // the root's or the body's rules name a writing mode
     bool vertical = false;  // vertical-rl or vertical-lr
+    bool columnsLeftToRight = false;  // vertical-lr
     bool upright = false;
 };
 

@@ -435,6 +435,31 @@ TEST_F(EpubBook, PagesProgressAsTheSpineSaysElseAsTheLanguageIsRead) {
     }
 }
 
+// Where the spine says nothing, columns set from the right turn their pages that way.
+TEST_F(EpubBook, AVerticalBookProgressesAsItsColumnsDo) {
+    using layout::PageProgression;
+    const struct {
+        std::string spine;
+        std::string writingMode;
+        PageProgression progression;
+    } cases[] = {
+        {"", "vertical-rl", PageProgression::RightToLeft},
+        {"default", "vertical-rl", PageProgression::RightToLeft},
+        {"", "vertical-lr", PageProgression::LeftToRight},
+        {"ltr", "vertical-rl", PageProgression::LeftToRight},
+        {"", "horizontal-tb", PageProgression::LeftToRight},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spine + " " + c.writingMode);
+        EpubFixture fixture = ThreeChapters();
+        fixture.language = "ja";
+        if (!c.spine.empty()) fixture.spineAttributes = "page-progression-direction=\"" + c.spine + "\"";
+        fixture.chapters[0].markup = LinkingDocument("", "style=\"writing-mode:" + c.writingMode + "\"");
+        ASSERT_TRUE(Open(fixture));
+        EXPECT_EQ(Book().PageProgression(), c.progression);
+    }
+}
+
 std::vector<ZipMemberSpec> Without(std::vector<ZipMemberSpec> members, const std::string& name) {
     std::erase_if(members, [&](const ZipMemberSpec& m) { return m.name == name; });
     return members;
