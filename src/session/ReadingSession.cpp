@@ -67,6 +67,11 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     sideFilePath_ = book::SideFilePath(path);
     doc_.currentChapter = 0;
     open_ = false;
+    // The book read before took its Encode, Justify and Display with it: this one starts
+    // from the defaults for new books, and its side file says the rest.
+    const std::uint32_t laidOutDisplay = options_.Display;
+    if (openedBefore_) options_.StartNewBook();
+    openedBefore_ = true;
     annotations::SavedReading saved = LoadSideFile(path);
     doc_.detectEncoding = !saved.restored && !how.encodeChosen;
     if (how.encodeChosen) annotations_.KeepChosenSettings();
@@ -80,12 +85,11 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     }
     TakeSuggestedDisplay(saved);
     listener_->TextReplaced();
-    if (saved.display != options_.Display) {
-        options_.Display = saved.display;
+    options_.Display = saved.display;
+    if (saved.display != laidOutDisplay)
         RebuildLayout();
-    } else {
+    else
         PlacePages();  // for the new book's page progression
-    }
     open_ = true;
     LayOutAt(saved.restored ? saved.position : 0);
     readingOffset_ = 0;

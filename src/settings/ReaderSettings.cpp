@@ -37,16 +37,17 @@ constexpr std::array<DwordField, 27> kLoadOrder = {{
     {"Hyphenate", &ReaderSettings::Hyphenate},
 }};
 
-// What SaveAll writes: every DWORD but IsZip, which belongs with LastFile.
+// What SaveAll writes: every DWORD but IsZip, which belongs with LastFile; for Encode,
+// Justify and Display, what a book opened for the first time takes.
 constexpr std::array<DwordField, 26> kSaveAllOrder = {{
     {"FullScreen", &ReaderSettings::FullScreen},   {"FontSize", &ReaderSettings::FontSize},
-    {"Encode", &ReaderSettings::Encode},           {"Justify", &ReaderSettings::Justify},
+    {"Encode", &ReaderSettings::NewBookEncode},    {"Justify", &ReaderSettings::NewBookJustify},
     {"LastPage", &ReaderSettings::LastPage},       {"UseHTML", &ReaderSettings::UseHTML},
     {"ShowTitle", &ReaderSettings::ShowTitle},     {"CharSpace", &ReaderSettings::CharSpace},
     {"LineSpace", &ReaderSettings::LineSpace},     {"FontCRef", &ReaderSettings::FontCRef},
     {"BGCRef", &ReaderSettings::BGCRef},           {"HilightCRef", &ReaderSettings::HilightCRef},
     {"AutoScroll", &ReaderSettings::AutoScroll},   {"AutoDel", &ReaderSettings::AutoDel},
-    {"UnzipEncode", &ReaderSettings::UnzipEncode}, {"Display", &ReaderSettings::Display},
+    {"UnzipEncode", &ReaderSettings::UnzipEncode}, {"Display", &ReaderSettings::NewBookDisplay},
     {"HyperCRef", &ReaderSettings::HyperCRef},     {"NameCRef", &ReaderSettings::NameCRef},
     {"UseClick", &ReaderSettings::UseClick},       {"DelQRM", &ReaderSettings::DelQRM},
     {"ActionKey", &ReaderSettings::ActionKey},     {"UseFontColor", &ReaderSettings::UseFontColor},
@@ -123,6 +124,7 @@ void ReaderSettings::Load(platform::Registry& registry) {
         if (!key.ReadDword(f.name, this->*f.field) && f.field == &ReaderSettings::Encode)
             Encode = 1;
     }
+    TakeAsNewBookDefaults();
     key.ReadString("FontName", FontName);
     std::string text;
     if (key.ReadString("LastFile", text))
@@ -131,6 +133,18 @@ void ReaderSettings::Load(platform::Registry& registry) {
     if (UnzipPath.empty() || UnzipPath.back() != '/') UnzipPath.push_back('/');
     key.ReadString("LastFolder", LastFolder);
     if (key.ReadString("InterfaceLanguage", text)) InterfaceLanguage = KnownInterfaceLanguage(text);
+}
+
+void ReaderSettings::TakeAsNewBookDefaults() {
+    NewBookEncode = Encode;
+    NewBookJustify = Justify;
+    NewBookDisplay = Display;
+}
+
+void ReaderSettings::StartNewBook() {
+    Encode = NewBookEncode;
+    Justify = NewBookJustify;
+    Display = NewBookDisplay;
 }
 
 void ReaderSettings::SaveAll(platform::Registry& registry) const {

@@ -46,6 +46,12 @@ struct ReaderSettings {
     std::uint32_t UnzipEncode = 0;
     std::uint32_t IsZip = 0;
     std::uint32_t RubyText = 1;      // ruby readings shown after their base text
+    // Encode, Justify and Display above are the open book's, restored from its side file;
+    // these are what a book opened for the first time starts with, and what the registry
+    // keeps under those names. Only the settings sheet changes them.
+    std::uint32_t NewBookEncode = 1;
+    std::uint32_t NewBookJustify = 0;
+    std::uint32_t NewBookDisplay = 0;
     std::string FontName = "Tahoma";
     std::string LastFile;
     std::string UnzipPath;           // always ends with '/'
@@ -62,6 +68,10 @@ struct ReaderSettings {
     void Load(platform::Registry& registry);
     // Everything but LastFile, IsZip and LastFolder.
     void SaveAll(platform::Registry& registry) const;
+    // The open book's Encode, Justify and Display become the defaults for new books.
+    void TakeAsNewBookDefaults();
+    // A book with nothing stored of its own starts from the defaults for new books.
+    void StartNewBook();
     void SaveLastFile(platform::Registry& registry) const;    // LastFile, IsZip
     void SaveLastFolder(platform::Registry& registry) const;  // UseClick, LastFolder
 

@@ -93,6 +93,17 @@ SettingsChange CompareSettings(const SettingsSnapshot& before, const SettingsSna
     return change;
 }
 
+void KeepSheetChoicesForNewBooks(const ReaderSettings& before, ReaderSettings& after) {
+    using Field = std::uint32_t ReaderSettings::*;
+    constexpr std::array<std::pair<Field, Field>, 3> kChoices = {{
+        {&ReaderSettings::Encode, &ReaderSettings::NewBookEncode},
+        {&ReaderSettings::Justify, &ReaderSettings::NewBookJustify},
+        {&ReaderSettings::Display, &ReaderSettings::NewBookDisplay},
+    }};
+    for (const auto& [inForce, forNewBooks] : kChoices)
+        if (after.*inForce != before.*inForce) after.*forNewBooks = after.*inForce;
+}
+
 void ApplyStoredChanges(const SettingsChange& change, const ReaderSettings& settings,
                         const FileAssociations& associations, platform::Registry& registry,
                         DesktopDefaults* desktop) {
