@@ -31,7 +31,7 @@ using settings::ReaderSettings;
 using ui::SettingsSheet;
 using Dword = std::uint32_t ReaderSettings::*;
 
-enum Page { kGeneral = 0, kAdvanced = 1, kZipFile = 2, kAssociation = 3 };
+enum Page { kGeneral = 0, kPageSetup = 1, kAdvanced = 2, kZipFile = 3, kAssociation = 4 };
 
 template <typename W>
 W* Find(SettingsSheet& sheet, const char* name) {
@@ -61,7 +61,7 @@ TEST_F(SettingsSheetTest, PagesShowTheSettingsAndClosingUntouchedChangesNothing)
         EXPECT_EQ(sheet.windowTitle(), "Quirel");
         QStringList tabs;
         for (int i = 0; i < sheet.Tabs()->count(); ++i) tabs << sheet.Tabs()->tabText(i);
-        EXPECT_EQ(tabs, (QStringList{"General", "Advanced", "Zip File", "File Association"}));
+        EXPECT_EQ(tabs, (QStringList{"General", "Page", "Advanced", "Zip File", "File Association"}));
         EXPECT_EQ(Find<QComboBox>(sheet, "encode")->currentText(), "Unicode (UTF-8)");
         EXPECT_EQ(Find<QComboBox>(sheet, "encode")->count(), 6);
         EXPECT_EQ(Find<QComboBox>(sheet, "fontSize")->currentText(), "11 pt");
@@ -134,6 +134,8 @@ TEST_F(SettingsSheetTest, CheckBoxesAreReadBackWhenTheSheetCloses) {
         {kAdvanced, "rubyText", &ReaderSettings::RubyText, nullptr},
         {kAdvanced, "lineBreakRules", &ReaderSettings::LineBreakRules, nullptr},
         {kAdvanced, "hyphenate", &ReaderSettings::Hyphenate, nullptr},
+        {kPageSetup, "twoPages", &ReaderSettings::TwoPages, nullptr},
+        {kPageSetup, "textBookPage", &ReaderSettings::TextBookPage, nullptr},
         {kZipFile, "autoDelete", &ReaderSettings::AutoDel, nullptr},
         {kZipFile, "deleteQrm", &ReaderSettings::DelQRM, nullptr},
         {kAssociation, "palmFiles", nullptr, &settings::FileAssociations::palmOwned},
