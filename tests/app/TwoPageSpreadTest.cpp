@@ -35,11 +35,7 @@ using testing_support::AppFixture;
 
 settings::ReaderSettings& Settings() { return settings::ReaderSettings::Instance(); }
 
-std::string Paragraphs(const std::string& word, int count) {
-    std::string body;
-    for (int i = 0; i < count; ++i) body += "<p>" + word + " " + std::to_string(i) + " of the chapter, and some more words to fill its lines.</p>";
-    return body;
-}
+using epub_testing::Paragraphs;
 
 class TwoPageSpreadTest : public AppFixture {
 protected:
@@ -52,7 +48,7 @@ protected:
     void OpenEpub(const std::string& language, const std::string& words) {
         epub_testing::EpubFixture fixture;
         fixture.language = language;
-        fixture.chapters = {{"one.xhtml", "<p><a href=\"#goal\">Faraway</a></p>" + Paragraphs(words, 600) +
+        fixture.chapters = {{"one.xhtml", "<p><a href=\"#goal\">Faraway</a></p>" + Paragraphs(words, 1000) +
                                               "<h2 id=\"goal\">Goalpost</h2><p>end</p>", "One"}};
         Settings().LastFile = dir_.File("Documents/" + language + ".epub");
         ASSERT_TRUE(epub_testing::WriteEpub(Settings().LastFile, fixture));
@@ -72,13 +68,6 @@ protected:
     void Key(int key) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(window_.get(), &press);
-    }
-    void Wheel(int delta) {
-        app::PageView* view = window_->pageView();
-        QPointF at(view->width() / 2, view->height() / 2);
-        QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(view, &event);
     }
     void Click(int x) {
         QTest::mouseClick(window_->pageView(), Qt::LeftButton, {}, QPoint(x, window_->pageView()->height() / 2));
