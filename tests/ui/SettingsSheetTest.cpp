@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include "ui/FontFamilyChoice.h"
 #include "ui/GeneralPage.h"
 #include "ui/NumberField.h"
+#include "ui/PageSetupPage.h"
 #include "ui/UpDownControl.h"
 #include "ui/ZipFilePage.h"
 
@@ -158,6 +161,28 @@ TEST_F(SettingsSheetTest, CheckBoxesAreReadBackWhenTheSheetCloses) {
         });
         EXPECT_EQ(value(), !before);
     }
+}
+
+// The margins in tenths of an em and the longest line in letters, with the ideographs a
+// line of that length holds; 0 sets lines across the whole page.
+TEST_F(SettingsSheetTest, ThePagePageShowsAndReadsBackTheMarginsAndTheLongestLine) {
+    Settings().PageMargin = 25;
+    Settings().LineLength = 66;
+    RunSheet([](SettingsSheet& sheet) {
+        ShowPage(sheet, kPageSetup);
+        ui::PageSetupPage* page = sheet.PageSetup();
+        EXPECT_EQ(page->MarginBox()->text(), "2.5 em");
+        EXPECT_EQ(page->LineLengthBox()->text(), "66 characters");
+        EXPECT_EQ(page->IdeographLine()->text(), "40 ideographs in Chinese, Japanese and Korean books");
+        page->LineLengthBox()->setValue(0);
+        EXPECT_EQ(page->LineLengthBox()->text(), "Whole page");
+        EXPECT_TRUE(page->IdeographLine()->isHidden());
+        page->LineLengthBox()->setValue(80);
+        EXPECT_EQ(page->IdeographLine()->text(), "48 ideographs in Chinese, Japanese and Korean books");
+        page->MarginBox()->setValue(1.0);
+    });
+    EXPECT_EQ(Settings().PageMargin, 10u);
+    EXPECT_EQ(Settings().LineLength, 80u);
 }
 
 TEST_F(SettingsSheetTest, AutoDeleteEnablesDeleteQrm) {
