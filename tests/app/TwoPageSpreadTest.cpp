@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "app/PageView.h"
+#include "app/StatusLine.h"
 #include "layout/PageLayout.h"
 #include "platform/qt/ModalRunner.h"
 #include "resources/CommandIds.h"
@@ -185,8 +186,12 @@ TEST_F(TwoPageSpreadTest, ANarrowWindowShowsOnePageAtTheSamePlace) {
     OpenEpub("en", "alpha");
     window_->GoToPage(6);
     const std::uint32_t place = layout().pages().PageStart(page());
+    EXPECT_EQ(window_->statusLine()->pageText(),
+              QString("Pages 7\u20138 of %1").arg(layout().pageCount()));
     Resize(700, 760);
     EXPECT_EQ(layout().PagesShown(), 1);
+    EXPECT_EQ(window_->statusLine()->pageText(),
+              QString("Page %1 of %2").arg(page() + 1).arg(layout().pageCount()));
     EXPECT_EQ(layout().geometry().spreadShift, 0);
     EXPECT_LE(layout().pages().PageStart(page()), place);
     EXPECT_GT(layout().pages().PageEnd(page()), place);

@@ -134,6 +134,10 @@
         <source>Book Information</source>
         <translation>本の情報</translation>
     </message>
+    <message>
+        <source>Pages %1–%2 of %3</source>
+        <translation>%1–%2 / %3 ページ</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>

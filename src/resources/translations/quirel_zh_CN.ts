@@ -134,6 +134,10 @@
         <source>Book Information</source>
         <translation>图书信息</translation>
     </message>
+    <message>
+        <source>Pages %1–%2 of %3</source>
+        <translation>第 %1–%2 页，共 %3 页</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>

@@ -134,6 +134,10 @@
         <source>Book Information</source>
         <translation>書籍資訊</translation>
     </message>
+    <message>
+        <source>Pages %1–%2 of %3</source>
+        <translation>第 %1–%2 頁，共 %3 頁</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>
