@@ -306,7 +306,9 @@ ContentText ContentToText(const xmlNode* root, ContentNames& names, const Conten
 ContentText ContentToText(std::string_view bytes, ContentNames& names,
                           const ContentOptions& options) {
     const XmlDocument doc = XmlDocument::ParseMarkup(bytes);
-    return ContentToText(doc.Root(), names, options);
+    ContentText content = ContentToText(doc.Root(), names, options);
+    content.repaired = doc.Recovered();
+    return content;
 }
 
 }  // namespace formats

@@ -42,6 +42,8 @@ struct ContentText {
     bool upright = false;
     // The classes the root and body carry, space-separated, for the style sheets to match.
     std::string rootClasses;
+    // The document was not well-formed and was read with the HTML parser's repairs.
+    bool repaired = false;
 };
 
 // `names` is used for the length of the call.

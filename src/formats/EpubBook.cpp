@@ -214,7 +214,9 @@ ContentText EpubBook::Convert(std::uint32_t chapter, bool& read) {
     }
     if (!read) return {};
     ChapterNames names(*this, chapter);
-    return ContentToText(bytes, names, options_);
+    ContentText content = ContentToText(bytes, names, options_);
+    if (content.repaired) repaired_.insert(chapter);
+    return content;
 }
 
 bool EpubBook::ChapterText(std::uint32_t index, std::u16string& text) {

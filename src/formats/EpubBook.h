@@ -6,6 +6,7 @@
 // makes of it in memory.
 
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ public:
     std::optional<std::string> WebAddress(std::uint32_t number) const override;
     std::string Language() const override { return package_.language; }
     std::string TextEncoding() const override { return package_.encoding; }
+    std::vector<std::uint32_t> RepairedChapters() const override {
+        return {repaired_.begin(), repaired_.end()};
+    }
     bool SuggestsVertical() const override { return vertical_; }
     bool SetsLettersUpright() const override { return upright_; }
     // The spine's page-progression-direction, else the way the package's language is read.
@@ -90,6 +94,7 @@ private:
     ContentOptions options_;
     TagRegistry tags_;
     std::map<std::string, std::uint32_t, std::less<>> chapters_;  // member: chapter
+    std::set<std::uint32_t> repaired_;
     NameNumbers<std::string> webAddresses_{0x10000 - kFirstWebLink};
     NameNumbers<std::string> pictures_{0x10000};  // members, by entry
     mutable std::vector<std::optional<layout::PictureSize>> naturalSizes_;

@@ -47,6 +47,7 @@ XmlDocument XmlDocument::ParseMarkup(std::string_view bytes) {
     if (doc || !Fits(bytes) || bytes.find("<!ENTITY") != std::string_view::npos) return doc;
     doc.doc_.reset(htmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr,
                                   nullptr, kHtmlOptions));
+    doc.recovered_ = doc.Root() != nullptr;
     return doc;
 }
 

@@ -21,6 +21,8 @@ public:
     static XmlDocument ParseMarkup(std::string_view bytes);
 
     xmlNode* Root() const;
+    // The bytes were not well-formed XML and were read as a browser reads HTML.
+    bool Recovered() const { return recovered_; }
     // The character encoding the document declares, "UTF-8" when it declares none.
     std::string Encoding() const;
     explicit operator bool() const { return Root() != nullptr; }
@@ -30,6 +32,7 @@ private:
         void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
     };
     std::unique_ptr<xmlDoc, Free> doc_;
+    bool recovered_ = false;
 };
 
 // Deeper elements than this are read as if they stood at this depth's end: what a walk

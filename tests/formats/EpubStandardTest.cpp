@@ -198,6 +198,18 @@ TEST_F(EpubStandard, TheNavigationDocumentsEntriesLeadWhereTheirLabelsSay) {
     EXPECT_EQ(page.find(u"Hidden C"), std::u16string::npos);
 }
 
+// The standard refuses a content document that is not well formed; the reader reads it as
+// a browser would, and Book Information names it.
+TEST_F(EpubStandard, AMalformedChapterIsReadWithRepairsAndNamedSo) {
+    EpubFixture fixture;
+    fixture.chapters = {{"a.xhtml", "<p>Well formed</p>", ""},
+                        {"b.xhtml", "<!DOCTYPE html><html><body><p>Broken <b>bold</p><p>on</body></html>", ""}};
+    ASSERT_TRUE(Open(fixture));
+    EXPECT_TRUE(Book().RepairedChapters().empty());
+    EXPECT_NE(ChapterText(1).find(u"Broken bold"), std::u16string::npos);
+    EXPECT_EQ(Book().RepairedChapters(), std::vector<std::uint32_t>{1});
+}
+
 TEST_F(EpubStandard, MetadataKeepsItsDirectionAndTheBookItsEncoding) {
     EpubFixture fixture;
     // The fixture's own title and creator are empty, so the first that say something are

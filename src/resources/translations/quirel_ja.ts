@@ -138,6 +138,10 @@
         <source>Pages %1–%2 of %3</source>
         <translation>%1–%2 / %3 ページ</translation>
     </message>
+    <message>
+        <source>Chapters read with repairs</source>
+        <translation>修復して読んだ章</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>

@@ -138,6 +138,10 @@
         <source>Pages %1–%2 of %3</source>
         <translation>第 %1–%2 页，共 %3 页</translation>
     </message>
+    <message>
+        <source>Chapters read with repairs</source>
+        <translation>经修复读取的章节</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>

@@ -138,6 +138,10 @@
         <source>Pages %1–%2 of %3</source>
         <translation>第 %1–%2 頁，共 %3 頁</translation>
     </message>
+    <message>
+        <source>Chapters read with repairs</source>
+        <translation>經修復讀取的章節</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>
