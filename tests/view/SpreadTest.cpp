@@ -61,6 +61,30 @@ TEST_F(Spread, TwoPagesAreShownInTheOrderTheyAreRead) {
         << "where pages go on leftwards the first page of a pair is on the right";
 }
 
+// Vertical writing: columns follow each other leftwards, and so do the pages of a pair.
+// Columns of three ideographs (five letters' worth) are 48 pixels high; five columns of 20
+// fill a page of 100.
+TEST_F(Spread, InVerticalWritingTheFirstPageOfAPairIsOnTheRight) {
+    settings.Display = 1;
+    settings.TwoPages = 1;
+    settings.PageMargin = 0;
+    settings.LineLength = 5;
+    std::u16string units;
+    for (char16_t column = 0; column < 12; ++column) units += (column ? u"\r\n" : u"") + std::u16string(1, u'\u4E00' + column);
+    layout.SetPageShape({true, true});
+    LayOut(units, {0, 0, 200, 62});
+    ASSERT_EQ(layout.geometry().spreadShift, 100);
+    ASSERT_EQ(layout.geometry().textArea, (platform::Rect{7, 0, 55, 100}));
+    RecordingCanvas canvas;
+    view::PaintPage(canvas, canvas, layout, Text(), {});
+    const Calls texts = canvas.Only("text");
+    ASSERT_EQ(texts.size(), 10u) << "two pages of five columns";
+    for (std::size_t column = 0; column < texts.size(); ++column) {
+        const int x = std::stoi(texts[column].substr(5));
+        EXPECT_EQ(x >= 100, column < 5) << texts[column];
+    }
+}
+
 TEST_F(Spread, TheBackgroundCoversBothPagesAndALastPageStandsAlone) {
     LayOutSpread();
     layout.GoToPage(4);
