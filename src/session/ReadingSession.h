@@ -209,6 +209,7 @@ private:
     // book's page progression; true when the area the pages take changed.
     bool PlacePages();
     layout::PageProgression BookProgression() const;
+    layout::PageShape PageShapeOfBook() const;
     void TextReplaced();
     void KeepPlace() { readingOffset_ = CurrentPageStart(); }
     // Paginates with the page at `offset` current, counting a long book's pages meanwhile

@@ -19,7 +19,7 @@ struct DwordField {
 };
 
 // The order in which the values are read; it matters only to whoever watches the store.
-constexpr std::array<DwordField, 27> kLoadOrder = {{
+constexpr std::array<DwordField, 31> kLoadOrder = {{
     {"FullScreen", &ReaderSettings::FullScreen},   {"FontSize", &ReaderSettings::FontSize},
     {"Encode", &ReaderSettings::Encode},           {"Justify", &ReaderSettings::Justify},
     {"LastPage", &ReaderSettings::LastPage},       {"UseHTML", &ReaderSettings::UseHTML},
@@ -35,11 +35,13 @@ constexpr std::array<DwordField, 27> kLoadOrder = {{
     {"RubyText", &ReaderSettings::RubyText},
     {"LineBreakRules", &ReaderSettings::LineBreakRules},
     {"Hyphenate", &ReaderSettings::Hyphenate},
+    {"PageMargin", &ReaderSettings::PageMargin},   {"LineLength", &ReaderSettings::LineLength},
+    {"TwoPages", &ReaderSettings::TwoPages},       {"TextBookPage", &ReaderSettings::TextBookPage},
 }};
 
 // What SaveAll writes: every DWORD but IsZip, which belongs with LastFile; for Encode,
 // Justify and Display, what a book opened for the first time takes.
-constexpr std::array<DwordField, 26> kSaveAllOrder = {{
+constexpr std::array<DwordField, 30> kSaveAllOrder = {{
     {"FullScreen", &ReaderSettings::FullScreen},   {"FontSize", &ReaderSettings::FontSize},
     {"Encode", &ReaderSettings::NewBookEncode},    {"Justify", &ReaderSettings::NewBookJustify},
     {"LastPage", &ReaderSettings::LastPage},       {"UseHTML", &ReaderSettings::UseHTML},
@@ -54,6 +56,8 @@ constexpr std::array<DwordField, 26> kSaveAllOrder = {{
     {"SmartCR", &ReaderSettings::SmartCR},         {"RubyText", &ReaderSettings::RubyText},
     {"LineBreakRules", &ReaderSettings::LineBreakRules},
     {"Hyphenate", &ReaderSettings::Hyphenate},
+    {"PageMargin", &ReaderSettings::PageMargin},   {"LineLength", &ReaderSettings::LineLength},
+    {"TwoPages", &ReaderSettings::TwoPages},       {"TextBookPage", &ReaderSettings::TextBookPage},
 }};
 
 // The settings key, opened (and created when missing) for the life of one operation; the

@@ -12,13 +12,15 @@ namespace {
 using Dword = std::uint32_t ReaderSettings::*;
 
 // The settings the pages are laid out with (FontName is compared apart, as a string).
-constexpr std::array<Dword, 15> kLayoutFields = {
+constexpr std::array<Dword, 19> kLayoutFields = {
     &ReaderSettings::SmartCR,   &ReaderSettings::HilightCRef, &ReaderSettings::HyperCRef,
     &ReaderSettings::NameCRef,  &ReaderSettings::FontCRef,    &ReaderSettings::LineSpace,
     &ReaderSettings::CharSpace, &ReaderSettings::Encode,      &ReaderSettings::FontSize,
     &ReaderSettings::Justify,   &ReaderSettings::Display,     &ReaderSettings::UseFontColor,
     &ReaderSettings::RubyText,
     &ReaderSettings::LineBreakRules, &ReaderSettings::Hyphenate,
+    &ReaderSettings::PageMargin, &ReaderSettings::LineLength, &ReaderSettings::TwoPages,
+    &ReaderSettings::TextBookPage,
 };
 
 // The other settings the sheet edits (UnzipPath is compared apart, as a string).

@@ -34,11 +34,7 @@ using testing_support::AppFixture;
 
 settings::ReaderSettings& Settings() { return settings::ReaderSettings::Instance(); }
 
-std::string Paragraphs(const std::string& word, int count) {
-    std::string body;
-    for (int i = 0; i < count; ++i) body += "<p>" + word + " " + std::to_string(i) + " of the chapter.</p>";
-    return body;
-}
+using epub_testing::Paragraphs;
 
 class EpubReadingTest : public AppFixture {
 protected:
