@@ -8,6 +8,7 @@
 #include "formats/ContentWriter.h"
 #include "formats/ElementDefaults.h"
 #include "formats/HtmlEntities.h"
+#include "formats/QuotationMarks.h"
 #include "formats/WritingMode.h"
 #include "formats/XmlDocument.h"
 #include "layout/InlineCodes.h"
@@ -163,6 +164,8 @@ private:
         if (name == "tr") return Row(node, depth);
         if (name == "ul" || name == "ol") return List(node, name == "ol", depth);
         if (name == "li") return Item(node, depth);
+        if (name == "q") return Quotation(node, depth);
+        if (name == "math") return Formula(node, depth);
         if (OneOf(name, kBlocks) || styles_.back().IsBlock()) return Block(node, depth);
         Children(node, depth);
     }
@@ -171,6 +174,32 @@ private:
         out_.EndLine();
         Children(node, depth);
         out_.EndLine();
+    }
+
+    // A quotation is set between the marks of its language, the inner ones inside another.
+    void Quotation(const xmlNode* node, int depth) {
+        const std::string_view own = ElementLanguage(node);
+        const QuotationMarks marks = QuotationMarksFor(own.empty() ? options_.language : own, quotations_);
+        out_.Text(marks.open, false);
+        ++quotations_;
+        Children(node, depth);
+        --quotations_;
+        out_.Text(marks.close, false);
+    }
+
+    // A formula reads as the text the book gives for it, its alttext or a TeX or plain
+    // annotation, before the letters of its layout run together.
+    void Formula(const xmlNode* node, int depth) {
+        std::string said(Attribute(node, "alttext"));
+        for (const char* encoding : {"application/x-tex", "text/plain"}) {
+            if (!said.empty()) break;
+            const xmlNode* semantics = FirstChild(node, "semantics");
+            for (const xmlNode* child = semantics ? semantics->children : nullptr; child; child = child->next)
+                if (IsElement(child, "annotation") && Attribute(child, "encoding") == encoding)
+                    said = CollapsedText(child);
+        }
+        if (said.empty()) return Children(node, depth);
+        Text(said);
     }
 
     // An id stands where its element starts: a tag of no length, so that ids on every
@@ -306,6 +335,7 @@ private:
     std::vector<ListLevel> lists_;
     std::vector<ComputedStyle> styles_;
     float spaceBefore_ = 0;  // body ems above the next paragraph, margins collapsed
+    int quotations_ = 0;  // how deep the text stands in <q> elements
     int cellsInRow_ = 0;
     int headingCount_ = 0;
     bool inLink_ = false;
@@ -327,7 +357,9 @@ ContentText ContentToText(const xmlNode* root, ContentNames& names, const Conten
 ContentText ContentToText(std::string_view bytes, ContentNames& names,
                           const ContentOptions& options) {
     const XmlDocument doc = XmlDocument::ParseMarkup(bytes);
-    return ContentToText(doc.Root(), names, options);
+    ContentText content = ContentToText(doc.Root(), names, options);
+    content.repaired = doc.Recovered();
+    return content;
 }
 
 }  // namespace formats

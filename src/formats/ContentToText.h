@@ -28,6 +28,8 @@ struct ContentOptions {
     // The book's own style of an element (its style sheets and style attribute, through
     // the cascade), laid over the element's defaults; empty, the defaults alone.
     std::function<layout::ElementStyle(const xmlNode* element)> bookStyle;
+    // The book's language, for the elements that name none of their own.
+    std::string language;
 };
 
 // A heading found in the document: its level (1-6), its text and where its name tag starts.
@@ -48,6 +50,8 @@ struct ContentText {
     bool upright = false;
     // The classes the root and body carry, space-separated, for the style sheets to match.
     std::string rootClasses;
+    // The document was not well-formed and was read with the HTML parser's repairs.
+    bool repaired = false;
 };
 
 // The options the loaders convert a book's documents with, from what they keep.
