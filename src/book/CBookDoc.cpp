@@ -16,6 +16,7 @@ std::optional<std::uint32_t> CBookDoc::LoadDocument(const std::string& path,
     textContents.clear();
     textRuns = {};
     styledText = false;
+    htmlText = false;
     const bool loaded = LoadByExtension(path, encode);
     detectEncoding = false;
     keptRuns = {};

@@ -66,6 +66,7 @@ bool CBookDoc::ReadHtml() {
         textContents.push_back({heading.level, std::move(heading.title), 0, heading.offset});
     if (!book.title.empty()) title = book.title;
     styledText = styleCodes;
+    htmlText = true;
     return true;
 }
 

@@ -155,9 +155,6 @@ private:
 
     void Content(const xmlNode* node, int depth) {
         const std::string_view name = LocalName(node);
-        // A hidden element is not shown; the navigation document's hidden lists still give
-        // the contents their entries.
-        if (HasAttribute(node, "hidden")) return;
         if (const std::uint32_t level = HeadingLevel(name)) return Heading(node, level, depth);
         PlaceId(node);
         if (name == "br") return out_.Break();

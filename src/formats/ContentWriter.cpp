@@ -23,6 +23,7 @@ void ContentWriter::Text(std::u16string_view text, bool preformatted) {
         } else if (preformatted && (unit == u' ' || unit == u'\t')) {
             Visible(unit == u'\t' ? layout::kTab : u' ');
         } else if (IsWhite(unit)) {
+            if (!spacePending_) spaceRun_ = runWanted_;
             spacePending_ = !atLineStart_;
         } else if (unit >= 0x20) {
             Visible(unit);
@@ -30,8 +31,12 @@ void ContentWriter::Text(std::u16string_view text, bool preformatted) {
     }
 }
 
+// A space goes in the style of the text it was written in.
 void ContentWriter::BeforeVisible() {
-    if (spacePending_) text_.push_back(u' ');
+    if (spacePending_) {
+        PlaceRunStyle(spaceRun_);
+        text_.push_back(u' ');
+    }
     spacePending_ = false;
     markerLine_ = false;
     PlaceStyleCodes();
@@ -67,14 +72,17 @@ void ContentWriter::BlockStyle(const layout::Code4& style, const layout::Code4& 
 
 void ContentWriter::PlaceStyleCodes() {
     if (blockPending_) {
-        text_.append(blockPending_->first.begin(), blockPending_->first.end());
         text_.append(blockPending_->second.begin(), blockPending_->second.end());
+        text_.append(blockPending_->first.begin(), blockPending_->first.end());
         blockPending_.reset();
     }
-    if (runWanted_ && runWanted_ != runPlaced_) {
-        text_.append(runWanted_->begin(), runWanted_->end());
-        runPlaced_ = runWanted_;
-    }
+    PlaceRunStyle(runWanted_);
+}
+
+void ContentWriter::PlaceRunStyle(const std::optional<layout::Code4>& code) {
+    if (!code || code == runPlaced_) return;
+    text_.append(code->begin(), code->end());
+    runPlaced_ = code;
 }
 
 void ContentWriter::Marker(std::u16string_view marker) {

@@ -32,7 +32,9 @@ public:
     // that is not in that style already, after the space before it.
     void RunStyle(const layout::Code4& code);
     // The block codes of the next line that shows something, placed at its start (after
-    // the codes of no width before it); a later call before that line replaces them.
+    // the codes of no width before it), the margins first, as they set where the line
+    // starts, and the block's style, whose indent takes room from there; a later call
+    // before that line replaces them.
     void BlockStyle(const layout::Code4& style, const layout::Code4& margins);
     // Ends the line unless it is empty; a pending space is dropped.
     void EndLine();
@@ -54,6 +56,7 @@ private:
     void BeforeVisible();
     void Visible(char16_t unit);
     void PlaceStyleCodes();
+    void PlaceRunStyle(const std::optional<layout::Code4>& code);
 
     std::u16string text_;
     int lineEnds_ = 0;  // line ends since the last visible unit; codes do not count
@@ -63,6 +66,7 @@ private:
     std::optional<std::pair<layout::Code4, layout::Code4>> blockPending_;
     std::optional<layout::Code4> runWanted_;
     std::optional<layout::Code4> runPlaced_;
+    std::optional<layout::Code4> spaceRun_;  // the run style the pending space was written in
 };
 
 }  // namespace formats

@@ -218,6 +218,8 @@ ElementStyle ElementDefaults(const xmlNode* element) {
     ElementStyle s = ByName(element, LocalName(element));
     const std::string_view role = Attribute(element, "data-fb2");
     if (!role.empty()) s = LaidOver(FictionBookDefaults(role), s);
+    // The navigation document's hidden lists still give the contents their entries.
+    if (HasAttribute(element, "hidden")) s.display = Display::None;
     if (const auto align = AlignAttribute(Attribute(element, "align"))) s.textAlign = align;
     if (const auto dir = DirAttribute(Attribute(element, "dir"))) s.direction = dir;
     const std::string_view lang = Attribute(element, "lang");

@@ -27,6 +27,8 @@ struct PackageState {
     bool styleCodes = true;
     // ...and the book loaded last was one, converted so.
     bool styledText = false;
+    // The book loaded last is an HTML book: its line ends are its markup's, none to join.
+    bool htmlText = false;
 };
 
 }  // namespace formats

@@ -10,9 +10,9 @@
 namespace layout {
 
 // A space, or a joined line end that keeps one between two words, takes no room at the
-// start of a line: the line's first word begins at x0.
+// start of a line: the line's first word begins at x0. Preformatted text keeps its spaces.
 inline bool TakesNoRoomAtLineStart(const LayoutState& s, std::span<const char16_t> text) {
-    if (s.tokenKind == TokenKind::Space) return true;
+    if (s.tokenKind == TokenKind::Space) return !s.style.block.preformatted;
     if (s.tokenKind != TokenKind::Control || s.tokenStart >= text.size()) return false;
     return text[s.tokenStart] == kCarriageReturn;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layout/BlockGeometry.h"
 #include "layout/InlineCodes.h"
 #include "layout/LineBreaking.h"
 #include "layout/LinePlacement.h"
@@ -18,7 +19,7 @@ class Paginator {
 public:
     Paginator(PageTable& table, std::span<const char16_t> text, const PageGeometry& geometry,
               const TokenRules& rules, bool smartCR)
-        : table_(table), text_(text), g_(geometry), rules_(rules), smartCR_(smartCR) {}
+        : table_(table), text_(text), g_(geometry), line_(geometry), rules_(rules), smartCR_(smartCR) {}
 
     // False when `cancel` stopped the pass or `pageLimit` pages were complete before the
     // end of the text; the table then ends at the last page begun.
@@ -36,6 +37,7 @@ public:
             if (!firstOverflowed_ && s_.style.run == RunStyle{}) SkipPlainRun();
             lineBefore_ = s_.lineHeight;
             if (!NextToken(s_, text_, rules_, smart_, table_.JoinedRecord())) break;
+            FollowMargins(g_, s_, margins_, line_, x_);
             Place();
             s_.tokenStart = s_.scanPos;
             if (table_.rows().size() > pageLimit) return false;
@@ -55,7 +57,7 @@ private:
         const std::uint32_t end =
             static_cast<std::uint32_t>(std::min<std::size_t>(s_.scanEnd, text_.size()));
         const std::int32_t advance = rules_.wideAdvance;
-        const std::int32_t lastX = g_.lineRight - advance;
+        const std::int32_t lastX = line_.lineRight - advance;
         const bool watch = smart_ && !s_.commaSeen;
         const char16_t* units = text_.data();
         std::uint32_t at = s_.scanPos;
@@ -116,17 +118,17 @@ private:
 
     void Place() {
         if (s_.tokenKind == TokenKind::TabStop)
-            x_ = NextTabColumn(x_, g_.textArea.left, g_.tabWidth);
-        HyphenateAtLineEnd(s_, text_, rules_, g_, x_);
-        FitWordToLine(s_, text_, rules_, g_);
+            x_ = NextTabColumn(x_, line_.textArea.left, g_.tabWidth);
+        HyphenateAtLineEnd(s_, text_, rules_, line_, x_);
+        FitWordToLine(s_, text_, rules_, line_);
         if (firstOverflowed_) {
             firstOverflowed_ = false;
             return PlaceFirstOnPage();
         }
-        if (StartsNewLine(s_, text_, rules_, g_, x_)) {
+        if (StartsNewLine(s_, text_, rules_, line_, x_)) {
             if (s_.tokenHeight + s_.lineHeight + y_ > g_.pageBottom) return PlaceOnNewPage();
             y_ += s_.lineHeight;
-            x_ = g_.textArea.left;
+            x_ = line_.textArea.left;
             s_.lineHeight = g_.baseLineHeight;
         }
         if (s_.tokenKind == TokenKind::Picture) {
@@ -153,7 +155,7 @@ private:
         std::int32_t addedByToken = s_.lineHeight - lineBefore_;
         FreshPage();
         s_.lineHeight += addedByToken;
-        if (g_.textArea.left + s_.tokenWidth > g_.lineRight) {
+        if (line_.textArea.left + s_.tokenWidth > line_.lineRight) {
             y_ += s_.lineHeight;
             s_.lineHeight = g_.baseLineHeight;
         }
@@ -165,7 +167,7 @@ private:
 
     void EndToken() {
         if (s_.breakAfter) return Break();
-        if (x_ != g_.textArea.left || !TakesNoRoomAtLineStart(s_, text_)) x_ += s_.tokenWidth;
+        if (x_ != line_.textArea.left || !TakesNoRoomAtLineStart(s_, text_)) x_ += s_.tokenWidth;
     }
 
     void Break() {
@@ -184,12 +186,12 @@ private:
         } else {
             y_ += s_.lineHeight;
         }
-        x_ = g_.textArea.left;
+        x_ = line_.textArea.left;
         s_.lineHeight = g_.baseLineHeight;
     }
 
     void FreshPage() {
-        x_ = g_.textArea.left;
+        x_ = line_.textArea.left;
         y_ = g_.textArea.top;
         s_.lineHeight = g_.baseLineHeight;
     }
@@ -205,6 +207,8 @@ private:
     PageTable& table_;
     std::span<const char16_t> text_;
     const PageGeometry& g_;
+    PageGeometry line_;      // the page's, narrowed by the margins of the block being set
+    BlockMargins margins_;   // line_'s
     const TokenRules& rules_;
     const bool smartCR_;
     LayoutState s_;

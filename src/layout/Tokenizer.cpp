@@ -137,7 +137,10 @@ public:
             case kCodePicture: Picture(argument); break;
             case kCodeMark: Mark(argument); break;
             case kCodeRunStyle: s_.style.run = ReadRunStyle(argument, text_[at + 2]); break;
-            case kCodeBlockStyle: s_.style.block = ReadBlockStyle(argument, text_[at + 2]); break;
+            case kCodeBlockStyle:
+                s_.style.block = ReadBlockStyle(argument, text_[at + 2]);
+                s_.tokenWidth = Indent();
+                break;
             case kCodeBlockMargins: s_.style.margins = ReadBlockMargins(argument, text_[at + 2]); break;
             case kCodeFontColor:
                 if (rules_.useFontColor)
@@ -159,13 +162,21 @@ public:
         s_.tokenKind = TokenKind::Style;
     }
 
+    // A block's first-line indent is the room its code takes at the line's start: at most a
+    // third of a line, and none for a hanging one.
+    std::int32_t Indent() const {
+        const std::int64_t em = std::max(1, rules_.wideAdvance - rules_.charSpace);
+        const std::int64_t indent = em * std::max<std::int16_t>(0, s_.style.block.indentSixteenths) / 16;
+        return static_cast<std::int32_t>(std::min(indent, rules_.widestWord / 3));
+    }
+
     // Text of a style other than the body's: its size sets the advance of what takes a
     // cell or a space, and the height of its line.
     void Styled() {
         const RunStyle& style = s_.style.run;
         if (style == RunStyle{} || !rules_.Unicode()) return;
-        if (s_.tokenKind == TokenKind::Wide || s_.tokenKind == TokenKind::Space)
-            s_.tokenWidth = ScaledToStyle(s_.tokenWidth, style);
+        if (s_.tokenKind == TokenKind::Wide) s_.tokenWidth = ScaledToStyle(s_.tokenWidth, style);
+        if (s_.tokenKind == TokenKind::Space) s_.tokenWidth = rules_.runWidths->Width(u" ", style);
         if (s_.tokenKind == TokenKind::Wide || s_.tokenKind == TokenKind::Word ||
             s_.tokenKind == TokenKind::Space)
             s_.tokenHeight = rules_.runWidths->CellHeight(style) + rules_.lineSpace;

@@ -385,7 +385,7 @@ void ReadingSession::GoToChosenPlace(const annotations::Place& place) {
 // pictures larger than the text area are drawn scaled down to fit it, upright in every
 // orientation, with the line space the layout adds below them.
 void ReadingSession::PrepareChapterBookLayout() {
-    layout_.SetSmartLineFeed(!doc_.chapterBook);
+    layout_.SetSmartLineFeed(!doc_.chapterBook && !doc_.htmlText);
     layout_.SetWidthRules(WidthRulesOfBook());
     if (!doc_.chapterBook) return;
     const layout::PageGeometry& geometry = layout_.geometry();

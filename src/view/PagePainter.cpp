@@ -73,9 +73,10 @@ private:
             highlights_.Passed(s.scanPos);
         }
         bool upright = kind == TokenKind::Wide;
+        // Under the old rule of widths every word is measured in the body font.
         SelectFont(g_.orientation == Orientation::Vertical ? !upright
                                                            : g_.orientation == Orientation::Landscape,
-                   s.style.run);
+                   layout_.ShapedRuns() ? s.style.run : layout::RunStyle{});
         SetDirection(walk_.RightToLeft());
         ScreenPoint origin = at_.TextOrigin(walk_.x(), Line(), upright);
         if (g_.orientation == Orientation::Portrait) origin.y += BaselineShift(s);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "layout/BlockGeometry.h"
 #include "layout/LineBreaking.h"
 #include "layout/LinePlacement.h"
 #include "layout/ParagraphDirection.h"
 #include "layout/Tokenizer.h"
+#include "view/LineAlignment.h"
 
 namespace view {
 
@@ -13,12 +15,14 @@ using layout::TokenKind;
 
 PageWalk::PageWalk(const layout::PageLayout& layout, std::span<const char16_t> text,
                    std::int32_t page)
-    : geometry_(layout.geometry()), rules_(layout.Rules()), text_(text) {
+    : geometry_(layout.geometry()), line_(layout.geometry()), rules_(layout.Rules()), text_(text) {
     const layout::PageEntry& row = layout.pages().Row(page);
     state_.Begin(layout.pages().PageStart(page), layout.pages().PageEnd(page),
                  geometry_.baseLineHeight, row.linkState, row.textColor, row.style);
     joined_ = layout::JoinedLineCursor(layout.pages().joined(), state_.scanPos);
-    penX_ = geometry_.textArea.left;
+    margins_ = row.style.margins;
+    line_ = layout::BlockGeometry(geometry_, margins_);
+    penX_ = line_.textArea.left;
     if (Reordered())
         rightToLeft_ = layout::RightToLeftFrom(
             text_, layout::ParagraphStart(text_, state_.scanPos, rules_), rules_);
@@ -48,7 +52,7 @@ bool PageWalk::NextInTextOrder() {
     placed_ = PlaceToken();
     x_ = penX_;
     lineOffset_ = penLine_;
-    atLineStart_ = penX_ == geometry_.textArea.left;
+    atLineStart_ = penX_ == line_.textArea.left;
     return placed_;
 }
 
@@ -69,8 +73,12 @@ bool PageWalk::ReadLine() {
         }
         KeepPlacedToken();
     }
-    order_.Arrange(items_, text_, lineRightToLeft_, geometry_.textArea.left, geometry_.lineRight);
-    lineHeight_ = states_.back().lineHeight;
+    order_.Arrange(items_, text_, lineRightToLeft_, lineLeft_, lineRight_);
+    const layout::LayoutState& last = states_.back();
+    lineHeight_ = last.lineHeight;
+    if (!lineRightToLeft_)
+        AlignLine(items_, last.style.block.align, last.breakAfter || last.scanPos >= text_.size(),
+                  lineLeft_, lineRight_);
     return true;
 }
 
@@ -79,7 +87,12 @@ bool PageWalk::ReadLine() {
 void PageWalk::KeepPlacedToken() {
     const layout::LayoutState& s = state_;
     states_.push_back(s);
-    lineStarts_.push_back(penX_ == geometry_.textArea.left);
+    lineStarts_.push_back(penX_ == line_.textArea.left);
+    // The margins in force where the line starts, after any code there that sets them.
+    if (lineStarts_.back()) {
+        lineLeft_ = line_.textArea.left;
+        lineRight_ = line_.lineRight;
+    }
     items_.push_back({s.tokenKind, s.tokenStart, s.tokenEnd, 0, penX_});
     const bool breaks = s.breakAfter;
     EndPlacedToken();
@@ -91,15 +104,16 @@ void PageWalk::KeepPlacedToken() {
 
 bool PageWalk::PlaceToken() {
     if (!layout::NextToken(state_, text_, rules_, joined_)) return false;
+    layout::FollowMargins(geometry_, state_, margins_, line_, penX_);
     if (state_.tokenKind == TokenKind::TabStop)
-        penX_ = layout::NextTabColumn(penX_, geometry_.textArea.left, geometry_.tabWidth);
-    layout::HyphenateAtLineEnd(state_, text_, rules_, geometry_, penX_);
-    layout::FitWordToLine(state_, text_, rules_, geometry_);
-    if (layout::StartsNewLine(state_, text_, rules_, geometry_, penX_)) {
+        penX_ = layout::NextTabColumn(penX_, line_.textArea.left, geometry_.tabWidth);
+    layout::HyphenateAtLineEnd(state_, text_, rules_, line_, penX_);
+    layout::FitWordToLine(state_, text_, rules_, line_);
+    if (layout::StartsNewLine(state_, text_, rules_, line_, penX_)) {
         // The new line starts at the base height, as pagination's does, so that an
         // invisible zero-size picture cannot open a gap pagination did not count.
         penLine_ += state_.lineHeight;
-        penX_ = geometry_.textArea.left;
+        penX_ = line_.textArea.left;
         state_.lineHeight = geometry_.baseLineHeight;
     }
     if (state_.tokenKind == TokenKind::Picture || layout::RaisesLine(state_))
@@ -110,9 +124,9 @@ bool PageWalk::PlaceToken() {
 void PageWalk::EndPlacedToken() {
     if (state_.breakAfter) {
         penLine_ += state_.lineHeight;
-        penX_ = geometry_.textArea.left;
+        penX_ = line_.textArea.left;
         state_.lineHeight = geometry_.baseLineHeight;
-    } else if (penX_ != geometry_.textArea.left || !layout::TakesNoRoomAtLineStart(state_, text_)) {
+    } else if (penX_ != line_.textArea.left || !layout::TakesNoRoomAtLineStart(state_, text_)) {
         penX_ += state_.tokenWidth;
     }
     state_.tokenStart = state_.scanPos;

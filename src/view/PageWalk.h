@@ -56,6 +56,8 @@ private:
     bool NextInTextOrder();
 
     const layout::PageGeometry& geometry_;
+    layout::PageGeometry line_;     // the page's, narrowed by the margins of the block walked
+    layout::BlockMargins margins_;  // line_'s
     layout::TokenRules rules_;
     std::span<const char16_t> text_;
     layout::LayoutState state_;
@@ -82,6 +84,8 @@ private:
     bool atLineStart_ = false;
     bool lineRightToLeft_ = false;
     std::int32_t lineHeight_ = 0;
+    std::int32_t lineLeft_ = 0;   // the ends of the line being given out
+    std::int32_t lineRight_ = 0;
 };
 
 }  // namespace view

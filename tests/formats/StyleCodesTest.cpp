@@ -62,10 +62,10 @@ std::string Spelled(const std::u16string& text) {
         if (unit == kCodeStart && i + 3 < text.size()) {
             const char16_t kind = text[i + 1];
             if (kind == kCodeRunStyle) out += RunText(ReadRunStyle(text[i + 2], text[i + 3]));
-            if (kind == kCodeBlockStyle && i + 7 < text.size() && text[i + 5] == kCodeBlockMargins)
-                out += BlockText(ReadBlockStyle(text[i + 2], text[i + 3]),
-                                 ReadBlockMargins(text[i + 6], text[i + 7]));
-            if (kind == kCodeBlockStyle) i += 4;
+            if (kind == kCodeBlockMargins && i + 7 < text.size() && text[i + 5] == kCodeBlockStyle)
+                out += BlockText(ReadBlockStyle(text[i + 6], text[i + 7]),
+                                 ReadBlockMargins(text[i + 2], text[i + 3]));
+            if (kind == kCodeBlockMargins) i += 4;
             i += CodeLength(kind, text[i + 2]);
         } else if (unit == kSpanEnd) {
             i += kSpanEndLength;
@@ -113,7 +113,7 @@ TEST(StyleCodes, ElementsGetTheirDefaultLook) {
          "<start h1 keep 0/0/5/5>{w700 200}T||<start 0/0/5/4>{100}a|"},
         {"em italic, strong bold, back to the body after them",
          "<p>a <em>b</em> <strong>c</strong> d</p>",
-         "<start 0/0/4/4>{100}a {i 100}b {w700 100}c {100}d|"},
+         "<start 0/0/4/4>{100}a {i 100}b{100} {w700 100}c{100} d|"},
         {"blockquote indented 40 px at both sides", "<blockquote><p>q</p></blockquote>",
          "<start quote 10/10/4/4>{100}q|"},
         {"list items with their markers, the list 40 px in", "<ul><li>x</li><li>y</li></ul>",
