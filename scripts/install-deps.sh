@@ -17,7 +17,7 @@ packages=(
   fonts-droid-fallback fonts-urw-base35
   txt2pdbdoc
   desktop-file-utils libxml2-utils shared-mime-info
-  debian-reference-zh-cn debian-reference-zh-tw debian-reference-ja
+  debian-reference-en debian-reference-zh-cn debian-reference-zh-tw debian-reference-ja
 )
 
 missing=()
