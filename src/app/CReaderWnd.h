@@ -264,7 +264,9 @@ private:
     std::u16string ChapterTitleNow();
     // The desktop's keys (CReaderWndKeys.cpp).
     void BuildDesktopKeys();
-    void AddWindowKey(const QList<QKeySequence>& keys, const std::function<void()>& run);
+    void OnLargerText();
+    void OnSmallerText();
+    void ShowChrome(bool shown);
     // Escape leaving full screen; true when `event` is done with.
     bool HandleDesktopKey(QKeyEvent* event);
     void StepFontSize(bool larger);
@@ -301,6 +303,8 @@ private:
     BookList* bookList_ = nullptr;
     QMenu* readingFileMenu_ = nullptr;
     QMenu* bookListFileMenu_ = nullptr;
+    std::vector<QMenu*> readingMenus_;   // the reading screen's menu bar, File first
+    std::vector<QMenu*> bookListMenus_;  // the Select Book screen's
     QToolBar* toolBar_ = nullptr;
     QLabel* pageBox_ = nullptr;
     OpenCommands* openCommands_ = nullptr;
