@@ -26,6 +26,9 @@ public:
     virtual std::optional<LinkCode> LinkOf(std::string_view href) = 0;
     // The picture entry of an image's source as written; none when the book lacks it.
     virtual std::optional<char16_t> PictureOf(std::string_view source) = 0;
+    // Element id `id` is the target of a note reference, whose text the converter is to
+    // keep (ContentText::notes).
+    virtual bool IsNoteTarget(std::string_view /*id*/) { return false; }
 
 protected:
     ~ContentNames() = default;

@@ -6,6 +6,7 @@
 
 #include "formats/ContentWriter.h"
 #include "formats/HtmlEntities.h"
+#include "formats/NoteMarks.h"
 #include "formats/WritingMode.h"
 #include "formats/XmlDocument.h"
 #include "layout/InlineCodes.h"
@@ -43,6 +44,12 @@ std::uint32_t HeadingLevel(std::string_view name) {
 }
 
 std::u16string Utf16(std::string_view utf8) { return platform::Utf8ToUtf16(utf8); }
+
+// A block element being written, with the notes it holds whole.
+struct OpenBlock {
+    std::uint32_t start = 0;
+    std::vector<ContentNote> notes;
+};
 
 struct ListLevel {
     bool ordered = false;
@@ -100,7 +107,9 @@ private:
             result_.rootClasses += Attribute(node, "class");
         }
         if (const std::uint32_t level = HeadingLevel(name)) return Heading(node, level, depth);
+        if (IsAsideNote(node)) return AsideNote(node, depth);
         PlaceId(node);
+        NoteStart(node, OneOf(name, kBlocks));
         if (name == "br") return out_.Break();
         if (name == "hr") return Rule();
         if (name == "img") return Picture(Attribute(node, "src"));
@@ -118,8 +127,55 @@ private:
 
     void Block(const xmlNode* node, int depth) {
         out_.EndLine();
+        OpenNotes();
         Children(node, depth);
+        CloseNotes();
         out_.EndLine();
+    }
+
+    // A note element's text is kept whole; an inline one's (an anchor carrying a note's
+    // id) is the block around it.
+    void NoteStart(const xmlNode* node, bool block) {
+        const std::optional<char16_t> tag = Tag(node);
+        if (!tag) return;
+        std::string_view id = Attribute(node, "id");
+        if (id.empty()) id = Attribute(node, "name");
+        const bool marked = IsMarkedNote(node);
+        if (!marked && !names_.IsNoteTarget(id)) return;
+        ContentNote note{std::string(id), {}, marked};
+        if (block)
+            pendingNotes_.push_back(std::move(note));
+        else if (!blocks_.empty())
+            blocks_.back().notes.push_back(std::move(note));
+    }
+
+    void OpenNotes() { blocks_.push_back({out_.Offset(), std::exchange(pendingNotes_, {})}); }
+
+    void CloseNotes() {
+        OpenBlock block = std::move(blocks_.back());
+        blocks_.pop_back();
+        for (ContentNote& note : block.notes) {
+            note.text = out_.text().substr(block.start);
+            result_.notes.push_back(std::move(note));
+        }
+    }
+
+    // Written apart from the flow, which the note does not interrupt: only its references
+    // lead to it. What it holds places no tags and no headings there.
+    void AsideNote(const xmlNode* node, int depth) {
+        ContentWriter flow = std::exchange(out_, ContentWriter());
+        std::vector<OpenBlock> blocks = std::exchange(blocks_, {});
+        const std::size_t tags = result_.tags.size();
+        const std::size_t headings = result_.headings.size();
+        OpenNotes();
+        Children(node, depth);
+        blocks_.clear();
+        result_.tags.resize(tags);
+        result_.headings.resize(headings);
+        const std::string_view id = Attribute(node, "id");
+        if (!id.empty()) result_.notes.push_back({std::string(id), out_.Take(), true});
+        out_ = std::move(flow);
+        blocks_ = std::move(blocks);
     }
 
     void Preformatted(const xmlNode* node, int depth) {
@@ -213,11 +269,17 @@ private:
         const std::optional<LinkCode> link =
             inLink_ || href.empty() ? std::nullopt : names_.LinkOf(href);
         if (!link) return Children(node, depth);
+        if (link->kind == kCodeNameLink) NoteReference(node, link->target);
         inLink_ = true;
         out_.SpanStart({kCodeStart, link->kind, link->target, 0});
         Children(node, depth);
         out_.Code({kSpanEnd, 0, 0});
         inLink_ = false;
+    }
+
+    void NoteReference(const xmlNode* node, char16_t tag) {
+        const bool marked = IsMarkedNoteReference(node);
+        if (marked || LooksLikeNoteReference(node)) result_.noteReferences.push_back({tag, marked});
     }
 
     void Row(const xmlNode* node, int depth) {
@@ -245,7 +307,9 @@ private:
 
     void Item(const xmlNode* node, int depth) {
         out_.Marker(Marker());
+        OpenNotes();
         Children(node, depth);
+        CloseNotes();
         out_.EndLine();
     }
 
@@ -259,6 +323,8 @@ private:
     ContentWriter out_;
     ContentText result_;
     std::vector<ListLevel> lists_;
+    std::vector<OpenBlock> blocks_;
+    std::vector<ContentNote> pendingNotes_;  // of the block element about to open
     int preformatted_ = 0;
     int cellsInRow_ = 0;
     int headingCount_ = 0;

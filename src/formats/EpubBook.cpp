@@ -26,6 +26,11 @@ constexpr std::size_t kLargestPicture = 48u << 20;
 constexpr std::size_t kPictureHeader = 256u << 10;
 constexpr std::size_t kLargestStyleSheet = 1u << 20;
 constexpr std::size_t kMostChapters = kFirstWebLink;
+// A note is shown in place up to this many units; a longer one is read where it stands.
+// One only guessed at from the look of its link is held to less: a long text behind a
+// link marked "1" is more likely a chapter than a note.
+constexpr std::size_t kLongestNote = 1u << 16;
+constexpr std::size_t kLongestGuessedNote = 2000;
 
 // The converter's view of one chapter's names.
 class ChapterNames final : public ContentNames {
@@ -38,6 +43,7 @@ public:
     std::optional<char16_t> PictureOf(std::string_view source) override {
         return book_.PictureOf(chapter_, source);
     }
+    bool IsNoteTarget(std::string_view id) override { return book_.IsNoteTarget(chapter_, id); }
 
 private:
     EpubBook& book_;
@@ -180,7 +186,44 @@ ContentText EpubBook::Convert(std::uint32_t chapter, bool& read) {
            archive_->Read(MemberOf(chapter), kLargestDocument, bytes) == MemberRead::kRead;
     if (!read) return {};
     ChapterNames names(*this, chapter);
-    return ContentToText(bytes, names, options_);
+    ContentText content = ContentToText(bytes, names, options_);
+    KeepNoteReferences(content.noteReferences);
+    return content;
+}
+
+void EpubBook::KeepNoteReferences(const std::vector<ContentNoteReference>& references) {
+    for (const ContentNoteReference& reference : references) noteTags_[reference.tag] |= reference.marked;
+}
+
+bool EpubBook::IsNoteTarget(std::uint32_t chapter, std::string_view id) {
+    const std::optional<char16_t> tag = tags_.NumberOf(chapter, id);
+    return tag && noteTags_.count(*tag) != 0;
+}
+
+// Converted again when references to notes were met since: their targets' texts are kept
+// only when they are known to be notes.
+const std::vector<ContentNote>& EpubBook::NotesOf(std::uint32_t chapter) {
+    if (!notes_ || notes_->chapter != chapter || notes_->noteTags != noteTags_.size()) {
+        bool read = false;
+        std::vector<ContentNote> notes = Convert(chapter, read).notes;
+        notes_ = ChapterNotes{chapter, noteTags_.size(), std::move(notes)};
+    }
+    return notes_->notes;
+}
+
+std::optional<std::u16string> EpubBook::NoteText(char16_t tag) {
+    const auto* place = tags_.PlaceOf(tag);
+    if (!place || place->first >= ChapterCount()) return std::nullopt;
+    // A copy: the conversion gives more tags, which may move the registry's own.
+    const auto [chapter, id] = *place;
+    for (const ContentNote& note : NotesOf(chapter)) {
+        if (note.id != id) continue;
+        const auto reference = noteTags_.find(tag);
+        const bool marked = note.marked || (reference != noteTags_.end() && reference->second);
+        if (note.text.size() > (marked ? kLongestNote : kLongestGuessedNote)) return std::nullopt;
+        return note.text;
+    }
+    return std::nullopt;
 }
 
 bool EpubBook::ChapterText(std::uint32_t index, std::u16string& text) {

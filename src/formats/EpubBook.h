@@ -43,6 +43,7 @@ public:
     bool PictureBytes(std::uint32_t entry, std::string& bytes) override;
     std::optional<std::uint32_t> ChapterOfTag(char16_t tag) const override;
     std::optional<std::string> WebAddress(std::uint32_t number) const override;
+    std::optional<std::u16string> NoteText(char16_t tag) override;
     std::string Language() const override { return package_.language; }
     bool SuggestsVertical() const override { return vertical_; }
     bool SetsLettersUpright() const override { return upright_; }
@@ -59,6 +60,7 @@ public:
     std::optional<char16_t> TagOf(std::uint32_t chapter, std::string_view id);
     std::optional<LinkCode> LinkOf(std::uint32_t chapter, std::string_view href);
     std::optional<char16_t> PictureOf(std::uint32_t chapter, std::string_view source);
+    bool IsNoteTarget(std::uint32_t chapter, std::string_view id);
 
 private:
     EpubBook() = default;
@@ -79,6 +81,8 @@ private:
     std::optional<std::u16string> TitleFromHeadings(std::uint32_t chapter, std::uint32_t offset);
     layout::PictureSize NaturalSize(const std::string& member) const;
     ContentText LoadedContent(std::uint32_t chapter);
+    void KeepNoteReferences(const std::vector<ContentNoteReference>& references);
+    const std::vector<ContentNote>& NotesOf(std::uint32_t chapter);
     using PlacedTags = std::map<std::uint32_t, std::vector<std::pair<char16_t, std::uint32_t>>>;
     std::uint32_t TagOffset(std::uint32_t chapter, const std::string& fragment, PlacedTags& placed);
 
@@ -102,6 +106,15 @@ private:
     std::vector<std::optional<std::uint32_t>> linkChapters_;  // of each link, by ChapterOf
     PlacedTags placedTags_;
     std::map<std::uint32_t, std::vector<ContentHeading>> headings_;
+    // The tags note references lead to, true for one a reference marked as a note's.
+    std::map<char16_t, bool> noteTags_;
+    // The notes of the chapter last asked for, converted while noteTags_ had that size.
+    struct ChapterNotes {
+        std::uint32_t chapter = 0;
+        std::size_t noteTags = 0;
+        std::vector<ContentNote> notes;
+    };
+    std::optional<ChapterNotes> notes_;
 };
 
 }  // namespace formats

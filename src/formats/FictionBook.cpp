@@ -119,7 +119,7 @@ private:
         for (const Division& division : divisions_) {
             source.package.spine.push_back(source.package.manifest.size());
             source.package.manifest.push_back({division.member, division.member, "application/xhtml+xml", {}});
-            source.members->Put(division.member, FictionDocument(division.first, division.last, 1, names));
+            source.members->Put(division.member, FictionDocument(division.first, division.last, 1, names, division.notes));
         }
     }
 
