@@ -7,6 +7,7 @@
 #include "formats/ContentWriter.h"
 #include "formats/HtmlEntities.h"
 #include "formats/NoteMarks.h"
+#include "formats/SelfContainedSvg.h"
 #include "formats/WritingMode.h"
 #include "formats/XmlDocument.h"
 #include "layout/InlineCodes.h"
@@ -112,8 +113,10 @@ private:
         NoteStart(node, OneOf(name, kBlocks));
         if (name == "br") return out_.Break();
         if (name == "hr") return Rule();
-        if (name == "img") return Picture(Attribute(node, "src"));
-        if (name == "image") return Picture(ImageHref(node));
+        if (name == "img") return Picture(Attribute(node, "src"), Attribute(node, "alt"));
+        if (name == "image") return Picture(ImageHref(node), {});
+        if (name == "svg") return Drawing(node, depth);
+        if (name == "figure") return Figure(node, depth);
         if (name == "rt" || name == "rtc") return Reading(node, depth);
         if (name == "a") return Anchor(node, depth);
         if (name == "td" || name == "th") return Cell(node, depth);
@@ -126,9 +129,14 @@ private:
     }
 
     void Block(const xmlNode* node, int depth) {
+        InBlock([&] { Children(node, depth); });
+    }
+
+    template <class Write>
+    void InBlock(const Write& write) {
         out_.EndLine();
         OpenNotes();
-        Children(node, depth);
+        write();
         CloseNotes();
         out_.EndLine();
     }
@@ -246,10 +254,34 @@ private:
         out_.Code({kCodeStart, kCodeMark, kMarkRule, 0, 0});
     }
 
-    void Picture(std::string_view source) {
-        if (source.empty()) return;
-        if (const std::optional<char16_t> entry = names_.PictureOf(source))
-            out_.Shown({kCodeStart, kCodePicture, *entry, 0});
+    // A picture the book cannot show is its alt text, set off in brackets as a text
+    // browser shows it.
+    void Picture(std::string_view source, std::string_view alt) {
+        const std::optional<char16_t> entry =
+            source.empty() ? std::nullopt : names_.PictureOf(source);
+        if (entry) return out_.Shown({kCodeStart, kCodePicture, *entry, 0});
+        if (alt.find_first_not_of(" \t\r\n") == std::string_view::npos) return;
+        out_.Text(u"[", false);
+        Text(alt);
+        out_.Text(u"]", false);
+    }
+
+    // An SVG drawing in the document is a picture; its text is the drawing's, not the
+    // page's. One the book cannot draw leaves its text.
+    void Drawing(const xmlNode* node, int depth) {
+        if (const std::optional<char16_t> entry = names_.InlinePictureOf(StandaloneSvg(node)))
+            return out_.Shown({kCodeStart, kCodePicture, *entry, 0});
+        Children(node, depth);
+    }
+
+    // The caption goes under the figure, wherever the markup puts it.
+    void Figure(const xmlNode* node, int depth) {
+        if (depth > kDeepestElement) return Block(node, depth);
+        InBlock([&] {
+            for (const bool captions : {false, true})
+                for (const xmlNode* child = node->children; child; child = child->next)
+                    if (IsElement(child, "figcaption") == captions) Node(child, depth + 1);
+        });
     }
 
     static std::string_view ImageHref(const xmlNode* node) {

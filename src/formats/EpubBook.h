@@ -16,6 +16,8 @@
 #include "formats/EpubArchive.h"
 #include "formats/EpubContents.h"
 #include "formats/EpubPackage.h"
+#include "formats/ImageSize.h"
+#include "formats/SvgSize.h"
 #include "formats/NameNumbers.h"
 #include "formats/TagRegistry.h"
 
@@ -60,6 +62,7 @@ public:
     std::optional<char16_t> TagOf(std::uint32_t chapter, std::string_view id);
     std::optional<LinkCode> LinkOf(std::uint32_t chapter, std::string_view href);
     std::optional<char16_t> PictureOf(std::uint32_t chapter, std::string_view source);
+    std::optional<char16_t> InlinePictureOf(std::uint32_t chapter, std::string markup);
     bool IsNoteTarget(std::uint32_t chapter, std::string_view id);
 
 private:
@@ -79,7 +82,18 @@ private:
     // The headings of `chapter`, converted on the first call for it.
     const std::vector<ContentHeading>& HeadingsOf(std::uint32_t chapter);
     std::optional<std::u16string> TitleFromHeadings(std::uint32_t chapter, std::uint32_t offset);
-    layout::PictureSize NaturalSize(const std::string& member) const;
+    struct NaturalPicture {
+        std::optional<ImageSize> pixels;  // of a raster picture
+        std::optional<SvgSize> svg;       // of a drawing, whose pixels follow the column
+    };
+    NaturalPicture NaturalSize(const std::string& key) const;
+    // The member a picture of `member` is drawn from: itself, or the first of its manifest
+    // fallbacks of a type drawn; null when the manifest does not list it.
+    const std::string* DrawnMember(const std::string& member) const;
+    bool IsDrawn(char16_t entry) const;
+    // Null for an entry not given.
+    const NaturalPicture* NaturalOf(std::uint32_t entry) const;
+    bool PictureSource(const std::string& key, std::size_t limit, std::string& bytes) const;
     ContentText LoadedContent(std::uint32_t chapter);
     void KeepNoteReferences(const std::vector<ContentNoteReference>& references);
     const std::vector<ContentNote>& NotesOf(std::uint32_t chapter);
@@ -93,8 +107,9 @@ private:
     TagRegistry tags_;
     std::map<std::string, std::uint32_t, std::less<>> chapters_;  // member: chapter
     NameNumbers<std::string> webAddresses_{0x10000 - kFirstWebLink};
-    NameNumbers<std::string> pictures_{0x10000};  // members, by entry
-    mutable std::vector<std::optional<layout::PictureSize>> naturalSizes_;
+    // Members, data: URLs and drawings written inside chapters, by entry.
+    NameNumbers<std::string> pictures_{0x10000};
+    mutable std::vector<std::optional<NaturalPicture>> naturalSizes_;
     std::int32_t fitWidth_ = 0;
     std::int32_t fitHeight_ = 0;
     bool vertical_ = false;

@@ -60,7 +60,8 @@ void ReadManifest(const xmlNode* manifest, const std::string& member, EpubPackag
         if (!target || target->member.empty()) continue;
         package.manifest.push_back({std::string(Attribute(node, "id")), target->member,
                                     std::string(Attribute(node, "media-type")),
-                                    std::string(Attribute(node, "properties"))});
+                                    std::string(Attribute(node, "properties")),
+                                    std::string(Attribute(node, "fallback"))});
     }
 }
 

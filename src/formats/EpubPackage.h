@@ -19,6 +19,7 @@ struct EpubItem {
     std::string member;  // the stored name in the archive
     std::string mediaType;
     std::string properties;
+    std::string fallback;  // the id of the item to use when this one cannot be; "" when none
 };
 
 struct EpubPackage {

@@ -17,6 +17,9 @@ struct EpubTarget {
 // (a web address, mailto:) and for a path that climbs out of the archive.
 std::optional<EpubTarget> ResolveHref(std::string_view base, std::string_view href);
 
+// "%41" as "A"; a '%' without two hex digits after it stays as it is.
+std::string PercentDecoded(std::string_view text);
+
 // An address with a scheme the desktop's browser opens: http, https.
 bool IsWebAddress(std::string_view href);
 

@@ -13,6 +13,7 @@
 #include "resources/StringTable.h"
 #include "formats/LinkCodes.h"
 #include "support/EpubWriter.h"
+#include "support/PngHead.h"
 
 namespace {
 
@@ -22,12 +23,7 @@ using epub_testing::EpubFixture;
 using formats_testing::LinksOf;
 using namespace layout;
 
-std::string PngHead(std::uint32_t w, std::uint32_t h) {
-    std::string b("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
-    for (std::uint32_t v : {w, h})
-        for (int shift : {24, 16, 8, 0}) b.push_back(static_cast<char>(v >> shift));
-    return b + std::string(5, '\0');
-}
+using testing_support::PngHead;
 
 EpubFixture ThreeChapters() {
     EpubFixture fixture;
@@ -255,13 +251,17 @@ TEST_F(EpubBook, PicturesThatCannotBeReadTakeNoRoom) {
                     {"OEBPS/img/b.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90000\" height=\"9\"/>"},
                     {"OEBPS/img/c.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 300 150\"/>"},
                     {"OEBPS/img/d.svg", "<svg"}};
+    for (const char* name : {"a.png", "b.svg", "c.svg", "d.svg"})
+        fixture.manifestItems += std::string("<item id=\"") + name + "\" href=\"img/" + name + "\" media-type=\"" +
+                                 (std::string_view(name).ends_with("png") ? "image/png" : "image/svg+xml") + "\"/>";
     ASSERT_TRUE(Open(fixture, 2));
     formats::PackagePictures pictures(doc);
     std::vector<std::int32_t> widths;
     for (std::size_t i = 0; i + 3 < Text().size(); ++i)
         if (Text()[i] == kCodeStart && Text()[i + 1] == kCodePicture)
             widths.push_back(pictures.SizeOf(Text()[i + 2]).width);
-    EXPECT_EQ(widths, (std::vector<std::int32_t>{0, 0, 300, 0}));
+    // Bytes that are no picture place none; a drawing too large for any page takes no room.
+    EXPECT_EQ(widths, (std::vector<std::int32_t>{0, 300}));
 }
 
 TEST_F(EpubBook, TheCoverIsTheFirstPage) {
