@@ -39,42 +39,48 @@ class Rewriter {
 public:
     explicit Rewriter(const SvgReferenceResolver& resolve) : resolve_(resolve) {}
 
-    void Element(xmlNode* node, int depth) {
+    // False for an element that is nothing without the reference it lost (an image).
+    bool Element(xmlNode* node, int depth) {
+        bool kept = true;
         for (xmlAttr* attribute = node->properties; attribute;) {
             xmlAttr* next = attribute->next;
-            if (IsReference(attribute)) Reference(attribute);
+            if (IsReference(attribute) && !Reference(attribute)) {
+                xmlRemoveProp(attribute);
+                kept = false;
+            }
             attribute = next;
         }
-        if (depth >= kDeepestElement) return RemoveChildren(node);
+        if (!kept && (IsElement(node, "image") || IsElement(node, "feImage"))) return false;
+        if (depth >= kDeepestElement) {
+            RemoveChildren(node);
+            return true;
+        }
         for (xmlNode* child = node->children; child;) {
             xmlNode* next = child->next;
-            if (child->type == XML_ELEMENT_NODE)
-                Element(child, depth + 1);
-            else if (child->type == XML_PI_NODE || child->type == XML_ENTITY_REF_NODE)
+            if ((child->type == XML_ELEMENT_NODE && !Element(child, depth + 1)) || child->type == XML_PI_NODE ||
+                child->type == XML_ENTITY_REF_NODE)
                 Remove(child);
             child = next;
         }
+        return true;
     }
 
 private:
     // A fragment of the drawing itself and a raster data: URL stay; a picture of the book
-    // is put in; anything else goes.
-    void Reference(xmlAttr* attribute) {
+    // is put in; anything else goes (false).
+    bool Reference(xmlAttr* attribute) {
         const std::string href = Value(attribute);
-        if (href.starts_with('#')) return;
+        if (href.starts_with('#')) return true;
         if (IsDataUrl(href)) {
             const std::optional<DataUrl> data = ReadDataUrl(href, kLargestPicture);
-            if (!data || !RasterType(data->bytes)) xmlRemoveProp(attribute);
-            return;
+            return data && RasterType(data->bytes);
         }
         const std::optional<std::string> bytes = resolve_(href);
         const std::optional<std::string_view> type = bytes ? RasterType(*bytes) : std::nullopt;
-        if (!type) {
-            xmlRemoveProp(attribute);
-            return;
-        }
+        if (!type) return false;
         const std::string url = "data:" + std::string(*type) + ";base64," + EncodeBase64(*bytes);
         xmlNodeSetContent(reinterpret_cast<xmlNode*>(attribute), BAD_CAST url.c_str());
+        return true;
     }
 
     static void Remove(xmlNode* node) {
