@@ -36,11 +36,6 @@ std::size_t InlineMarkupAt(const std::string& key) {
     return second == std::string::npos ? key.size() : second + 1;
 }
 
-// The media types of pictures drawn; others are drawn as their fallback, when they have one.
-bool IsDrawnType(std::string_view mediaType) {
-    return mediaType == "image/png" || mediaType == "image/jpeg" || mediaType == "image/gif" ||
-           mediaType == "image/webp" || mediaType == "image/svg+xml" || mediaType == "image/bmp";
-}
 constexpr std::size_t kMostChapters = kFirstWebLink;
 // A note is shown in place up to this many units; a longer one is read where it stands.
 // One only guessed at from the look of its link is held to less: a long text behind a
@@ -76,6 +71,34 @@ layout::PictureSize Fitted(layout::PictureSize size, std::int32_t width, std::in
             std::max(1, static_cast<std::int32_t>(size.height * scale))};
 }
 
+// "a/b/c.xhtml" as "a/b/", "c.xhtml" as "".
+std::string FolderOf(std::string_view member) {
+    const std::size_t slash = member.rfind('/');
+    return std::string(slash == std::string_view::npos ? std::string_view() : member.substr(0, slash + 1));
+}
+
+std::string PercentEscaped(char c) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    return {'%', kHex[(c >> 4) & 15], kHex[c & 15]};
+}
+
+// A picture in the spine is a page that shows it: a document of that picture alone, whose
+// reference resolves against the picture's own member.
+std::string PicturePage(std::string_view member) {
+    const std::size_t slash = member.rfind('/');
+    std::string name(slash == std::string_view::npos ? member : member.substr(slash + 1));
+    std::string escaped;
+    for (char c : name) {
+        if (c == '&') escaped += "&amp;";
+        else if (c == '"') escaped += "&quot;";
+        else if (c == '<') escaped += "&lt;";
+        else if (c == '%' || c == '#' || c == '?') escaped += PercentEscaped(c);
+        else escaped += c;
+    }
+    return "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><img src=\"" + escaped +
+           "\" alt=\"\"/></body></html>";
+}
+
 std::u16string UnreadableChapter() {
     // Book text: the same in every interface language, so offsets into it never move.
     return platform::Utf8ToUtf16(resources::LoadString(resources::kStrChapterUnreadable));
@@ -104,6 +127,7 @@ EpubOpen EpubBook::OpenPackage(std::unique_ptr<BookMembers> members, EpubPackage
 }
 
 EpubOpen EpubBook::Finish(std::unique_ptr<EpubBook> opened, std::unique_ptr<EpubBook>& book) {
+    opened->options_.language = opened->package_.language;
     opened->DropMissingChapters();
     if (opened->package_.spine.empty()) return EpubOpen::kNoChapters;
     opened->FindWritingMode();
@@ -148,8 +172,8 @@ void EpubBook::DropMissingChapters() {
     std::vector<std::size_t> kept;
     for (const std::size_t item : package_.spine) {
         const std::string& member = package_.manifest[item].member;
-        if (!archive_->Has(member) || chapters_.count(member) || kept.size() >= kMostChapters)
-            continue;
+        if (!archive_->Has(member) || kept.size() >= kMostChapters) continue;
+        // A link to a member listed twice leads to its first place in the spine.
         chapters_.emplace(member, static_cast<std::uint32_t>(kept.size()));
         kept.push_back(item);
     }
@@ -201,11 +225,17 @@ std::optional<std::uint32_t> EpubBook::ChapterOf(const std::string& member) cons
 
 ContentText EpubBook::Convert(std::uint32_t chapter, bool& read) {
     std::string bytes;
-    read = chapter < ChapterCount() &&
-           archive_->Read(MemberOf(chapter), kLargestDocument, bytes) == MemberRead::kRead;
+    if (chapter < ChapterCount() && IsPictureType(package_.manifest[package_.spine[chapter]].mediaType)) {
+        read = archive_->Has(MemberOf(chapter));
+        bytes = PicturePage(MemberOf(chapter));
+    } else {
+        read = chapter < ChapterCount() &&
+               archive_->Read(MemberOf(chapter), kLargestDocument, bytes) == MemberRead::kRead;
+    }
     if (!read) return {};
     ChapterNames names(*this, chapter);
     ContentText content = ContentToText(bytes, names, options_);
+    if (content.repaired) repaired_.insert(chapter);
     KeepNoteReferences(content.noteReferences);
     return content;
 }
@@ -317,7 +347,7 @@ const std::string* EpubBook::DrawnMember(const std::string& member) const {
     if (listed == package_.manifest.end()) return nullptr;
     const EpubItem* item = &*listed;
     // A chain no longer than the manifest: one that loops ends at its start.
-    for (std::size_t steps = 0; !IsDrawnType(item->mediaType) && !item->fallback.empty() &&
+    for (std::size_t steps = 0; !IsPictureType(item->mediaType) && !item->fallback.empty() &&
                                 steps < package_.manifest.size();
          ++steps) {
         const auto next = std::find_if(package_.manifest.begin(), package_.manifest.end(),
@@ -325,7 +355,7 @@ const std::string* EpubBook::DrawnMember(const std::string& member) const {
         if (next == package_.manifest.end()) break;
         item = &*next;
     }
-    return IsDrawnType(item->mediaType) ? &item->member : &listed->member;
+    return IsPictureType(item->mediaType) ? &item->member : &listed->member;
 }
 
 // Whatever the column: a drawing sized in percent of it has no pixels before it is known.
@@ -460,8 +490,30 @@ const std::vector<EpubContentsLink>& EpubBook::ContentsLinks() {
     if (links_->empty() && !package_.ncxMember.empty() &&
         archive_->Read(package_.ncxMember, kLargestDocument, bytes) == MemberRead::kRead)
         *links_ = ReadNcx(bytes, package_.ncxMember);
-    for (const EpubContentsLink& link : *links_) linkChapters_.push_back(ChapterOf(link.member));
+    std::string folder;  // of the last entry that led to a chapter
+    for (const EpubContentsLink& link : *links_) {
+        linkChapters_.push_back(ChapterOfContentsLink(link.member, folder));
+        if (linkChapters_.back()) folder = FolderOf(MemberOf(*linkChapters_.back()));
+    }
     return *links_;
+}
+
+// An entry that names a member the book lacks, written relative to the wrong folder, leads
+// to the chapter of that file name: the one in the folder the entries before it led into,
+// else the first in the spine.
+std::optional<std::uint32_t> EpubBook::ChapterOfContentsLink(const std::string& member,
+                                                             std::string_view folder) const {
+    if (const std::optional<std::uint32_t> chapter = ChapterOf(member)) return chapter;
+    if (archive_->Has(member)) return std::nullopt;
+    const std::string name = "/" + member.substr(member.rfind('/') + 1);
+    std::optional<std::uint32_t> first;
+    for (std::uint32_t chapter = 0; chapter < ChapterCount(); ++chapter) {
+        const std::string& candidate = MemberOf(chapter);
+        if (!candidate.ends_with(name) && candidate != name.substr(1)) continue;
+        if (FolderOf(candidate) == folder) return chapter;
+        if (!first) first = chapter;
+    }
+    return first;
 }
 
 const std::vector<ContentHeading>& EpubBook::HeadingsOf(std::uint32_t chapter) {

@@ -15,14 +15,13 @@
 #include "formats/SelfContainedSvg.h"
 #include "formats/SvgSize.h"
 #include "layout/InlineCodes.h"
-#include "support/EpubWriter.h"
-#include "support/PngHead.h"
+#include "support/EpubBookFixture.h"
 
 namespace {
 
 using namespace layout;
 
-using testing_support::PngHead;
+using epub_testing::PngHead;
 
 std::string Svg(const std::string& attributes, const std::string& content = "") {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" " + attributes +
@@ -148,7 +147,7 @@ TEST(SelfContainedSvg, KeepsOnlyWhatTheBookHolds) {
     EXPECT_FALSE(formats::SelfContainedSvg("<html/>", [](std::string_view) { return std::nullopt; }));
 }
 
-class BookPictures : public book_test::BookFixture {
+class BookPictures : public epub_testing::EpubBookFixture {
 protected:
     bool Open(const std::string& markup, const std::string& manifestItems,
               std::vector<archive_testing::ZipMemberSpec> members) {
@@ -156,11 +155,8 @@ protected:
         fixture.chapters = {{"text/one.xhtml", markup, "One"}};
         fixture.manifestItems = manifestItems;
         fixture.members = std::move(members);
-        const std::string path = dir.File("book.epub");
-        EXPECT_TRUE(epub_testing::WriteEpub(path, fixture));
-        return LoadPath(path);
+        return EpubBookFixture::Open(fixture);
     }
-    formats::ChapterBook& Book() { return *doc.chapterBook; }
     // The entries of the pictures the text places, in order.
     std::vector<char16_t> Pictures() const {
         std::vector<char16_t> entries;

@@ -9,7 +9,7 @@
 #include "book/BookFixture.h"
 #include "formats/ChapterBook.h"
 #include "formats/LinkCodes.h"
-#include "support/EpubWriter.h"
+#include "support/EpubBookFixture.h"
 #include "view/NoteParagraphs.h"
 
 namespace {
@@ -26,20 +26,12 @@ std::u16string Flat(const std::u16string& note) {
     return flat;
 }
 
-class NotesInPlace : public book_test::BookFixture {
+class NotesInPlace : public epub_testing::EpubBookFixture {
 protected:
     bool OpenEpub(const std::string& first, const std::string& second) {
         epub_testing::EpubFixture fixture;
         fixture.chapters = {{"one.xhtml", first, "One"}, {"two.xhtml", second, "Two"}};
-        const std::string path = dir.File("book.epub");
-        EXPECT_TRUE(epub_testing::WriteEpub(path, fixture));
-        return LoadPath(path);
-    }
-    formats::ChapterBook& Book() { return *doc.chapterBook; }
-    std::u16string ChapterText(std::uint32_t chapter) {
-        std::u16string text;
-        Book().ChapterText(chapter, text);
-        return text;
+        return Open(fixture);
     }
     // The note behind the first link of chapter 0, flattened.
     std::optional<std::u16string> FirstLinksNote() {
