@@ -118,4 +118,19 @@ TEST_F(NotesInPlace, AFictionBookNoteLinkLeadsToItsSectionInTheNotesBody) {
     EXPECT_FALSE(Book().NoteText(links[1].second));  // a section of the main body
 }
 
+// Made from one EPUB by a converter: the MOBI keeps no note semantics, the AZW3 its own.
+TEST_F(NotesInPlace, TheFootnoteOfTheSampleMobiAndAzw3Books) {
+    for (const char* name : {"learning.mobi", "learning.azw3"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Load(testing_support::ReadFile(std::string(QUIREL_TEST_DATA_DIR) + "/" + name), 1, name));
+        std::optional<std::u16string> note;
+        for (std::uint32_t chapter = 0; chapter < Book().ChapterCount() && !note; ++chapter)
+            for (const auto& [kind, target] : LinksOf(ChapterText(chapter)))
+                if (!note && kind == layout::kCodeNameLink) note = Book().NoteText(target);
+        ASSERT_TRUE(note);
+        EXPECT_NE(Flat(*note).find(u"这是一个脚注"), std::u16string::npos);
+        doc.Close();
+    }
+}
+
 }  // namespace
