@@ -321,27 +321,27 @@ std::optional<LinkCode> EpubBook::LinkOf(std::uint32_t chapter, std::string_view
 }
 
 // A data: URL and an inline drawing are their own keys; a member is drawn when the
-// manifest lists it, as what its fallbacks come to; a picture of no size is none.
+// manifest lists it, as what its fallbacks come to. Whether a picture is drawn is known
+// without reading it (a chapter is converted for its contents too), but for a type that is
+// none of the core pictures', which only its bytes can tell.
 std::optional<char16_t> EpubBook::PictureOf(std::uint32_t chapter, std::string_view source) {
-    std::optional<char16_t> entry;
     if (IsDataUrl(source)) {
-        entry = pictures_.NumberOf(std::string(source));
-    } else {
-        const std::optional<EpubTarget> target = ResolveHref(MemberOf(chapter), source);
-        const std::string* member = target ? DrawnMember(target->member) : nullptr;
-        if (member && archive_->Has(*member)) entry = pictures_.NumberOf(*member);
+        if (!ReadDataUrl(source, kLargestPicture)) return std::nullopt;
+        return pictures_.NumberOf(std::string(source));
     }
-    if (!entry || !IsDrawn(*entry)) return std::nullopt;
+    const std::optional<EpubTarget> target = ResolveHref(MemberOf(chapter), source);
+    const EpubItem* item = target ? DrawnItem(target->member) : nullptr;
+    if (!item || !archive_->Has(item->member)) return std::nullopt;
+    const std::optional<char16_t> entry = pictures_.NumberOf(item->member);
+    if (!entry || (!IsPictureType(item->mediaType) && !IsDrawn(*entry))) return std::nullopt;
     return entry;
 }
 
 std::optional<char16_t> EpubBook::InlinePictureOf(std::uint32_t chapter, std::string markup) {
-    const std::optional<char16_t> entry = pictures_.NumberOf(kInlineKey + MemberOf(chapter) + kInlineKey + markup);
-    if (!entry || !IsDrawn(*entry)) return std::nullopt;
-    return entry;
+    return pictures_.NumberOf(kInlineKey + MemberOf(chapter) + kInlineKey + markup);
 }
 
-const std::string* EpubBook::DrawnMember(const std::string& member) const {
+const EpubItem* EpubBook::DrawnItem(const std::string& member) const {
     const auto listed = std::find_if(package_.manifest.begin(), package_.manifest.end(),
                                      [&](const EpubItem& item) { return item.member == member; });
     if (listed == package_.manifest.end()) return nullptr;
@@ -355,10 +355,9 @@ const std::string* EpubBook::DrawnMember(const std::string& member) const {
         if (next == package_.manifest.end()) break;
         item = &*next;
     }
-    return IsPictureType(item->mediaType) ? &item->member : &listed->member;
+    return IsPictureType(item->mediaType) ? item : &*listed;
 }
 
-// Whatever the column: a drawing sized in percent of it has no pixels before it is known.
 bool EpubBook::IsDrawn(char16_t entry) const {
     const NaturalPicture* natural = NaturalOf(entry);
     return natural && (natural->pixels || natural->svg);
@@ -400,7 +399,7 @@ bool EpubBook::PictureBytes(std::uint32_t entry, std::string& bytes) {
     std::optional<std::string> drawing = SelfContainedSvg(bytes, [&](std::string_view href) -> std::optional<std::string> {
         const std::optional<EpubTarget> target = base.empty() ? std::nullopt : ResolveHref(base, href);
         std::string picture;
-        if (!target || !DrawnMember(target->member) ||
+        if (!target || !DrawnItem(target->member) ||
             archive_->Read(target->member, kLargestPicture, picture) != MemberRead::kRead)
             return std::nullopt;
         return picture;

@@ -93,9 +93,9 @@ private:
         std::optional<SvgSize> svg;       // of a drawing, whose pixels follow the column
     };
     NaturalPicture NaturalSize(const std::string& key) const;
-    // The member a picture of `member` is drawn from: itself, or the first of its manifest
+    // The manifest item a picture of `member` is drawn from: its own, or the first of its
     // fallbacks of a type drawn; null when the manifest does not list it.
-    const std::string* DrawnMember(const std::string& member) const;
+    const EpubItem* DrawnItem(const std::string& member) const;
     bool IsDrawn(char16_t entry) const;
     // Null for an entry not given.
     const NaturalPicture* NaturalOf(std::uint32_t entry) const;
