@@ -149,10 +149,8 @@ private:
     // A note element's text is kept whole; an inline one's (an anchor carrying a note's
     // id) is the block around it.
     void NoteStart(const xmlNode* node, bool block) {
-        const std::optional<char16_t> tag = Tag(node);
-        if (!tag) return;
-        std::string_view id = Attribute(node, "id");
-        if (id.empty()) id = Attribute(node, "name");
+        const std::string_view id = ElementId(node);
+        if (id.empty()) return;
         const bool marked = IsMarkedNote(node);
         if (!marked && !names_.IsNoteTarget(id)) return;
         ContentNote note{std::string(id), {}, marked};
@@ -235,10 +233,14 @@ private:
 
     // Older books mark their anchors as <a name="...">.
     std::optional<char16_t> Tag(const xmlNode* node) {
-        std::string_view id = Attribute(node, "id");
-        if (id.empty() && IsElement(node, "a")) id = Attribute(node, "name");
+        const std::string_view id = ElementId(node);
         if (id.empty()) return std::nullopt;
         return names_.TagOf(id);
+    }
+
+    static std::string_view ElementId(const xmlNode* node) {
+        const std::string_view id = Attribute(node, "id");
+        return id.empty() && IsElement(node, "a") ? Attribute(node, "name") : id;
     }
 
     // A heading is a name tag over its text, which draws it in the name colour, and its tag
