@@ -19,7 +19,9 @@
 
 #include "app/BookList.h"
 #include "app/CZipChooser.h"
+#include "app/DeleteToTrash.h"
 #include "app/FloatMenu.h"
+#include "app/OpenCommands.h"
 #include "app/PageBox.h"
 #include "app/PaintTiming.h"
 #include "resources/DesktopTexts.h"
@@ -31,6 +33,7 @@
 #include "book/OpenFailure.h"
 #include "app/PageView.h"
 #include "app/StallWatch.h"
+#include "platform/qt/Trash.h"
 #include "platform/ForegroundFirst.h"
 #include "platform/PhaseTimer.h"
 #include "platform/Services.h"
@@ -338,7 +341,8 @@ void CReaderWnd::OnBookListEvent(int code, const QString& path) {
         case kEventItemDeleted: {
             std::string bookPath = path.toStdString();
             if (bookPath.find('.') != std::string::npos)
-                std::remove(book::SideFilePath(bookPath).c_str());
+                platform::qt::MoveToTrash(book::SideFilePath(bookPath));
+            openCommands_->Forget(bookPath);
             if (fullScreenMode_) ApplyFullScreen(false);
             break;
         }
@@ -493,12 +497,12 @@ void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
 }
 
 void CReaderWnd::OnDeleteBook() {
-    auto answer = resources::ShowMessage(kStrDeleteThisBook, platform::MessageIcon::Question,
-                                        platform::MessageButtons::YesNo);
-    if (answer != platform::MessageAnswer::Yes) return;
+    if (!AskDeleteToTrash()) return;
     CloseBook(false, true);
-    book::DeleteBookFiles(Settings().LastFile, session_.sideFilePath());
-    session_.annotations().RemoveSideFiles();
+    std::vector<std::string> sideFiles = session_.annotations().SideFilePaths();
+    sideFiles.push_back(session_.sideFilePath());
+    const std::string book = Settings().LastFile;
+    if (MoveBookToTrash(book, sideFiles)) openCommands_->Forget(book);
     // The member is gone: OK and Select Book lead to the book list, not back into the archive.
     archivePath_.clear();
     ShowBookList(true, true);
@@ -596,12 +600,15 @@ void CReaderWnd::keyPressEvent(QKeyEvent* event) {
         return;
     }
     switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
+        // The action key is Backspace on the desktop, as in a browser: Enter, pressed by
+        // habit, reads on.
+        case Qt::Key_Backspace:
             if (Settings().ActionKey) OnCommand(kCmdLastLink);
             break;
         case Qt::Key_Up:
         case Qt::Key_PageUp: OnCommand(kCmdPrevPage); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
         case Qt::Key_Down:
         case Qt::Key_PageDown:
         case Qt::Key_Space: OnCommand(kCmdNextPage); break;
