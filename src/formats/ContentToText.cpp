@@ -34,6 +34,10 @@ constexpr std::array kBlocks{
     std::string_view("address"), std::string_view("caption"), std::string_view("body"),
     std::string_view("center"),  std::string_view("tbody"),   std::string_view("thead")};
 
+// What a drawing holds that draws nothing.
+constexpr std::array kDrawingWords{std::string_view("title"), std::string_view("desc"),
+                                   std::string_view("metadata")};
+
 template <std::size_t N>
 bool OneOf(std::string_view name, const std::array<std::string_view, N>& names) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -301,10 +305,23 @@ private:
 
     // An SVG drawing in the document is a picture; its text is the drawing's, not the
     // page's. One the book cannot draw leaves its text.
+    // A drawing of one image only (the way books frame their cover) is that image, which
+    // is then the same picture wherever the book shows it.
     void Drawing(const xmlNode* node, int depth) {
+        if (const xmlNode* image = OnlyImage(node)) return Picture(ImageHref(image), {});
         if (const std::optional<char16_t> entry = names_.InlinePictureOf(StandaloneSvg(node)))
             return out_.Shown({kCodeStart, kCodePicture, *entry, 0});
         Children(node, depth);
+    }
+
+    static const xmlNode* OnlyImage(const xmlNode* svg) {
+        const xmlNode* image = nullptr;
+        for (const xmlNode* child = svg->children; child; child = child->next) {
+            if (child->type != XML_ELEMENT_NODE || OneOf(LocalName(child), kDrawingWords)) continue;
+            if (image || !IsElement(child, "image")) return nullptr;
+            image = child;
+        }
+        return image;
     }
 
     // The caption goes under the figure, wherever the markup puts it.

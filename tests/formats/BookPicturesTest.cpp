@@ -214,6 +214,19 @@ TEST_F(BookPictures, DataUrlsAndDrawingsInsideTheChapterArePictures) {
     EXPECT_NE(Text().find(u"[Broken]"), std::u16string::npos);
 }
 
+// The way books frame their cover: a drawing of the one image, which is then the cover
+// picture itself, and not shown a second time before the chapter.
+TEST_F(BookPictures, ADrawingOfOneImageIsThatImage) {
+    const std::string png = PngHead(600, 800);
+    ASSERT_TRUE(Open(Svg("width=\"100%\" height=\"100%\" viewBox=\"0 0 600 800\"",
+                         "<title>Cover</title><image width=\"600\" height=\"800\" xlink:href=\"../img/cover.png\"/>"),
+                     "<item id=\"c\" href=\"img/cover.png\" media-type=\"image/png\" properties=\"cover-image\"/>",
+                     {{"OEBPS/img/cover.png", png}}));
+    const std::vector<char16_t> pictures = Pictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(Bytes(pictures[0]), png);
+}
+
 TEST_F(BookPictures, AFiguresCaptionGoesUnderIt) {
     ASSERT_TRUE(Open("<figure><figcaption>Caption</figcaption><img src=\"../img/p.png\"/></figure><p>After</p>",
                      "<item id=\"p\" href=\"img/p.png\" media-type=\"image/png\"/>",
