@@ -6,9 +6,11 @@
 #include "app/CReaderWnd.h"
 #include "app/NotePopup.h"
 #include "app/PageView.h"
+#include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtFont.h"
 #include "view/NoteParagraphs.h"
 #include "platform/Services.h"
+#include "settings/ReaderSettings.h"
 #include "resources/CommandIds.h"
 #include "resources/StringTable.h"
 #include "resources/ShowMessage.h"
@@ -55,7 +57,10 @@ bool CReaderWnd::ShowNote(bool toChapter, std::uint32_t target, QPoint at) {
     if (paragraphs.empty()) return false;
     platform::FontChoice font = Layout().fonts().mainFont;
     font.rotated = false;
-    NotePopup::Show(this, paragraphs, platform::qt::MakeQFont(font), at,
+    const settings::ReaderSettings& colours = settings::ReaderSettings::Instance();
+    const NoteLook look{platform::qt::MakeQFont(font), platform::qt::ToQColor(colours.FontCRef),
+                        platform::qt::ToQColor(colours.BGCRef), platform::qt::ToQColor(colours.HyperCRef)};
+    NotePopup::Show(this, paragraphs, look, at,
                     [this, at](const view::NoteLink& link) { FollowLinkTo(link.toChapter, link.target, at); });
     return true;
 }

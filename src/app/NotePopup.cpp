@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -44,8 +45,8 @@ QString Html(const std::vector<view::NoteParagraph>& note) {
 }  // namespace
 
 NotePopup* NotePopup::Show(QWidget* parent, const std::vector<view::NoteParagraph>& note,
-                           const QFont& font, QPoint anchor, LinkChosen chosen) {
-    auto* popup = new NotePopup(parent, note, font, std::move(chosen));
+                           const NoteLook& look, QPoint anchor, LinkChosen chosen) {
+    auto* popup = new NotePopup(parent, note, look, std::move(chosen));
     popup->Place(anchor);
     popup->show();
     popup->label_->setFocus();
@@ -53,12 +54,19 @@ NotePopup* NotePopup::Show(QWidget* parent, const std::vector<view::NoteParagrap
 }
 
 NotePopup::NotePopup(QWidget* parent, const std::vector<view::NoteParagraph>& note,
-                     const QFont& font, LinkChosen chosen)
+                     const NoteLook& look, LinkChosen chosen)
     : QFrame(parent, Qt::Popup), chosen_(std::move(chosen)) {
     setObjectName("notePopup");
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_NoMouseReplay);
     setFrameShape(QFrame::Box);
+    const QFont& font = look.font;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, look.background);
+    colours.setColor(QPalette::WindowText, look.text);
+    colours.setColor(QPalette::Link, look.link);
+    setPalette(colours);
+    setAutoFillBackground(true);
     label_ = new QLabel(Html(note));
     label_->setObjectName("noteText");
     label_->setFont(font);
@@ -78,6 +86,8 @@ NotePopup::NotePopup(QWidget* parent, const std::vector<view::NoteParagraph>& no
     scroll->setWidget(label_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
+    label_->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);

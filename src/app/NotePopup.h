@@ -3,6 +3,7 @@
 // in the book's font, its own links live. Esc or a click elsewhere closes it (a click that
 // closes it does nothing else); it deletes itself once closed.
 
+#include <QColor>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
@@ -14,6 +15,14 @@
 
 namespace app {
 
+// How the page looks, which the note takes: its font and colours.
+struct NoteLook {
+    QFont font;
+    QColor text;
+    QColor background;
+    QColor link;
+};
+
 class NotePopup : public QFrame {
     Q_OBJECT
 public:
@@ -22,7 +31,7 @@ public:
     // Shown at once below `anchor` (global), moved inside the screen. `chosen` runs after
     // the pop-up closed, for a link of the note clicked.
     static NotePopup* Show(QWidget* parent, const std::vector<view::NoteParagraph>& note,
-                           const QFont& font, QPoint anchor, LinkChosen chosen);
+                           const NoteLook& look, QPoint anchor, LinkChosen chosen);
 
     QString text() const;
 
@@ -30,7 +39,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    NotePopup(QWidget* parent, const std::vector<view::NoteParagraph>& note, const QFont& font,
+    NotePopup(QWidget* parent, const std::vector<view::NoteParagraph>& note, const NoteLook& look,
               LinkChosen chosen);
     void Place(QPoint anchor);
 
