@@ -60,7 +60,10 @@ bool IsMarkedNoteReference(const xmlNode* link) {
 bool LooksLikeNoteReference(const xmlNode* link) {
     const std::string text = CollapsedText(link);
     if (!IsMark(text)) return false;
-    return Raised(link) || text.front() == '[' || !std::isdigit(static_cast<unsigned char>(text.front()));
+    constexpr std::array kClasses{std::string_view("footnote-ref"), std::string_view("noteref"),
+                                  std::string_view("footnote"), std::string_view("fnref")};
+    return Raised(link) || !std::isdigit(static_cast<unsigned char>(text.front())) ||
+           HasToken(Attribute(link, "class"), kClasses);
 }
 
 bool IsMarkedNote(const xmlNode* element) {

@@ -10,8 +10,8 @@ namespace formats {
 
 // A link the book marks as a note reference (noteref, doc-noteref, a FictionBook note link).
 bool IsMarkedNoteReference(const xmlNode* link);
-// A link whose whole text is a note's mark ("1", "[12]", "*", "†"), raised or bracketed:
-// the way books without semantics mark their note references.
+// A link whose whole text is a note's mark ("1", "[12]", "*", "†"), raised, bracketed or
+// of a note reference's class: the way books without semantics mark their references.
 bool LooksLikeNoteReference(const xmlNode* link);
 // An element the book marks as a footnote, endnote, rearnote or note.
 bool IsMarkedNote(const xmlNode* element);

@@ -68,6 +68,10 @@ TEST_F(NotesInPlace, LinksThatLeadToNotesAndTheNotesText) {
          u"3 A note of an old book."},
         {"a bracketed number in a MOBI-like flow", "<p>Text<a href=\"#b\">[4]</a>.</p><p id=\"b\">Bracketed note.</p>",
          "<p>Two</p>", u"Bracketed note."},
+        {"a number of a note reference's class", "<p>Text<a class=\"footnote-ref\" href=\"#c\">5</a>.</p>"
+         "<p id=\"c\">Classed note.</p>", "<p>Two</p>", u"Classed note."},
+        {"a plain number is followed", "<p>See <a href=\"#c\">5</a>.</p><p id=\"c\">Chapter five.</p>", "<p>Two</p>",
+         std::nullopt},
         {"a plain word link is followed", "<p><a href=\"two.xhtml#x\">there</a></p>", "<p id=\"x\">Target</p>",
          std::nullopt},
         {"a raised number to a heading is followed", "<p><sup><a href=\"two.xhtml#h\">2</a></sup></p>",
