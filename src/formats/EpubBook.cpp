@@ -326,7 +326,8 @@ std::optional<LinkCode> EpubBook::LinkOf(std::uint32_t chapter, std::string_view
 // none of the core pictures', which only its bytes can tell.
 std::optional<char16_t> EpubBook::PictureOf(std::uint32_t chapter, std::string_view source) {
     if (IsDataUrl(source)) {
-        if (!ReadDataUrl(source, kLargestPicture)) return std::nullopt;
+        const std::optional<DataUrl> data = ReadDataUrl(source, kLargestPicture);
+        if (!data || !data->mediaType.starts_with("image/")) return std::nullopt;
         return pictures_.NumberOf(std::string(source));
     }
     const std::optional<EpubTarget> target = ResolveHref(MemberOf(chapter), source);
