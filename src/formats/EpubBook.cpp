@@ -338,8 +338,11 @@ std::optional<char16_t> EpubBook::PictureOf(std::uint32_t chapter, std::string_v
     return entry;
 }
 
+// A drawing that says no size is none: its text is then the page's, as before drawings.
 std::optional<char16_t> EpubBook::InlinePictureOf(std::uint32_t chapter, std::string markup) {
-    return pictures_.NumberOf(kInlineKey + MemberOf(chapter) + kInlineKey + markup);
+    const std::optional<char16_t> entry = pictures_.NumberOf(kInlineKey + MemberOf(chapter) + kInlineKey + markup);
+    if (!entry || !IsDrawn(*entry)) return std::nullopt;
+    return entry;
 }
 
 const EpubItem* EpubBook::DrawnItem(const std::string& member) const {

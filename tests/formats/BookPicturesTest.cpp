@@ -200,6 +200,7 @@ TEST_F(BookPictures, DataUrlsAndDrawingsInsideTheChapterArePictures) {
     const std::string png = PngHead(64, 32);
     ASSERT_TRUE(Open("<p><img src=\"data:image/png;base64," + formats::EncodeBase64(png) + "\"/></p>"
                      "<p>" + Svg("width=\"50%\" viewBox=\"0 0 100 25\"", "<text>Drawn words</text>") + "</p>"
+                     "<p>" + Svg("style=\"width: 3em\"", "<text>Sizeless words</text>") + "</p>"
                      "<p><img src=\"data:image/png;base64,%%%\" alt=\"Broken\"/></p>"
                      "<p><img src=\"data:text/html,%3Cp%3E\" alt=\"Page\"/></p>",
                      "", {}));
@@ -212,6 +213,7 @@ TEST_F(BookPictures, DataUrlsAndDrawingsInsideTheChapterArePictures) {
     EXPECT_EQ(Book().SizeOf(pictures[1]).height, 50);
     EXPECT_TRUE(Bytes(pictures[1]).starts_with("<svg"));
     EXPECT_EQ(Text().find(u"Drawn words"), std::u16string::npos);  // the drawing's, not the page's
+    EXPECT_NE(Text().find(u"Sizeless words"), std::u16string::npos);  // no picture, so the page's
     EXPECT_NE(Text().find(u"[Broken]"), std::u16string::npos);
     EXPECT_NE(Text().find(u"[Page]"), std::u16string::npos);  // data, but no picture
 }
