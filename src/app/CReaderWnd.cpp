@@ -816,7 +816,7 @@ void CReaderWnd::OnPenUp(int x, int y) {
         case view::PenUp::NextPage: NextPage(); break;
         case view::PenUp::PrevPage: PrevPage(); break;
         case view::PenUp::OpenNote: OpenNoteAtPage(); break;
-        case view::PenUp::FollowLink: FollowLink(); break;
+        case view::PenUp::FollowLink: FollowLink(x, y); break;
         case view::PenUp::ClearSelectedText: selectedText_.clear(); break;
         case view::PenUp::FloatMenu: OpenFloatMenu(x, y); break;
     }

@@ -222,7 +222,12 @@ private:
     void OpenFloatMenu(int x, int y);
     bool FloatCommandEnabled(int id) const;
     void PostCommand(int id);
-    void FollowLink();
+    // The link tapped at (x, y) of the page view.
+    void FollowLink(int x, int y);
+    // A link of the page or of a note shown: a web link asks for the browser, a note pops
+    // up by (x, y), any other is followed.
+    void FollowLinkTo(bool toChapter, std::uint32_t target, QPoint at);
+    bool ShowNote(bool toChapter, std::uint32_t target, QPoint at);
     // Link navigation (CReaderWndLinks.cpp).
     void OnLastLink();
     void OnReturn();
