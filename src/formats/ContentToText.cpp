@@ -62,8 +62,24 @@ public:
 
 private:
     void Children(const xmlNode* node, int depth) {
-        if (depth > kDeepestElement) return;
+        if (depth >= kDeepestElement) return DeepText(node);
         for (const xmlNode* child = node->children; child; child = child->next) Node(child, depth + 1);
+    }
+
+    // The text below an element at the deepest depth, read as if it all stood there: a walk
+    // without recursion, so that no nesting runs the stack out.
+    void DeepText(const xmlNode* top) {
+        for (const xmlNode* node = top->children; node && node != top;) {
+            const bool element = node->type == XML_ELEMENT_NODE;
+            if (!element) Node(node, kDeepestElement);
+            if (element && LocalName(node) == "br") out_.Break();
+            if (element && node->children && !OneOf(LocalName(node), kSkipped)) {
+                node = node->children;
+                continue;
+            }
+            while (node != top && !node->next) node = node->parent;
+            if (node != top) node = node->next;
+        }
     }
 
     void Node(const xmlNode* node, int depth) {
@@ -80,11 +96,14 @@ private:
 
     void Text(std::string_view utf8) { out_.Text(Utf16(utf8), preformatted_ > 0); }
 
-    // A reference the parser kept as a name, undeclared in a document without its DTD.
+    // A reference the parser kept as a name, undeclared in a document without its DTD; an
+    // undeclared one that names no character stays as written, as a browser shows it.
     void EntityReference(const xmlNode* node) {
         if (!node->name) return;
-        const auto characters = CharacterReference(reinterpret_cast<const char*>(node->name));
-        if (!characters) return;
+        const std::string_view name = reinterpret_cast<const char*>(node->name);
+        const auto characters = CharacterReference(name);
+        if (!characters && !node->children) return Text("&" + std::string(name) + ";");
+        if (!characters) return;  // declared, as an external entity is, and left unread
         std::string utf8;
         for (const char32_t c : *characters) platform::AppendUtf8(utf8, c);
         Text(utf8);
