@@ -101,12 +101,8 @@ private:
     void EntityReference(const xmlNode* node) {
         if (!node->name) return;
         const std::string_view name = reinterpret_cast<const char*>(node->name);
-        const auto characters = CharacterReference(name);
-        if (!characters && !node->children) return Text("&" + std::string(name) + ";");
-        if (!characters) return;  // declared, as an external entity is, and left unread
-        std::string utf8;
-        for (const char32_t c : *characters) platform::AppendUtf8(utf8, c);
-        Text(utf8);
+        if (const std::optional<std::string> text = CharacterReferenceUtf8(name)) return Text(*text);
+        if (!node->children) Text("&" + std::string(name) + ";");  // a declared one is left unread
     }
 
     void Element(const xmlNode* node, int depth) {

@@ -1,10 +1,13 @@
 #include "formats/XmlDocument.h"
 
 #include <climits>
+#include <optional>
 #include <string>
 
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
+
+#include "formats/HtmlEntities.h"
 
 namespace formats {
 namespace {
@@ -37,6 +40,56 @@ XmlDocument XmlDocument::ParseXml(std::string_view bytes) {
     if (!Fits(bytes)) return doc;
     doc.doc_.reset(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr,
                                  nullptr, kXmlOptions));
+    return doc;
+}
+
+namespace {
+
+bool IsNameUnit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '#';
+}
+
+// The five references of XML and numeric ones stay; an HTML name becomes its characters,
+// and any other '&' is escaped, so that it is kept as text where libxml2's recovery would
+// drop it.
+std::string RepairedReferences(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        if (bytes[at] != '&') {
+            out.push_back(bytes[at]);
+            continue;
+        }
+        std::size_t end = at + 1;
+        while (end < bytes.size() && end - at <= 32 && IsNameUnit(bytes[end])) ++end;
+        const std::string_view name = bytes.substr(at + 1, end - at - 1);
+        const bool closed = end < bytes.size() && bytes[end] == ';' && !name.empty();
+        const bool xml = name == "amp" || name == "lt" || name == "gt" || name == "quot" ||
+                         name == "apos" || name.starts_with('#');
+        if (closed && xml) {
+            out.push_back('&');
+            continue;
+        }
+        const std::optional<std::string> text = closed ? CharacterReferenceUtf8(name) : std::nullopt;
+        if (!text) {
+            out += "&amp;";
+            continue;
+        }
+        for (const char c : *text) out += c == '<' ? "&lt;" : c == '&' ? "&amp;" : std::string(1, c);
+        at = end;
+    }
+    return out;
+}
+
+}  // namespace
+
+XmlDocument XmlDocument::ParseXmlRecovering(std::string_view bytes) {
+    XmlDocument doc = ParseXml(bytes);
+    if (doc || !Fits(bytes) || bytes.find("<!ENTITY") != std::string_view::npos) return doc;
+    const std::string repaired = RepairedReferences(bytes);
+    if (!Fits(repaired)) return doc;
+    doc.doc_.reset(xmlReadMemory(repaired.data(), static_cast<int>(repaired.size()), nullptr, nullptr,
+                                 kXmlOptions | XML_PARSE_RECOVER));
     return doc;
 }
 

@@ -14,6 +14,10 @@ class XmlDocument {
 public:
     // Well-formed XML only; an empty document when the bytes are not.
     static XmlDocument ParseXml(std::string_view bytes);
+    // XML when well formed, else what libxml2's recovery makes of it (a stray '&', an
+    // undeclared entity, an element left open); empty for a document with entity
+    // declarations that is not well formed, or when nothing of a root is left.
+    static XmlDocument ParseXmlRecovering(std::string_view bytes);
     // XML when well formed, else the same bytes through the HTML parser, which recovers
     // from what a browser would forgive; empty when neither yields a root, and for a
     // document with entity declarations that is not well formed.
