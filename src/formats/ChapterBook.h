@@ -54,6 +54,8 @@ public:
     virtual std::optional<std::string> WebAddress(std::uint32_t number) const = 0;
     // The language the book declares (a BCP 47 tag as written), empty when it names none.
     virtual std::string Language() const = 0;
+    // The character encoding its text was written in, by the name the book gives it.
+    virtual std::string TextEncoding() const = 0;
     // In vertical writing the book sets its Latin letters and digits upright, one to a
     // cell, rather than as words turned on their side.
     virtual bool SetsLettersUpright() const = 0;

@@ -20,6 +20,8 @@ namespace formats {
 struct ContentOptions {
     // Ruby readings in full-width parentheses after their base; off, the base alone.
     bool rubyReadings = true;
+    // The book's language, for the elements that name none of their own.
+    std::string language;
 };
 
 // A heading found in the document: its level (1-6), its text and where its name tag starts.

@@ -51,6 +51,28 @@ layout::PictureSize Fitted(layout::PictureSize size, std::int32_t width, std::in
             std::max(1, static_cast<std::int32_t>(size.height * scale))};
 }
 
+std::string PercentEscaped(char c) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    return {'%', kHex[(c >> 4) & 15], kHex[c & 15]};
+}
+
+// A picture in the spine is a page that shows it: a document of that picture alone, whose
+// reference resolves against the picture's own member.
+std::string PicturePage(std::string_view member) {
+    const std::size_t slash = member.rfind('/');
+    std::string name(slash == std::string_view::npos ? member : member.substr(slash + 1));
+    std::string escaped;
+    for (char c : name) {
+        if (c == '&') escaped += "&amp;";
+        else if (c == '"') escaped += "&quot;";
+        else if (c == '<') escaped += "&lt;";
+        else if (c == '%' || c == '#' || c == '?') escaped += PercentEscaped(c);
+        else escaped += c;
+    }
+    return "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><img src=\"" + escaped +
+           "\" alt=\"\"/></body></html>";
+}
+
 std::u16string UnreadableChapter() {
     // Book text: the same in every interface language, so offsets into it never move.
     return platform::Utf8ToUtf16(resources::LoadString(resources::kStrChapterUnreadable));
@@ -79,6 +101,7 @@ EpubOpen EpubBook::OpenPackage(std::unique_ptr<BookMembers> members, EpubPackage
 }
 
 EpubOpen EpubBook::Finish(std::unique_ptr<EpubBook> opened, std::unique_ptr<EpubBook>& book) {
+    opened->options_.language = opened->package_.language;
     opened->DropMissingChapters();
     if (opened->package_.spine.empty()) return EpubOpen::kNoChapters;
     opened->FindWritingMode();
@@ -123,8 +146,8 @@ void EpubBook::DropMissingChapters() {
     std::vector<std::size_t> kept;
     for (const std::size_t item : package_.spine) {
         const std::string& member = package_.manifest[item].member;
-        if (!archive_->Has(member) || chapters_.count(member) || kept.size() >= kMostChapters)
-            continue;
+        if (!archive_->Has(member) || kept.size() >= kMostChapters) continue;
+        // A link to a member listed twice leads to its first place in the spine.
         chapters_.emplace(member, static_cast<std::uint32_t>(kept.size()));
         kept.push_back(item);
     }
@@ -176,8 +199,13 @@ std::optional<std::uint32_t> EpubBook::ChapterOf(const std::string& member) cons
 
 ContentText EpubBook::Convert(std::uint32_t chapter, bool& read) {
     std::string bytes;
-    read = chapter < ChapterCount() &&
-           archive_->Read(MemberOf(chapter), kLargestDocument, bytes) == MemberRead::kRead;
+    if (chapter < ChapterCount() && IsPictureType(package_.manifest[package_.spine[chapter]].mediaType)) {
+        read = archive_->Has(MemberOf(chapter));
+        bytes = PicturePage(MemberOf(chapter));
+    } else {
+        read = chapter < ChapterCount() &&
+               archive_->Read(MemberOf(chapter), kLargestDocument, bytes) == MemberRead::kRead;
+    }
     if (!read) return {};
     ChapterNames names(*this, chapter);
     return ContentToText(bytes, names, options_);

@@ -44,6 +44,7 @@ public:
     std::optional<std::uint32_t> ChapterOfTag(char16_t tag) const override;
     std::optional<std::string> WebAddress(std::uint32_t number) const override;
     std::string Language() const override { return package_.language; }
+    std::string TextEncoding() const override { return package_.encoding; }
     bool SuggestsVertical() const override { return vertical_; }
     bool SetsLettersUpright() const override { return upright_; }
     // The spine's page-progression-direction, else the way the package's language is read.

@@ -105,6 +105,11 @@ XmlDocument XmlDocument::ParseMarkup(std::string_view bytes) {
 
 xmlNode* XmlDocument::Root() const { return doc_ ? xmlDocGetRootElement(doc_.get()) : nullptr; }
 
+std::string XmlDocument::Encoding() const {
+    const xmlChar* declared = doc_ ? doc_->encoding : nullptr;
+    return declared ? std::string(reinterpret_cast<const char*>(declared)) : std::string("UTF-8");
+}
+
 std::string_view LocalName(const xmlNode* node) {
     if (!node || node->type != XML_ELEMENT_NODE || !node->name) return {};
     return reinterpret_cast<const char*>(node->name);
@@ -165,6 +170,19 @@ std::string CollapsedText(const xmlNode* node) {
         out.push_back(c);
     }
     return out;
+}
+
+}  // namespace formats
+
+namespace formats {
+
+std::string_view ElementLanguage(const xmlNode* node) {
+    for (int depth = 0; node && node->type == XML_ELEMENT_NODE && depth <= kDeepestElement;
+         node = node->parent, ++depth) {
+        const std::string_view language = Attribute(node, "lang");
+        if (!language.empty()) return language;
+    }
+    return {};
 }
 
 }  // namespace formats

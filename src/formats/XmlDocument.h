@@ -4,6 +4,7 @@
 // printed. Owns the tree.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <libxml/tree.h>
@@ -24,6 +25,8 @@ public:
     static XmlDocument ParseMarkup(std::string_view bytes);
 
     xmlNode* Root() const;
+    // The character encoding the document declares, "UTF-8" when it declares none.
+    std::string Encoding() const;
     explicit operator bool() const { return Root() != nullptr; }
 
 private:
@@ -46,6 +49,9 @@ std::string_view Attribute(const xmlNode* node, std::string_view localName);
 // when none.
 xmlNode* FirstChild(const xmlNode* node, std::string_view localName);
 xmlNode* FirstDescendant(const xmlNode* node, std::string_view localName);
+// The language the element is written in: its own or its nearest ancestor's lang or
+// xml:lang attribute; "" when none says.
+std::string_view ElementLanguage(const xmlNode* node);
 // The text of every text node under `node`, white space collapsed and trimmed.
 std::string CollapsedText(const xmlNode* node);
 
