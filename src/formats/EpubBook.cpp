@@ -123,13 +123,14 @@ bool EpubBook::ReadPackageFrom(const std::string& path) {
 }
 
 // Fonts may be obfuscated in a book anyone may read; a book whose content documents or
-// pictures are encrypted is one only its seller's reader opens.
+// pictures are encrypted is one only its seller's reader opens. A damaged encryption
+// document says what it still names: one cut short before any content document is no DRM.
 bool EpubBook::IsProtected() {
     std::string bytes;
     if (archive_->Read(std::string(kEncryption), kLargestDocument, bytes) != MemberRead::kRead)
         return false;
-    const XmlDocument doc = XmlDocument::ParseXml(bytes);
-    if (!doc) return true;
+    const XmlDocument doc = XmlDocument::ParseXmlRecovering(bytes);
+    if (!doc) return false;
     for (const xmlNode* data = doc.Root()->children; data; data = data->next) {
         const std::string_view uri = Attribute(FirstDescendant(data, "CipherReference"), "URI");
         const std::optional<EpubTarget> target = ResolveHref("", uri);

@@ -411,7 +411,8 @@ TEST_F(EpubBook, ABookThatCannotBeReadSaysWhy) {
          resources::kStrNotEpubBook},
         {"content documents under DRM", With(good, {"META-INF/encryption.xml", encryptChapter}),
          resources::kStrBookProtected},
-        {"an encryption document that is not XML", With(good, {"META-INF/encryption.xml", "<x"}),
+        {"an encryption document cut short after a content document",
+         With(good, {"META-INF/encryption.xml", encryptChapter.substr(0, encryptChapter.find("</enc:CipherData>"))}),
          resources::kStrBookProtected},
         {"no chapter there", Without(Without(Without(good, "OEBPS/text/ch1.xhtml"),
                                              "OEBPS/text/ch2.xhtml"), "OEBPS/text/ch3.xhtml"),
@@ -430,6 +431,21 @@ TEST_F(EpubBook, ABookThatCannotBeReadSaysWhy) {
         EXPECT_FALSE(doc.chapterBook);
         EXPECT_FALSE(doc.BookText);
         EXPECT_FALSE(doc.isOpen);
+    }
+}
+
+// An encryption document cut short (or no XML at all) names no encrypted chapter: the
+// book opens, and only what it does name would be refused.
+TEST_F(EpubBook, ADamagedEncryptionDocumentThatNamesNoChapterIsNoDrm) {
+    const auto good = epub_testing::EpubMembers(ThreeChapters());
+    const std::string cut =
+        "<encryption xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\" "
+        "xmlns:enc=\"http://www.w3.org/2001/04/xmlenc#\"><enc:EncryptedData><enc:CipherData><enc:Cip";
+    for (const std::string& encryption : {cut, std::string("<x")}) {
+        SCOPED_TRACE(encryption);
+        messages.texts.clear();
+        EXPECT_TRUE(OpenMembers(With(good, {"META-INF/encryption.xml", encryption})));
+        EXPECT_TRUE(messages.texts.empty());
     }
 }
 
