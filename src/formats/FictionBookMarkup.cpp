@@ -167,18 +167,6 @@ private:
 
 }  // namespace
 
-void AppendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-}
-
 std::string FictionDocument(const xmlNode* first, const xmlNode* last, int depth, const FictionNames& names) {
     Writer writer(depth - 1, names);
     writer.Nodes(first, last, 0);

@@ -1,5 +1,6 @@
 #include "formats/XmlDocument.h"
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <string>
@@ -75,7 +76,7 @@ std::string RepairedReferences(std::string_view bytes) {
             out += "&amp;";
             continue;
         }
-        for (const char c : *text) out += c == '<' ? "&lt;" : c == '&' ? "&amp;" : std::string(1, c);
+        AppendEscaped(out, *text);
         at = end;
     }
     return out;
@@ -93,13 +94,40 @@ XmlDocument XmlDocument::ParseXmlRecovering(std::string_view bytes) {
     return doc;
 }
 
+namespace {
+
+// The HTML parser knows no CDATA section and would show its markup: its text, escaped.
+std::string CdataAsText(std::string_view bytes) {
+    constexpr std::string_view kOpen = "<![CDATA[", kClose = "]]>";
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t at = 0;
+    for (std::size_t open; (open = bytes.find(kOpen, at)) != std::string_view::npos;) {
+        out.append(bytes.substr(at, open - at));
+        const std::size_t from = open + kOpen.size();
+        const std::size_t close = bytes.find(kClose, from);
+        if (close == std::string_view::npos) {
+            at = from;  // never closed: the rest is markup as it stands
+            break;
+        }
+        AppendEscaped(out, bytes.substr(from, close - from));
+        at = close + kClose.size();
+    }
+    out.append(bytes.substr(at));
+    return out;
+}
+
+}  // namespace
+
 // A document that declares entities is XML; when libxml2 refused it (an entity bomb, a
 // loop) the HTML parser would only read the declarations as text.
 XmlDocument XmlDocument::ParseMarkup(std::string_view bytes) {
     XmlDocument doc = ParseXml(bytes);
     if (doc || !Fits(bytes) || bytes.find("<!ENTITY") != std::string_view::npos) return doc;
-    doc.doc_.reset(htmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                                  nullptr, kHtmlOptions));
+    const std::string html = bytes.find("<![CDATA[") != std::string_view::npos ? CdataAsText(bytes) : std::string();
+    const std::string_view read = html.empty() ? bytes : std::string_view(html);
+    if (!Fits(read)) return doc;
+    doc.doc_.reset(htmlReadMemory(read.data(), static_cast<int>(read.size()), nullptr, nullptr, kHtmlOptions));
     return doc;
 }
 
@@ -108,6 +136,18 @@ xmlNode* XmlDocument::Root() const { return doc_ ? xmlDocGetRootElement(doc_.get
 std::string XmlDocument::Encoding() const {
     const xmlChar* declared = doc_ ? doc_->encoding : nullptr;
     return declared ? std::string(reinterpret_cast<const char*>(declared)) : std::string("UTF-8");
+}
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
 }
 
 std::string_view LocalName(const xmlNode* node) {

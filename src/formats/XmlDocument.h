@@ -40,6 +40,9 @@ private:
 // over the tree may recurse into, whatever parser built it.
 inline constexpr int kDeepestElement = 200;
 
+// `text` with the characters markup gives a meaning (& < > ") escaped.
+void AppendEscaped(std::string& out, std::string_view text);
+
 // The element's local name, "" for any other node.
 std::string_view LocalName(const xmlNode* node);
 bool IsElement(const xmlNode* node, std::string_view localName);

@@ -129,6 +129,9 @@ TEST(ContentToText, EveryReferenceIsDecoded) {
          u"a\u00A0\u00A9\u2026\u2014\u00C9\u00E9\u2AA2\u0338&nosuch;b\r"},
         {"a document that is not well formed is read as HTML",
          "<html><body><p>one<br>two &copy; <P>three</body></html>", u"one\rtwo \u00A9\rthree\r"},
+        {"a CDATA section of a document that is not well formed is its text",
+         "<html><body><p>a<![CDATA[x < y & z]]>b<br>c<![CDATA[cut short</body></html>",
+         u"ax < y & zb\rccut short\r"},
     };
     for (const ContentCase& c : cases) {
         SCOPED_TRACE(c.name);
