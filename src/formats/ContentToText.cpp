@@ -318,6 +318,11 @@ ContentText ContentToText(const xmlNode* root, ContentNames& names, const Conten
 
 ContentText ContentToText(std::string_view bytes, ContentNames& names,
                           const ContentOptions& options) {
+    if (static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '<')) > kMostTags) {
+        ContentText refused;
+        refused.tooLarge = true;
+        return refused;
+    }
     const XmlDocument doc = XmlDocument::ParseMarkup(bytes);
     return ContentToText(doc.Root(), names, options);
 }

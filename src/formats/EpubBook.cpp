@@ -73,6 +73,11 @@ std::string PicturePage(std::string_view member) {
            "\" alt=\"\"/></body></html>";
 }
 
+std::u16string TooLargeChapter() {
+    // Book text, as UnreadableChapter's is.
+    return platform::Utf8ToUtf16(resources::LoadString(resources::kStrChapterTooLarge));
+}
+
 std::u16string UnreadableChapter() {
     // Book text: the same in every interface language, so offsets into it never move.
     return platform::Utf8ToUtf16(resources::LoadString(resources::kStrChapterUnreadable));
@@ -203,19 +208,29 @@ ContentText EpubBook::Convert(std::uint32_t chapter, bool& read) {
     if (chapter < ChapterCount() && IsPictureType(package_.manifest[package_.spine[chapter]].mediaType)) {
         read = archive_->Has(MemberOf(chapter));
         bytes = PicturePage(MemberOf(chapter));
+    } else if (chapter < ChapterCount() && tooLarge_.contains(MemberOf(chapter))) {
+        // Many spine items may name one member: it is read and refused only once.
+        read = true;
+        ContentText refused;
+        refused.tooLarge = true;
+        return refused;
     } else {
         read = chapter < ChapterCount() &&
                archive_->Read(MemberOf(chapter), kLargestDocument, bytes) == MemberRead::kRead;
     }
     if (!read) return {};
     ChapterNames names(*this, chapter);
-    return ContentToText(bytes, names, options_);
+    ContentText content = ContentToText(bytes, names, options_);
+    if (content.tooLarge) tooLarge_.insert(MemberOf(chapter));
+    return content;
 }
 
 bool EpubBook::ChapterText(std::uint32_t index, std::u16string& text) {
     bool read = false;
-    text = Convert(index, read).text;
+    ContentText content = Convert(index, read);
+    text = std::move(content.text);
     if (!read) text = UnreadableChapter();
+    if (content.tooLarge) text = TooLargeChapter();
     if (index == 0) PutCoverFirst(text);
     return read;
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ private:
     ContentOptions options_;
     TagRegistry tags_;
     std::map<std::string, std::uint32_t, std::less<>> chapters_;  // member: chapter
+    std::set<std::string, std::less<>> tooLarge_;  // members refused for their size
     NameNumbers<std::string> webAddresses_{0x10000 - kFirstWebLink};
     NameNumbers<std::string> pictures_{0x10000};  // members, by entry
     mutable std::vector<std::optional<layout::PictureSize>> naturalSizes_;

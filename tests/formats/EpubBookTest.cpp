@@ -464,6 +464,32 @@ TEST_F(EpubBook, BrokenPartsAreSkipped) {
     EXPECT_EQ(Book().ChapterCount(), 4u);
 }
 
+// A small book whose one chapter inflates to more tags than any real chapter has would take
+// gigabytes as a tree: it is refused with the reason, and a member that many spine items
+// name is refused once.
+TEST_F(EpubBook, AChapterOfTooManyTagsIsRefusedWithTheReason) {
+    EpubFixture fixture = ThreeChapters();
+    std::string many;
+    for (std::size_t i = 0; i < formats::kMostTags / 2 + 1; ++i) many += "<p>a</p>";
+    fixture.chapters[1].markup = many;
+    for (int i = 0; i < 40; ++i) {
+        fixture.manifestItems += "<item id=\"again" + std::to_string(i) +
+                                 "\" href=\"text/ch2.xhtml\" media-type=\"application/xhtml+xml\"/>";
+        fixture.spineItems += "<itemref idref=\"again" + std::to_string(i) + "\"/>";
+    }
+    ASSERT_TRUE(Open(fixture));
+    ASSERT_GE(Book().ChapterCount(), 43u);
+    const std::u16string refused = platform::Utf8ToUtf16(resources::LoadString(resources::kStrChapterTooLarge));
+    for (const std::uint32_t chapter : {1u, 3u, 42u}) {
+        SCOPED_TRACE(chapter);
+        ASSERT_TRUE(doc.LoadChapter(chapter, 1).has_value());
+        EXPECT_EQ(Text(), refused);
+    }
+    ASSERT_TRUE(doc.LoadChapter(0, 1).has_value());
+    EXPECT_NE(Text().find(u"Here."), std::u16string::npos) << "the other chapters read as ever";
+    EXPECT_TRUE(messages.texts.empty());
+}
+
 TEST_F(EpubBook, AChapterThatCannotBeReadSaysSo) {
     auto members = epub_testing::EpubMembers(ThreeChapters());
     // A member that inflates far past what any document of a book holds, and one whose
