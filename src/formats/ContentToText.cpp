@@ -108,7 +108,9 @@ private:
 
     void Element(const xmlNode* node, int depth) {
         const std::string_view name = LocalName(node);
-        if (OneOf(name, kSkipped)) return;
+        // A hidden element is not shown; the navigation document's hidden lists still give
+        // the contents their entries.
+        if (OneOf(name, kSkipped) || HasAttribute(node, "hidden")) return;
         if (name == "html" || name == "body") {
             if (StyleIsVertical(Attribute(node, "style"))) result_.vertical = true;
             if (StyleIsUpright(Attribute(node, "style"))) result_.upright = true;
@@ -324,7 +326,9 @@ ContentText ContentToText(std::string_view bytes, ContentNames& names,
         return refused;
     }
     const XmlDocument doc = XmlDocument::ParseMarkup(bytes);
-    return ContentToText(doc.Root(), names, options);
+    ContentText content = ContentToText(doc.Root(), names, options);
+    content.repaired = doc.Recovered();
+    return content;
 }
 
 }  // namespace formats

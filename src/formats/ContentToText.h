@@ -44,6 +44,8 @@ struct ContentText {
     std::string rootClasses;
     // The document has more tags than kMostTags and was not read: nothing else is set.
     bool tooLarge = false;
+    // The document was not well-formed and was read with the HTML parser's repairs.
+    bool repaired = false;
 };
 
 // The most tags a document may have: the parsed tree costs some 35 times the markup (a

@@ -51,6 +51,12 @@ layout::PictureSize Fitted(layout::PictureSize size, std::int32_t width, std::in
             std::max(1, static_cast<std::int32_t>(size.height * scale))};
 }
 
+// "a/b/c.xhtml" as "a/b/", "c.xhtml" as "".
+std::string FolderOf(std::string_view member) {
+    const std::size_t slash = member.rfind('/');
+    return std::string(slash == std::string_view::npos ? std::string_view() : member.substr(0, slash + 1));
+}
+
 std::string PercentEscaped(char c) {
     constexpr char kHex[] = "0123456789ABCDEF";
     return {'%', kHex[(c >> 4) & 15], kHex[c & 15]};
@@ -222,6 +228,7 @@ ContentText EpubBook::Convert(std::uint32_t chapter, bool& read) {
     ChapterNames names(*this, chapter);
     ContentText content = ContentToText(bytes, names, options_);
     if (content.tooLarge) tooLarge_.insert(MemberOf(chapter));
+    if (content.repaired) repaired_.insert(chapter);
     return content;
 }
 
@@ -359,8 +366,30 @@ const std::vector<EpubContentsLink>& EpubBook::ContentsLinks() {
     if (links_->empty() && !package_.ncxMember.empty() &&
         archive_->Read(package_.ncxMember, kLargestDocument, bytes) == MemberRead::kRead)
         *links_ = ReadNcx(bytes, package_.ncxMember);
-    for (const EpubContentsLink& link : *links_) linkChapters_.push_back(ChapterOf(link.member));
+    std::string folder;  // of the last entry that led to a chapter
+    for (const EpubContentsLink& link : *links_) {
+        linkChapters_.push_back(ChapterOfContentsLink(link.member, folder));
+        if (linkChapters_.back()) folder = FolderOf(MemberOf(*linkChapters_.back()));
+    }
     return *links_;
+}
+
+// An entry that names a member the book lacks, written relative to the wrong folder, leads
+// to the chapter of that file name: the one in the folder the entries before it led into,
+// else the first in the spine.
+std::optional<std::uint32_t> EpubBook::ChapterOfContentsLink(const std::string& member,
+                                                             std::string_view folder) const {
+    if (const std::optional<std::uint32_t> chapter = ChapterOf(member)) return chapter;
+    if (archive_->Has(member)) return std::nullopt;
+    const std::string name = "/" + member.substr(member.rfind('/') + 1);
+    std::optional<std::uint32_t> first;
+    for (std::uint32_t chapter = 0; chapter < ChapterCount(); ++chapter) {
+        const std::string& candidate = MemberOf(chapter);
+        if (!candidate.ends_with(name) && candidate != name.substr(1)) continue;
+        if (FolderOf(candidate) == folder) return chapter;
+        if (!first) first = chapter;
+    }
+    return first;
 }
 
 const std::vector<ContentHeading>& EpubBook::HeadingsOf(std::uint32_t chapter) {

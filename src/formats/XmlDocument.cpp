@@ -91,6 +91,7 @@ XmlDocument XmlDocument::ParseXmlRecovering(std::string_view bytes) {
     if (!Fits(repaired)) return doc;
     doc.doc_.reset(xmlReadMemory(repaired.data(), static_cast<int>(repaired.size()), nullptr, nullptr,
                                  kXmlOptions | XML_PARSE_RECOVER));
+    doc.recovered_ = doc.Root() != nullptr;
     return doc;
 }
 
@@ -128,6 +129,7 @@ XmlDocument XmlDocument::ParseMarkup(std::string_view bytes) {
     const std::string_view read = html.empty() ? bytes : std::string_view(html);
     if (!Fits(read)) return doc;
     doc.doc_.reset(htmlReadMemory(read.data(), static_cast<int>(read.size()), nullptr, nullptr, kHtmlOptions));
+    doc.recovered_ = doc.Root() != nullptr;
     return doc;
 }
 
@@ -169,6 +171,13 @@ std::string_view Attribute(const xmlNode* node, std::string_view localName) {
         return {};
     }
     return {};
+}
+
+bool HasAttribute(const xmlNode* node, std::string_view localName) {
+    if (!node || node->type != XML_ELEMENT_NODE) return false;
+    for (const xmlAttr* attr = node->properties; attr; attr = attr->next)
+        if (attr->name && reinterpret_cast<const char*>(attr->name) == localName) return true;
+    return false;
 }
 
 xmlNode* FirstChild(const xmlNode* node, std::string_view localName) {

@@ -51,6 +51,7 @@ BookFacts FactsOf(const ReadingSession& reading, std::uint32_t encode) {
         facts.format = loader->format;
     const auto& chapters = reading.document().chapterBook;
     facts.encoding = chapters ? chapters->TextEncoding() : EncodingName(encode);
+    if (chapters) facts.repairedChapters = chapters->RepairedChapters();
     struct stat st {};
     if (::stat(facts.path.c_str(), &st) == 0) facts.bytes = static_cast<std::uint64_t>(st.st_size);
     if (!reading.document().isPackaged) facts.characters = CountCharacters(reading.Text());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "session/ReadingSession.h"
 
@@ -21,6 +22,8 @@ struct BookFacts {
     // Characters of the text, line ends and inline codes left out; none for a packaged
     // book, of which only the chapter on screen is held.
     std::optional<std::uint64_t> characters;
+    // Of a book of chapters, those read so far whose markup was broken and was repaired.
+    std::vector<std::uint32_t> repairedChapters;
 };
 
 // Of the book open in `reading`, read with `encode`.

@@ -149,6 +149,67 @@ TEST_F(EpubStandard, AFormulaReadsAsTheTextTheBookGivesForIt) {
     }
 }
 
+// A navigation document of the book's own, with the chapters a.xhtml to c.xhtml in text/.
+EpubFixture WithNavigation(const std::string& list) {
+    EpubFixture fixture;
+    fixture.navigation = fixture.ncx = false;
+    fixture.chapters = {{"text/a.xhtml", "<h1 id=\"a1\">A</h1><p>a</p>", ""},
+                        {"text/b.xhtml", "<p>b</p><h2 id=\"b1\">B one</h2><p>more</p>", ""},
+                        {"text/c.xhtml", "<p>c</p>", ""}};
+    fixture.manifestItems =
+        "<item id=\"nav\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" properties=\"nav\"/>";
+    fixture.spineItems = "<itemref idref=\"nav\"/>";
+    fixture.members = {{"OEBPS/nav.xhtml",
+                        "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\">"
+                        "<body><nav epub:type=\"toc\"><ol>" + list + "</ol></nav></body></html>"}};
+    return fixture;
+}
+
+TEST_F(EpubStandard, TheNavigationDocumentsEntriesLeadWhereTheirLabelsSay) {
+    ASSERT_TRUE(Open(WithNavigation(
+        "<li><a href=\"text/a.xhtml\"><img src=\"x.png\" alt=\"Chapter A\"/></a></li>"
+        "<li><span>Part Two</span><ol><li><a href=\"text/b.xhtml#b1\">B one</a></li></ol></li>"
+        "<li><span>Nothing under it</span></li>"
+        // Written against the wrong folder: the book has no OEBPS/c.xhtml.
+        "<li><a href=\"c.xhtml\">C</a></li>"
+        "<li hidden=\"\"><a href=\"text/c.xhtml\">Hidden C</a></li>")));
+    const std::vector<formats::ContentsEntry>& entries = Book().Contents();
+    ASSERT_EQ(entries.size(), 5u);
+    const std::u16string b = ChapterText(1);
+    const struct {
+        std::u16string title;
+        std::uint32_t level, chapter;
+        bool atHeading;
+    } expected[] = {{u"Chapter A", 1, 0, false}, {u"Part Two", 1, 1, true}, {u"B one", 2, 1, true},
+                    {u"C", 1, 2, false}, {u"Hidden C", 1, 2, false}};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(entries[i].title, expected[i].title);
+        EXPECT_EQ(entries[i].level, expected[i].level);
+        EXPECT_EQ(entries[i].chapter, expected[i].chapter);
+        // The place is the heading's name tag, whose codes stand before its text.
+        if (expected[i].atHeading) {
+            EXPECT_LT(b.substr(entries[i].offset).find(u"B one"), 8u);
+        }
+    }
+    // The hidden entry is in the contents, not on the navigation document's page.
+    const std::u16string page = ChapterText(3);
+    EXPECT_NE(page.find(u"Part Two"), std::u16string::npos);
+    EXPECT_EQ(page.find(u"Hidden C"), std::u16string::npos);
+}
+
+// The standard refuses a content document that is not well formed; the reader reads it as
+// a browser would, and Book Information names it.
+TEST_F(EpubStandard, AMalformedChapterIsReadWithRepairsAndNamedSo) {
+    EpubFixture fixture;
+    fixture.chapters = {{"a.xhtml", "<p>Well formed</p>", ""},
+                        {"b.xhtml", "<!DOCTYPE html><html><body><p>Broken <b>bold</p><p>on</body></html>", ""}};
+    ASSERT_TRUE(Open(fixture));
+    EXPECT_TRUE(Book().RepairedChapters().empty());
+    EXPECT_NE(ChapterText(1).find(u"Broken bold"), std::u16string::npos);
+    EXPECT_EQ(Book().RepairedChapters(), std::vector<std::uint32_t>{1});
+}
+
 TEST_F(EpubStandard, MetadataKeepsItsDirectionAndTheBookItsEncoding) {
     EpubFixture fixture;
     // The fixture's own title and creator are empty, so the first that say something are
