@@ -59,7 +59,7 @@ void OnBusError(int signal, siginfo_t* info, void* context) {
 void InstallHandler() {
     struct sigaction action {};
     action.sa_sigaction = OnBusError;
-    action.sa_flags = SA_SIGINFO | SA_NODEFER;
+    action.sa_flags = SA_SIGINFO;
     sigemptyset(&action.sa_mask);
     sigaction(SIGBUS, &action, &previous);
 }
