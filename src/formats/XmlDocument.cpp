@@ -13,11 +13,15 @@
 namespace formats {
 namespace {
 
-// XML_PARSE_NOENT (entity expansion), XML_PARSE_DTDLOAD and XML_PARSE_HUGE stay off.
+// XML_PARSE_NOENT (entity expansion), XML_PARSE_DTDLOAD and XML_PARSE_HUGE stay off for XML.
 constexpr int kXmlOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
                             XML_PARSE_NOCDATA;
+// A sloppy chapter nests its unclosed elements deeper than libxml2's usual 256, which would
+// lose the rest of it: the HTML parser goes to 2048 (XML_PARSE_HUGE). That costs nothing
+// the callers do not bound already (a document's size and its number of tags), and the HTML
+// parser expands no entities.
 constexpr int kHtmlOptions = HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
-                             HTML_PARSE_RECOVER | HTML_PARSE_NOIMPLIED;
+                             HTML_PARSE_RECOVER | HTML_PARSE_NOIMPLIED | XML_PARSE_HUGE;
 
 bool Fits(std::string_view bytes) { return bytes.size() <= static_cast<std::size_t>(INT_MAX); }
 

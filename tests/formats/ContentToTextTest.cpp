@@ -196,15 +196,15 @@ TEST(ContentToText, BadInputGivesTextOrNothing) {
 }
 
 // A sloppy chapter whose elements are never closed nests deeper than the walk goes: the
-// text past that depth is still read, its line breaks too, its scripts not. (libxml2 itself
-// keeps no element deeper than 256.)
+// text past that depth is still read, its line breaks too, its scripts not; past libxml2's
+// usual 256 as well.
 TEST(ContentToText, TextPastTheDeepestElementIsKept) {
     for (const bool wellFormed : {false, true}) {
         SCOPED_TRACE(wellFormed ? "XHTML" : "HTML");
         std::string lines, closing;
         std::u16string expected;
-        for (int i = 0; i < 250; ++i) {
-            lines += "<font>line" + std::to_string(i) + (i == 220 ? "<script>no</script>" : "") + "<br/>";
+        for (int i = 0; i < 400; ++i) {
+            lines += "<font>line" + std::to_string(i) + (i == 300 ? "<script>no</script>" : "") + "<br/>";
             closing += "</font>";
             const std::string line = "line" + std::to_string(i) + "\r";
             expected.append(line.begin(), line.end());
