@@ -857,5 +857,9 @@
         <source>Delete...</source>
         <translation>削除...</translation>
     </message>
+    <message>
+        <source>No books here yet. Open one with File, Open..., drop a book on this window, or choose the folder that holds your books above.</source>
+        <translation>まだ本がありません。「ファイル」の「開く...」で開くか、このウィンドウに本をドロップするか、上で本のあるフォルダーを選んでください。</translation>
+    </message>
 </context>
 </TS>
