@@ -7,6 +7,7 @@
 #include "BookFixture.h"
 #include "book/CBookDoc.h"
 #include "codec/Decoders.h"
+#include "support/PalmDatabaseWriter.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ TEST_F(LoadText, ControlCharactersShowAsReplacementCharacters) {
         {"UTF-8", "x\x01" "ABCDEFG\x02\x06 end\tok", 5, "book.txt", u"x\uFFFDABCDEFG\uFFFD\uFFFD end\tok"},
         {"GB", std::string("a\x00\x1F\x0C" "b", 5), 1, "book.txt", u"a\uFFFD\uFFFD\uFFFDb"},
         {"UTF-16", "\xFF\xFE" + Utf16Le(u"x\x01y\x07z"), 2, "book.txt", u"x\uFFFDy\uFFFDz"},
+        {"Palm DOC", testing_support::PalmDocBook(1, {"p\x01q"}).Bytes(), 1, "book.pdb", u"p\uFFFDq"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
