@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace formats {
@@ -31,6 +32,12 @@ public:
     // Where the document's linked style sheets are read from; none for a book that keeps
     // no sheets (the document's <style> elements count all the same).
     virtual StyleSheetSource* StyleSheets() { return nullptr; }
+    // The picture entry of an SVG drawing written inside the document (its markup, whole
+    // and well formed); none when the book does not draw it.
+    virtual std::optional<char16_t> InlinePictureOf(std::string /*markup*/) { return std::nullopt; }
+    // Element id `id` is the target of a note reference, whose text the converter is to
+    // keep (ContentText::notes).
+    virtual bool IsNoteTarget(std::string_view /*id*/) { return false; }
 
 protected:
     ~ContentNames() = default;

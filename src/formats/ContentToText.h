@@ -40,6 +40,21 @@ struct ContentHeading {
     std::uint32_t offset = 0;
 };
 
+// A note of the document: the id of the element that holds it (a block, or the block around
+// an inline element of that id) and its text with the inline codes of its links.
+struct ContentNote {
+    std::string id;
+    std::u16string text;
+    bool marked = false;  // the element is marked as a note, not only linked to as one
+};
+
+// A link to name tag `tag` that reads as a note reference: marked as one, or only looking
+// like one (its text is a note's mark).
+struct ContentNoteReference {
+    char16_t tag = 0;
+    bool marked = false;
+};
+
 struct ContentText {
     std::u16string text;  // without a final 0 unit
     std::vector<ContentHeading> headings;
@@ -47,6 +62,12 @@ struct ContentText {
     std::vector<std::pair<char16_t, std::uint32_t>> tags;
     // The body's writing mode, from the document's CSS.
     DocumentWritingMode writingMode;
+    // The notes met: every element marked as one (an aside note only here, as it is kept
+    // out of `text`) and every element whose id ContentNames::IsNoteTarget names.
+    std::vector<ContentNote> notes;
+    std::vector<ContentNoteReference> noteReferences;
+    // The document has more tags than kMostTags and was not read: nothing else is set.
+    bool tooLarge = false;
     // The document was not well-formed and was read with the HTML parser's repairs.
     bool repaired = false;
 };
@@ -54,9 +75,14 @@ struct ContentText {
 // The options the loaders convert a book's documents with, from what they keep.
 ContentOptions ConvertingOptions(const PackageState& package);
 
+// The most tags a document may have: the parsed tree costs some 35 times the markup (a
+// 60 MB chapter of "<p>a</p>" took 2 GB), and no real chapter comes near this.
+inline constexpr std::size_t kMostTags = 1'000'000;
+
 // `names` is used for the length of the call.
 ContentText ContentToText(const xmlNode* root, ContentNames& names, const ContentOptions& options);
-// Parses `bytes` first (XHTML, else HTML); an empty text for bytes that are neither.
+// Parses `bytes` first (XHTML, else HTML); an empty text for bytes that are neither, and
+// nothing but tooLarge for a document of more than kMostTags tags.
 ContentText ContentToText(std::string_view bytes, ContentNames& names,
                           const ContentOptions& options);
 

@@ -45,7 +45,8 @@ TEST_F(HtmlBook, TheFileIsDecodedBeforeItIsRead) {
         {"UTF-16", Utf16Le(u"<body>\u4E2D<br>a&amp;b\n c&#x1F600;"), u"\u4E2D\ra&b c\U0001F600\r",
          codec::kGb, codec::kUtf16},
         {"UTF-8 mark", "\xEF\xBB\xBF<body>a", u"a\r", codec::kShiftJis, codec::kUtf8},
-        {"a NUL byte is white space", std::string("<body>ab\0cd", 11), u"ab cd\r"},
+        // Decoded as a text book's control bytes are, before the markup is read.
+        {"a NUL byte shows as U+FFFD", std::string("<body>ab\0cd", 11), u"ab\uFFFDcd\r"},
         {"an Encode no decoder has", "<body>text", u"", 6, 6},
     };
     for (const HtmlCase& c : cases) Check(c);
