@@ -46,7 +46,7 @@ void ConvertContent(std::string_view bytes) {
         REQUIRE(heading.level >= 1 && heading.level <= 6);
     }
     // A note's text is whole blocks of the document: its codes are whole too.
-    for (const formats::ContentNote& note : content.notes) CheckCodes(note.text, names.given);
+    for (const formats::ContentNote& note : content.notes) fuzz_book::CheckCodes(note.text, names.given);
     for (const formats::ContentNoteReference& reference : content.noteReferences) REQUIRE(reference.tag < names.given);
 }
 

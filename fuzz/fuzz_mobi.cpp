@@ -1,6 +1,6 @@
 // Arbitrary bytes as a MOBI or AZW3 book, through the checks made before libmobi sees them
-// and then libmobi itself. What must hold: a book that opens has parts, each picture has
-// bytes and a name the markup can use, and a refused book is left empty.
+// and then libmobi itself. What must hold: a book that opens has parts, each picture and
+// style sheet has bytes and a name the markup can use, and a refused book is left empty.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     REQUIRE(!book.parts.empty());
     for (const formats::MobiResource& resource : book.resources)
-        REQUIRE(!resource.bytes.empty() && resource.name.starts_with("resource"));
+        REQUIRE(!resource.bytes.empty() &&
+                (resource.name.starts_with("resource") || resource.name.starts_with("flow")));
     return 0;
 }

@@ -149,7 +149,7 @@ void TakeResources(const MOBIRawml* rawml, MobiFile& book) {
 // A KF8 book's style sheets, under the names its rebuilt markup links them by.
 void TakeStyleSheets(const MOBIRawml* rawml, MobiFile& book) {
     for (const MOBIPart* part = rawml->flow; part; part = part->next) {
-        if (part->type != T_CSS || !part->data) continue;
+        if (part->type != T_CSS || !part->data || part->size == 0) continue;
         book.resources.push_back({PartName("flow", part->uid, "css"), "text/css",
                                   std::vector<std::uint8_t>(part->data, part->data + part->size)});
     }
