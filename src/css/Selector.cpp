@@ -69,6 +69,10 @@ private:
             } else if (token.Is(TokenKind::OpenBracket)) {
                 if (!SkipBlock(TokenKind::OpenBracket, TokenKind::CloseBracket)) return false;
                 supported_ = false;
+            } else if (IsRootPseudoClass()) {
+                compound.root = true;
+                ++out_.specificity.classes;
+                at_ += 2;
             } else if (token.Is(TokenKind::Colon)) {
                 if (!SkipPseudo()) return false;
                 supported_ = false;
@@ -98,6 +102,11 @@ private:
         return false;
     }
 
+    bool IsRootPseudoClass() const {
+        return at_ + 1 < t_.size() && t_[at_].Is(TokenKind::Colon) && t_[at_ + 1].Is(TokenKind::Ident) &&
+               platform::AsciiLower(t_[at_ + 1].text) == "root";
+    }
+
     // ":name", "::name" or ":name(...)".
     bool SkipPseudo() {
         ++at_;
@@ -117,7 +126,8 @@ private:
     bool supported_ = true;
 };
 
-bool CompoundMatches(const Compound& compound, const ElementKey& element) {
+bool CompoundMatches(const Compound& compound, const ElementKey& element, bool isRoot) {
+    if (compound.root && !isRoot) return false;
     if (!compound.type.empty() && compound.type != element.name) return false;
     if (!compound.id.empty() && compound.id != element.id) return false;
     for (const std::string& name : compound.classes)
@@ -129,7 +139,7 @@ bool CompoundMatches(const Compound& compound, const ElementKey& element) {
 // tries a descendant combinator makes over deep documents.
 bool MatchesFrom(const Selector& selector, std::size_t last, std::span<const ElementKey> chain,
                  std::size_t at, int& budget) {
-    if (--budget < 0 || !CompoundMatches(selector.compounds[last], chain[at])) return false;
+    if (--budget < 0 || !CompoundMatches(selector.compounds[last], chain[at], at == 0)) return false;
     if (last == 0) return true;
     if (at == 0) return false;
     if (selector.combinators[last - 1] == Combinator::Child)

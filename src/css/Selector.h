@@ -1,6 +1,6 @@
 #pragma once
-// The selectors the reader matches: type, class, id and universal selectors joined by
-// descendant and child combinators. Anything else CSS allows (attributes, pseudo-classes,
+// The selectors the reader matches: type, class, id and universal selectors (and :root)
+// joined by descendant and child combinators. Anything else CSS allows (attributes, pseudo-classes,
 // pseudo-elements, sibling combinators) is read and makes its selector one that matches
 // nothing, so that a rule for p:first-child never styles every p.
 
@@ -28,6 +28,7 @@ struct Compound {
     std::string type;  // lower case; empty for any element
     std::string id;
     std::vector<std::string> classes;
+    bool root = false;  // :root, the document's outermost element
 };
 
 enum class Combinator : std::uint8_t { Descendant, Child };

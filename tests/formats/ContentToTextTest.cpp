@@ -188,6 +188,7 @@ TEST(ContentToText, WritingModeIsTheBodysComputedOne) {
         {"a sheet for print", "<html><head><style media=\"print\">body{writing-mode:vertical-rl}</style></head>"
                               "<body>a</body></html>",
          false, false},
+        {":root", head + ":root{-epub-writing-mode:vertical-rl}</style></head><body>a</body></html>", true, false},
         {"upright inherited from the root",
          "<html style=\"writing-mode:vertical-rl;text-orientation:upright\"><body>a</body></html>", true, true},
     };
