@@ -29,7 +29,7 @@ std::string_view LocalTarget(std::string_view href) {
 
 class Writer {
 public:
-    Writer(int depth, const FictionNames& names) : depth_(depth), names_(names) {}
+    Writer(int depth, const FictionNames& names, bool notes) : depth_(depth), names_(names), notes_(notes) {}
 
     void Nodes(const xmlNode* first, const xmlNode* last, int nesting) {
         for (const xmlNode* node = first; node && node != last; node = node->next) Node(node, nesting);
@@ -63,13 +63,19 @@ private:
         Children(node, nesting);
     }
 
-    // `role` names the FictionBook element on the XHTML one, for the look it has by default.
-    void Open(std::string_view tag, const xmlNode* node, bool empty = false,
-              std::string_view role = {}) {
+    // `role` is the XHTML element's ARIA role; `fb2` names the FictionBook element it comes
+    // from, for the look that has by default.
+    void Open(std::string_view tag, const xmlNode* node, bool empty = false, std::string_view role = {},
+              std::string_view fb2 = {}) {
         out_ += '<';
         out_ += tag;
-        if (!role.empty() && role != tag) {
+        if (!fb2.empty() && fb2 != tag) {
             out_ += " data-fb2=\"";
+            out_ += fb2;
+            out_ += '"';
+        }
+        if (!role.empty()) {
+            out_ += " role=\"";
             out_ += role;
             out_ += '"';
         }
@@ -88,8 +94,8 @@ private:
         out_ += '>';
     }
 
-    void Wrapped(std::string_view tag, const xmlNode* node, int nesting) {
-        Open(tag, node, false, LocalName(node));
+    void Wrapped(std::string_view tag, const xmlNode* node, int nesting, std::string_view role = {}) {
+        Open(tag, node, false, role, LocalName(node));
         Children(node, nesting);
         Close(tag);
     }
@@ -97,14 +103,14 @@ private:
     // A nested section's title is one level deeper than its parent's.
     void Section(const xmlNode* node, int nesting) {
         ++depth_;
-        Wrapped("div", node, nesting);
+        Wrapped("div", node, nesting, notes_ ? "doc-endnote" : "");
         --depth_;
     }
 
     // The paragraphs of a title are its lines.
     void Title(const xmlNode* node, int nesting, int level) {
         const std::string tag = "h" + std::to_string(std::clamp(level, 1, 6));
-        Open(tag, node, false, LocalName(node));
+        Open(tag, node, false, {}, LocalName(node));
         bool first = true;
         for (const xmlNode* child = node->children; child; child = child->next) {
             if (child->type != XML_ELEMENT_NODE) continue;
@@ -120,7 +126,7 @@ private:
         const xmlNode* before = node->prev;
         while (before && before->type != XML_ELEMENT_NODE) before = before->prev;
         if (IsElement(before, "stanza")) out_ += "<br/>";
-        Open("p", node, false, "stanza");
+        Open("p", node, false, {}, "stanza");
         bool first = true;
         for (const xmlNode* child = node->children; child; child = child->next) {
             if (IsElement(child, "title") || IsElement(child, "subtitle")) {
@@ -152,13 +158,14 @@ private:
         if (!id.empty() && !target.empty()) target += "#" + std::string(id);
         out_ += "<a href=\"";
         AppendEscaped(out_, target);
-        out_ += "\">";
+        out_ += Attribute(node, "type") == "note" ? "\" role=\"doc-noteref\">" : "\">";
         Children(node, nesting);
         out_ += "</a>";
     }
 
     int depth_;
     const FictionNames& names_;
+    bool notes_;
     std::string out_;
 };
 
@@ -176,8 +183,9 @@ void AppendEscaped(std::string& out, std::string_view text) {
     }
 }
 
-std::string FictionDocument(const xmlNode* first, const xmlNode* last, int depth, const FictionNames& names) {
-    Writer writer(depth - 1, names);
+std::string FictionDocument(const xmlNode* first, const xmlNode* last, int depth, const FictionNames& names,
+                            bool notes) {
+    Writer writer(depth - 1, names, notes);
     writer.Nodes(first, last, 0);
     return "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>" + writer.Take() + "</body></html>";
 }

@@ -70,6 +70,8 @@ struct ReaderSettings {
     // "Interface language": "" for the system's, else a code of kInterfaceLanguages; it
     // takes effect at the next start.
     std::string InterfaceLanguage;
+    // Not stored: Load found no settings, as on the reader's first start in a profile.
+    bool FirstStart = false;
 
     // The initial values; UnzipPath is documentsDir + "/VantorelTmp/".
     explicit ReaderSettings(const std::string& documentsDir = {});
