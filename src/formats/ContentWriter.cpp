@@ -1,5 +1,7 @@
 #include "formats/ContentWriter.h"
 
+#include <algorithm>
+
 #include "layout/InlineCodes.h"
 
 namespace formats {
@@ -72,7 +74,10 @@ void ContentWriter::BlockStyle(const layout::Code4& style, const layout::Code4& 
 
 void ContentWriter::PlaceStyleCodes() {
     if (blockPending_) {
-        text_.append(blockPending_->second.begin(), blockPending_->second.end());
+        layout::Code4& margins = blockPending_->second;
+        // An empty line before the block (a heading's) stands for that much of its room.
+        if (lineEnds_ >= 2) margins[3] = static_cast<char16_t>(margins[3] - std::min<char16_t>(margins[3] & 0xFF, 5));
+        text_.append(margins.begin(), margins.end());
         text_.append(blockPending_->first.begin(), blockPending_->first.end());
         blockPending_.reset();
     }

@@ -73,25 +73,29 @@ private:
         Children(node, nesting);
     }
 
-    // `role` names the FictionBook element on the XHTML one, for the look it has by default;
-    // `ariaRole` is the role the XHTML element plays (a notes section's "doc-endnote").
+    // `role` is the XHTML element's ARIA role; `fb2` names the FictionBook element it comes
+    // from, for the look that has by default.
     void Open(std::string_view tag, const xmlNode* node, bool empty = false, std::string_view role = {},
-              std::string_view ariaRole = {}) {
+              std::string_view fb2 = {}) {
         out_ += '<';
         out_ += tag;
-        PutAttribute("data-fb2", role == tag ? std::string_view() : role);
-        PutAttribute("role", ariaRole);
-        PutAttribute("id", Attribute(node, "id"));
+        if (!fb2.empty() && fb2 != tag) {
+            out_ += " data-fb2=\"";
+            out_ += fb2;
+            out_ += '"';
+        }
+        if (!role.empty()) {
+            out_ += " role=\"";
+            out_ += role;
+            out_ += '"';
+        }
+        const std::string_view id = Attribute(node, "id");
+        if (!id.empty()) {
+            out_ += " id=\"";
+            AppendEscaped(out_, id);
+            out_ += '"';
+        }
         out_ += empty ? "/>" : ">";
-    }
-
-    void PutAttribute(std::string_view name, std::string_view value) {
-        if (value.empty()) return;
-        out_ += ' ';
-        out_ += name;
-        out_ += "=\"";
-        AppendEscaped(out_, value);
-        out_ += '"';
     }
 
     void Close(std::string_view tag) {
@@ -100,8 +104,8 @@ private:
         out_ += '>';
     }
 
-    void Wrapped(std::string_view tag, const xmlNode* node, int nesting, std::string_view ariaRole = {}) {
-        Open(tag, node, false, LocalName(node), ariaRole);
+    void Wrapped(std::string_view tag, const xmlNode* node, int nesting, std::string_view role = {}) {
+        Open(tag, node, false, role, LocalName(node));
         Children(node, nesting);
         Close(tag);
     }
@@ -116,7 +120,7 @@ private:
     // The paragraphs of a title are its lines.
     void Title(const xmlNode* node, int nesting, int level) {
         const std::string tag = "h" + std::to_string(std::clamp(level, 1, 6));
-        Open(tag, node, false, LocalName(node));
+        Open(tag, node, false, {}, LocalName(node));
         bool first = true;
         for (const xmlNode* child = node->children; child; child = child->next) {
             if (child->type != XML_ELEMENT_NODE) continue;
@@ -132,7 +136,7 @@ private:
         const xmlNode* before = node->prev;
         while (before && before->type != XML_ELEMENT_NODE) before = before->prev;
         if (IsElement(before, "stanza")) out_ += "<br/>";
-        Open("p", node, false, "stanza");
+        Open("p", node, false, {}, "stanza");
         bool first = true;
         for (const xmlNode* child = node->children; child; child = child->next) {
             if (IsElement(child, "title") || IsElement(child, "subtitle")) {

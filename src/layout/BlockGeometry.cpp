@@ -27,13 +27,20 @@ PageGeometry BlockGeometry(const PageGeometry& page, const BlockMargins& margins
     return line;
 }
 
-void FollowMargins(const PageGeometry& page, const LayoutState& state, BlockMargins& margins,
-                   PageGeometry& line, std::int32_t& x) {
-    if (state.tokenKind != TokenKind::Style || state.style.margins == margins) return;
-    margins = state.style.margins;
+std::int32_t FollowMargins(const PageGeometry& page, const LayoutState& state,
+                           std::span<const char16_t> text, BlockMargins& margins,
+                           PageGeometry& line, std::int32_t& x) {
+    if (state.tokenKind != TokenKind::Style || state.tokenStart + 1 >= text.size() ||
+        text[state.tokenStart] != kCodeStart || text[state.tokenStart + 1] != kCodeBlockMargins)
+        return 0;
     const bool atLineStart = x == line.textArea.left;
-    line = BlockGeometry(page, margins);
-    if (atLineStart) x = line.textArea.left;
+    if (state.style.margins != margins) {
+        margins = state.style.margins;
+        line = BlockGeometry(page, margins);
+        if (atLineStart) x = line.textArea.left;
+    }
+    if (!atLineStart) return 0;
+    return std::min(QuarterEms(page, margins.before), 2 * page.baseLineHeight);
 }
 
 }  // namespace layout

@@ -37,7 +37,7 @@ public:
             if (!firstOverflowed_ && s_.style.run == RunStyle{}) SkipPlainRun();
             lineBefore_ = s_.lineHeight;
             if (!NextToken(s_, text_, rules_, smart_, table_.JoinedRecord())) break;
-            FollowMargins(g_, s_, margins_, line_, x_);
+            SpaceBefore(FollowMargins(g_, s_, text_, margins_, line_, x_));
             Place();
             s_.tokenStart = s_.scanPos;
             if (table_.rows().size() > pageLimit) return false;
@@ -114,6 +114,18 @@ private:
         s_.tokenHeight = rules_.baseLineHeight;
         s_.breakAfter = false;
         if (rules_.Unicode()) s_.firstBreak = s_.lastBreak = ClassOfUnit(units[at - 1]).breakClass;
+    }
+
+    // A block's room above it, but at the top of a page; where its first line would then
+    // not fit, the block starts the next page.
+    void SpaceBefore(std::int32_t room) {
+        if (room <= 0 || y_ == g_.textArea.top) return;
+        if (y_ + room + s_.lineHeight <= g_.pageBottom) {
+            y_ += room;
+            return;
+        }
+        StartPage(s_.tokenStart);
+        FreshPage();
     }
 
     void Place() {

@@ -104,7 +104,9 @@ void PageWalk::KeepPlacedToken() {
 
 bool PageWalk::PlaceToken() {
     if (!layout::NextToken(state_, text_, rules_, joined_)) return false;
-    layout::FollowMargins(geometry_, state_, margins_, line_, penX_);
+    // The room above a block, as pagination gave it: none at the page's top.
+    const std::int32_t room = layout::FollowMargins(geometry_, state_, text_, margins_, line_, penX_);
+    if (room > 0 && penLine_ != 0) penLine_ += room;
     if (state_.tokenKind == TokenKind::TabStop)
         penX_ = layout::NextTabColumn(penX_, line_.textArea.left, geometry_.tabWidth);
     layout::HyphenateAtLineEnd(state_, text_, rules_, line_, penX_);

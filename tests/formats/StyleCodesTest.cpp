@@ -109,8 +109,9 @@ struct StyleCase {
 TEST(StyleCodes, ElementsGetTheirDefaultLook) {
     const StyleCase cases[] = {
         {"a paragraph: a space of 1 em above and below", "<p>a</p>", "<start 0/0/4/4>{100}a|"},
-        {"h1 larger and bold, kept with what follows", "<h1>T</h1><p>a</p>",
-         "<start h1 keep 0/0/5/5>{w700 200}T||<start 0/0/5/4>{100}a|"},
+        {"h1 larger and bold, kept with what follows; the empty line after it stands for the "
+         "room above the paragraph",
+         "<h1>T</h1><p>a</p>", "<start h1 keep 0/0/5/5>{w700 200}T||<start 0/0/0/4>{100}a|"},
         {"em italic, strong bold, back to the body after them",
          "<p>a <em>b</em> <strong>c</strong> d</p>",
          "<start 0/0/4/4>{100}a {i 100}b{100} {w700 100}c{100} d|"},

@@ -93,6 +93,25 @@ TEST_F(BlockLines, MarginsIndentAndAlignmentPlaceTheLines) {
     }
 }
 
+// The room a block asks above it is left between its lines and the ones before, but not at
+// the top of a page; a block whose first line would not fit below it starts the next page.
+TEST_F(BlockLines, RoomAboveABlockButAtAPageTop) {
+    const std::u16string room = Block({0, 0, 8, 0});  // two ems: 32 pixels
+    LayOut(room + u"a\r" + room + u"b\r" + room + u"c\r" + room + u"d", kArea);
+    const auto lines = [&](std::int32_t page) {
+        std::vector<std::int32_t> offsets;
+        view::PageWalk walk(layout, Text(), page);
+        while (walk.Next())
+            if (walk.state().tokenKind == TokenKind::Word) offsets.push_back(walk.lineOffset());
+        return offsets;
+    };
+    // Lines of 20 pixels on a page of 100: a at the top, b 32 below its line; c, 32 below
+    // the next line, would end past the page's foot and starts the next page, at its top.
+    ASSERT_EQ(layout.pageCount(), 2);
+    EXPECT_EQ(lines(0), (std::vector<std::int32_t>{0, 52}));
+    EXPECT_EQ(lines(1), (std::vector<std::int32_t>{0, 52}));
+}
+
 // Pagination wraps the lines where the walk shows them: narrowed lines hold fewer words,
 // so the same text takes more pages.
 TEST_F(BlockLines, NarrowedLinesTakeMorePages) {
