@@ -153,6 +153,7 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     });
     stallWatch_ = new StallWatch(this);
     pageView_->SetPainter([this](platform::Canvas& canvas) { PaintPage(canvas); });
+    pageView_->SetReading(this);
     pageView_->SetAheadPainter(
         [this](platform::Canvas& canvas, int step) { return PaintPageAhead(canvas, step); });
     connect(pageView_, &PageView::repainted, this, [this] { pen_.PageRepainted(); });
@@ -450,6 +451,7 @@ void CReaderWnd::ShowPage() {
     UpdateStatusLine();
     PlaceScrollBar();
     pageView_->Repaint();
+    AnnouncePage();
 }
 
 bool CReaderWnd::OpenZipMember(const std::string& archivePath) {
@@ -591,7 +593,7 @@ void CReaderWnd::keyPressEvent(QKeyEvent* event) {
         forwardingKey_ = false;
         return;
     }
-    if (HandleDesktopKey(event)) {
+    if (HandleDesktopKey(event) || HandleCaretKey(event)) {
         event->accept();
         return;
     }
@@ -782,6 +784,7 @@ void CReaderWnd::OnPenMove(int x, int y) {
     pageTiming_->Arm("pen-move", platform::MonotonicNanoseconds());
     pageView_->EnsurePainted();
     pen_.Move(x, y);
+    AnnounceSelection();
 }
 
 void CReaderWnd::OnPenUp(int x, int y) {
@@ -796,7 +799,10 @@ void CReaderWnd::OnPenUp(int x, int y) {
         case view::PenUp::OpenNote: OpenNoteAtPage(); break;
         case view::PenUp::FollowLink: FollowLink(); break;
         case view::PenUp::ClearSelectedText: selectedText_.clear(); break;
-        case view::PenUp::FloatMenu: OpenFloatMenu(x, y); break;
+        case view::PenUp::FloatMenu:
+            AnnounceSelection();
+            OpenFloatMenu(x, y);
+            break;
     }
 }
 

@@ -21,15 +21,17 @@ bool CReaderWnd::ShowChapter(std::uint32_t chapter) {
 
 // The kind of link is the tapped token's own, so a tap follows the link it was on whatever
 // the layout read last.
-void CReaderWnd::FollowLink() {
+void CReaderWnd::FollowLink() { FollowLinkOf(pen_.downLinkState(), pen_.downLinkToChapter()); }
+
+void CReaderWnd::FollowLinkOf(std::int32_t linkState, bool toChapter) {
     selectedText_.clear();
-    const std::int32_t target = pen_.downLinkState() - 1;
+    const std::int32_t target = linkState - 1;
     // A web link leaves the page where it is: nothing to come back from.
-    if (pen_.downLinkToChapter() && FollowWebLink(static_cast<std::uint32_t>(target))) {
+    if (toChapter && FollowWebLink(static_cast<std::uint32_t>(target))) {
         pen_.HideSelection();
         return;
     }
-    if (!session_.FollowLink(pen_.downLinkToChapter(), static_cast<std::uint32_t>(target))) {
+    if (!session_.FollowLink(toChapter, static_cast<std::uint32_t>(target))) {
         pen_.HideSelection();
         if (session_.ChangedOnDisk()) return;  // the book is opened again, and says why
         resources::ShowMessage(kStrLinkNotFound, platform::MessageIcon::Information);

@@ -134,6 +134,10 @@
         <source>Book Information</source>
         <translation>图书信息</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>

@@ -134,6 +134,10 @@
         <source>Book Information</source>
         <translation>書籍資訊</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>
