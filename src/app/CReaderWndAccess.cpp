@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "app/CReaderWnd.h"
 #include "app/PageView.h"
@@ -72,6 +73,9 @@ void CReaderWnd::PressPageLink(std::size_t index) {
 void CReaderWnd::AnnouncePage() {
     pageText_.reset();
     ++pageGeneration_;
+    const bool placed = session_.IsOpen() && !session_.Counting();
+    pageBox_->setAccessibleName(placed ? ui::UiText(resources::kTextPageBoxName).arg(session_.Progress())
+                                       : pageBox_->text());
     // A caret stepping back off a page goes on at the end of the one before.
     caret_ = std::exchange(caretTurn_, 0) < 0 ? std::max(0, ReadPage().size() - 1) : 0;
     if (!QAccessible::isActive()) {

@@ -1,5 +1,5 @@
 // The desktop's keys: Ctrl+Q quits, Ctrl+W closes the book, F11 and Escape for full screen,
-// Ctrl+plus and Ctrl+minus for the font size, Alt+Left for Last Link. Keys that belong to a
+// Ctrl+plus and Ctrl+minus for the font size, Alt+Left for Last Link, Ctrl+L for Go To. Keys that belong to a
 // menu item sit on it, so the menu shows them.
 
 #include <QAction>
@@ -37,6 +37,8 @@ void CReaderWnd::BuildDesktopKeys() {
     AddWindowKey({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
                  [this] { StepFontSize(true); });
     AddWindowKey({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { StepFontSize(false); });
+    // The page box's Go To, which the toolbar offers to the mouse only.
+    AddWindowKey({QKeySequence(Qt::CTRL | Qt::Key_L)}, [this] { OnCommand(kCmdPageBox); });
 }
 
 bool CReaderWnd::HandleDesktopKey(QKeyEvent* event) {

@@ -9,6 +9,7 @@
 
 #include "platform/qt/ModalRunner.h"
 #include "resources/FindDialogTexts.h"
+#include "ui/AccessibleNames.h"
 #include "ui/DialogLook.h"
 #include "ui/QtText.h"
 #include "ui/UiText.h"
@@ -23,6 +24,7 @@ FindDialog::FindDialog(QWidget* owner, const search::FindRequest& request) : QDi
     text_ = new QComboBox(this);
     text_->setObjectName("findText");
     text_->setEditable(true);
+    NameAs(*text_, UiText(resources::kFindWhat));
     text_->setInsertPolicy(QComboBox::NoInsert);
     text_->lineEdit()->setMaxLength(kMaxText);
     for (const std::u16string& entry : request.history) text_->addItem(FromUtf16(entry));

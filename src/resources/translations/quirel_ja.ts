@@ -39,6 +39,10 @@
         <source>Note</source>
         <translation>メモ</translation>
     </message>
+    <message>
+        <source>Bookmark name</source>
+        <translation>ブックマーク名</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -138,6 +142,10 @@
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>Place in the book: %1%</source>
+        <translation>本の中の位置: %1%</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>
@@ -160,6 +168,10 @@
     <message>
         <source>Finding Collections</source>
         <translation>すべて検索</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>検索する文字列</translation>
     </message>
 </context>
 <context>
@@ -586,6 +598,30 @@
     <message>
         <source>Hyphenation</source>
         <translation>ハイフネーション</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>縦長</translation>
+    </message>
+    <message>
+        <source>Vertical writing</source>
+        <translation>縦書き</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横長</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>減らす</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>増やす</translation>
     </message>
 </context>
 <context>

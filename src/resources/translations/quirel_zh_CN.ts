@@ -39,6 +39,10 @@
         <source>Note</source>
         <translation>笔记</translation>
     </message>
+    <message>
+        <source>Bookmark name</source>
+        <translation>书签名称</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -138,6 +142,10 @@
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>Place in the book: %1%</source>
+        <translation>在书中的位置：%1%</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>
@@ -160,6 +168,10 @@
     <message>
         <source>Finding Collections</source>
         <translation>查找全部</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>要查找的文字</translation>
     </message>
 </context>
 <context>
@@ -586,6 +598,30 @@
     <message>
         <source>Hyphenation</source>
         <translation>断字</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Vertical writing</source>
+        <translation>竖排</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>减小</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>增大</translation>
     </message>
 </context>
 <context>

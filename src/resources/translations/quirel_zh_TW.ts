@@ -39,6 +39,10 @@
         <source>Note</source>
         <translation>筆記</translation>
     </message>
+    <message>
+        <source>Bookmark name</source>
+        <translation>書籤名稱</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -138,6 +142,10 @@
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>Place in the book: %1%</source>
+        <translation>在書中的位置：%1%</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>
@@ -160,6 +168,10 @@
     <message>
         <source>Finding Collections</source>
         <translation>全部尋找</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>要尋找的文字</translation>
     </message>
 </context>
 <context>
@@ -586,6 +598,30 @@
     <message>
         <source>Hyphenation</source>
         <translation>斷字</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>直向</translation>
+    </message>
+    <message>
+        <source>Vertical writing</source>
+        <translation>直排</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>橫向</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>減少</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>增加</translation>
     </message>
 </context>
 <context>
