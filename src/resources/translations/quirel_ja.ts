@@ -146,6 +146,10 @@
         <source>Place in the book: %1%</source>
         <translation>本の中の位置: %1%</translation>
     </message>
+    <message>
+        <source>Chapters read with repairs</source>
+        <translation>修復して読んだ章</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>

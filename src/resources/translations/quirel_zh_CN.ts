@@ -146,6 +146,10 @@
         <source>Place in the book: %1%</source>
         <translation>在书中的位置：%1%</translation>
     </message>
+    <message>
+        <source>Chapters read with repairs</source>
+        <translation>经修复读取的章节</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>

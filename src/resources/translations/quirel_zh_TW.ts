@@ -146,6 +146,10 @@
         <source>Place in the book: %1%</source>
         <translation>在書中的位置：%1%</translation>
     </message>
+    <message>
+        <source>Chapters read with repairs</source>
+        <translation>經修復讀取的章節</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>
