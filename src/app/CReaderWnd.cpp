@@ -153,7 +153,7 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     });
     stallWatch_ = new StallWatch(this);
     pageView_->SetPainter([this](platform::Canvas& canvas) { PaintPage(canvas); });
-    pageView_->SetReading(this);
+    BuildPageReading();
     pageView_->SetAheadPainter(
         [this](platform::Canvas& canvas, int step) { return PaintPageAhead(canvas, step); });
     connect(pageView_, &PageView::repainted, this, [this] { pen_.PageRepainted(); });

@@ -277,6 +277,11 @@ private:
     // line's ends. True when `event` was such a key.
     bool HandleCaretKey(QKeyEvent* event);
     void StepCaret(view::CaretStep step);
+    // Gives the page view this window as its reading, and keeps the caret drawn.
+    void BuildPageReading();
+    // The caret as a bar inverted over the page at the caret's unit, while F7 has it on.
+    void DrawCaret();
+    void HideCaret();
 
     // The window's size, place and maximised state between runs (CReaderWndPlacement.cpp).
     void RestorePlacement();
@@ -376,6 +381,7 @@ private:
     std::int32_t caret_ = 0;
     int caretTurn_ = 0;  // while a caret step turns the page: its direction
     bool caretMode_ = false;
+    std::optional<platform::Rect> caretDrawn_;  // the bar inverted on screen, if any
 };
 
 }  // namespace app

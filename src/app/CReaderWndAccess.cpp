@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 
 #include "app/CReaderWnd.h"
 #include "app/PageView.h"
@@ -16,6 +17,15 @@
 #include "view/SelectedText.h"
 
 namespace app {
+
+void CReaderWnd::BuildPageReading() {
+    pageView_->SetReading(this);
+    // A page painted anew holds no caret: it is drawn again over it.
+    connect(pageView_, &PageView::repainted, this, [this] {
+        caretDrawn_.reset();
+        DrawCaret();
+    });
+}
 
 const view::PageText& CReaderWnd::ReadPage() {
     if (!pageText_) {
@@ -54,8 +64,31 @@ void CReaderWnd::SelectOnPage(view::TextSpan span) {
     AnnounceSelection();
 }
 
+// A page waiting to be painted is painted first; its repaint draws the caret itself.
+void CReaderWnd::DrawCaret() {
+    if (!caretMode_ || caretDrawn_ || !session_.IsOpen() || bookListShown_) return;
+    if (pageView_->EnsurePainted()) return;
+    const platform::Rect box = ReadPage().Box(caret_);
+    if (box == platform::Rect{}) return;
+    constexpr std::int32_t kBar = 2;
+    const bool rows = Layout().geometry().orientation == layout::Orientation::Portrait;
+    const platform::Rect bar = rows ? platform::Rect{box.left, box.top, box.left + kBar, box.bottom}
+                                    : platform::Rect{box.left, box.top, box.right, box.top + kBar};
+    caretDrawn_ = bar;
+    pageView_->DrawOver([&](platform::Canvas& canvas) { canvas.InvertRect(bar); });
+}
+
+void CReaderWnd::HideCaret() {
+    pageView_->EnsurePainted();  // a page painted anew holds no caret of the one before
+    if (!caretDrawn_) return;
+    const platform::Rect bar = *std::exchange(caretDrawn_, std::nullopt);
+    pageView_->DrawOver([&](platform::Canvas& canvas) { canvas.InvertRect(bar); });
+}
+
 void CReaderWnd::SetPageCaret(std::int32_t index) {
+    HideCaret();
     caret_ = std::clamp(index, 0, std::max(0, ReadPage().size() - 1));
+    DrawCaret();
     QAccessibleTextCursorEvent moved(pageView_, caret_);
     QAccessible::updateAccessibility(&moved);
 }
@@ -73,9 +106,12 @@ void CReaderWnd::PressPageLink(std::size_t index) {
 void CReaderWnd::AnnouncePage() {
     pageText_.reset();
     ++pageGeneration_;
+    caretDrawn_.reset();  // the page is painted anew, the caret with it
     const bool placed = session_.IsOpen() && !session_.Counting();
-    pageBox_->setAccessibleName(placed ? ui::UiText(resources::kTextPageBoxName).arg(session_.Progress())
-                                       : pageBox_->text());
+    const QString place = placed ? ui::UiText(resources::kTextPageBoxName).arg(session_.Progress())
+                                 : pageBox_->text();
+    pageBox_->setAccessibleName(place);
+    scrollBar_->setAccessibleName(place);
     // A caret stepping back off a page goes on at the end of the one before.
     caret_ = std::exchange(caretTurn_, 0) < 0 ? std::max(0, ReadPage().size() - 1) : 0;
     if (!QAccessible::isActive()) {
@@ -117,6 +153,8 @@ void CReaderWnd::StepCaret(view::CaretStep step) {
 bool CReaderWnd::HandleCaretKey(QKeyEvent* event) {
     if (event->key() == Qt::Key_F7 && event->modifiers() == Qt::NoModifier) {
         caretMode_ = !caretMode_;
+        if (caretMode_) DrawCaret();
+        else HideCaret();
         return true;
     }
     if (!caretMode_ || event->modifiers() != Qt::NoModifier || !session_.IsOpen()) return false;

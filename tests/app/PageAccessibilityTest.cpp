@@ -152,6 +152,22 @@ TEST_F(PageAccessibilityTest, TheCaretReadsOnIntoTheNextPage) {
     EXPECT_EQ(window_->pageLayout().currentPage(), 1);
 }
 
+TEST_F(PageAccessibilityTest, TheCaretIsDrawnWhileKeyboardReadingIsOn) {
+    Open("drawn.txt", "Caret here.\nAnd there.\n");
+    QWidget* view = window_->pageView();
+    const QImage plain = window_->pageView()->Shown().copy();
+    QTest::keyClick(view, Qt::Key_F7);
+    const QImage atFirst = window_->pageView()->Shown().copy();
+    EXPECT_NE(atFirst, plain);
+    QTest::keyClick(view, Qt::Key_Right);
+    const QImage atSecond = window_->pageView()->Shown().copy();
+    EXPECT_NE(atSecond, atFirst);
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_EQ(window_->pageView()->Shown(), atFirst);  // the bar moved back, nothing left over
+    QTest::keyClick(view, Qt::Key_F7);
+    EXPECT_EQ(window_->pageView()->Shown(), plain);
+}
+
 TEST_F(PageAccessibilityTest, TheSelectionGoesBothWays) {
     Open("select.txt", "Select some of these words.\n");
     Text()->setSelection(0, 7, 11);
