@@ -823,6 +823,7 @@ void CReaderWnd::OpenFloatMenu(int x, int y) {
     if (HidesSelection(command)) {
         pageView_->EnsurePainted();
         pen_.HideSelection();
+        AnnounceSelection();
     }
     if (command == kCmdFindingCollections) find_.CollectSelection(selectedText_.toStdU16String());
     if (command != 0) PostCommand(command);

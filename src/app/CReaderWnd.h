@@ -295,6 +295,8 @@ private:
     std::u16string ChapterTitleNow();
     // The desktop's keys (CReaderWndKeys.cpp).
     void BuildDesktopKeys();
+    // Tab reaches the toolbar's buttons and page box, F10 the menu bar.
+    void MakeBarsReachable();
     void AddWindowKey(const QList<QKeySequence>& keys, const std::function<void()>& run);
     // Escape leaving full screen; true when `event` is done with.
     bool HandleDesktopKey(QKeyEvent* event);

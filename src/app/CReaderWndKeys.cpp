@@ -1,10 +1,15 @@
 // The desktop's keys: Ctrl+Q quits, Ctrl+W closes the book, F11 and Escape for full screen,
-// Ctrl+plus and Ctrl+minus for the font size, Alt+Left for Last Link, Ctrl+L for Go To. Keys that belong to a
+// Ctrl+plus and Ctrl+minus for the font size, Alt+Left for Last Link, Ctrl+L for Go To, F10
+// for the menu bar, Tab to the toolbar's buttons, so that the keyboard alone reaches every
+// command. Keys that belong to a
 // menu item sit on it, so the menu shows them.
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QToolBar>
 
 #include "app/CReaderWnd.h"
 #include "layout/FontSizeSteps.h"
@@ -39,6 +44,21 @@ void CReaderWnd::BuildDesktopKeys() {
     AddWindowKey({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { StepFontSize(false); });
     // The page box's Go To, which the toolbar offers to the mouse only.
     AddWindowKey({QKeySequence(Qt::CTRL | Qt::Key_L)}, [this] { OnCommand(kCmdPageBox); });
+    MakeBarsReachable();
+}
+
+void CReaderWnd::MakeBarsReachable() {
+    // A toolbar's buttons take no keyboard focus of their own accord.
+    for (QAction* action : toolBar_->actions())
+        if (QWidget* button = toolBar_->widgetForAction(action)) button->setFocusPolicy(Qt::TabFocus);
+    AddWindowKey({QKeySequence(Qt::Key_F10)}, [this] {
+        for (QAction* menu : menuBar()->actions()) {
+            if (!menu->isVisible()) continue;
+            menuBar()->setFocus(Qt::ShortcutFocusReason);
+            menuBar()->setActiveAction(menu);
+            return;
+        }
+    });
 }
 
 bool CReaderWnd::HandleDesktopKey(QKeyEvent* event) {
