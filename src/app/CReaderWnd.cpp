@@ -19,7 +19,9 @@
 
 #include "app/BookList.h"
 #include "app/CZipChooser.h"
+#include "app/DeleteToTrash.h"
 #include "app/FloatMenu.h"
+#include "app/OpenCommands.h"
 #include "app/PageBox.h"
 #include "app/PaintTiming.h"
 #include "resources/DesktopTexts.h"
@@ -31,6 +33,7 @@
 #include "book/OpenFailure.h"
 #include "app/PageView.h"
 #include "app/StallWatch.h"
+#include "platform/qt/Trash.h"
 #include "platform/ForegroundFirst.h"
 #include "platform/PhaseTimer.h"
 #include "platform/Services.h"
@@ -339,7 +342,8 @@ void CReaderWnd::OnBookListEvent(int code, const QString& path) {
         case kEventItemDeleted: {
             std::string bookPath = path.toStdString();
             if (bookPath.find('.') != std::string::npos)
-                std::remove(book::SideFilePath(bookPath).c_str());
+                platform::qt::MoveToTrash(book::SideFilePath(bookPath));
+            openCommands_->Forget(bookPath);
             if (fullScreenMode_) ApplyFullScreen(false);
             break;
         }
@@ -495,12 +499,12 @@ void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
 }
 
 void CReaderWnd::OnDeleteBook() {
-    auto answer = resources::ShowMessage(kStrDeleteThisBook, platform::MessageIcon::Question,
-                                        platform::MessageButtons::YesNo);
-    if (answer != platform::MessageAnswer::Yes) return;
+    if (!AskDeleteToTrash()) return;
     CloseBook(false, true);
-    book::DeleteBookFiles(Settings().LastFile, session_.sideFilePath());
-    session_.annotations().RemoveSideFiles();
+    std::vector<std::string> sideFiles = session_.annotations().SideFilePaths();
+    sideFiles.push_back(session_.sideFilePath());
+    const std::string book = Settings().LastFile;
+    if (MoveBookToTrash(book, sideFiles)) openCommands_->Forget(book);
     // The member is gone: OK and Select Book lead to the book list, not back into the archive.
     archivePath_.clear();
     ShowBookList(true, true);

@@ -50,4 +50,10 @@ inline constexpr Text kTextInfoCharacters = QUIREL_TEXT("Desktop", "Characters")
 inline constexpr Text kTextInfoRepaired = QUIREL_TEXT("Desktop", "Chapters read with repairs");
 inline constexpr Text kTextBookInformation = QUIREL_TEXT("Desktop", "Book Information");
 
+// Delete This Book's question goes on to say where the book goes, and what failed.
+inline constexpr Text kTextDeleteToTrash =
+    QUIREL_TEXT("Desktop", "The book and its bookmarks and notes go to the Trash, from where they can be restored.");
+inline constexpr Text kTextTrashFailed =
+    QUIREL_TEXT("Desktop", "The book could not be moved to the Trash. Nothing was deleted.");
+
 }  // namespace resources

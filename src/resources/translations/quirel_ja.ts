@@ -150,6 +150,14 @@
         <source>Chapters read with repairs</source>
         <translation>修復して読んだ章</translation>
     </message>
+    <message>
+        <source>The book and its bookmarks and notes go to the Trash, from where they can be restored.</source>
+        <translation>本としおり・メモはごみ箱に移され、そこから元に戻せます。</translation>
+    </message>
+    <message>
+        <source>The book could not be moved to the Trash. Nothing was deleted.</source>
+        <translation>本をごみ箱に移せませんでした。何も削除されていません。</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>

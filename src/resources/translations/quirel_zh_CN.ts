@@ -150,6 +150,14 @@
         <source>Chapters read with repairs</source>
         <translation>经修复读取的章节</translation>
     </message>
+    <message>
+        <source>The book and its bookmarks and notes go to the Trash, from where they can be restored.</source>
+        <translation>本书及其书签和笔记将移到回收站，可从那里恢复。</translation>
+    </message>
+    <message>
+        <source>The book could not be moved to the Trash. Nothing was deleted.</source>
+        <translation>无法将本书移到回收站。没有删除任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>

@@ -150,6 +150,14 @@
         <source>Chapters read with repairs</source>
         <translation>經修復讀取的章節</translation>
     </message>
+    <message>
+        <source>The book and its bookmarks and notes go to the Trash, from where they can be restored.</source>
+        <translation>本書及其書籤和筆記將移到垃圾桶，可從那裡還原。</translation>
+    </message>
+    <message>
+        <source>The book could not be moved to the Trash. Nothing was deleted.</source>
+        <translation>無法將本書移到垃圾桶。沒有刪除任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>
