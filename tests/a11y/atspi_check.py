@@ -114,15 +114,19 @@ def dialog(app, exclude):
     return None
 
 
+def key_command(pid, key):
+    """xdotool typing `key` into the reader's main window, which takes the keyboard first."""
+    windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                             capture_output=True, text=True).stdout.split()
+    focus = ["windowfocus", "--sync", windows[0]] if windows else []
+    return ["xdotool"] + focus + ["key", key]
+
+
 def press_later(pid, role_name, name):
     """Presses a control from another process: a command that opens a modal dialog returns
     only when the dialog closes, and this process must look at the dialog meanwhile."""
     if role_name == "KEY":
-        # To the reader's main window, which takes the keyboard first.
-        windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                                 capture_output=True, text=True).stdout.split()
-        focus = ["windowfocus", "--sync", windows[0]] if windows else []
-        return subprocess.Popen(["xdotool"] + focus + ["key", name])
+        return subprocess.Popen(key_command(pid, name))
     return subprocess.Popen([sys.executable, __file__, "press", str(pid), role_name, name])
 
 
@@ -156,7 +160,7 @@ def check_reader_logs():
     for log in readers:
         log.seek(0)
         for line in log:
-            check(not re.search(r"runtime error|ERROR: AddressSanitizer", line),
+            check(not re.search(r"runtime error|ERROR: (Address|Leak)Sanitizer", line),
                   "the reader reported: " + line.strip())
 
 
@@ -185,6 +189,17 @@ def page_of(app):
     return wait_for(lambda: find(app, pyatspi.ROLE_DOCUMENT_FRAME))
 
 
+def quit_reader(process, book):
+    """Ctrl+Q, as a person ends the reader: it ends cleanly, with the page's accessible
+    objects (its links among them) taken down on the way."""
+    subprocess.run(["xdotool", "key", "Escape"], check=False)  # a menu left open
+    subprocess.run(key_command(process.pid, "ctrl+q"), check=False)
+    try:
+        check(process.wait(20) == 0, "%s: the reader ended with %s" % (book, process.returncode))
+    except subprocess.TimeoutExpired:
+        check(False, "%s: Ctrl+Q did not end the reader" % book)
+
+
 @contextlib.contextmanager
 def running(reader, book, env):
     """The reader on `book`: its process, its application and its page once shown."""
@@ -194,9 +209,11 @@ def running(reader, book, env):
         page = page_of(app) if app else None
         check(page is not None, "%s: no page document in the accessible tree" % os.path.basename(book))
         yield process, app, page
+        quit_reader(process, os.path.basename(book))
     finally:
-        process.terminate()
-        process.wait(10)
+        if process.poll() is None:
+            process.terminate()
+            process.wait(10)
 
 
 def check_text_and_turn(process, page, expected):
