@@ -216,26 +216,52 @@ def running(reader, book, env):
             process.wait(10)
 
 
+def events_during(kind, act, until, seconds=10):
+    """The events of `kind` (type, data) sent while `act` runs and until `until` holds."""
+    events = []
+    listener = lambda event: events.append((event.type, event.any_data))
+    pyatspi.Registry.registerEventListener(listener, kind)
+    act()
+    wait_for(until, seconds)
+    pump(1.0)
+    pyatspi.Registry.deregisterEventListener(listener, kind)
+    return events
+
+
+def check_replaced(changes, now, what):
+    inserted = [data for kind, data in changes if kind == "object:text-changed:insert"]
+    check(any(kind == "object:text-changed:delete" for kind, _ in changes) and now in inserted,
+          "%s sent %r" % (what, [kind for kind, _ in changes]))
+
+
 def check_text_and_turn(process, page, expected):
+    text = lambda: page.queryText().getText(0, -1)
     wait_for(lambda: page.queryText().characterCount > 0)
-    first = page.queryText().getText(0, -1)
+    first = text()
     check(page.name.startswith("Page 1 of"), "the page is named %r" % page.name)
     check(normal(expected).startswith(normal(first)) and len(first) > 100,
           "page 1 is not where quirel-tool text starts: %r" % first[:80])
-    changes = []
-    listener = lambda event: changes.append((event.type, event.any_data))
-    pyatspi.Registry.registerEventListener(listener, "object:text-changed")
-    press_now(process.pid, "PUSH_BUTTON", "Next Page")
-    wait_for(lambda: page.queryText().getText(0, -1) != first, 10)
-    pump(1.0)
-    pyatspi.Registry.deregisterEventListener(listener, "object:text-changed")
-    second = page.queryText().getText(0, -1)
-    inserted = [data for kind, data in changes if kind == "object:text-changed:insert"]
-    check(any(kind == "object:text-changed:delete" for kind, _ in changes) and second in inserted,
-          "Next Page sent %r" % [kind for kind, _ in changes])
+    changes = events_during("object:text-changed",
+                            lambda: press_now(process.pid, "PUSH_BUTTON", "Next Page"),
+                            lambda: text() != first)
+    second = text()
+    check_replaced(changes, second, "Next Page")
     check(second != first and normal(expected).startswith(normal(first + " " + second)),
           "page 2 does not follow page 1 in quirel-tool text: %r" % second[:80])
     check(page.name.startswith("Page 2 of"), "after Next Page the page is named %r" % page.name)
+
+    # A larger font lays the book out anew: the page on screen tells its new text.
+    changes = events_during("object:text-changed",
+                            lambda: subprocess.run(key_command(process.pid, "ctrl+plus")),
+                            lambda: text() != second)
+    check_replaced(changes, text(), "a relayout")
+
+    # A selection made through the text interface is on the page, and told.
+    selected = events_during("object:text-selection-changed",
+                             lambda: page.queryText().setSelection(0, 0, 5),
+                             lambda: page.queryText().getNSelections() == 1, 5)
+    check(page.queryText().getSelection(0) == (0, 5) and selected,
+          "a selection of 0..5 reads %r, events %r" % (page.queryText().getSelection(0), selected))
 
 
 def check_links(page):
