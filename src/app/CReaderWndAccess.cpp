@@ -158,13 +158,17 @@ bool CReaderWnd::HandleCaretKey(QKeyEvent* event) {
         return true;
     }
     if (!caretMode_ || event->modifiers() != Qt::NoModifier || !session_.IsOpen()) return false;
-    // Along a line of the page: to the right in portrait, downwards in the rotated orientations,
-    // whose lines follow each other leftwards.
+    // Along a line of the page: to the right in portrait (to the left in a paragraph that runs
+    // right to left), downwards in the rotated orientations, whose lines follow each other
+    // leftwards.
     const bool rows = Layout().geometry().orientation == layout::Orientation::Portrait;
+    const bool leftwards = ReadPage().RightToLeftAt(caret_);
     using view::CaretStep;
+    const CaretStep toTheRight = leftwards ? CaretStep::PreviousCharacter : CaretStep::NextCharacter;
+    const CaretStep toTheLeft = leftwards ? CaretStep::NextCharacter : CaretStep::PreviousCharacter;
     switch (event->key()) {
-        case Qt::Key_Right: StepCaret(rows ? CaretStep::NextCharacter : CaretStep::PreviousLine); break;
-        case Qt::Key_Left: StepCaret(rows ? CaretStep::PreviousCharacter : CaretStep::NextLine); break;
+        case Qt::Key_Right: StepCaret(rows ? toTheRight : CaretStep::PreviousLine); break;
+        case Qt::Key_Left: StepCaret(rows ? toTheLeft : CaretStep::NextLine); break;
         case Qt::Key_Down: StepCaret(rows ? CaretStep::NextLine : CaretStep::NextCharacter); break;
         case Qt::Key_Up: StepCaret(rows ? CaretStep::PreviousLine : CaretStep::PreviousCharacter); break;
         case Qt::Key_Home: StepCaret(CaretStep::LineStart); break;

@@ -54,6 +54,7 @@ void PageText::ReadUnits(const layout::PageLayout& layout, std::span<const char1
     lines_.assign(text_.size(), -1);
     linkStates_.assign(text_.size(), 0);
     toChapter_.assign(text_.size(), false);
+    rightToLeft_.assign(text_.size(), false);
 }
 
 void PageText::PlaceUnits(const layout::PageLayout& layout, std::span<const char16_t> text) {
@@ -91,6 +92,7 @@ void PageText::PlaceToken(const TokenBox& piece, bool split, bool portrait) {
         lines_[i] = piece.lineOffset;
         linkStates_[i] = piece.linkState;
         toChapter_[i] = piece.linkToChapter;
+        rightToLeft_[i] = piece.rightToLeft;
     }
 }
 
@@ -106,6 +108,7 @@ void PageText::FillUnplaced(bool portrait) {
             continue;
         }
         lines_[i] = line;
+        rightToLeft_[i] = i > 0 && rightToLeft_[i - 1];
         boxes_[i] = portrait ? platform::Rect{at.right, at.top, at.right, at.bottom}
                              : platform::Rect{at.left, at.bottom, at.right, at.bottom};
     }
@@ -147,6 +150,10 @@ std::int32_t PageText::IndexAt(std::int32_t x, std::int32_t y) const {
     for (std::int32_t i = 0; i < size(); ++i)
         if (boxes_[i].Contains(x, y)) return i;
     return -1;
+}
+
+bool PageText::RightToLeftAt(std::int32_t index) const {
+    return index >= 0 && index < size() && rightToLeft_[index];
 }
 
 TextSpan PageText::LineAt(std::int32_t index) const {

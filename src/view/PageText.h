@@ -55,6 +55,8 @@ public:
     std::int32_t IndexAt(std::int32_t x, std::int32_t y) const;
     // The line of the page that holds text unit `index` (clamped into the text): its units.
     TextSpan LineAt(std::int32_t index) const;
+    // The paragraph of that line runs right to left (never in vertical writing).
+    bool RightToLeftAt(std::int32_t index) const;
     std::int32_t lineCount() const { return static_cast<std::int32_t>(lineStarts_.size()); }
     std::span<const PageLink> links() const { return links_; }
 
@@ -72,6 +74,7 @@ private:
     std::vector<std::int32_t> linkStates_;
     std::vector<bool> toChapter_;
     std::vector<std::int32_t> lineStarts_;  // the first text unit of each line
+    std::vector<bool> rightToLeft_;         // per text unit, of its line
     std::vector<PageLink> links_;
     std::uint32_t pageStart_ = 0;
     std::uint32_t pageEnd_ = 0;

@@ -152,6 +152,18 @@ TEST_F(PageAccessibilityTest, TheCaretReadsOnIntoTheNextPage) {
     EXPECT_EQ(window_->pageLayout().currentPage(), 1);
 }
 
+TEST_F(PageAccessibilityTest, InARightToLeftParagraphTheLeftArrowReadsOn) {
+    Open("hebrew.txt", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D.\n");
+    EXPECT_LT(Text()->characterRect(1).left(), Text()->characterRect(0).left());
+    QWidget* view = window_->pageView();
+    QTest::keyClick(view, Qt::Key_F7);
+    QTest::keyClick(view, Qt::Key_Left);
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_EQ(Text()->cursorPosition(), 2);
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(Text()->cursorPosition(), 1);
+}
+
 TEST_F(PageAccessibilityTest, TheCaretIsDrawnWhileKeyboardReadingIsOn) {
     Open("drawn.txt", "Caret here.\nAnd there.\n");
     QWidget* view = window_->pageView();
