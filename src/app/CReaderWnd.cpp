@@ -437,7 +437,7 @@ void CReaderWnd::OnPageResized() {
 void CReaderWnd::PaintPage(platform::Canvas& canvas) { PaintPageAhead(canvas, 0); }
 
 bool CReaderWnd::PaintPageAhead(platform::Canvas& canvas, int step) {
-    const std::int32_t page = Layout().currentPage() + step;
+    const std::int32_t page = Layout().currentPage() + step * Layout().PagesShown();
     if (step != 0 && (!session_.IsOpen() || page < 0 || page >= Layout().pageCount())) return false;
     const std::vector<view::HighlightRange> highlights =
         session_.annotations().hilights.RangesOf(session_.currentChapter());
@@ -657,9 +657,11 @@ void CReaderWnd::OnWheel(int notches) {
     for (; notches < 0; ++notches) OnCommand(kCmdPrevPage);
 }
 
+// A spread turns both its pages.
 void CReaderWnd::NextPage() {
-    if (Layout().currentPage() < Layout().pageCount() - 1) {
-        GoToPage(Layout().currentPage() + 1);
+    const std::int32_t next = Layout().currentPage() + Layout().PagesShown();
+    if (next < Layout().pageCount()) {
+        GoToPage(next);
         return;
     }
     if (TurnPastPagesAhead()) return;
@@ -671,7 +673,7 @@ void CReaderWnd::NextPage() {
 
 void CReaderWnd::PrevPage() {
     if (Layout().currentPage() > 0) {
-        GoToPage(Layout().currentPage() - 1);
+        GoToPage(Layout().currentPage() - Layout().PagesShown());
         return;
     }
     if (session_.Counting()) {
@@ -781,6 +783,7 @@ void CReaderWnd::InvertRange(std::uint32_t a, std::uint32_t b) {
 void CReaderWnd::OnPenDown(int x, int y) {
     if (!session_.IsOpen()) return;
     penPressed_ = true;
+    penDownX_ = x;
     pageTiming_->Disarm("pen-move");  // a drag before that drew nothing times nothing
     pageView_->EnsurePainted();
     pen_.Down(x, y, Settings().UseClick != 0);

@@ -31,6 +31,8 @@ inline constexpr Text kTextAllFilesFilter = QUIREL_TEXT("Desktop", "All Files (*
 // The status line under the page: "Page 12 of 340", or "Page 12 of …" while the pages are
 // still being counted; then the percentage read.
 inline constexpr Text kTextPageOf = QUIREL_TEXT("Desktop", "Page %1 of %2");
+// Two pages side by side: the first, the second, and how many there are.
+inline constexpr Text kTextPagesOf = QUIREL_TEXT("Desktop", "Pages %1\u2013%2 of %3");
 inline constexpr Text kTextPagesCounting = QUIREL_TEXT("Desktop", "\u2026");
 inline constexpr Text kTextPercent = QUIREL_TEXT("Desktop", "%1%");
 // The page as a screen reader names it: the status line's "Page 12 of 340", then the
