@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "layout/InlineCodes.h"
+#include "view/SpreadPages.h"
 #include "view/TokenBoxes.h"
 
 namespace view {
@@ -22,12 +23,14 @@ platform::Rect Around(platform::Rect a, const platform::Rect& b) {
 }  // namespace
 
 PageText::PageText(const layout::PageLayout& layout, std::span<const char16_t> text) {
-    if (layout.pageCount() == 0) return;
-    const std::int32_t page = layout.currentPage();
-    pageStart_ = std::min<std::size_t>(layout.pages().PageStart(page), text.size());
-    pageEnd_ = std::clamp<std::size_t>(layout.pages().PageEnd(page), pageStart_, text.size());
+    const std::vector<ShownPage> shown = ShownPages(layout, layout.currentPage());
+    if (shown.empty()) return;
+    pageStart_ = std::min<std::size_t>(layout.pages().PageStart(shown.front().page), text.size());
+    pageEnd_ = std::clamp<std::size_t>(layout.pages().PageEnd(shown.back().page), pageStart_,
+                                       text.size());
     ReadUnits(layout, text);
-    PlaceUnits(layout, text);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        PlaceUnits(layout, text, shown[i].page, shown[i].shift, static_cast<std::int32_t>(i));
     FillUnplaced(layout.geometry().orientation == layout::Orientation::Portrait);
     GatherLinks();
 }
@@ -57,20 +60,22 @@ void PageText::ReadUnits(const layout::PageLayout& layout, std::span<const char1
     rightToLeft_.assign(text_.size(), false);
 }
 
-void PageText::PlaceUnits(const layout::PageLayout& layout, std::span<const char16_t> text) {
+void PageText::PlaceUnits(const layout::PageLayout& layout, std::span<const char16_t> text,
+                          std::int32_t page, std::int32_t shift, std::int32_t sheet) {
     const bool portrait = layout.geometry().orientation == layout::Orientation::Portrait;
-    TokenBoxes tokens(layout, text);
+    TokenBoxes tokens(layout, text, page);
     TokenBox token;
     std::vector<TokenBox> pieces;
     while (tokens.Next(token)) {
         tokens.Pieces(pieces);
-        for (const TokenBox& piece : pieces) PlaceToken(piece, !token.hasParts, portrait);
+        for (const TokenBox& piece : pieces) PlaceToken(piece, !token.hasParts, portrait, shift, sheet);
     }
 }
 
 // A run's cluster is one box for all its units; any other token shares its box out evenly
 // along the line, one narrow character a unit.
-void PageText::PlaceToken(const TokenBox& piece, bool split, bool portrait) {
+void PageText::PlaceToken(const TokenBox& piece, bool split, bool portrait, std::int32_t shift,
+                          std::int32_t sheet) {
     const std::int32_t first = IndexOf(piece.start);
     const std::int32_t last = IndexOf(piece.end);
     const std::int32_t count = std::max(1, last - first);
@@ -88,8 +93,10 @@ void PageText::PlaceToken(const TokenBox& piece, bool split, bool portrait) {
                 box.bottom = piece.box.top + to;
             }
         }
+        box.left += shift;
+        box.right += shift;
         boxes_[i] = box;
-        lines_[i] = piece.lineOffset;
+        lines_[i] = (std::int64_t{sheet} << 32) + piece.lineOffset;
         linkStates_[i] = piece.linkState;
         toChapter_[i] = piece.linkToChapter;
         rightToLeft_[i] = piece.rightToLeft;
@@ -99,7 +106,7 @@ void PageText::PlaceToken(const TokenBox& piece, bool split, bool portrait) {
 // A unit the walk placed no token for (a line end, a tab) stands, taking no room, at the end
 // of the unit before it along its line, on that unit's line.
 void PageText::FillUnplaced(bool portrait) {
-    std::int32_t line = 0;
+    std::int64_t line = 0;
     platform::Rect at;
     for (std::size_t i = 0; i < text_.size(); ++i) {
         if (lines_[i] >= 0) {

@@ -1,5 +1,6 @@
 #pragma once
-// The page on screen as a screen reader reads it: its visible text (inline codes dropped, a
+// The page on screen (in a spread, both pages, in reading order) as a screen reader reads
+// it: its visible text (inline codes dropped, a
 // line end smart line feed joined read as a space, a kept one as a line feed), and for each
 // unit of that text the book unit it stands for, its box on screen and its line, placed by
 // the same walk as the painters, so that what is read is what is shown. The links of the
@@ -34,7 +35,8 @@ struct PageLink {
 class PageText {
 public:
     PageText() = default;  // no page
-    // The current page of `layout` over `text`; nothing is kept of either.
+    // The current page of `layout` over `text`, with the page beside it in a spread; nothing
+    // is kept of either.
     PageText(const layout::PageLayout& layout, std::span<const char16_t> text);
 
     const std::u16string& text() const { return text_; }
@@ -62,15 +64,21 @@ public:
 
 private:
     void ReadUnits(const layout::PageLayout& layout, std::span<const char16_t> text);
-    void PlaceUnits(const layout::PageLayout& layout, std::span<const char16_t> text);
-    void PlaceToken(const TokenBox& piece, bool split, bool portrait);
+    // The units of shown page `page`, `shift` pixels right of the geometry's page; its lines
+    // are told from those of the pages before it by `sheet`, its place among them.
+    void PlaceUnits(const layout::PageLayout& layout, std::span<const char16_t> text,
+                    std::int32_t page, std::int32_t shift, std::int32_t sheet);
+    void PlaceToken(const TokenBox& piece, bool split, bool portrait, std::int32_t shift,
+                    std::int32_t sheet);
     void FillUnplaced(bool portrait);
     void GatherLinks();
 
     std::u16string text_;
     std::vector<std::uint32_t> units_;  // per text unit, its first book unit
     std::vector<platform::Rect> boxes_;
-    std::vector<std::int32_t> lines_;  // per text unit, the line offset; -1 until placed
+    // Per text unit, its line: the line offset, and the shown page's place in its top bits;
+    // -1 until placed.
+    std::vector<std::int64_t> lines_;
     std::vector<std::int32_t> linkStates_;
     std::vector<bool> toChapter_;
     std::vector<std::int32_t> lineStarts_;  // the first text unit of each line
