@@ -27,27 +27,36 @@ bool TakesText(const QWidget& widget) {
 }
 
 // The parts of `control` that take text, and the list a combo box drops down, carry its
-// name; returns the first part that takes text, else the control.
-QWidget* NameParts(QWidget& control, const QString& name) {
+// name too.
+void NameParts(QWidget& control, const QString& name) {
     control.setAccessibleName(name);
-    QWidget* first = &control;
     QList<QWidget*> parts = control.findChildren<QWidget*>();
     parts.prepend(&control);
     for (QWidget* part : parts) {
         if (auto* list = qobject_cast<QComboBox*>(part)) list->view()->setAccessibleName(name);
-        if (part == &control || !TakesText(*part) || !part->accessibleName().isEmpty()) continue;
-        part->setAccessibleName(name);
-        if (first == &control) first = part;
+        if (part != &control && TakesText(*part) && part->accessibleName().isEmpty())
+            part->setAccessibleName(name);
     }
-    return first;
+}
+
+// The part of a field made of parts that takes the keyboard: its first that takes text.
+void FocusFirstPart(QWidget& control) {
+    if (TakesText(control) || control.focusProxy()) return;
+    for (QWidget* part : control.findChildren<QWidget*>()) {
+        if (!TakesText(*part)) continue;
+        control.setFocusProxy(part);
+        return;
+    }
 }
 
 }  // namespace
 
+// Qt finds the label of a control among the control's siblings, so the buddy is the
+// control itself, whose focus goes on to the part that takes text.
 void NameByLabel(QLabel& label, QWidget& control) {
-    label.setBuddy(NameParts(control, LabelName(label.text())));
+    NameParts(control, LabelName(label.text()));
+    FocusFirstPart(control);
+    label.setBuddy(&control);
 }
-
-void NameAs(QWidget& control, const QString& name) { NameParts(control, name); }
 
 }  // namespace ui

@@ -13,9 +13,8 @@ QString LabelName(const QString& labelText);
 
 // `label` becomes the buddy of `control` (Alt and its mnemonic reach the control) and names
 // it; in a control made of parts (a number box with its arrows, a list with its Browse
-// button), the parts that take text are named so too.
+// button), the parts that take text are named so too, and the first of them takes the
+// control's focus.
 void NameByLabel(QLabel& label, QWidget& control);
-// Names a control that has no label, and its parts as NameByLabel does.
-void NameAs(QWidget& control, const QString& name);
 
 }  // namespace ui

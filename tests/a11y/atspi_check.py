@@ -92,14 +92,30 @@ def normal(text):
 
 
 def unnamed_controls(root, showing_only=True):
-    """The controls without a name; with showing_only False, those of every page of a
-    sheet too, the hidden ones."""
+    """The controls without a name, or a combo box named by its value; with showing_only
+    False, those of every page of a sheet too, the hidden ones."""
     unnamed = []
     for node in walk(root, showing_only):
         if node.getRole() in CONTROL_ROLES and not node.name.strip():
             parent = node.parent
             unnamed.append("%s in %s %r" % (node.getRoleName(), parent.getRoleName(), parent.name))
+        elif node.getRole() == pyatspi.ROLE_COMBO_BOX and not labelled(node) and not (
+                node.parent.getRole() == pyatspi.ROLE_FILLER and labelled(node.parent)):
+            # Qt names a combo box by its value on this desktop; a screen reader says the
+            # label it (or the field it is part of) is labelled by.
+            unnamed.append("combo box without a label (named by its value %r)" % node.name)
     return unnamed
+
+
+def labelled(node):
+    """Whether a label with a text names `node` through a labelled-by relation."""
+    for relation in node.getRelationSet():
+        if relation.getRelationType() != pyatspi.RELATION_LABELLED_BY:
+            continue
+        for i in range(relation.getNTargets()):
+            if relation.getTarget(i).name.strip():
+                return True
+    return False
 
 
 def top_windows(app):
@@ -294,6 +310,12 @@ def main_checks(reader, tool, book, guide, epub, env):
         check_dialog(app, process.pid, main, "MENU_ITEM", "Find...", "Find")
         check_dialog(app, process.pid, main, "KEY", "ctrl+l", "Go To")
         check_dialog(app, process.pid, main, "MENU_ITEM", "Add Bookmark...", "Bookmarks")
+        # The other screen of the main window: the book list.
+        press_now(process.pid, "MENU_ITEM", "Select Book")
+        wait_for(lambda: not page.getState().contains(pyatspi.STATE_SHOWING), 10)
+        pump(0.5)
+        for control in unnamed_controls(main):
+            check(False, "Select Book: unnamed %s" % control)
     with running(reader, guide, env) as (process, app, page):
         if page:
             check_links(page)

@@ -186,8 +186,8 @@
         <translation>すべて検索</translation>
     </message>
     <message>
-        <source>Text to find</source>
-        <translation>検索する文字列</translation>
+        <source>Fi&amp;nd what:</source>
+        <translation>検索する文字列(&amp;N):</translation>
     </message>
 </context>
 <context>
@@ -896,6 +896,10 @@
     <message>
         <source>No books here yet. Open one with File, Open..., drop a book on this window, or choose the folder that holds your books above.</source>
         <translation>まだ本がありません。「ファイル」の「開く...」で開くか、このウィンドウに本をドロップするか、上で本のあるフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>F&amp;older:</source>
+        <translation>フォルダー(&amp;O):</translation>
     </message>
 </context>
 </TS>

@@ -186,8 +186,8 @@
         <translation>查找全部</translation>
     </message>
     <message>
-        <source>Text to find</source>
-        <translation>要查找的文字</translation>
+        <source>Fi&amp;nd what:</source>
+        <translation>查找内容(&amp;N)：</translation>
     </message>
 </context>
 <context>
@@ -896,6 +896,10 @@
     <message>
         <source>No books here yet. Open one with File, Open..., drop a book on this window, or choose the folder that holds your books above.</source>
         <translation>这里还没有书。用“文件”的“打开...”打开一本书，把书拖放到这个窗口上，或者在上面选择存放书的文件夹。</translation>
+    </message>
+    <message>
+        <source>F&amp;older:</source>
+        <translation>文件夹(&amp;O)：</translation>
     </message>
 </context>
 </TS>

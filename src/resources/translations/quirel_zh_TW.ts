@@ -186,8 +186,8 @@
         <translation>全部尋找</translation>
     </message>
     <message>
-        <source>Text to find</source>
-        <translation>要尋找的文字</translation>
+        <source>Fi&amp;nd what:</source>
+        <translation>尋找目標(&amp;N)：</translation>
     </message>
 </context>
 <context>
@@ -896,6 +896,10 @@
     <message>
         <source>No books here yet. Open one with File, Open..., drop a book on this window, or choose the folder that holds your books above.</source>
         <translation>這裡還沒有書。用「檔案」的「開啟...」打開一本書，把書拖放到這個視窗上，或者在上面選擇存放書的資料夾。</translation>
+    </message>
+    <message>
+        <source>F&amp;older:</source>
+        <translation>資料夾(&amp;O)：</translation>
     </message>
 </context>
 </TS>
