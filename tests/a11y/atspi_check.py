@@ -180,23 +180,35 @@ def check_reader_logs():
                   "the reader reported: " + line.strip())
 
 
+def close_dialog(shown):
+    """Its Cancel (or Close, or OK) pressed, as a screen reader's user would; Escape when it
+    has none. A button, unlike a key, reaches the dialog however busy the machine is."""
+    for name in ("Cancel", "Close", "OK"):
+        button = find(shown, pyatspi.ROLE_PUSH_BUTTON, name)
+        if button:
+            button.queryAction().doAction(0)
+            return
+    subprocess.run(["xdotool", "key", "Escape"], check=False)
+
+
 def check_dialog(app, pid, main, role_name, name, purpose):
     presser = press_later(pid, role_name, name)
     shown = wait_for(lambda: dialog(app, [main]))
     if not check(shown is not None, "%s: no dialog came" % purpose):
         presser.kill()
         return
-    pump(0.5)
+    wait_for(lambda: shown.name.strip() and shown.childCount > 0, 10)
+    pump(1.0)
     check(shown.name.strip() and shown.name != "Quirel",
           "%s: the dialog is named %r, not by its purpose" % (purpose, shown.name))
     for control in unnamed_controls(shown, showing_only=False):
         check(False, "%s: unnamed %s" % (purpose, control))
-    # Closing it (Escape) ends the press.
-    subprocess.run(["xdotool", "key", "Escape"], check=False)
+    # Closing it ends the press.
+    close_dialog(shown)
     try:
         presser.wait(10)
     except subprocess.TimeoutExpired:
-        check(False, "%s: Escape did not close the dialog" % purpose)
+        check(False, "%s: the dialog did not close" % purpose)
         presser.kill()
     pump(0.3)
 
@@ -238,7 +250,7 @@ def events_during(kind, act, until, seconds=10):
     listener = lambda event: events.append((event.type, event.any_data))
     pyatspi.Registry.registerEventListener(listener, kind)
     act()
-    wait_for(until, seconds)
+    wait_for(lambda: until() and events, seconds)
     pump(1.0)
     pyatspi.Registry.deregisterEventListener(listener, kind)
     return events
