@@ -99,8 +99,16 @@ void CReaderWnd::PressPageLink(std::size_t index) {
     const auto links = ReadPage().links();
     if (index >= links.size()) return;
     const view::PageLink link = links[index];
+    // A note a link leads to pops up by the link, as it does for a click on it.
+    const QPoint at = pageView_->mapToGlobal(
+        QPoint((link.box.left + link.box.right) / 2, (link.box.top + link.box.bottom) / 2));
     QMetaObject::invokeMethod(
-        this, [this, link] { FollowLinkOf(link.linkState, link.toChapter); }, Qt::QueuedConnection);
+        this,
+        [this, link, at] {
+            selectedText_.clear();
+            FollowLinkTo(link.toChapter, static_cast<std::uint32_t>(link.linkState - 1), at);
+        },
+        Qt::QueuedConnection);
 }
 
 void CReaderWnd::AnnouncePage() {
