@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   zip
   fonts-wqy-microhei fonts-dejavu-core locales xauth xvfb xdotool
+  dbus at-spi2-core python3-pyatspi
   fonts-droid-fallback fonts-urw-base35
   txt2pdbdoc
   desktop-file-utils libxml2-utils shared-mime-info

@@ -158,6 +158,7 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     });
     stallWatch_ = new StallWatch(this);
     pageView_->SetPainter([this](platform::Canvas& canvas) { PaintPage(canvas); });
+    BuildPageReading();
     pageView_->SetAheadPainter(
         [this](platform::Canvas& canvas, int step) { return PaintPageAhead(canvas, step); });
     connect(pageView_, &PageView::repainted, this, [this] { pen_.PageRepainted(); });
@@ -467,6 +468,7 @@ void CReaderWnd::ShowPage() {
     UpdateStatusLine();
     PlaceScrollBar();
     pageView_->Repaint();
+    AnnouncePage();
 }
 
 bool CReaderWnd::OpenZipMember(const std::string& archivePath) {
@@ -608,7 +610,7 @@ void CReaderWnd::keyPressEvent(QKeyEvent* event) {
         forwardingKey_ = false;
         return;
     }
-    if (HandleDesktopKey(event)) {
+    if (HandleDesktopKey(event) || HandleCaretKey(event)) {
         event->accept();
         return;
     }
@@ -806,6 +808,7 @@ void CReaderWnd::OnPenMove(int x, int y) {
     pageTiming_->Arm("pen-move", platform::MonotonicNanoseconds());
     pageView_->EnsurePainted();
     pen_.Move(x, y);
+    AnnounceSelection();
 }
 
 void CReaderWnd::OnPenUp(int x, int y) {
@@ -820,7 +823,10 @@ void CReaderWnd::OnPenUp(int x, int y) {
         case view::PenUp::OpenNote: OpenNoteAtPage(); break;
         case view::PenUp::FollowLink: FollowLink(x, y); break;
         case view::PenUp::ClearSelectedText: selectedText_.clear(); break;
-        case view::PenUp::FloatMenu: OpenFloatMenu(x, y); break;
+        case view::PenUp::FloatMenu:
+            AnnounceSelection();
+            OpenFloatMenu(x, y);
+            break;
     }
 }
 
@@ -838,6 +844,7 @@ void CReaderWnd::OpenFloatMenu(int x, int y) {
     if (HidesSelection(command)) {
         pageView_->EnsurePainted();
         pen_.HideSelection();
+        AnnounceSelection();
     }
     if (command == kCmdFindingCollections) find_.CollectSelection(selectedText_.toStdU16String());
     if (command != 0) PostCommand(command);

@@ -66,6 +66,9 @@ public:
     void FindTextContents();
 
     std::string title;
+    // The format the book was read as, by its kind's name; a Palm database that holds a
+    // MOBI book is "MOBI" whatever its extension.
+    std::string_view formatName;
     // The chapter headings of the last plain-text book loaded, as a table of contents;
     // empty for other formats.
     std::vector<formats::ContentsEntry> textContents;

@@ -2,7 +2,9 @@
 // The control units a book text may carry besides printable characters. Argument units are
 // raw 16-bit values, not characters.
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 
 namespace layout {
 
@@ -41,6 +43,17 @@ inline constexpr std::uint32_t CodeLength(char16_t kind, char16_t letter) {
     return letter == kMarkPlain || letter == kMarkTabStop ? 4 : 5;
 }
 inline constexpr std::uint32_t kSpanEndLength = 3;
+
+// Units the code at `at` (a kCodeStart or kSpanEnd unit) takes, never past the text's end.
+inline std::size_t CodeUnitsAt(std::span<const char16_t> text, std::size_t at) {
+    std::size_t length = kSpanEndLength;
+    if (text[at] == kCodeStart) {
+        const char16_t kind = at + 1 < text.size() ? text[at + 1] : 0;
+        const char16_t letter = at + 2 < text.size() ? text[at + 2] : 0;
+        length = CodeLength(kind, letter);
+    }
+    return std::min(length, text.size() - at);
+}
 
 // Smart line feed's look-ahead and the copy of a selection step over codes by these fixed
 // widths, whatever the code's kind.

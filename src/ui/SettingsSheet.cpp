@@ -32,7 +32,7 @@ SettingsSheet::SettingsSheet(settings::ReaderSettings& settings,
                              settings::FileAssociations& associations, QWidget* owner)
     : QDialog(owner) {
     setObjectName("settingsSheet");
-    setWindowTitle(UiString(resources::kStrAppName));
+    setWindowTitle(UiText(resources::kTextSettingsTitle));
     ApplyDialogLook(*this);
 
     tabs_ = new QTabWidget(this);

@@ -61,7 +61,8 @@ TEST_F(SettingsSheetTest, PagesShowTheSettingsAndClosingUntouchedChangesNothing)
     const ReaderSettings before = s;
 
     auto change = RunSheet([&](SettingsSheet& sheet) {
-        EXPECT_EQ(sheet.windowTitle(), "Quirel");
+        // Named by its purpose; the desktop adds the program's name after it.
+        EXPECT_EQ(sheet.windowTitle(), "Settings");
         QStringList tabs;
         for (int i = 0; i < sheet.Tabs()->count(); ++i) tabs << sheet.Tabs()->tabText(i);
         EXPECT_EQ(tabs, (QStringList{"General", "Page", "Advanced", "Zip File", "File Association"}));

@@ -39,6 +39,10 @@
         <source>Note</source>
         <translation>メモ</translation>
     </message>
+    <message>
+        <source>Bookmark name</source>
+        <translation>ブックマーク名</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -135,6 +139,14 @@
         <translation>本の情報</translation>
     </message>
     <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Place in the book: %1%</source>
+        <translation>本の中の位置: %1%</translation>
+    </message>
+    <message>
         <source>Pages %1–%2 of %3</source>
         <translation>%1–%2 / %3 ページ</translation>
     </message>
@@ -172,6 +184,10 @@
     <message>
         <source>Finding Collections</source>
         <translation>すべて検索</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>検索する文字列(&amp;N):</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,30 @@
         <translation>出版社のスタイル</translation>
     </message>
     <message>
+        <source>Portrait</source>
+        <translation>縦長</translation>
+    </message>
+    <message>
+        <source>Vertical writing</source>
+        <translation>縦書き</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横長</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>減らす</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>増やす</translation>
+    </message>
+    <message>
         <source>Page</source>
         <translation>ページ</translation>
     </message>
@@ -900,6 +940,10 @@
     <message>
         <source>No books here yet. Open one with File, Open..., drop a book on this window, or choose the folder that holds your books above.</source>
         <translation>まだ本がありません。「ファイル」の「開く...」で開くか、このウィンドウに本をドロップするか、上で本のあるフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>F&amp;older:</source>
+        <translation>フォルダー(&amp;O):</translation>
     </message>
 </context>
 </TS>

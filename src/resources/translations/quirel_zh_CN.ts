@@ -39,6 +39,10 @@
         <source>Note</source>
         <translation>笔记</translation>
     </message>
+    <message>
+        <source>Bookmark name</source>
+        <translation>书签名称</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -135,6 +139,14 @@
         <translation>图书信息</translation>
     </message>
     <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Place in the book: %1%</source>
+        <translation>在书中的位置：%1%</translation>
+    </message>
+    <message>
         <source>Pages %1–%2 of %3</source>
         <translation>第 %1–%2 页，共 %3 页</translation>
     </message>
@@ -172,6 +184,10 @@
     <message>
         <source>Finding Collections</source>
         <translation>查找全部</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>查找内容(&amp;N)：</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,30 @@
         <translation>出版商样式</translation>
     </message>
     <message>
+        <source>Portrait</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Vertical writing</source>
+        <translation>竖排</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>减小</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>增大</translation>
+    </message>
+    <message>
         <source>Page</source>
         <translation>页面</translation>
     </message>
@@ -900,6 +940,10 @@
     <message>
         <source>No books here yet. Open one with File, Open..., drop a book on this window, or choose the folder that holds your books above.</source>
         <translation>这里还没有书。用“文件”的“打开...”打开一本书，把书拖放到这个窗口上，或者在上面选择存放书的文件夹。</translation>
+    </message>
+    <message>
+        <source>F&amp;older:</source>
+        <translation>文件夹(&amp;O)：</translation>
     </message>
 </context>
 </TS>

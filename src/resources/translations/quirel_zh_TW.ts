@@ -39,6 +39,10 @@
         <source>Note</source>
         <translation>筆記</translation>
     </message>
+    <message>
+        <source>Bookmark name</source>
+        <translation>書籤名稱</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -135,6 +139,14 @@
         <translation>書籍資訊</translation>
     </message>
     <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Place in the book: %1%</source>
+        <translation>在書中的位置：%1%</translation>
+    </message>
+    <message>
         <source>Pages %1–%2 of %3</source>
         <translation>第 %1–%2 頁，共 %3 頁</translation>
     </message>
@@ -172,6 +184,10 @@
     <message>
         <source>Finding Collections</source>
         <translation>全部尋找</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>尋找目標(&amp;N)：</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,30 @@
         <translation>出版商樣式</translation>
     </message>
     <message>
+        <source>Portrait</source>
+        <translation>直向</translation>
+    </message>
+    <message>
+        <source>Vertical writing</source>
+        <translation>直排</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>橫向</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>減少</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>增加</translation>
+    </message>
+    <message>
         <source>Page</source>
         <translation>頁面</translation>
     </message>
@@ -900,6 +940,10 @@
     <message>
         <source>No books here yet. Open one with File, Open..., drop a book on this window, or choose the folder that holds your books above.</source>
         <translation>這裡還沒有書。用「檔案」的「開啟...」打開一本書，把書拖放到這個視窗上，或者在上面選擇存放書的資料夾。</translation>
+    </message>
+    <message>
+        <source>F&amp;older:</source>
+        <translation>資料夾(&amp;O)：</translation>
     </message>
 </context>
 </TS>
