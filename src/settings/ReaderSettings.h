@@ -53,6 +53,10 @@ struct ReaderSettings {
     // "Interface language": "" for the system's, else a code of kInterfaceLanguages; it
     // takes effect at the next start.
     std::string InterfaceLanguage;
+    // Read aloud's voice and rate per language ("zh=NAME;ja=NAME", "zh=-20;ja=10"); empty
+    // for the engine's own choice at its usual rate.
+    std::string SpeechVoices;
+    std::string SpeechRates;
 
     // The initial values; UnzipPath is documentsDir + "/VantorelTmp/".
     explicit ReaderSettings(const std::string& documentsDir = {});
