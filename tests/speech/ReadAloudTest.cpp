@@ -51,10 +51,20 @@ private:
 
 constexpr std::uint32_t kWholePage = 1000;
 
-TEST(ReadAloud, SaysSentenceAfterSentenceAcrossChaptersToTheEnd) {
+// The engine, the book and reading aloud over them.
+struct Listening {
+    explicit Listening(std::vector<std::u16string> chapters, std::string mute = {})
+        : book(std::move(chapters)) {
+        engine.mute = std::move(mute);
+    }
     LoggingEngine engine;
-    Chapters book({u"One. Two.", u"\r\n", u"Three."});
-    ReadAloud reading(engine, book);
+    Chapters book;
+    ReadAloud reading{engine, book};
+};
+
+TEST(ReadAloud, SaysSentenceAfterSentenceAcrossChaptersToTheEnd) {
+    Listening l({u"One. Two.", u"\r\n", u"Three."});
+    auto& [engine, book, reading] = l;
     reading.PlayPause(0, kWholePage);
     EXPECT_EQ(book.shown, "One.");
     for (int i = 0; i < 3; ++i) reading.SentenceSpoken();
@@ -65,9 +75,8 @@ TEST(ReadAloud, SaysSentenceAfterSentenceAcrossChaptersToTheEnd) {
 }
 
 TEST(ReadAloud, PauseKeepsThePlaceAndPlaySaysItAgain) {
-    LoggingEngine engine;
-    Chapters book({u"One. Two. Three."});
-    ReadAloud reading(engine, book);
+    Listening l({u"One. Two. Three."});
+    auto& [engine, book, reading] = l;
     reading.PlayPause(0, kWholePage);
     reading.SentenceSpoken();
     reading.PlayPause(0, kWholePage);
@@ -90,9 +99,8 @@ TEST(ReadAloud, PauseKeepsThePlaceAndPlaySaysItAgain) {
 }
 
 TEST(ReadAloud, StepsToTheNextAndPreviousSentence) {
-    LoggingEngine engine;
-    Chapters book({u"One. Two. Three."});
-    ReadAloud reading(engine, book);
+    Listening l({u"One. Two. Three."});
+    auto& [engine, book, reading] = l;
     reading.Next();  // nothing while stopped
     EXPECT_TRUE(engine.said.empty());
     reading.PlayPause(0, kWholePage);
@@ -111,10 +119,8 @@ TEST(ReadAloud, StepsToTheNextAndPreviousSentence) {
 }
 
 TEST(ReadAloud, StopsWhereNoVoiceSpeaksTheLanguage) {
-    LoggingEngine engine;
-    engine.mute = "ja";
-    Chapters book({u"One. 猫がいる。 Two."});
-    ReadAloud reading(engine, book);
+    Listening l({u"One. 猫がいる。 Two."}, "ja");
+    auto& [engine, book, reading] = l;
     reading.PlayPause(0, kWholePage);
     reading.SentenceSpoken();
     EXPECT_EQ(reading.state(), ReadAloud::State::kStopped);
@@ -123,9 +129,8 @@ TEST(ReadAloud, StopsWhereNoVoiceSpeaksTheLanguage) {
 }
 
 TEST(ReadAloud, ATextReplacedElsewhereStopsAndForgetsThePlace) {
-    LoggingEngine engine;
-    Chapters book({u"One. Two."});
-    ReadAloud reading(engine, book);
+    Listening l({u"One. Two."});
+    auto& [engine, book, reading] = l;
     reading.PlayPause(0, kWholePage);
     reading.SentenceSpoken();
     reading.TextReplaced();
