@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@
 #include "session/ReadingSession.h"
 #include "settings/ReaderSettings.h"
 #include "settings/SettingsChange.h"
+#include "speech/KanaReader.h"
+#include "speech/ReadAloud.h"
 #include "view/PageImages.h"
 #include "view/PenInput.h"
 
@@ -48,12 +51,14 @@ class OpenCommands;
 class PageView;
 class StatusLine;
 class PaintTiming;
+class QtSpeechEngine;
 class StallWatch;
 
 class CReaderWnd : public QMainWindow,
                    private view::PenScreen,
                    private search::FindHost,
-                   private session::SessionListener {
+                   private session::SessionListener,
+                   private speech::ReadAloudHost {
     Q_OBJECT
 public:
     explicit CReaderWnd(const QString& documentsDir, QWidget* parent = nullptr);
@@ -102,6 +107,8 @@ public:
     // The open note window, null when none is open.
     ui::CNoteDlg* noteWindow() const { return noteWindow_; }
     QLabel* pageBox() const { return pageBox_; }
+    // Reading aloud; null until it is first asked for.
+    const speech::ReadAloud* readAloud() const { return reading_.get(); }
     // Every action that carries command `id` (menu items and toolbar buttons).
     std::vector<QAction*> ActionsFor(int id) const;
 
@@ -252,6 +259,25 @@ private:
     view::PageHit NearestTokenHit(std::int32_t x, std::int32_t y) override;
     void InvertRange(std::uint32_t a, std::uint32_t b) override;
 
+    // Read aloud (CReaderWndSpeech.cpp): play/pause, stop, the next and previous sentence.
+    void OnReadAloud();
+    void OnStopReading();
+    void OnNextSentence();
+    void OnPrevSentence();
+    // The engine and the reader over it, made the first time; false, and the user told
+    // which packages to install, when there is no engine.
+    bool ReadyToReadAloud();
+    bool ReadingAloud() const;
+    void UpdateReadAloudCommands();
+    // The sentence being said, inverted as a selection is, on the page on screen.
+    void PaintSpokenSentence(platform::Canvas& canvas);
+    std::u16string_view TextToRead() override;
+    std::string LanguageToRead() override;
+    bool NextChapterToRead() override;
+    void ShowSentence(std::uint32_t start, std::uint32_t end) override;
+    void SentenceCleared() override;
+    void NoVoiceFor(const std::string& lang) override;
+
     // The window's size, place and maximised state between runs (CReaderWndPlacement.cpp).
     void RestorePlacement();
     void SavePlacement(platform::Registry& registry) const;
@@ -341,6 +367,11 @@ private:
     // Answers for the open packaged book only; other books have no pictures.
     platform::qt::PackagePageImages pageImages_{session_.document()};
     ui::CNoteDlg* noteWindow_ = nullptr;
+    // Reading aloud, over the engine (declared before it, so gone after it).
+    std::unique_ptr<QtSpeechEngine> speechEngine_;
+    std::unique_ptr<speech::KanaReader> kana_;
+    std::unique_ptr<speech::ReadAloud> reading_;
+    bool turningChapterToRead_ = false;  // the chapter changes for reading aloud: it goes on
 };
 
 }  // namespace app

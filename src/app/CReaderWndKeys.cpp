@@ -1,5 +1,6 @@
 // The desktop's keys: Ctrl+Q quits, Ctrl+W closes the book, F11 and Escape for full screen,
-// Ctrl+plus and Ctrl+minus for the font size, Alt+Left for Last Link. Keys that belong to a
+// Ctrl+plus and Ctrl+minus for the font size, Alt+Left for Last Link, Ctrl+Shift+R to read
+// aloud and Ctrl+Shift+Right and Left for the next and previous sentence. Keys that belong to a
 // menu item sit on it, so the menu shows them.
 
 #include <QAction>
@@ -34,12 +35,21 @@ void CReaderWnd::BuildDesktopKeys() {
     ActionsFor(kCmdLastLink).front()->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     for (QAction* fullScreen : ActionsFor(kCmdFullScreen)) fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
     AddWindowKey({QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { OnCommand(kCmdOk); });
+    ActionsFor(kCmdReadAloud).front()->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    ActionsFor(kCmdNextSentence).front()->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right));
+    ActionsFor(kCmdPrevSentence).front()->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left));
     AddWindowKey({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
                  [this] { StepFontSize(true); });
     AddWindowKey({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { StepFontSize(false); });
 }
 
 bool CReaderWnd::HandleDesktopKey(QKeyEvent* event) {
+    // While reading aloud, Space pauses and plays and Escape stops, before their other uses.
+    if (ReadingAloud() && event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Space || event->key() == Qt::Key_Escape)) {
+        OnCommand(event->key() == Qt::Key_Space ? kCmdReadAloud : kCmdStopReading);
+        return true;
+    }
     if (event->key() == Qt::Key_Escape && fullScreenMode_) {
         OnCommand(kCmdFullScreen);
         return true;

@@ -9,6 +9,10 @@
 int main(int argc, char** argv) {
     testing_support::IsolateUserFolders();
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#ifdef QUIREL_FAKE_TTS_DIR
+    // Read aloud speaks to the tests' fake engine, which outranks any installed one.
+    setenv("QT_PLUGIN_PATH", QUIREL_FAKE_TTS_DIR, 1);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
