@@ -19,9 +19,9 @@ struct QtSpeechEngine::VoiceList {
     std::vector<speech::VoiceEntry> entries;
 };
 
-std::unique_ptr<QtSpeechEngine> QtSpeechEngine::Create(QString& why) {
+std::unique_ptr<QtSpeechEngine> QtSpeechEngine::Create(QString& why, const QString& engine) {
     if (QTextToSpeech::availableEngines().isEmpty()) return nullptr;
-    auto* tts = new QTextToSpeech();
+    auto* tts = engine.isEmpty() ? new QTextToSpeech() : new QTextToSpeech(engine);
     if (tts->state() == QTextToSpeech::Error) {
         why = tts->errorString();
         delete tts;
@@ -91,7 +91,7 @@ struct QtSpeechEngine::VoiceList {
     std::vector<speech::VoiceEntry> entries;
 };
 
-std::unique_ptr<QtSpeechEngine> QtSpeechEngine::Create(QString&) { return nullptr; }
+std::unique_ptr<QtSpeechEngine> QtSpeechEngine::Create(QString&, const QString&) { return nullptr; }
 QtSpeechEngine::QtSpeechEngine(QTextToSpeech* tts) : tts_(tts) {}
 const std::vector<speech::VoiceEntry>& QtSpeechEngine::Voices() {
     static const std::vector<speech::VoiceEntry> none;

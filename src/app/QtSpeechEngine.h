@@ -17,10 +17,10 @@ namespace app {
 class QtSpeechEngine : public QObject, public speech::SpeechEngine {
     Q_OBJECT
 public:
-    // Qt's default engine (the installed plugin of highest priority); null, with the
-    // reason in `why` when there is one, when this build has no TextToSpeech or Qt finds
-    // no engine that starts.
-    static std::unique_ptr<QtSpeechEngine> Create(QString& why);
+    // Qt's engine `engine`, or with none named its default (the installed plugin of highest
+    // priority); null, with the reason in `why` when there is one, when this build has no
+    // TextToSpeech or Qt finds no engine that starts.
+    static std::unique_ptr<QtSpeechEngine> Create(QString& why, const QString& engine = {});
     ~QtSpeechEngine() override;
 
     // In the voice and at the rate the settings keep for the language (SpeechVoices,
