@@ -96,6 +96,8 @@ std::uint32_t SpeechPlanner::PastMarkup(std::uint32_t at) const {
 
 std::uint32_t SpeechPlanner::SentenceEnd(std::uint32_t from) const {
     std::uint32_t lastPause = 0;
+    // A heading's or a list item's number ("1.2.", "3.") ends no sentence.
+    bool numberSoFar = true;
     std::uint32_t i = from;
     while (i < text_.size()) {
         if (const std::uint32_t past = PastMarkup(i); past != i) {
@@ -105,8 +107,9 @@ std::uint32_t SpeechPlanner::SentenceEnd(std::uint32_t from) const {
         const char16_t c = text_[i];
         if (IsLineEnd(c) || c == 0) return TrimEnd(from, i);
         const bool closes = IsClosingMark(c) ||
-                            (c == u'.' && (i + 1 == text_.size() || IsBlank(text_[i + 1]) ||
-                                           IsCloser(text_[i + 1])));
+                            (c == u'.' && !numberSoFar &&
+                             (i + 1 == text_.size() || IsBlank(text_[i + 1]) || IsCloser(text_[i + 1])));
+        numberSoFar = numberSoFar && (c == u'.' || (c >= u'0' && c <= u'9'));
         if (closes) {
             ++i;
             while (i < text_.size() && (IsClosingMark(text_[i]) || IsCloser(text_[i]))) ++i;
