@@ -121,10 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.LineSpace = data[2] % 16;
     settings.LineBreakRules = (data[2] >> 4) & 1;
     // Unicode's widths, runs and line breaks, or the legacy rule of a CJK encoding's text.
-    // Unicode's rules are set only with QUIREL_FUZZ_UNICODE in the environment while the
-    // input in fuzz/known still paints a line below the page pagination counted.
-    static const bool unicodeRules = std::getenv("QUIREL_FUZZ_UNICODE") != nullptr;
-    const layout::WidthRules widths{unicodeRules && ((data[2] >> 5) & 1) != 0,
+    const layout::WidthRules widths{((data[2] >> 5) & 1) != 0,
                                     static_cast<layout::AmbiguousWidth>((data[2] >> 6) % 3)};
     const platform::Rect client{0, 0, 4 + data[3] * 2, 4 + data[4] * 2};
     Pictures pictures(data[5]);

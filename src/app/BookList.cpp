@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "app/DeleteToTrash.h"
 #include "platform/BookFolderScan.h"
 #include "platform/Services.h"
 #include "platform/qt/ModalRunner.h"
@@ -170,10 +171,9 @@ QString BookList::SelectedPath() const {
 bool BookList::DeleteSelected() {
     QString path = SelectedPath();
     if (path.isEmpty()) return false;
-    auto answer = resources::ShowMessage(resources::kStrDeleteThisBook,
-                                         platform::MessageIcon::Question,
-                                         platform::MessageButtons::YesNo);
-    if (answer != platform::MessageAnswer::Yes || !QFile::remove(path)) return false;
+    if (!AskDeleteToTrash()) return false;
+    // Its side file follows on itemDeleted.
+    if (!MoveBookToTrash(path.toStdString(), {})) return false;
     delete view_->currentItem();
     emit itemDeleted(path);
     return true;

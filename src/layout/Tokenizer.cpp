@@ -99,6 +99,9 @@ public:
             return;
         }
         s_.tokenKind = TokenKind::Word;
+        // Under unicode rules only a control (U+007F to U+009F) comes here: it stands as a
+        // word of its own, whose class says what may follow it, as every text token's does.
+        if (rules_.Unicode()) s_.firstBreak = s_.lastBreak = StartContext(ClassOfUnit(c)).before;
         if (smart_ && !s_.commaSeen && c == u',') s_.commaSeen = true;
     }
 

@@ -19,7 +19,7 @@ struct DwordField {
 };
 
 // The order in which the values are read; it matters only to whoever watches the store.
-constexpr std::array<DwordField, 27> kLoadOrder = {{
+constexpr std::array<DwordField, 31> kLoadOrder = {{
     {"FullScreen", &ReaderSettings::FullScreen},   {"FontSize", &ReaderSettings::FontSize},
     {"Encode", &ReaderSettings::Encode},           {"Justify", &ReaderSettings::Justify},
     {"LastPage", &ReaderSettings::LastPage},       {"UseHTML", &ReaderSettings::UseHTML},
@@ -35,24 +35,29 @@ constexpr std::array<DwordField, 27> kLoadOrder = {{
     {"RubyText", &ReaderSettings::RubyText},
     {"LineBreakRules", &ReaderSettings::LineBreakRules},
     {"Hyphenate", &ReaderSettings::Hyphenate},
+    {"PageMargin", &ReaderSettings::PageMargin},   {"LineLength", &ReaderSettings::LineLength},
+    {"TwoPages", &ReaderSettings::TwoPages},       {"TextBookPage", &ReaderSettings::TextBookPage},
 }};
 
-// What SaveAll writes: every DWORD but IsZip, which belongs with LastFile.
-constexpr std::array<DwordField, 26> kSaveAllOrder = {{
+// What SaveAll writes: every DWORD but IsZip, which belongs with LastFile; for Encode,
+// Justify and Display, what a book opened for the first time takes.
+constexpr std::array<DwordField, 30> kSaveAllOrder = {{
     {"FullScreen", &ReaderSettings::FullScreen},   {"FontSize", &ReaderSettings::FontSize},
-    {"Encode", &ReaderSettings::Encode},           {"Justify", &ReaderSettings::Justify},
+    {"Encode", &ReaderSettings::NewBookEncode},    {"Justify", &ReaderSettings::NewBookJustify},
     {"LastPage", &ReaderSettings::LastPage},       {"UseHTML", &ReaderSettings::UseHTML},
     {"ShowTitle", &ReaderSettings::ShowTitle},     {"CharSpace", &ReaderSettings::CharSpace},
     {"LineSpace", &ReaderSettings::LineSpace},     {"FontCRef", &ReaderSettings::FontCRef},
     {"BGCRef", &ReaderSettings::BGCRef},           {"HilightCRef", &ReaderSettings::HilightCRef},
     {"AutoScroll", &ReaderSettings::AutoScroll},   {"AutoDel", &ReaderSettings::AutoDel},
-    {"UnzipEncode", &ReaderSettings::UnzipEncode}, {"Display", &ReaderSettings::Display},
+    {"UnzipEncode", &ReaderSettings::UnzipEncode}, {"Display", &ReaderSettings::NewBookDisplay},
     {"HyperCRef", &ReaderSettings::HyperCRef},     {"NameCRef", &ReaderSettings::NameCRef},
     {"UseClick", &ReaderSettings::UseClick},       {"DelQRM", &ReaderSettings::DelQRM},
     {"ActionKey", &ReaderSettings::ActionKey},     {"UseFontColor", &ReaderSettings::UseFontColor},
     {"SmartCR", &ReaderSettings::SmartCR},         {"RubyText", &ReaderSettings::RubyText},
     {"LineBreakRules", &ReaderSettings::LineBreakRules},
     {"Hyphenate", &ReaderSettings::Hyphenate},
+    {"PageMargin", &ReaderSettings::PageMargin},   {"LineLength", &ReaderSettings::LineLength},
+    {"TwoPages", &ReaderSettings::TwoPages},       {"TextBookPage", &ReaderSettings::TextBookPage},
 }};
 
 // The settings key, opened (and created when missing) for the life of one operation; the
@@ -123,6 +128,7 @@ void ReaderSettings::Load(platform::Registry& registry) {
         if (!key.ReadDword(f.name, this->*f.field) && f.field == &ReaderSettings::Encode)
             Encode = 1;
     }
+    TakeAsNewBookDefaults();
     key.ReadString("FontName", FontName);
     std::string text;
     if (key.ReadString("LastFile", text))
@@ -133,6 +139,18 @@ void ReaderSettings::Load(platform::Registry& registry) {
     if (key.ReadString("InterfaceLanguage", text)) InterfaceLanguage = KnownInterfaceLanguage(text);
     key.ReadString("SpeechVoices", SpeechVoices);
     key.ReadString("SpeechRates", SpeechRates);
+}
+
+void ReaderSettings::TakeAsNewBookDefaults() {
+    NewBookEncode = Encode;
+    NewBookJustify = Justify;
+    NewBookDisplay = Display;
+}
+
+void ReaderSettings::StartNewBook() {
+    Encode = NewBookEncode;
+    Justify = NewBookJustify;
+    Display = NewBookDisplay;
 }
 
 void ReaderSettings::SaveAll(platform::Registry& registry) const {

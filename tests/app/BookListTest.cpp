@@ -52,7 +52,7 @@ TEST_F(BookListTest, ListsBooksOfAllFoldersByExtension) {
                                                "f.htm", "g.html"}));
 }
 
-TEST_F(BookListTest, DeleteKeyAsksThenDeletesTheBookAndItsSideFile) {
+TEST_F(BookListTest, DeleteKeyAsksThenMovesTheBookAndItsSideFileToTheTrash) {
     std::string book = WriteBook("story.v2.txt", "text");
     std::string side = WriteBook("story.v2.qrm", "notes");
     std::string other = WriteBook("story.qrm", "other notes");
@@ -69,7 +69,12 @@ TEST_F(BookListTest, DeleteKeyAsksThenDeletesTheBookAndItsSideFile) {
     EXPECT_FALSE(FileExists(book));
     EXPECT_FALSE(FileExists(side));
     EXPECT_TRUE(FileExists(other));
-    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"Delete this Book?", "Delete this Book?"}));
+    const std::string trash = std::getenv("XDG_DATA_HOME") + std::string("/Trash/files/");
+    EXPECT_TRUE(FileExists(trash + "story.v2.txt"));
+    EXPECT_TRUE(FileExists(trash + "story.v2.qrm"));
+    const std::string asked =
+        "Delete this Book?\n\nThe book and its bookmarks and notes go to the Trash, from where they can be restored.";
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{asked, asked}));
     EXPECT_TRUE(Listed().empty());
 }
 

@@ -134,6 +134,22 @@
         <source>Book Information</source>
         <translation>本の情報</translation>
     </message>
+    <message>
+        <source>Pages %1–%2 of %3</source>
+        <translation>%1–%2 / %3 ページ</translation>
+    </message>
+    <message>
+        <source>Chapters read with repairs</source>
+        <translation>修復して読んだ章</translation>
+    </message>
+    <message>
+        <source>The book and its bookmarks and notes go to the Trash, from where they can be restored.</source>
+        <translation>本としおり・メモはごみ箱に移され、そこから元に戻せます。</translation>
+    </message>
+    <message>
+        <source>The book could not be moved to the Trash. Nothing was deleted.</source>
+        <translation>本をごみ箱に移せませんでした。何も削除されていません。</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>
@@ -602,6 +618,42 @@
     <message>
         <source>Hyphenation</source>
         <translation>ハイフネーション</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Margins:</source>
+        <translation>余白：</translation>
+    </message>
+    <message>
+        <source> em</source>
+        <translation> 字</translation>
+    </message>
+    <message>
+        <source>Longest line:</source>
+        <translation>1 行の最大長：</translation>
+    </message>
+    <message>
+        <source> characters</source>
+        <translation> 文字</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>ページ幅いっぱい</translation>
+    </message>
+    <message>
+        <source>%1 ideographs in Chinese, Japanese and Korean books</source>
+        <translation>中国語・日本語・韓国語の本では %1 字</translation>
+    </message>
+    <message>
+        <source>Two pages side by side in a wide window</source>
+        <translation>横長のウィンドウでは 2 ページを並べて表示</translation>
+    </message>
+    <message>
+        <source>The same page for text and packaged books</source>
+        <translation>テキストとパッケージの本にも同じページを使う</translation>
     </message>
 </context>
 <context>
