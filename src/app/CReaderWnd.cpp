@@ -48,7 +48,7 @@
 #include "layout/ScrollBarRoom.h"
 #include "ui/UiText.h"
 #include "view/InvertRange.h"
-#include "app/QtSpeechEngine.h"
+#include "platform/qt/QtSpeechEngine.h"
 #include "view/PagePainter.h"
 #include "view/PageTurnRules.h"
 #include "view/SelectedText.h"

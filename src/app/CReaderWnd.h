@@ -39,6 +39,10 @@ class QScrollBar;
 class QStackedWidget;
 class QToolBar;
 
+namespace platform::qt {
+class QtSpeechEngine;
+}
+
 namespace ui {
 class CNoteDlg;
 class AnnotationListDialog;
@@ -51,7 +55,6 @@ class OpenCommands;
 class PageView;
 class StatusLine;
 class PaintTiming;
-class QtSpeechEngine;
 class StallWatch;
 
 class CReaderWnd : public QMainWindow,
@@ -369,7 +372,7 @@ private:
     platform::qt::PackagePageImages pageImages_{session_.document()};
     ui::CNoteDlg* noteWindow_ = nullptr;
     // Reading aloud, over the engine (declared before it, so gone after it).
-    std::unique_ptr<QtSpeechEngine> speechEngine_;
+    std::unique_ptr<platform::qt::QtSpeechEngine> speechEngine_;
     std::unique_ptr<speech::KanaReader> kana_;
     std::unique_ptr<speech::ReadAloud> reading_;
     bool turningChapterToRead_ = false;  // the chapter changes for reading aloud: it goes on

@@ -8,7 +8,7 @@
 
 #include "app/CReaderWnd.h"
 #include "app/PageView.h"
-#include "app/QtSpeechEngine.h"
+#include "platform/qt/QtSpeechEngine.h"
 #include "platform/Services.h"
 #include "resources/CommandIds.h"
 #include "resources/SpeechTexts.h"
@@ -21,6 +21,7 @@
 namespace app {
 namespace {
 
+using platform::qt::QtSpeechEngine;
 using resources::kCmdReadAloud;
 
 void Tell(const QString& text) {

@@ -59,8 +59,12 @@ void FormatVoicePreferences(const std::map<std::string, LanguageVoice>& preferen
 
 LanguageVoice PreferenceFor(const std::map<std::string, LanguageVoice>& preferences,
                             std::string_view lang) {
-    const auto found = preferences.find(PrimaryLanguage(lang));
-    return found == preferences.end() ? LanguageVoice{} : found->second;
+    if (const auto found = preferences.find(PrimaryLanguage(lang)); found != preferences.end())
+        return found->second;
+    // Every other language: the rate kept for them, in the engine's voice.
+    if (const auto others = preferences.find(std::string(kOtherLanguages)); others != preferences.end())
+        return {{}, others->second.rate};
+    return {};
 }
 
 }  // namespace speech

@@ -14,6 +14,9 @@ struct LanguageVoice {
     int rate = 0;
 };
 
+// The key of the rate of every language without one of its own.
+inline constexpr std::string_view kOtherLanguages = "*";
+
 // Keyed by primary language ("zh", "ja", …); malformed entries are passed over and rates
 // are clamped to -100..100.
 std::map<std::string, LanguageVoice> ParseVoicePreferences(std::string_view voices,
@@ -21,8 +24,8 @@ std::map<std::string, LanguageVoice> ParseVoicePreferences(std::string_view voic
 // Both settings for `preferences`; a voice whose name holds ';' or '=' is not kept.
 void FormatVoicePreferences(const std::map<std::string, LanguageVoice>& preferences,
                             std::string& voices, std::string& rates);
-// The preference for the language of `lang` (BCP 47); the engine's choice at its rate 0
-// when there is none.
+// The preference for the language of `lang` (BCP 47); else the engine's choice at the rate
+// of kOtherLanguages, or at its rate 0.
 LanguageVoice PreferenceFor(const std::map<std::string, LanguageVoice>& preferences,
                             std::string_view lang);
 

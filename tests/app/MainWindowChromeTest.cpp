@@ -43,6 +43,7 @@ TEST_F(MainWindowChromeTest, ReadingFileMenuHoldsEveryItemInOrder) {
         "  Bookmark Management...",
         "  Hilight Management...", "  Note Management...", "Bookmark", "  Add Bookmark...",
         "  Move To Bookmark...", "-", "Find", "  Finding Collections...", "  Find...", "  Find Next",
+        "Read Aloud", "  Play/Pause", "  Stop", "  Next Sentence", "  Previous Sentence",
         "Tool", "  Book Information", "  Delete This Book...", "-", "Delete Temp. Unzip File...",
         "Setting...", "-", "About Quirel", "E&xit"};
     EXPECT_EQ(Describe(window_->readingFileMenu()), expected);
@@ -57,7 +58,7 @@ TEST_F(MainWindowChromeTest, BookListMenuHasItsOwnItems) {
     EXPECT_EQ(Describe(window_->bookListFileMenu()), expected);
 }
 
-TEST_F(MainWindowChromeTest, ToolbarHasElevenButtonsWithTheirToolTips) {
+TEST_F(MainWindowChromeTest, ToolbarHasTwelveButtonsWithTheirToolTips) {
     StartWindow();
     std::vector<std::string> tips;
     for (QAction* action : window_->toolBar()->actions()) {
@@ -67,8 +68,8 @@ TEST_F(MainWindowChromeTest, ToolbarHasElevenButtonsWithTheirToolTips) {
     }
     const std::vector<std::string> expected = {"Find Next", "Bookmark",  "Full Screen",
                                                "Contents",  "Last Link", "Prev Page", "Pages",
-                                               "Next Page", "Auto Scroll", "Click for Page Flip",
-                                               "Scroll Bar"};
+                                               "Next Page", "Auto Scroll", "Read Aloud",
+                                               "Click for Page Flip", "Scroll Bar"};
     EXPECT_EQ(tips, expected);
 }
 

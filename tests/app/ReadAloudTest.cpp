@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
 
@@ -20,6 +23,9 @@
 #include "support/AppFixture.h"
 #include "support/CjkProse.h"
 #include "support/EpubWriter.h"
+#include "platform/qt/ModalRunner.h"
+#include "ui/SettingsSheet.h"
+#include "ui/SpeechPage.h"
 
 namespace {
 
@@ -33,6 +39,7 @@ settings::ReaderSettings& Settings() { return settings::ReaderSettings::Instance
 struct Said {
     std::string locale;
     std::string voice;
+    double rate = 0;
     std::string text;
 };
 
@@ -76,8 +83,9 @@ protected:
         std::vector<Said> said;
         for (const std::string& line : Lines()) {
             const QStringList fields = QString::fromStdString(line).split('\t');
-            if (fields.size() == 3)
-                said.push_back({fields[0].toStdString(), fields[1].toStdString(), fields[2].toStdString()});
+            if (fields.size() == 4)
+                said.push_back({fields[0].toStdString(), fields[1].toStdString(), fields[2].toDouble(),
+                                fields[3].toStdString()});
         }
         return said;
     }
@@ -201,10 +209,10 @@ TEST_F(ReadAloudTest, AnEnglishEpubGoesOnAcrossChaptersAndTheKeysWork) {
     QTest::keyClick(window_.get(), Qt::Key_Escape);
     EXPECT_EQ(State(), ReadAloud::State::kStopped);
     EXPECT_EQ(Lines(), (std::vector<std::string>{
-                           "en_US\tEnglish (America)\tFirst one.", "stop",
-                           "en_US\tEnglish (America)\tFirst one.", "stop",
-                           "en_US\tEnglish (America)\tSecond one.", "stop",
-                           "en_US\tEnglish (America)\tFirst one.", "stop"}));
+                           "en_US\tEnglish (America)\t0\tFirst one.", "stop",
+                           "en_US\tEnglish (America)\t0\tFirst one.", "stop",
+                           "en_US\tEnglish (America)\t0\tSecond one.", "stop",
+                           "en_US\tEnglish (America)\t0\tFirst one.", "stop"}));
 }
 
 // Closing the book stops the speech; the side file keeps the page of the sentence last
@@ -232,6 +240,53 @@ TEST_F(ReadAloudTest, ACloseStopsTheSpeechAndTheBookReopensWhereItStopped) {
     ASSERT_TRUE(WaitForSaid(1));
     EXPECT_EQ(SaidTexts().front().text, Planned(place, 1).front());
     window_->OnCommand(kCmdStopReading);
+}
+
+// The Read Aloud page lists the voices that read each language; the voice and rate chosen
+// there are what the language is read in, and the page shows them again.
+TEST_F(ReadAloudTest, TheVoiceAndRateChosenForALanguageAreTheOnesItIsReadIn) {
+    OpenEpub("zh", {{"one.xhtml", "<p>我们走吧。Let us go.</p>", "One"}});
+    std::vector<std::string> offered;
+    platform::qt::SetModalHook([&](QDialog& dialog) {
+        auto* sheet = qobject_cast<ui::SettingsSheet*>(&dialog);
+        if (!sheet) return int(QDialog::Rejected);
+        sheet->findChild<QTabWidget*>("settingsPages")->setCurrentWidget(sheet->Speech());
+        QComboBox* chinese = sheet->Speech()->VoiceList("zh");
+        for (int i = 0; i < chinese->count(); ++i) offered.push_back(chinese->itemText(i).toStdString());
+        chinese->setCurrentIndex(chinese->findText("Chinese (Mandarin, latin as English)"));
+        sheet->Speech()->RateBox("zh")->setValue(-30);
+        sheet->Speech()->RateBox("*")->setValue(20);
+        return int(QDialog::Accepted);
+    });
+    window_->OnCommand(kCmdSetting);
+    EXPECT_EQ(offered, (std::vector<std::string>{"The engine's choice", "Chinese (Mandarin, latin as Pinyin)",
+                                                 "Chinese (Mandarin, latin as English)"}));
+    EXPECT_EQ(Settings().SpeechVoices, "zh=Chinese (Mandarin, latin as English)");
+    EXPECT_EQ(Settings().SpeechRates, "*=20;zh=-30");
+
+    window_->OnCommand(kCmdReadAloud);
+    ASSERT_TRUE(WaitUntilStopped());
+    const std::vector<Said> said = SaidTexts();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0].voice, "Chinese (Mandarin, latin as English)");
+    EXPECT_DOUBLE_EQ(said[0].rate, -0.3);
+    EXPECT_EQ(said[1].voice, "English (America)");
+    EXPECT_DOUBLE_EQ(said[1].rate, 0.2) << "English is among the other languages";
+
+    std::string shownVoice;
+    int shownRate = 0;
+    platform::qt::SetModalHook([&](QDialog& dialog) {
+        auto* sheet = qobject_cast<ui::SettingsSheet*>(&dialog);
+        if (!sheet) return int(QDialog::Rejected);
+        sheet->findChild<QTabWidget*>("settingsPages")->setCurrentWidget(sheet->Speech());
+        shownVoice = sheet->Speech()->VoiceList("zh")->currentText().toStdString();
+        shownRate = sheet->Speech()->RateBox("zh")->value();
+        return int(QDialog::Rejected);
+    });
+    window_->OnCommand(kCmdSetting);
+    EXPECT_EQ(shownVoice, "Chinese (Mandarin, latin as English)");
+    EXPECT_EQ(shownRate, -30);
+    platform::qt::SetModalHook([this](QDialog& dialog) { return AnswerDialog(dialog); });
 }
 
 // No voice for the language, and no engine at all: the reader says so, naming the packages.

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/QtSpeechEngine.h"
+#include "platform/qt/QtSpeechEngine.h"
 #include "speech/MecabKana.h"
 #include "speech/SpeechPlanner.h"
 #include "support/TempDir.h"
@@ -124,7 +124,7 @@ TEST(SpeechChain, ChineseJapaneseAndEnglishAreSaidThroughSpeechDispatcher) {
     ASSERT_TRUE(server.Ready()) << "the test's speech-dispatcher did not start";
     setenv("SPEECHD_ADDRESS", server.Address().c_str(), 1);
     QString why;
-    const std::unique_ptr<app::QtSpeechEngine> engine = app::QtSpeechEngine::Create(why, "speechd");
+    const std::unique_ptr<platform::qt::QtSpeechEngine> engine = platform::qt::QtSpeechEngine::Create(why, "speechd");
     ASSERT_TRUE(engine) << why.toStdString();
     const std::unique_ptr<speech::MecabKana> kana = speech::MecabKana::Open();
 
@@ -135,7 +135,7 @@ TEST(SpeechChain, ChineseJapaneseAndEnglishAreSaidThroughSpeechDispatcher) {
     std::vector<std::string> langs;
     for (auto sentence = planner.SentenceFrom(0); sentence; sentence = planner.SentenceFrom(sentence->end)) {
         langs.push_back(sentence->lang);
-        QSignalSpy spoken(engine.get(), &app::QtSpeechEngine::spoken);
+        QSignalSpy spoken(engine.get(), &platform::qt::QtSpeechEngine::spoken);
         ASSERT_TRUE(engine->Say(sentence->lang, sentence->say)) << "no voice for " << sentence->lang;
         ASSERT_TRUE(spoken.wait(30000)) << sentence->lang << " was not said";
         // The sound reaches the file through a pipe: it is all there once it stops growing.

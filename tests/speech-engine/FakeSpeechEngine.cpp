@@ -1,5 +1,5 @@
 // A speech engine for the tests, loaded by Qt as any engine plugin is: it keeps a line for
-// each text it is given (the locale and voice in force, the text) in the file that
+// each text it is given (the locale, voice and rate in force, the text) in the file that
 // QUIREL_FAKE_TTS_LOG names and "says" each at a fixed rate, QUIREL_FAKE_TTS_MS_PER_UNIT
 // milliseconds a unit (default 2). Its voices are filed as speech-dispatcher's espeak-ng
 // module files them: Mandarin under no language. QUIREL_FAKE_TTS_FAIL makes it fail to
@@ -40,7 +40,7 @@ public:
     QList<QVoice> availableVoices() const override { return VoicesOf(locale_); }
 
     void say(const QString& text) override {
-        Log(locale_.name() + '\t' + voice_.name() + '\t' + text);
+        Log(locale_.name() + '\t' + voice_.name() + '\t' + QString::number(rate_) + '\t' + text);
         SetState(QTextToSpeech::Speaking);
         timer_.start(static_cast<int>(text.size() * MsPerUnit()));
     }

@@ -52,6 +52,11 @@ TEST(VoicePreferences, KeepsAVoiceAndARatePerLanguage) {
     EXPECT_EQ(speech::PreferenceFor(preferences, "ja").rate, 0);
     EXPECT_EQ(speech::PreferenceFor(preferences, "en").rate, 100);
     EXPECT_EQ(speech::PreferenceFor(preferences, "fr").voice, "");
+    EXPECT_EQ(speech::PreferenceFor(preferences, "fr").rate, 0);
+    preferences["*"] = {"Ignored", 30};
+    EXPECT_EQ(speech::PreferenceFor(preferences, "fr").rate, 30) << "the other languages' rate";
+    EXPECT_EQ(speech::PreferenceFor(preferences, "fr").voice, "") << "in the engine's voice";
+    preferences.erase("*");
 
     preferences["ko"] = {"A;B", 5};
     std::string voices;

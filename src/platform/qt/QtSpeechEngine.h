@@ -12,7 +12,7 @@
 
 class QTextToSpeech;
 
-namespace app {
+namespace platform::qt {
 
 class QtSpeechEngine : public QObject, public speech::SpeechEngine {
     Q_OBJECT
@@ -47,4 +47,4 @@ private:
     bool heardSpeaking_ = false;  // the engine has begun it: a Ready now is its end
 };
 
-}  // namespace app
+}  // namespace platform::qt

@@ -1,4 +1,4 @@
-#include "app/QtSpeechEngine.h"
+#include "platform/qt/QtSpeechEngine.h"
 
 #include "platform/Utf.h"
 #include "settings/ReaderSettings.h"
@@ -9,7 +9,7 @@
 #include <QVoice>
 #endif
 
-namespace app {
+namespace platform::qt {
 
 #ifdef QUIREL_HAVE_SPEECH
 
@@ -105,4 +105,4 @@ void QtSpeechEngine::OnStateChanged(int) {}
 
 QtSpeechEngine::~QtSpeechEngine() = default;
 
-}  // namespace app
+}  // namespace platform::qt
