@@ -66,9 +66,9 @@ constexpr std::array<DwordField, 30> kSaveAllOrder = {{
 class SettingsKey {
 public:
     explicit SettingsKey(platform::Registry& registry) : registry_(registry) {
-        bool existed = registry.KeyExists(RegRoot::CurrentUser, kSettingsKey);
-        open_ = existed || registry.CreateKey(RegRoot::CurrentUser, kSettingsKey);
-        written_ = open_ && !existed;
+        existed_ = registry.KeyExists(RegRoot::CurrentUser, kSettingsKey);
+        open_ = existed_ || registry.CreateKey(RegRoot::CurrentUser, kSettingsKey);
+        written_ = open_ && !existed_;
     }
     ~SettingsKey() {
         if (open_ && written_) registry_.Flush();
@@ -92,6 +92,9 @@ public:
         return true;
     }
 
+    // The key was there before this run's reader made it.
+    bool Existed() const { return existed_; }
+
     void WriteDword(std::string_view name, std::uint32_t v) { Write(name, RegValue::Dword(v)); }
     void WriteString(std::string_view name, const std::string& v) {
         Write(name, RegValue::String(v));
@@ -108,6 +111,7 @@ private:
     }
 
     platform::Registry& registry_;
+    bool existed_ = false;
     bool open_ = false;
     bool written_ = false;  // something to flush: a value, or the key itself
 };
@@ -124,6 +128,7 @@ ReaderSettings& ReaderSettings::Instance() {
 
 void ReaderSettings::Load(platform::Registry& registry) {
     SettingsKey key(registry);
+    FirstStart = !key.Existed();
     for (const DwordField& f : kLoadOrder) {
         if (!key.ReadDword(f.name, this->*f.field) && f.field == &ReaderSettings::Encode)
             Encode = 1;

@@ -74,6 +74,8 @@ struct ReaderSettings {
     // for the engine's own choice at its usual rate.
     std::string SpeechVoices;
     std::string SpeechRates;
+    // Not stored: Load found no settings, as on the reader's first start in a profile.
+    bool FirstStart = false;
 
     // The initial values; UnzipPath is documentsDir + "/VantorelTmp/".
     explicit ReaderSettings(const std::string& documentsDir = {});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QComboBox>
 #include <QMessageBox>
 #include <QTest>
@@ -76,6 +78,19 @@ TEST_F(BookListTest, DeleteKeyAsksThenMovesTheBookAndItsSideFileToTheTrash) {
         "Delete this Book?\n\nThe book and its bookmarks and notes go to the Trash, from where they can be restored.";
     EXPECT_EQ(Dialogs(), (std::vector<std::string>{asked, asked}));
     EXPECT_TRUE(Listed().empty());
+}
+
+TEST_F(BookListTest, AnEmptyListSaysHowBooksComeIntoIt) {
+    StartWindow();
+    Listed();
+    auto* hint = window_->bookList()->findChild<QLabel*>("addBooksHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisibleTo(window_->bookList()));
+    EXPECT_TRUE(hint->text().contains("Open..."));
+    WriteBook("arrived.txt", "x");
+    window_->bookList()->Refresh();
+    ASSERT_FALSE(Listed().empty());
+    EXPECT_FALSE(hint->isVisibleTo(window_->bookList()));
 }
 
 TEST_F(BookListTest, ChangingTheFolderKeepsItAsLastFolder) {

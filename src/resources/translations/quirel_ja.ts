@@ -920,5 +920,9 @@ Debian パッケージ speech-dispatcher-espeak-ng（中国語、日本語、英
         <source>Delete...</source>
         <translation>削除...</translation>
     </message>
+    <message>
+        <source>No books here yet. Open one with File, Open..., drop a book on this window, or choose the folder that holds your books above.</source>
+        <translation>まだ本がありません。「ファイル」の「開く...」で開くか、このウィンドウに本をドロップするか、上で本のあるフォルダーを選んでください。</translation>
+    </message>
 </context>
 </TS>

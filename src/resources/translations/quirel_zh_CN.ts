@@ -920,5 +920,9 @@ Install the Debian package speech-dispatcher-espeak-ng (espeak-ng&apos;s voices 
         <source>Delete...</source>
         <translation>删除...</translation>
     </message>
+    <message>
+        <source>No books here yet. Open one with File, Open..., drop a book on this window, or choose the folder that holds your books above.</source>
+        <translation>这里还没有书。用“文件”的“打开...”打开一本书，把书拖放到这个窗口上，或者在上面选择存放书的文件夹。</translation>
+    </message>
 </context>
 </TS>

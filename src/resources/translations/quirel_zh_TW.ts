@@ -920,5 +920,9 @@ Install the Debian package speech-dispatcher-espeak-ng (espeak-ng&apos;s voices 
         <source>Delete...</source>
         <translation>刪除...</translation>
     </message>
+    <message>
+        <source>No books here yet. Open one with File, Open..., drop a book on this window, or choose the folder that holds your books above.</source>
+        <translation>這裡還沒有書。用「檔案」的「開啟...」打開一本書，把書拖放到這個視窗上，或者在上面選擇存放書的資料夾。</translation>
+    </message>
 </context>
 </TS>
