@@ -27,6 +27,8 @@ public:
                                  *number};
     }
     std::optional<char16_t> PictureOf(std::string_view) override { return Next(); }
+    std::optional<char16_t> InlinePictureOf(std::string) override { return Next(); }
+    bool IsNoteTarget(std::string_view id) override { return id.size() % 2 == 1; }
     char16_t given = 0;
 
 private:
@@ -62,6 +64,9 @@ void ConvertContent(std::string_view bytes) {
         REQUIRE(heading.offset <= content.text.size());
         REQUIRE(heading.level >= 1 && heading.level <= 6);
     }
+    // A note's text is whole blocks of the document: its codes are whole too.
+    for (const formats::ContentNote& note : content.notes) CheckCodes(note.text, names.given);
+    for (const formats::ContentNoteReference& reference : content.noteReferences) REQUIRE(reference.tag < names.given);
 }
 
 void ReadPackageParts(std::string_view bytes) {

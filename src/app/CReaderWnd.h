@@ -232,7 +232,12 @@ private:
     void OpenFloatMenu(int x, int y);
     bool FloatCommandEnabled(int id) const;
     void PostCommand(int id);
-    void FollowLink();
+    // The link tapped at (x, y) of the page view.
+    void FollowLink(int x, int y);
+    // A link of the page or of a note shown: a web link asks for the browser, a note pops
+    // up by (x, y), any other is followed.
+    void FollowLinkTo(bool toChapter, std::uint32_t target, QPoint at);
+    bool ShowNote(bool toChapter, std::uint32_t target, QPoint at);
     // Link navigation (CReaderWndLinks.cpp).
     void OnLastLink();
     void OnReturn();
@@ -293,7 +298,9 @@ private:
     std::u16string ChapterTitleNow();
     // The desktop's keys (CReaderWndKeys.cpp).
     void BuildDesktopKeys();
-    void AddWindowKey(const QList<QKeySequence>& keys, const std::function<void()>& run);
+    void OnLargerText();
+    void OnSmallerText();
+    void ShowChrome(bool shown);
     // Escape leaving full screen; true when `event` is done with.
     bool HandleDesktopKey(QKeyEvent* event);
     void StepFontSize(bool larger);
@@ -330,6 +337,8 @@ private:
     BookList* bookList_ = nullptr;
     QMenu* readingFileMenu_ = nullptr;
     QMenu* bookListFileMenu_ = nullptr;
+    std::vector<QMenu*> readingMenus_;   // the reading screen's menu bar, File first
+    std::vector<QMenu*> bookListMenus_;  // the Select Book screen's
     QToolBar* toolBar_ = nullptr;
     QLabel* pageBox_ = nullptr;
     OpenCommands* openCommands_ = nullptr;

@@ -31,6 +31,21 @@ struct ContentHeading {
     std::uint32_t offset = 0;
 };
 
+// A note of the document: the id of the element that holds it (a block, or the block around
+// an inline element of that id) and its text with the inline codes of its links.
+struct ContentNote {
+    std::string id;
+    std::u16string text;
+    bool marked = false;  // the element is marked as a note, not only linked to as one
+};
+
+// A link to name tag `tag` that reads as a note reference: marked as one, or only looking
+// like one (its text is a note's mark).
+struct ContentNoteReference {
+    char16_t tag = 0;
+    bool marked = false;
+};
+
 struct ContentText {
     std::u16string text;  // without a final 0 unit
     std::vector<ContentHeading> headings;
@@ -40,6 +55,10 @@ struct ContentText {
     // upright letters in vertical lines (text-orientation: upright).
     bool vertical = false;
     bool upright = false;
+    // The notes met: every element marked as one (an aside note only here, as it is kept
+    // out of `text`) and every element whose id ContentNames::IsNoteTarget names.
+    std::vector<ContentNote> notes;
+    std::vector<ContentNoteReference> noteReferences;
     // The classes the root and body carry, space-separated, for the style sheets to match.
     std::string rootClasses;
     // The document was not well-formed and was read with the HTML parser's repairs.

@@ -17,6 +17,8 @@
 #include "formats/EpubArchive.h"
 #include "formats/EpubContents.h"
 #include "formats/EpubPackage.h"
+#include "formats/ImageSize.h"
+#include "formats/SvgSize.h"
 #include "formats/NameNumbers.h"
 #include "formats/TagRegistry.h"
 
@@ -44,6 +46,7 @@ public:
     bool PictureBytes(std::uint32_t entry, std::string& bytes) override;
     std::optional<std::uint32_t> ChapterOfTag(char16_t tag) const override;
     std::optional<std::string> WebAddress(std::uint32_t number) const override;
+    std::optional<std::u16string> NoteText(char16_t tag) override;
     std::string Language() const override { return package_.language; }
     std::string TextEncoding() const override { return package_.encoding; }
     std::vector<std::uint32_t> RepairedChapters() const override {
@@ -65,6 +68,8 @@ public:
     std::optional<char16_t> TagOf(std::uint32_t chapter, std::string_view id);
     std::optional<LinkCode> LinkOf(std::uint32_t chapter, std::string_view href);
     std::optional<char16_t> PictureOf(std::uint32_t chapter, std::string_view source);
+    std::optional<char16_t> InlinePictureOf(std::uint32_t chapter, std::string markup);
+    bool IsNoteTarget(std::uint32_t chapter, std::string_view id);
 
 private:
     EpubBook() = default;
@@ -83,8 +88,21 @@ private:
     // The headings of `chapter`, converted on the first call for it.
     const std::vector<ContentHeading>& HeadingsOf(std::uint32_t chapter);
     std::optional<std::u16string> TitleFromHeadings(std::uint32_t chapter, std::uint32_t offset);
-    layout::PictureSize NaturalSize(const std::string& member) const;
+    struct NaturalPicture {
+        std::optional<ImageSize> pixels;  // of a raster picture
+        std::optional<SvgSize> svg;       // of a drawing, whose pixels follow the column
+    };
+    NaturalPicture NaturalSize(const std::string& key) const;
+    // The manifest item a picture of `member` is drawn from: its own, or the first of its
+    // fallbacks of a type drawn; null when the manifest does not list it.
+    const EpubItem* DrawnItem(const std::string& member) const;
+    bool IsDrawn(char16_t entry) const;
+    // Null for an entry not given.
+    const NaturalPicture* NaturalOf(std::uint32_t entry) const;
+    bool PictureSource(const std::string& key, std::size_t limit, std::string& bytes) const;
     ContentText LoadedContent(std::uint32_t chapter);
+    void KeepNoteReferences(const std::vector<ContentNoteReference>& references);
+    const std::vector<ContentNote>& NotesOf(std::uint32_t chapter);
     using PlacedTags = std::map<std::uint32_t, std::vector<std::pair<char16_t, std::uint32_t>>>;
     std::uint32_t TagOffset(std::uint32_t chapter, const std::string& fragment, PlacedTags& placed);
 
@@ -96,8 +114,9 @@ private:
     std::map<std::string, std::uint32_t, std::less<>> chapters_;  // member: chapter
     std::set<std::uint32_t> repaired_;
     NameNumbers<std::string> webAddresses_{0x10000 - kFirstWebLink};
-    NameNumbers<std::string> pictures_{0x10000};  // members, by entry
-    mutable std::vector<std::optional<layout::PictureSize>> naturalSizes_;
+    // Members, data: URLs and drawings written inside chapters, by entry.
+    NameNumbers<std::string> pictures_{0x10000};
+    mutable std::vector<std::optional<NaturalPicture>> naturalSizes_;
     std::int32_t fitWidth_ = 0;
     std::int32_t fitHeight_ = 0;
     bool vertical_ = false;
@@ -109,6 +128,15 @@ private:
     std::vector<std::optional<std::uint32_t>> linkChapters_;  // of each link, by ChapterOf
     PlacedTags placedTags_;
     std::map<std::uint32_t, std::vector<ContentHeading>> headings_;
+    // The tags note references lead to, true for one a reference marked as a note's.
+    std::map<char16_t, bool> noteTags_;
+    // The notes of the chapter last asked for, converted while noteTags_ had that size.
+    struct ChapterNotes {
+        std::uint32_t chapter = 0;
+        std::size_t noteTags = 0;
+        std::vector<ContentNote> notes;
+    };
+    std::optional<ChapterNotes> notes_;
 };
 
 }  // namespace formats

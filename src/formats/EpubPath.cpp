@@ -14,20 +14,6 @@ int HexValue(char c) {
     return -1;
 }
 
-std::string PercentDecoded(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-            HexValue(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
-            i += 2;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
-}
-
 // A scheme is letters, digits, '+', '-' or '.' before the first ':', starting with a letter.
 bool HasScheme(std::string_view href) {
     const std::size_t colon = href.find(':');
@@ -61,6 +47,20 @@ std::optional<std::string> Normalized(std::string_view path) {
 }
 
 }  // namespace
+
+std::string PercentDecoded(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
+            HexValue(text[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
 
 std::optional<EpubTarget> ResolveHref(std::string_view base, std::string_view href) {
     if (HasScheme(href)) return std::nullopt;

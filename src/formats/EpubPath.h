@@ -17,6 +17,9 @@ struct EpubTarget {
 // (a web address, mailto:); a ".." at the archive's top stays there.
 std::optional<EpubTarget> ResolveHref(std::string_view base, std::string_view href);
 
+// "%41" as "A"; a '%' without two hex digits after it stays as it is.
+std::string PercentDecoded(std::string_view text);
+
 // An address out of the book that the desktop opens: http, https, and mailto (in the mail
 // program).
 bool IsWebAddress(std::string_view href);

@@ -23,7 +23,9 @@ struct FictionNames {
 void AppendEscaped(std::string& out, std::string_view text);
 
 // `nodes` from `first` up to (not including) `last` at heading depth `depth` (1 for the
-// sections of a body), as a whole XHTML document.
-std::string FictionDocument(const xmlNode* first, const xmlNode* last, int depth, const FictionNames& names);
+// sections of a body), as a whole XHTML document. The sections of a notes body (`notes`)
+// are marked as the notes they are, and links of type "note" as references to them.
+std::string FictionDocument(const xmlNode* first, const xmlNode* last, int depth, const FictionNames& names,
+                            bool notes = false);
 
 }  // namespace formats

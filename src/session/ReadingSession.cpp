@@ -302,6 +302,11 @@ bool ReadingSession::FollowLink(bool toChapter, std::uint32_t target) {
     return followed;
 }
 
+std::optional<std::u16string> ReadingSession::NoteOfLink(bool toChapter, std::uint32_t target) {
+    if (!open_ || !doc_.chapterBook || toChapter || target > 0xFFFF) return std::nullopt;
+    return doc_.chapterBook->NoteText(static_cast<char16_t>(target));
+}
+
 // A chapter book's tag may lie in another chapter: the book knows which.
 bool ReadingSession::GoToTagOfBook(char16_t tag) {
     if (GoToNameTag(tag)) return true;

@@ -239,6 +239,9 @@ TEST_F(EpubBook, PicturesThatCannotBeReadTakeNoRoom) {
                     {"OEBPS/img/b.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90000\" height=\"9\"/>"},
                     {"OEBPS/img/c.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 300 150\"/>"},
                     {"OEBPS/img/d.svg", "<svg"}};
+    for (const char* name : {"a.png", "b.svg", "c.svg", "d.svg"})
+        fixture.manifestItems += std::string("<item id=\"") + name + "\" href=\"img/" + name + "\" media-type=\"" +
+                                 (std::string_view(name).ends_with("png") ? "image/png" : "image/svg+xml") + "\"/>";
     ASSERT_TRUE(Open(fixture, 2));
     formats::PackagePictures pictures(doc);
     std::vector<std::int32_t> widths;

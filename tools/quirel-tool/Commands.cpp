@@ -14,6 +14,7 @@ int RunQrm(std::span<const std::string_view> args);
 int RunDetect(std::span<const std::string_view> args);
 int RunContents(std::span<const std::string_view> args);
 int RunSpeech(std::span<const std::string_view> args);
+int RunNotes(std::span<const std::string_view> args);
 
 // Subcommands are added here as the engine parts they reach are built.
 std::span<const Command> Commands() {
@@ -41,6 +42,11 @@ std::span<const Command> Commands() {
                 "line each: {\"start\", \"end\", \"lang\", \"say\"}, the units it covers, the "
                 "language it is spoken in and the words the speech engine is given",
                 &RunSpeech},
+        Command{"notes", "[--encode N] [--chapter N] BOOK",
+                "JSON {\"notes\": [{\"link\", \"note\"}, ...]}: each link of the chapter "
+                "that shows a footnote or endnote in a pop-up rather than turning the page, by "
+                "its text, with the note's text, its paragraphs on lines of their own",
+                &RunNotes},
         Command{"pages", kLayoutUsage,
                 "JSON {\"pages\": N, \"starts\": [...]}: where each page begins (the last "
                 "start is the text length) for a W x H client area (default 240 x 294), with "
