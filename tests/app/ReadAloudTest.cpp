@@ -310,3 +310,24 @@ TEST_F(ReadAloudTest, AMissingVoiceOrEngineIsSaidWithThePackagesToInstall) {
 }
 
 }  // namespace
+
+namespace {
+
+// A build without Qt's TextToSpeech keeps Read Aloud, which says what to install.
+class ReadAloudWithoutSpeechTest : public testing_support::AppFixture {};
+
+TEST_F(ReadAloudWithoutSpeechTest, ReadAloudSaysWhichPackagesToInstall) {
+#ifdef QUIREL_HAVE_SPEECH
+    GTEST_SKIP() << "built with TextToSpeech: ReadAloudTest says it through an engine that fails";
+#endif
+    Settings().LastFile = WriteBook("plain.txt", "One sentence. Another one.\n");
+    StartWindow();
+    ASSERT_TRUE(window_->bookLoaded());
+    EXPECT_TRUE(window_->ActionsFor(kCmdReadAloud).front()->isEnabled());
+    window_->OnCommand(kCmdReadAloud);
+    ASSERT_EQ(Dialogs().size(), 1u);
+    EXPECT_NE(Dialogs()[0].find("qt6-speech-speechd-plugin"), std::string::npos) << Dialogs()[0];
+    EXPECT_EQ(window_->readAloud(), nullptr);
+}
+
+}  // namespace
