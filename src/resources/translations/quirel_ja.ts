@@ -918,6 +918,10 @@ Debian パッケージ speech-dispatcher-espeak-ng（中国語、日本語、英
         <translation>この FictionBook の本は読めません。壊れているか、テキストがありません。</translation>
     </message>
     <message>
+        <source>[This chapter is too large to be shown: it holds more than a million tags.]</source>
+        <translation>[この章は大きすぎるため表示できません：タグが百万を超えています。]</translation>
+    </message>
+    <message>
         <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents,Read Aloud</source>
         <translation>次を検索,ブックマーク,フルスクリーン,前のリンク,前のページ,ページ,次のページ,自動スクロール,クリックでページをめくる,スクロールバー,目次,読み上げ</translation>
     </message>

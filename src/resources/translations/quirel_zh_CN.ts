@@ -918,6 +918,10 @@ Install the Debian package speech-dispatcher-espeak-ng (espeak-ng&apos;s voices 
         <translation>无法阅读此 FictionBook 图书：文件已损坏或不含文本。</translation>
     </message>
     <message>
+        <source>[This chapter is too large to be shown: it holds more than a million tags.]</source>
+        <translation>[本章过大，无法显示：其中的标记超过一百万个。]</translation>
+    </message>
+    <message>
         <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents,Read Aloud</source>
         <translation>查找下一个,书签,全屏,上一个链接,上一页,页码,下一页,自动滚动,点击翻页,滚动条,目录,朗读</translation>
     </message>

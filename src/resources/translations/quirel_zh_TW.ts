@@ -918,6 +918,10 @@ Install the Debian package speech-dispatcher-espeak-ng (espeak-ng&apos;s voices 
         <translation>無法閱讀這本 FictionBook 書籍：檔案已損毀或沒有文字。</translation>
     </message>
     <message>
+        <source>[This chapter is too large to be shown: it holds more than a million tags.]</source>
+        <translation>[本章過大，無法顯示：其中的標記超過一百萬個。]</translation>
+    </message>
+    <message>
         <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents,Read Aloud</source>
         <translation>尋找下一個,書籤,全螢幕,上一層連結,上一頁,頁碼,下一頁,自動捲動,點按翻頁,捲軸,目錄,朗讀</translation>
     </message>
