@@ -16,6 +16,7 @@ constexpr std::uint32_t kLongestSentence = 300;
 constexpr std::uint32_t kLongestLookBack = 4 * kLongestSentence;
 
 constexpr char16_t kNoteOpen[] = u"\uFF3B\uFF03";  // ［＃, an Aozora Bunko note
+constexpr std::uint32_t kLongestNote = 200;
 constexpr char16_t kNoteClose = u'\uFF3D';         // ］
 constexpr char16_t kBaseMark = u'\uFF5C';          // ｜
 
@@ -86,9 +87,9 @@ std::uint32_t SpeechPlanner::TrimEnd(std::uint32_t start, std::uint32_t end) con
 std::uint32_t SpeechPlanner::PastMarkup(std::uint32_t at) const {
     if (const std::uint32_t code = layout::CodeUnitsAt(text_, at)) return at + code;
     if (text_.substr(at).starts_with(kNoteOpen)) {
-        const std::size_t close = text_.find(kNoteClose, at);
-        return close == std::u16string_view::npos ? static_cast<std::uint32_t>(text_.size())
-                                                  : static_cast<std::uint32_t>(close + 1);
+        // A note left open is no note: its text is read.
+        const std::size_t close = text_.substr(at, kLongestNote).find(kNoteClose);
+        if (close != std::u16string_view::npos) return at + static_cast<std::uint32_t>(close) + 1;
     }
     if (const std::optional<RubySpan> ruby = RubyAt(text_, at)) return ruby->end;
     return at;

@@ -92,6 +92,8 @@ TEST(SpeechPlanner, CutsSentencesWithTheirLanguageAndWords) {
          u"｜青空文庫《あおぞらぶんこ》で本《ほん》を［＃「本」に傍点］読む。", "ja",
          {{u"｜青空文庫《あおぞらぶんこ》で本《ほん》を［＃「本」に傍点］読む。", "ja",
            u"あおぞらぶんこでほんを読む。"}}},
+        {"a note left open is read, not dropped to the text's end",
+         u"［＃注。後で読む。", "ja", {{u"［＃注。", "ja", u"［＃注。"}, {u"後で読む。", "ja", u"後で読む。"}}},
         {"a closing mark inside a reading's brackets ends nothing",
          u"本《ほ。ん》だ。", "ja", {{u"本《ほ。ん》だ。", "ja", u"ほ。んだ。"}}},
     };
