@@ -48,6 +48,7 @@
 #include "layout/ScrollBarRoom.h"
 #include "ui/UiText.h"
 #include "view/InvertRange.h"
+#include "platform/qt/QtSpeechEngine.h"
 #include "view/PagePainter.h"
 #include "view/PageTurnRules.h"
 #include "view/SelectedText.h"
@@ -63,11 +64,11 @@ settings::ReaderSettings& Settings() { return settings::ReaderSettings::Instance
 QString AppName() { return ui::UiString(kStrAppName); }
 
 // The toolbar's image strip, in image order.
-constexpr std::array<const char*, 11> kToolbarIcons = {
+constexpr std::array<const char*, 12> kToolbarIcons = {
     ":/icons/find-next.svg",   ":/icons/bookmark.svg",  ":/icons/full-screen.svg",
     ":/icons/last-link.svg",   ":/icons/prev-page.svg", ":/icons/pages.svg",
     ":/icons/next-page.svg",   ":/icons/auto-scroll.svg", ":/icons/page-flip.svg",
-    ":/icons/scroll-bar.svg",  ":/icons/contents.svg",
+    ":/icons/scroll-bar.svg",  ":/icons/contents.svg",   ":/icons/read-aloud.svg",
 };
 
 // Float menu commands that take the selection off the screen before they run; the others
@@ -118,6 +119,10 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdImportWord, &CReaderWnd::ImportWordAndNotes},
         {kCmdOpen, &CReaderWnd::OnOpen},
         {kCmdClearRecent, &CReaderWnd::OnClearRecent},
+        {kCmdReadAloud, &CReaderWnd::OnReadAloud},
+        {kCmdStopReading, &CReaderWnd::OnStopReading},
+        {kCmdNextSentence, &CReaderWnd::OnNextSentence},
+        {kCmdPrevSentence, &CReaderWnd::OnPrevSentence},
     };
     return handlers;
 }
@@ -265,7 +270,8 @@ void CReaderWnd::BuildToolBar() {
         action->setIcon(QIcon(kToolbarIcons[button.image]));
         action->setToolTip(tip);
         if (!button.enabled) action->setEnabled(false);
-        if (button.command == kCmdClickForPageFlip || button.command == kCmdAutoScroll)
+        if (button.command == kCmdClickForPageFlip || button.command == kCmdAutoScroll ||
+            button.command == kCmdReadAloud)
             action->setCheckable(true);
         if (button.command == kCmdClickForPageFlip) action->setChecked(Settings().UseClick != 0);
         toolBar_->addAction(action);
@@ -400,7 +406,10 @@ void CReaderWnd::OpenBook(std::string path) {
     pageTiming_->Arm("first-page", openStart);
 }
 
-void CReaderWnd::TextReplaced() { find_.TextReplaced(); }
+void CReaderWnd::TextReplaced() {
+    find_.TextReplaced();
+    if (reading_ && !turningChapterToRead_) reading_->TextReplaced();
+}
 
 void CReaderWnd::Relaid() {
     find_.Relaid();
@@ -455,6 +464,7 @@ bool CReaderWnd::PaintPageAhead(platform::Canvas& canvas, int step) {
     const std::vector<view::HighlightRange> highlights =
         session_.annotations().hilights.RangesOf(session_.currentChapter());
     view::PaintPage(canvas, pageImages_, Layout(), Text(), highlights, page);
+    if (step == 0) PaintSpokenSentence(canvas);
     return true;
 }
 
@@ -500,6 +510,8 @@ bool CReaderWnd::OpenZipMember(const std::string& archivePath) {
 void CReaderWnd::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(Settings().UnzipPath); }
 
 void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
+    // The page of the sentence last said is the reading place the side file keeps.
+    if (reading_) reading_->TextReplaced();
     FinishNoteWindow();
     stallWatch_->Stop();
     deferredCommand_ = 0;

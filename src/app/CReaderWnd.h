@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@
 #include "settings/ReaderSettings.h"
 #include "settings/SettingsChange.h"
 #include "view/PageCaret.h"
+#include "speech/KanaReader.h"
+#include "speech/ReadAloud.h"
 #include "view/PageImages.h"
 #include "view/PenInput.h"
 
@@ -37,6 +40,10 @@ class QMenu;
 class QScrollBar;
 class QStackedWidget;
 class QToolBar;
+
+namespace platform::qt {
+class QtSpeechEngine;
+}
 
 namespace ui {
 class CNoteDlg;
@@ -56,7 +63,8 @@ class CReaderWnd : public QMainWindow,
                    private view::PenScreen,
                    private search::FindHost,
                    private session::SessionListener,
-                   private PageReading {
+                   private PageReading,
+                   private speech::ReadAloudHost {
     Q_OBJECT
 public:
     explicit CReaderWnd(const QString& documentsDir, QWidget* parent = nullptr);
@@ -105,6 +113,8 @@ public:
     // The open note window, null when none is open.
     ui::CNoteDlg* noteWindow() const { return noteWindow_; }
     QLabel* pageBox() const { return pageBox_; }
+    // Reading aloud; null until it is first asked for.
+    const speech::ReadAloud* readAloud() const { return reading_.get(); }
     // Every action that carries command `id` (menu items and toolbar buttons).
     std::vector<QAction*> ActionsFor(int id) const;
 
@@ -287,6 +297,24 @@ private:
     // The caret as a bar inverted over the page at the caret's unit, while F7 has it on.
     void DrawCaret();
     void HideCaret();
+    // Read aloud (CReaderWndSpeech.cpp): play/pause, stop, the next and previous sentence.
+    void OnReadAloud();
+    void OnStopReading();
+    void OnNextSentence();
+    void OnPrevSentence();
+    // The engine and the reader over it, made the first time; false, and the user told
+    // which packages to install, when there is no engine.
+    bool ReadyToReadAloud();
+    bool ReadingAloud() const;
+    void UpdateReadAloudCommands();
+    // The sentence being said, inverted as a selection is, on the page on screen.
+    void PaintSpokenSentence(platform::Canvas& canvas);
+    std::u16string_view TextToRead() override;
+    std::string LanguageToRead() override;
+    bool NextChapterToRead() override;
+    void ShowSentence(std::uint32_t start, std::uint32_t end) override;
+    void SentenceCleared() override;
+    void NoVoiceFor(const std::string& lang) override;
 
     // The window's size, place and maximised state between runs (CReaderWndPlacement.cpp).
     void RestorePlacement();
@@ -399,6 +427,11 @@ private:
     int caretTurn_ = 0;  // while a caret step turns the page: its direction
     bool caretMode_ = false;
     std::optional<platform::Rect> caretDrawn_;  // the bar inverted on screen, if any
+    // Reading aloud, over the engine (declared before it, so gone after it).
+    std::unique_ptr<platform::qt::QtSpeechEngine> speechEngine_;
+    std::unique_ptr<speech::KanaReader> kana_;
+    std::unique_ptr<speech::ReadAloud> reading_;
+    bool turningChapterToRead_ = false;  // the chapter changes for reading aloud: it goes on
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace layout {
 
@@ -59,5 +60,21 @@ inline std::size_t CodeUnitsAt(std::span<const char16_t> text, std::size_t at) {
 // widths, whatever the code's kind.
 inline constexpr std::uint32_t kLookAheadCodeStartSkip = 5;
 inline constexpr std::uint32_t kLookAheadSpanEndSkip = 4;
+
+}  // namespace layout
+
+namespace layout {
+
+// The units of the code at `at` of `text` (a kCodeStart or kSpanEnd code, cut short where
+// the text ends); 0 when no code starts there.
+inline std::uint32_t CodeUnitsAt(std::u16string_view text, std::uint32_t at) {
+    if (at >= text.size()) return 0;
+    std::uint32_t length = 0;
+    if (text[at] == kSpanEnd) length = kSpanEndLength;
+    else if (text[at] == kCodeStart && at + 2 < text.size()) length = CodeLength(text[at + 1], text[at + 2]);
+    else if (text[at] == kCodeStart) length = 4;
+    const auto left = static_cast<std::uint32_t>(text.size() - at);
+    return length < left ? length : left;
+}
 
 }  // namespace layout

@@ -410,6 +410,26 @@
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next Sentence</source>
+        <translation>次の文</translation>
+    </message>
+    <message>
+        <source>Previous Sentence</source>
+        <translation>前の文</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>読み上げ</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -717,6 +737,53 @@
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>Read Aloud needs a speech engine, and none is installed.
+
+Install the Debian packages qt6-speech-speechd-plugin, speech-dispatcher and speech-dispatcher-espeak-ng, then start Quirel again.</source>
+        <translation>読み上げには音声エンジンが必要ですが、インストールされていません。
+
+Debian パッケージ qt6-speech-speechd-plugin、speech-dispatcher、speech-dispatcher-espeak-ng をインストールしてから、Quirel を起動し直してください。</translation>
+    </message>
+    <message>
+        <source>No installed voice reads %1.
+
+Install the Debian package speech-dispatcher-espeak-ng (espeak-ng&apos;s voices for Chinese, Japanese, English and many more) or another voice of speech-dispatcher.</source>
+        <translation>%1 を読める音声がインストールされていません。
+
+Debian パッケージ speech-dispatcher-espeak-ng（中国語、日本語、英語など多くの言語の espeak-ng の音声）か、speech-dispatcher の別の音声をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>The speech engine stopped reading: %1</source>
+        <translation>音声エンジンが読み上げを中止しました: %1</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>読み上げ</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s choice</source>
+        <translation>エンジンの既定</translation>
+    </message>
+    <message>
+        <source>Other languages</source>
+        <translation>その他の言語</translation>
+    </message>
+    <message>
+        <source>No speech engine is installed.</source>
+        <translation>音声エンジンがインストールされていません。</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Quirel</source>
@@ -855,10 +922,6 @@
         <translation>メモとブックマークを保存できません：</translation>
     </message>
     <message>
-        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents</source>
-        <translation>次を検索,ブックマーク,フルスクリーン,前のリンク,前のページ,ページ,次のページ,自動スクロール,クリックでページをめくる,スクロールバー,目次</translation>
-    </message>
-    <message>
         <source>This book is protected (DRM) and cannot be read.</source>
         <translation>この本は DRM で保護されているため、読むことができません。</translation>
     </message>
@@ -901,6 +964,10 @@
     <message>
         <source>[This chapter is too large to be shown: it holds more than a million tags.]</source>
         <translation>[この章は大きすぎるため表示できません：タグが百万を超えています。]</translation>
+    </message>
+    <message>
+        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents,Read Aloud</source>
+        <translation>次を検索,ブックマーク,フルスクリーン,前のリンク,前のページ,ページ,次のページ,自動スクロール,クリックでページをめくる,スクロールバー,目次,読み上げ</translation>
     </message>
 </context>
 <context>

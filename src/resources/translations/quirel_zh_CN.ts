@@ -410,6 +410,26 @@
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next Sentence</source>
+        <translation>下一句</translation>
+    </message>
+    <message>
+        <source>Previous Sentence</source>
+        <translation>上一句</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>朗读</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -717,6 +737,53 @@
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>Read Aloud needs a speech engine, and none is installed.
+
+Install the Debian packages qt6-speech-speechd-plugin, speech-dispatcher and speech-dispatcher-espeak-ng, then start Quirel again.</source>
+        <translation>朗读需要语音引擎，但尚未安装。
+
+请安装 Debian 软件包 qt6-speech-speechd-plugin、speech-dispatcher 和 speech-dispatcher-espeak-ng，然后重新启动 Quirel。</translation>
+    </message>
+    <message>
+        <source>No installed voice reads %1.
+
+Install the Debian package speech-dispatcher-espeak-ng (espeak-ng&apos;s voices for Chinese, Japanese, English and many more) or another voice of speech-dispatcher.</source>
+        <translation>没有已安装的语音能朗读%1。
+
+请安装 Debian 软件包 speech-dispatcher-espeak-ng（espeak-ng 的中文、日语、英语等多种语言的语音）或 speech-dispatcher 的其他语音。</translation>
+    </message>
+    <message>
+        <source>The speech engine stopped reading: %1</source>
+        <translation>语音引擎停止了朗读：%1</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>朗读</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>语音</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>语速</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s choice</source>
+        <translation>引擎默认</translation>
+    </message>
+    <message>
+        <source>Other languages</source>
+        <translation>其他语言</translation>
+    </message>
+    <message>
+        <source>No speech engine is installed.</source>
+        <translation>未安装语音引擎。</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Quirel</source>
@@ -855,10 +922,6 @@
         <translation>无法保存笔记和书签：</translation>
     </message>
     <message>
-        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents</source>
-        <translation>查找下一个,书签,全屏,上一个链接,上一页,页码,下一页,自动滚动,点击翻页,滚动条,目录</translation>
-    </message>
-    <message>
         <source>This book is protected (DRM) and cannot be read.</source>
         <translation>此书受 DRM 保护，无法阅读。</translation>
     </message>
@@ -901,6 +964,10 @@
     <message>
         <source>[This chapter is too large to be shown: it holds more than a million tags.]</source>
         <translation>[本章过大，无法显示：其中的标记超过一百万个。]</translation>
+    </message>
+    <message>
+        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents,Read Aloud</source>
+        <translation>查找下一个,书签,全屏,上一个链接,上一页,页码,下一页,自动滚动,点击翻页,滚动条,目录,朗读</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,26 @@
         <source>&amp;Help</source>
         <translation>說明(&amp;H)</translation>
     </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next Sentence</source>
+        <translation>下一句</translation>
+    </message>
+    <message>
+        <source>Previous Sentence</source>
+        <translation>上一句</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>朗讀</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -717,6 +737,53 @@
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>Read Aloud needs a speech engine, and none is installed.
+
+Install the Debian packages qt6-speech-speechd-plugin, speech-dispatcher and speech-dispatcher-espeak-ng, then start Quirel again.</source>
+        <translation>朗讀需要語音引擎，但尚未安裝。
+
+請安裝 Debian 套件 qt6-speech-speechd-plugin、speech-dispatcher 和 speech-dispatcher-espeak-ng，然後重新啟動 Quirel。</translation>
+    </message>
+    <message>
+        <source>No installed voice reads %1.
+
+Install the Debian package speech-dispatcher-espeak-ng (espeak-ng&apos;s voices for Chinese, Japanese, English and many more) or another voice of speech-dispatcher.</source>
+        <translation>沒有已安裝的語音能朗讀%1。
+
+請安裝 Debian 套件 speech-dispatcher-espeak-ng（espeak-ng 的中文、日語、英語等多種語言的語音）或 speech-dispatcher 的其他語音。</translation>
+    </message>
+    <message>
+        <source>The speech engine stopped reading: %1</source>
+        <translation>語音引擎停止了朗讀：%1</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>朗讀</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>語音</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>語速</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s choice</source>
+        <translation>引擎預設</translation>
+    </message>
+    <message>
+        <source>Other languages</source>
+        <translation>其他語言</translation>
+    </message>
+    <message>
+        <source>No speech engine is installed.</source>
+        <translation>未安裝語音引擎。</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Quirel</source>
@@ -855,10 +922,6 @@
         <translation>無法儲存筆記與書籤：</translation>
     </message>
     <message>
-        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents</source>
-        <translation>尋找下一個,書籤,全螢幕,上一層連結,上一頁,頁碼,下一頁,自動捲動,點按翻頁,捲軸,目錄</translation>
-    </message>
-    <message>
         <source>This book is protected (DRM) and cannot be read.</source>
         <translation>這本書受 DRM 保護，無法閱讀。</translation>
     </message>
@@ -901,6 +964,10 @@
     <message>
         <source>[This chapter is too large to be shown: it holds more than a million tags.]</source>
         <translation>[本章過大，無法顯示：其中的標記超過一百萬個。]</translation>
+    </message>
+    <message>
+        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents,Read Aloud</source>
+        <translation>尋找下一個,書籤,全螢幕,上一層連結,上一頁,頁碼,下一頁,自動捲動,點按翻頁,捲軸,目錄,朗讀</translation>
     </message>
 </context>
 <context>
