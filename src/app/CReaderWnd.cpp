@@ -176,6 +176,7 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     scrollBar_->hide();
     connect(scrollBar_, &QScrollBar::valueChanged, this, &CReaderWnd::OnScroll);
     connect(&autoScrollTimer_, &QTimer::timeout, this, &CReaderWnd::NextPage);
+    WatchPlacement();
     connect(bookList_, &BookList::itemChosen, this,
             [this](const QString& path) { OnBookListEvent(kEventItemChosen, path); });
     connect(bookList_, &BookList::itemDeleted, this,
@@ -639,6 +640,7 @@ void CReaderWnd::keyPressEvent(QKeyEvent* event) {
 
 void CReaderWnd::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) OnActivate(isActiveWindow());
+    if (event->type() == QEvent::WindowStateChange) PlacementChanged();
     QMainWindow::changeEvent(event);
 }
 

@@ -113,6 +113,8 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Book files dropped on the window (CReaderWndDrop.cpp).
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -260,6 +262,10 @@ private:
     // The window's size, place and maximised state between runs (CReaderWndPlacement.cpp).
     void RestorePlacement();
     void SavePlacement(platform::Registry& registry) const;
+    // The placement is written a moment after the window last moved or changed size, so
+    // that a crash keeps it too, and a drag is not a write per pixel.
+    void WatchPlacement();
+    void PlacementChanged();
     // A dropped book replaces the one in hand, as one chosen on the Select Book screen does.
     void OpenDroppedBook(const QString& path);
     // The status line (CReaderWndStatus.cpp). Pagination still counting in the background
@@ -334,6 +340,7 @@ private:
     bool encodeChosen_ = false;
     bool autoScrollOn_ = false;
     QTimer autoScrollTimer_;
+    QTimer placementTimer_;
     bool scrollBarVisible_ = false;
     bool penPressed_ = false;  // a press on the page came before the lift to come
     int penDownX_ = 0;         // of that press: which page of a spread it was on

@@ -41,6 +41,8 @@ bool CBookDoc::LoadText(std::uint64_t size, bool html, std::uint32_t& encode) {
     decoderState.mapLoneLf = true;
     if (whole.runs) {
         DecodeWholeFile(whole);
+        // Cut short by another program while it was read: read the book as it is now.
+        if (whole.file.mapped.Truncated()) return LoadAgain(html, encode);
         if (!html) FindTextContents();
     } else {
         DecodeBlocks(size, encode);
@@ -68,6 +70,12 @@ bool CBookDoc::ReadHtml() {
     styledText = styleCodes;
     htmlText = true;
     return true;
+}
+
+bool CBookDoc::LoadAgain(bool html, std::uint32_t& encode) {
+    Seek(0, input::kFromBegin);
+    const std::uint64_t size = GetLength();
+    return size != input::kBadPosition && LoadText(size, html, encode);
 }
 
 // The headings are looked for block by block, while each block's text is in the cache.

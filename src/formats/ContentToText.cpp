@@ -77,8 +77,24 @@ public:
 
 private:
     void Children(const xmlNode* node, int depth) {
-        if (depth > kDeepestElement) return;
+        if (depth >= kDeepestElement) return DeepText(node);
         for (const xmlNode* child = node->children; child; child = child->next) Node(child, depth + 1);
+    }
+
+    // The text below an element at the deepest depth, read as if it all stood there: a walk
+    // without recursion, so that no nesting runs the stack out.
+    void DeepText(const xmlNode* top) {
+        for (const xmlNode* node = top->children; node && node != top;) {
+            const bool element = node->type == XML_ELEMENT_NODE;
+            if (!element) Node(node, kDeepestElement);
+            if (element && LocalName(node) == "br") out_.Break();
+            if (element && node->children && OwnStyle(node).display != layout::Display::None) {
+                node = node->children;
+                continue;
+            }
+            while (node != top && !node->next) node = node->parent;
+            if (node != top) node = node->next;
+        }
     }
 
     void Node(const xmlNode* node, int depth) {
@@ -95,14 +111,13 @@ private:
 
     void Text(std::string_view utf8) { out_.Text(Utf16(utf8), styles_.back().Preformatted()); }
 
-    // A reference the parser kept as a name, undeclared in a document without its DTD.
+    // A reference the parser kept as a name, undeclared in a document without its DTD; an
+    // undeclared one that names no character stays as written, as a browser shows it.
     void EntityReference(const xmlNode* node) {
         if (!node->name) return;
-        const auto characters = CharacterReference(reinterpret_cast<const char*>(node->name));
-        if (!characters) return;
-        std::string utf8;
-        for (const char32_t c : *characters) platform::AppendUtf8(utf8, c);
-        Text(utf8);
+        const std::string_view name = reinterpret_cast<const char*>(node->name);
+        if (const std::optional<std::string> text = CharacterReferenceUtf8(name)) return Text(*text);
+        if (!node->children) Text("&" + std::string(name) + ";");  // a declared one is left unread
     }
 
     // The element's own style: its defaults with the book's over them.
@@ -473,6 +488,11 @@ ContentText ContentToText(const xmlNode* root, ContentNames& names, const Conten
 
 ContentText ContentToText(std::string_view bytes, ContentNames& names,
                           const ContentOptions& options) {
+    if (static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '<')) > kMostTags) {
+        ContentText refused;
+        refused.tooLarge = true;
+        return refused;
+    }
     const XmlDocument doc = XmlDocument::ParseMarkup(bytes);
     ContentText content = ContentToText(doc.Root(), names, options);
     content.repaired = doc.Recovered();

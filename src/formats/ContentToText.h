@@ -69,6 +69,8 @@ struct ContentText {
     std::vector<ContentNoteReference> noteReferences;
     // The classes the root and body carry, space-separated, for the style sheets to match.
     std::string rootClasses;
+    // The document has more tags than kMostTags and was not read: nothing else is set.
+    bool tooLarge = false;
     // The document was not well-formed and was read with the HTML parser's repairs.
     bool repaired = false;
 };
@@ -76,9 +78,14 @@ struct ContentText {
 // The options the loaders convert a book's documents with, from what they keep.
 ContentOptions ConvertingOptions(const PackageState& package);
 
+// The most tags a document may have: the parsed tree costs some 35 times the markup (a
+// 60 MB chapter of "<p>a</p>" took 2 GB), and no real chapter comes near this.
+inline constexpr std::size_t kMostTags = 1'000'000;
+
 // `names` is used for the length of the call.
 ContentText ContentToText(const xmlNode* root, ContentNames& names, const ContentOptions& options);
-// Parses `bytes` first (XHTML, else HTML); an empty text for bytes that are neither.
+// Parses `bytes` first (XHTML, else HTML); an empty text for bytes that are neither, and
+// nothing but tooLarge for a document of more than kMostTags tags.
 ContentText ContentToText(std::string_view bytes, ContentNames& names,
                           const ContentOptions& options);
 

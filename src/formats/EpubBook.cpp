@@ -99,6 +99,11 @@ std::string PicturePage(std::string_view member) {
            "\" alt=\"\"/></body></html>";
 }
 
+std::u16string TooLargeChapter() {
+    // Book text, as UnreadableChapter's is.
+    return platform::Utf8ToUtf16(resources::LoadString(resources::kStrChapterTooLarge));
+}
+
 std::u16string UnreadableChapter() {
     // Book text: the same in every interface language, so offsets into it never move.
     return platform::Utf8ToUtf16(resources::LoadString(resources::kStrChapterUnreadable));
@@ -149,13 +154,14 @@ bool EpubBook::ReadPackageFrom(const std::string& path) {
 }
 
 // Fonts may be obfuscated in a book anyone may read; a book whose content documents or
-// pictures are encrypted is one only its seller's reader opens.
+// pictures are encrypted is one only its seller's reader opens. A damaged encryption
+// document says what it still names: one cut short before any content document is no DRM.
 bool EpubBook::IsProtected() {
     std::string bytes;
     if (archive_->Read(std::string(kEncryption), kLargestDocument, bytes) != MemberRead::kRead)
         return false;
-    const XmlDocument doc = XmlDocument::ParseXml(bytes);
-    if (!doc) return true;
+    const XmlDocument doc = XmlDocument::ParseXmlRecovering(bytes);
+    if (!doc) return false;
     for (const xmlNode* data = doc.Root()->children; data; data = data->next) {
         const std::string_view uri = Attribute(FirstDescendant(data, "CipherReference"), "URI");
         const std::optional<EpubTarget> target = ResolveHref("", uri);
@@ -228,6 +234,12 @@ ContentText EpubBook::Convert(std::uint32_t chapter, bool& read) {
     if (chapter < ChapterCount() && IsPictureType(package_.manifest[package_.spine[chapter]].mediaType)) {
         read = archive_->Has(MemberOf(chapter));
         bytes = PicturePage(MemberOf(chapter));
+    } else if (chapter < ChapterCount() && tooLarge_.contains(MemberOf(chapter))) {
+        // Many spine items may name one member: it is read and refused only once.
+        read = true;
+        ContentText refused;
+        refused.tooLarge = true;
+        return refused;
     } else {
         read = chapter < ChapterCount() &&
                archive_->Read(MemberOf(chapter), kLargestDocument, bytes) == MemberRead::kRead;
@@ -235,6 +247,7 @@ ContentText EpubBook::Convert(std::uint32_t chapter, bool& read) {
     if (!read) return {};
     ChapterNames names(*this, chapter);
     ContentText content = ContentToText(bytes, names, options_);
+    if (content.tooLarge) tooLarge_.insert(MemberOf(chapter));
     if (content.repaired) repaired_.insert(chapter);
     KeepNoteReferences(content.noteReferences);
     return content;
@@ -277,8 +290,10 @@ std::optional<std::u16string> EpubBook::NoteText(char16_t tag) {
 
 bool EpubBook::ChapterText(std::uint32_t index, std::u16string& text) {
     bool read = false;
-    text = Convert(index, read).text;
+    ContentText content = Convert(index, read);
+    text = std::move(content.text);
     if (!read) text = UnreadableChapter();
+    if (content.tooLarge) text = TooLargeChapter();
     if (index == 0) PutCoverFirst(text);
     return read;
 }

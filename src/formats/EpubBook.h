@@ -6,9 +6,9 @@
 // makes of it in memory.
 
 #include <map>
-#include <set>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,6 +112,7 @@ private:
     ContentOptions options_;
     TagRegistry tags_;
     std::map<std::string, std::uint32_t, std::less<>> chapters_;  // member: chapter
+    std::set<std::string, std::less<>> tooLarge_;  // members refused for their size
     std::set<std::uint32_t> repaired_;
     NameNumbers<std::string> webAddresses_{0x10000 - kFirstWebLink};
     // Members, data: URLs and drawings written inside chapters, by entry.

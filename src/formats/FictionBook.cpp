@@ -219,7 +219,8 @@ private:
 
 bool ReadFictionBook(std::string_view bytes, MarkupSource& source) {
     source = {};
-    const XmlDocument doc = XmlDocument::ParseXml(bytes);
+    // Read as EPUB chapters are: one stray '&' or unclosed element costs no more than itself.
+    const XmlDocument doc = XmlDocument::ParseXmlRecovering(bytes);
     if (!doc || LocalName(doc.Root()) != "FictionBook") return false;
     if (!FictionReader(doc.Root()).Read(source)) return false;
     source.package.encoding = doc.Encoding();

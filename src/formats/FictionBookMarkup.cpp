@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formats/HtmlEntities.h"
 #include "formats/XmlDocument.h"
 
 namespace formats {
@@ -43,8 +44,17 @@ private:
             if (node->content) AppendEscaped(out_, reinterpret_cast<const char*>(node->content));
             return;
         }
+        if (node->type == XML_ENTITY_REF_NODE) return EntityReference(node);
         if (node->type != XML_ELEMENT_NODE || nesting > kDeepestElement) return;
         Element(node, nesting);
+    }
+
+    // An HTML name such as "nbsp" that a sloppy book uses, undeclared: its character, or the
+    // reference as written when it names none.
+    void EntityReference(const xmlNode* node) {
+        if (!node->name || node->children) return;
+        const std::string name = reinterpret_cast<const char*>(node->name);
+        AppendEscaped(out_, CharacterReferenceUtf8(name).value_or("&" + name + ";"));
     }
 
     void Children(const xmlNode* node, int nesting) { Nodes(node->children, nullptr, nesting + 1); }
@@ -170,18 +180,6 @@ private:
 };
 
 }  // namespace
-
-void AppendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-}
 
 std::string FictionDocument(const xmlNode* first, const xmlNode* last, int depth, const FictionNames& names,
                             bool notes) {

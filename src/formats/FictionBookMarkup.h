@@ -19,9 +19,6 @@ struct FictionNames {
     std::function<std::string(std::string_view id)> pictureOf;
 };
 
-// `text` with the characters markup gives a meaning (& < > ") escaped.
-void AppendEscaped(std::string& out, std::string_view text);
-
 // `nodes` from `first` up to (not including) `last` at heading depth `depth` (1 for the
 // sections of a body), as a whole XHTML document. The sections of a notes body (`notes`)
 // are marked as the notes they are, and links of type "note" as references to them.

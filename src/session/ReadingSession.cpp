@@ -215,6 +215,9 @@ bool ReadingSession::TakeLoadedText() {
         case book::CBookDoc::LoadTaken::kOutOfMemory:
             Close(true);
             return true;
+        case book::CBookDoc::LoadTaken::kChangedOnDisk:
+            listener_->BookChangedOnDisk();
+            return true;
         case book::CBookDoc::LoadTaken::kTaken: break;
     }
     if (encode != options_.Encode) {

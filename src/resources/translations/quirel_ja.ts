@@ -854,6 +854,10 @@
         <source>This FictionBook cannot be read: it is damaged or holds no text.</source>
         <translation>この FictionBook の本は読めません。壊れているか、テキストがありません。</translation>
     </message>
+    <message>
+        <source>[This chapter is too large to be shown: it holds more than a million tags.]</source>
+        <translation>[この章は大きすぎるため表示できません：タグが百万を超えています。]</translation>
+    </message>
 </context>
 <context>
     <name>app::BookList</name>

@@ -854,6 +854,10 @@
         <source>This FictionBook cannot be read: it is damaged or holds no text.</source>
         <translation>无法阅读此 FictionBook 图书：文件已损坏或不含文本。</translation>
     </message>
+    <message>
+        <source>[This chapter is too large to be shown: it holds more than a million tags.]</source>
+        <translation>[本章过大，无法显示：其中的标记超过一百万个。]</translation>
+    </message>
 </context>
 <context>
     <name>app::BookList</name>

@@ -854,6 +854,10 @@
         <source>This FictionBook cannot be read: it is damaged or holds no text.</source>
         <translation>無法閱讀這本 FictionBook 書籍：檔案已損毀或沒有文字。</translation>
     </message>
+    <message>
+        <source>[This chapter is too large to be shown: it holds more than a million tags.]</source>
+        <translation>[本章過大，無法顯示：其中的標記超過一百萬個。]</translation>
+    </message>
 </context>
 <context>
     <name>app::BookList</name>
