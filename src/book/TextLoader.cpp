@@ -52,12 +52,6 @@ bool CBookDoc::LoadText(std::uint64_t size, bool html, std::uint32_t& encode) {
     return true;
 }
 
-bool CBookDoc::LoadAgain(bool html, std::uint32_t& encode) {
-    Seek(0, input::kFromBegin);
-    const std::uint64_t size = GetLength();
-    return size != input::kBadPosition && LoadText(size, html, encode);
-}
-
 // The decoded file read as markup takes its place; its headings are the contents and the
 // title element names the book, when it has one, instead of its file.
 bool CBookDoc::ReadHtml() {
@@ -76,6 +70,12 @@ bool CBookDoc::ReadHtml() {
     styledText = styleCodes;
     htmlText = true;
     return true;
+}
+
+bool CBookDoc::LoadAgain(bool html, std::uint32_t& encode) {
+    Seek(0, input::kFromBegin);
+    const std::uint64_t size = GetLength();
+    return size != input::kBadPosition && LoadText(size, html, encode);
 }
 
 // The headings are looked for block by block, while each block's text is in the cache.

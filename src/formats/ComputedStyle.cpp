@@ -59,7 +59,7 @@ void InheritRun(RunStyle& run, const ElementStyle& own) {
 }
 
 std::uint8_t Quarters(float em) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(em * 4), 0L, 255L));
+    return static_cast<std::uint8_t>(std::clamp(std::lround(em * 4), 0L, 127L));
 }
 
 BlockAlign AlignOf(TextAlign align, TextDirection direction) {

@@ -95,7 +95,7 @@ private:
             const bool element = node->type == XML_ELEMENT_NODE;
             if (!element) Node(node, kDeepestElement);
             if (element && LocalName(node) == "br") out_.Break();
-            if (element && node->children && ElementDefaults(node).display != layout::Display::None) {
+            if (element && node->children && OwnStyle(node).display != layout::Display::None) {
                 node = node->children;
                 continue;
             }

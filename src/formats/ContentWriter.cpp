@@ -76,7 +76,11 @@ void ContentWriter::PlaceStyleCodes() {
     if (blockPending_) {
         layout::Code4& margins = blockPending_->second;
         // An empty line before the block (a heading's) stands for that much of its room.
-        if (lineEnds_ >= 2) margins[3] = static_cast<char16_t>(margins[3] - std::min<char16_t>(margins[3] & 0xFF, 5));
+        if (lineEnds_ >= 2) {
+            layout::BlockMargins room = layout::ReadBlockMargins(margins[2], margins[3]);
+            room.before = static_cast<std::uint8_t>(room.before - std::min<std::uint8_t>(room.before, 5));
+            margins = layout::BlockMarginsCode(room);
+        }
         text_.append(margins.begin(), margins.end());
         text_.append(blockPending_->first.begin(), blockPending_->first.end());
         blockPending_.reset();

@@ -137,8 +137,7 @@ XmlDocument XmlDocument::Parse(std::string_view bytes, const char* encoding, int
                                int htmlOptions) {
     XmlDocument doc;
     if (!Fits(bytes)) return doc;
-    const int size = static_cast<int>(bytes.size());
-    doc.doc_.reset(xmlReadMemory(bytes.data(), size, nullptr, encoding, xmlOptions));
+    doc.doc_.reset(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, encoding, xmlOptions));
     if (doc || htmlOptions == 0 || bytes.find("<!ENTITY") != std::string_view::npos) return doc;
     const std::string html = bytes.find("<![CDATA[") != std::string_view::npos ? CdataAsText(bytes) : std::string();
     const std::string_view read = html.empty() ? bytes : std::string_view(html);

@@ -23,10 +23,11 @@ inline constexpr char16_t kCodePicture = 0x0004;
 inline constexpr char16_t kCodeMark = 0x0006;
 inline constexpr char16_t kCodeFontColor = 0x0007;
 // The style codes of markup books (layout/StyleCodes.h): each says the style in force from
-// where it stands to the next code of its kind, so none has an end.
-inline constexpr char16_t kCodeRunStyle = 0x0008;
-inline constexpr char16_t kCodeBlockStyle = 0x0009;
-inline constexpr char16_t kCodeBlockMargins = 0x000A;
+// where it stands to the next code of its kind, so none has an end. Their kinds are no tab
+// or line end, which a look back over the text would take for one.
+inline constexpr char16_t kCodeRunStyle = 0x0010;
+inline constexpr char16_t kCodeBlockStyle = 0x0011;
+inline constexpr char16_t kCodeBlockMargins = 0x0012;
 
 // Letters after kCodeStart kCodeMark.
 inline constexpr char16_t kMarkPlain = u'b';

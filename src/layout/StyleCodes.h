@@ -43,7 +43,7 @@ struct BlockStyle {
     bool operator==(const BlockStyle&) const = default;
 };
 
-// Quarters of an em, 0 to 255 each (up to 63.75 em).
+// Quarters of an em, 0 to 127 each (up to 31.75 em).
 struct BlockMargins {
     std::uint8_t start = 0;
     std::uint8_t end = 0;
@@ -64,6 +64,14 @@ struct StyleState {
 
 using Code4 = std::array<char16_t, 4>;
 
+// Every argument unit of a style code has this bit set and none above it, so that none reads
+// as a control (a line end, a tab, another code's start) to a look back over the text.
+inline constexpr char16_t kStyleArgument = 0x4000;
+inline constexpr char16_t Argument(unsigned value) {
+    return static_cast<char16_t>(kStyleArgument | (value & 0x3FFFu));
+}
+inline constexpr unsigned ValueOf(char16_t unit) { return unit & 0x3FFFu; }
+
 inline constexpr Code4 RunStyleCode(const RunStyle& s) {
     const unsigned weight = s.weight < 100 ? 1u : s.weight > 900 ? 9u : (s.weight + 50u) / 100u;
     const unsigned flags = weight | (s.italic ? 1u << 4 : 0u) |
@@ -71,12 +79,14 @@ inline constexpr Code4 RunStyleCode(const RunStyle& s) {
                            (s.lineThrough ? 1u << 8 : 0u) |
                            (static_cast<unsigned>(s.shift) << 9) | (s.smallCaps ? 1u << 11 : 0u);
     const std::uint16_t size = s.sizePercent < 1 ? 1 : s.sizePercent > 1000 ? 1000 : s.sizePercent;
-    return {kCodeStart, kCodeRunStyle, static_cast<char16_t>(flags), size};
+    return {kCodeStart, kCodeRunStyle, Argument(flags), Argument(size)};
 }
 
 // The two argument units of a run style code; a value out of range reads as the nearest
 // one in range, as the units may come from a file.
-inline constexpr RunStyle ReadRunStyle(char16_t flags, char16_t size) {
+inline constexpr RunStyle ReadRunStyle(char16_t flagsUnit, char16_t sizeUnit) {
+    const unsigned flags = ValueOf(flagsUnit);
+    const unsigned size = ValueOf(sizeUnit);
     RunStyle s;
     const unsigned weight = flags & 0xFu;
     s.weight = static_cast<std::uint16_t>(100 * (weight < 1 ? 1 : weight > 9 ? 9 : weight));
@@ -87,7 +97,7 @@ inline constexpr RunStyle ReadRunStyle(char16_t flags, char16_t size) {
     const unsigned shift = (flags >> 9) & 3u;
     s.shift = shift > 2 ? RunShift::Baseline : static_cast<RunShift>(shift);
     s.smallCaps = flags & (1u << 11);
-    s.sizePercent = size < 1 ? 1 : size > 1000 ? 1000 : size;
+    s.sizePercent = static_cast<std::uint16_t>(size < 1 ? 1 : size > 1000 ? 1000 : size);
     return s;
 }
 
@@ -96,11 +106,13 @@ inline constexpr Code4 BlockStyleCode(const BlockStyle& b) {
                            (b.keepWithNext ? 1u << 5 : 0u) | (b.breakBefore ? 1u << 6 : 0u) |
                            (b.preformatted ? 1u << 7 : 0u) | (b.quotation ? 1u << 8 : 0u) |
                            (b.listItem ? 1u << 9 : 0u) | (b.rightToLeft ? 1u << 10 : 0u);
-    return {kCodeStart, kCodeBlockStyle, static_cast<char16_t>(flags),
-            static_cast<char16_t>(static_cast<std::uint16_t>(b.indentSixteenths))};
+    const int indent = b.indentSixteenths < -4096 ? -4096 : b.indentSixteenths > 4096 ? 4096 : b.indentSixteenths;
+    return {kCodeStart, kCodeBlockStyle, Argument(flags), Argument(static_cast<unsigned>(indent + 4096))};
 }
 
-inline constexpr BlockStyle ReadBlockStyle(char16_t flags, char16_t indent) {
+inline constexpr BlockStyle ReadBlockStyle(char16_t flagsUnit, char16_t indentUnit) {
+    const unsigned flags = ValueOf(flagsUnit);
+    const unsigned indent = ValueOf(indentUnit);
     BlockStyle b;
     b.align = static_cast<BlockAlign>(flags & 3u);
     const unsigned level = (flags >> 2) & 7u;
@@ -111,18 +123,22 @@ inline constexpr BlockStyle ReadBlockStyle(char16_t flags, char16_t indent) {
     b.quotation = flags & (1u << 8);
     b.listItem = flags & (1u << 9);
     b.rightToLeft = flags & (1u << 10);
-    b.indentSixteenths = static_cast<std::int16_t>(indent);
+    b.indentSixteenths = static_cast<std::int16_t>(static_cast<int>(indent > 8192 ? 8192 : indent) - 4096);
     return b;
 }
 
+inline constexpr unsigned Quarters7(std::uint8_t quarters) { return quarters > 127 ? 127u : quarters; }
+
 inline constexpr Code4 BlockMarginsCode(const BlockMargins& m) {
-    return {kCodeStart, kCodeBlockMargins, static_cast<char16_t>(m.start | m.end << 8),
-            static_cast<char16_t>(m.before | m.after << 8)};
+    return {kCodeStart, kCodeBlockMargins, Argument(Quarters7(m.start) | Quarters7(m.end) << 7),
+            Argument(Quarters7(m.before) | Quarters7(m.after) << 7)};
 }
 
-inline constexpr BlockMargins ReadBlockMargins(char16_t sides, char16_t vertical) {
-    return {static_cast<std::uint8_t>(sides & 0xFF), static_cast<std::uint8_t>(sides >> 8),
-            static_cast<std::uint8_t>(vertical & 0xFF), static_cast<std::uint8_t>(vertical >> 8)};
+inline constexpr BlockMargins ReadBlockMargins(char16_t sidesUnit, char16_t verticalUnit) {
+    const unsigned sides = ValueOf(sidesUnit);
+    const unsigned vertical = ValueOf(verticalUnit);
+    return {static_cast<std::uint8_t>(sides & 0x7F), static_cast<std::uint8_t>(sides >> 7),
+            static_cast<std::uint8_t>(vertical & 0x7F), static_cast<std::uint8_t>(vertical >> 7)};
 }
 
 }  // namespace layout

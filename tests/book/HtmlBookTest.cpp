@@ -45,7 +45,6 @@ TEST_F(HtmlBook, TheFileIsDecodedBeforeItIsRead) {
         {"UTF-16", Utf16Le(u"<body>\u4E2D<br>a&amp;b\n c&#x1F600;"), u"\u4E2D\ra&b c\U0001F600\r",
          codec::kGb, codec::kUtf16},
         {"UTF-8 mark", "\xEF\xBB\xBF<body>a", u"a\r", codec::kShiftJis, codec::kUtf8},
-        // Decoded as a text book's control bytes are, before the markup is read.
         {"a NUL byte shows as U+FFFD", std::string("<body>ab\0cd", 11), u"ab\uFFFDcd\r"},
         {"an Encode no decoder has", "<body>text", u"", 6, 6},
     };
@@ -65,6 +64,10 @@ TEST_F(HtmlBook, MarkupIsReadAsAChapterIsRead) {
         {"table cells a tab apart", "<body><table><tr><td>a<td>b</table>", u"a\tb\r"},
         {"unknown entities and upper-case tags", "<BODY>x&nbsp;y<BR>z", u"x\u00A0y\rz\r"},
         {"a title before the body", "<title>t</title><body>x", u"x\r"},
+        // They would read as the layout's own codes.
+        {"control characters by reference are left out, as in a chapter", "<body>a&#1;&#6;b&#9;c",
+         u"ab c\r"},
+        {"an unknown name stays as written", "<body>a&nosuch;b", u"a&nosuch;b\r"},
     };
     for (const HtmlCase& c : cases) Check(c);
 }
