@@ -183,12 +183,19 @@ ContentText EpubBook::Convert(std::uint32_t chapter, bool& read) {
     return ContentToText(bytes, names, options_);
 }
 
+// Where the chapter's name tags and headings are is kept, so that the contents and the
+// status line need not convert it again.
 bool EpubBook::ChapterText(std::uint32_t index, std::u16string& text) {
     bool read = false;
-    text = Convert(index, read).text;
-    if (!read) text = UnreadableChapter();
+    ContentText content = LoadedContent(index, read);
+    if (index < ChapterCount()) KeepPlaces(index, content);
+    if (read) {
+        text = std::move(content.text);
+        return true;
+    }
+    text = UnreadableChapter();
     if (index == 0) PutCoverFirst(text);
-    return read;
+    return false;
 }
 
 // The cover picture is the book's first page, unless the first chapter shows it already.
@@ -275,10 +282,9 @@ std::optional<std::string> EpubBook::WebAddress(std::uint32_t number) const {
 }
 
 // Offsets as in the text the reader loads, where the cover may stand before chapter 0's.
-ContentText EpubBook::LoadedContent(std::uint32_t chapter) {
-    bool read = false;
+ContentText EpubBook::LoadedContent(std::uint32_t chapter, bool& read) {
     ContentText content = Convert(chapter, read);
-    if (chapter != 0) return content;
+    if (chapter != 0 || !read) return content;
     const std::size_t before = content.text.size();
     PutCoverFirst(content.text);
     const auto shift = static_cast<std::uint32_t>(content.text.size() - before);
@@ -287,22 +293,87 @@ ContentText EpubBook::LoadedContent(std::uint32_t chapter) {
     return content;
 }
 
-// Each chapter is converted once for all the entries that point into it.
-std::uint32_t EpubBook::TagOffset(std::uint32_t chapter, const std::string& fragment,
-                                  PlacedTags& placed) {
+void EpubBook::KeepPlaces(std::uint32_t chapter, const ContentText& content) {
+    placedTags_[chapter] = content.tags;
+    headings_[chapter] = content.headings;
+}
+
+std::optional<std::uint32_t> EpubBook::KnownTagOffset(std::uint32_t chapter, const std::string& fragment) {
     if (fragment.empty()) return 0;
     const std::optional<char16_t> tag = tags_.NumberOf(chapter, fragment);
     if (!tag) return 0;
-    auto found = placed.find(chapter);
-    if (found == placed.end()) found = placed.emplace(chapter, LoadedContent(chapter).tags).first;
-    for (const auto& [number, offset] : found->second)
+    const auto placed = placedTags_.find(chapter);
+    if (placed == placedTags_.end()) return std::nullopt;
+    for (const auto& [number, offset] : placed->second)
         if (number == *tag) return offset;
     return 0;
 }
 
+// Each chapter is converted once for all the entries that point into it.
+std::uint32_t EpubBook::TagOffset(std::uint32_t chapter, const std::string& fragment) {
+    if (const std::optional<std::uint32_t> known = KnownTagOffset(chapter, fragment)) return *known;
+    bool read = false;
+    KeepPlaces(chapter, LoadedContent(chapter, read));
+    return KnownTagOffset(chapter, fragment).value_or(0);
+}
+
+// Entries are placed as their chapters are converted: a chapter shown has its entries'
+// places at hand, and no chapter is converted for the contents alone.
 const std::vector<ContentsEntry>& EpubBook::Contents() {
-    if (!contents_) contents_ = ReadContents();
+    static const std::vector<ContentsEntry> kNone;
+    if (!contents_) {
+        if (ContentsPending() && !HasLinksIntoBook()) return kNone;
+        contents_ = ReadContents();
+    }
+    for (std::size_t i = 0; i < contentsLinks_.size(); ++i) {
+        ContentsEntry& entry = (*contents_)[i];
+        if (entry.placed) continue;
+        const std::optional<std::uint32_t> offset = KnownTagOffset(entry.chapter, (*links_)[contentsLinks_[i]].fragment);
+        if (!offset) continue;
+        entry.offset = *offset;
+        entry.placed = true;
+    }
     return *contents_;
+}
+
+std::uint32_t EpubBook::ContentsOffset(std::size_t index) {
+    if (index >= Contents().size()) return 0;
+    ContentsEntry& entry = (*contents_)[index];
+    if (!entry.placed && index < contentsLinks_.size()) {
+        entry.offset = TagOffset(entry.chapter, (*links_)[contentsLinks_[index]].fragment);
+        entry.placed = true;
+    }
+    return entry.offset;
+}
+
+bool EpubBook::HasLinksIntoBook() {
+    ContentsLinks();
+    return std::any_of(linkChapters_.begin(), linkChapters_.end(),
+                       [](const std::optional<std::uint32_t>& chapter) { return chapter.has_value(); });
+}
+
+void EpubBook::WorkOutContentsAhead(std::function<void()> onReady) {
+    if (contents_ || headingsScan_.Started() || HasLinksIntoBook()) return;
+    std::shared_ptr<EpubBook> twin = Twin();
+    if (!twin) return;
+    headingsScan_.Start(
+        ChapterCount(),
+        [twin](std::uint32_t chapter) {
+            bool read = false;
+            return twin->LoadedContent(chapter, read).headings;
+        },
+        std::move(onReady));
+}
+
+std::unique_ptr<EpubBook> EpubBook::Twin() const {
+    std::unique_ptr<BookMembers> members = archive_->Another();
+    if (!members) return nullptr;
+    std::unique_ptr<EpubBook> twin(new EpubBook());
+    twin->archive_ = std::move(members);
+    twin->package_ = package_;
+    twin->options_ = options_;
+    twin->chapters_ = chapters_;
+    return twin;
 }
 
 const std::vector<EpubContentsLink>& EpubBook::ContentsLinks() {
@@ -320,9 +391,13 @@ const std::vector<EpubContentsLink>& EpubBook::ContentsLinks() {
 }
 
 const std::vector<ContentHeading>& EpubBook::HeadingsOf(std::uint32_t chapter) {
-    auto found = headings_.find(chapter);
-    if (found == headings_.end()) found = headings_.emplace(chapter, LoadedContent(chapter).headings).first;
-    return found->second;
+    const auto found = headings_.find(chapter);
+    if (found != headings_.end()) return found->second;
+    if (headingsScan_.Ready() && chapter < headingsScan_.headings().size())
+        return headingsScan_.headings()[chapter];
+    bool read = false;
+    KeepPlaces(chapter, LoadedContent(chapter, read));
+    return headings_[chapter];
 }
 
 std::vector<ContentsEntry> EpubBook::ReadContents() {
@@ -331,10 +406,13 @@ std::vector<ContentsEntry> EpubBook::ReadContents() {
     for (std::size_t i = 0; i < links.size(); ++i) {
         const std::optional<std::uint32_t> chapter = linkChapters_[i];
         if (!chapter) continue;
-        entries.push_back(
-            {links[i].level, links[i].title, *chapter, TagOffset(*chapter, links[i].fragment, placedTags_)});
+        const std::optional<std::uint32_t> offset = KnownTagOffset(*chapter, links[i].fragment);
+        entries.push_back({links[i].level, links[i].title, *chapter, offset.value_or(0), offset.has_value()});
+        contentsLinks_.push_back(i);
     }
-    return entries.empty() ? ContentsFromHeadings() : entries;
+    if (!entries.empty()) return entries;
+    contentsLinks_.clear();
+    return ContentsFromHeadings();
 }
 
 std::vector<ContentsEntry> EpubBook::ContentsFromHeadings() {
@@ -350,6 +428,8 @@ std::vector<ContentsEntry> EpubBook::ContentsFromHeadings() {
 // have theirs found, converting that chapter alone.
 std::optional<std::u16string> EpubBook::TitleAt(std::uint32_t chapter, std::uint32_t offset) {
     if (contents_) {
+        for (std::size_t i = 0; i < contentsLinks_.size(); ++i)
+            if ((*contents_)[i].chapter == chapter) ContentsOffset(i);
         if (contents_->empty()) return std::nullopt;
         return TitleAtPlace(*contents_, chapter, offset);
     }
@@ -360,10 +440,11 @@ std::optional<std::u16string> EpubBook::TitleAt(std::uint32_t chapter, std::uint
         const std::optional<std::uint32_t> into = linkChapters_[i];
         if (!into) continue;
         linked = true;
-        if (*into < chapter || (*into == chapter && TagOffset(*into, links[i].fragment, placedTags_) <= offset))
+        if (*into < chapter || (*into == chapter && TagOffset(*into, links[i].fragment) <= offset))
             title = &links[i].title;
     }
     if (linked) return title ? *title : std::u16string();
+    if (ContentsPending()) return std::nullopt;
     return TitleFromHeadings(chapter, offset);
 }
 

@@ -36,8 +36,9 @@ bool HasScheme(std::string_view href) {
     return slash == std::string_view::npos || colon < slash;
 }
 
-// "a/./b/../c" as "a/c"; none when ".." climbs past the top.
-std::optional<std::string> Normalized(std::string_view path) {
+}  // namespace
+
+std::optional<std::string> NormalizedPath(std::string_view path) {
     std::vector<std::string_view> parts;
     std::size_t at = 0;
     while (at <= path.size()) {
@@ -60,8 +61,6 @@ std::optional<std::string> Normalized(std::string_view path) {
     return joined;
 }
 
-}  // namespace
-
 std::optional<EpubTarget> ResolveHref(std::string_view base, std::string_view href) {
     if (HasScheme(href)) return std::nullopt;
     EpubTarget target;
@@ -76,7 +75,7 @@ std::optional<EpubTarget> ResolveHref(std::string_view base, std::string_view hr
     const std::string folder(path.starts_with('/') || slash == std::string_view::npos
                                  ? std::string_view()
                                  : base.substr(0, slash + 1));
-    const std::optional<std::string> member = Normalized(folder + path);
+    const std::optional<std::string> member = NormalizedPath(folder + path);
     if (!member || member->empty()) return std::nullopt;
     target.member = *member;
     return target;

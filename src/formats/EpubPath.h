@@ -17,6 +17,10 @@ struct EpubTarget {
 // (a web address, mailto:) and for a path that climbs out of the archive.
 std::optional<EpubTarget> ResolveHref(std::string_view base, std::string_view href);
 
+// `path` with its "." and empty steps dropped and each ".." taking the step before it
+// ("a/./b/../c" as "a/c"); none when ".." climbs past the top.
+std::optional<std::string> NormalizedPath(std::string_view path);
+
 // An address with a scheme the desktop's browser opens: http, https.
 bool IsWebAddress(std::string_view href);
 
