@@ -596,12 +596,15 @@ void CReaderWnd::keyPressEvent(QKeyEvent* event) {
         return;
     }
     switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
+        // The action key is Backspace on the desktop, as in a browser: Enter, pressed by
+        // habit, reads on.
+        case Qt::Key_Backspace:
             if (Settings().ActionKey) OnCommand(kCmdLastLink);
             break;
         case Qt::Key_Up:
         case Qt::Key_PageUp: OnCommand(kCmdPrevPage); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
         case Qt::Key_Down:
         case Qt::Key_PageDown:
         case Qt::Key_Space: OnCommand(kCmdNextPage); break;

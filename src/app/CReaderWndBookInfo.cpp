@@ -36,6 +36,11 @@ void AddFacts(ui::InfoRows& rows, const session::BookFacts& facts, bool withTitl
     if (facts.characters)
         rows.emplace_back(ui::UiText(resources::kTextInfoCharacters),
                           locale.toString(static_cast<qulonglong>(*facts.characters)));
+    if (!facts.repairedChapters.empty()) {
+        QStringList numbers;
+        for (std::uint32_t chapter : facts.repairedChapters) numbers << locale.toString(chapter + 1);
+        rows.emplace_back(ui::UiText(resources::kTextInfoRepaired), numbers.join(QStringLiteral(", ")));
+    }
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/CReaderWnd.h"
+#include "book/FormatLoaders.h"
 #include "platform/FileRegistry.h"
 #include "platform/PhaseTimer.h"
 #include "platform/Services.h"
@@ -37,6 +41,38 @@ std::string WorkingFolder() {
     return std::filesystem::current_path(error).string();
 }
 
+// Every format the reader reads with its extensions, in the loaders' order:
+// "text (.txt), Palm DOC (.prc, .pdb), ...".
+std::string BooksRead() {
+    std::vector<std::pair<std::string_view, std::string>> kinds;
+    for (const book::FormatLoader& loader : book::AllFormatLoaders()) {
+        auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return k.first == loader.format; });
+        if (kind == kinds.end()) kind = kinds.insert(kinds.end(), {loader.format, {}});
+        kind->second += (kind->second.empty() ? "." : ", .") + std::string(loader.extension);
+    }
+    std::string line;
+    for (const auto& [format, extensions] : kinds)
+        line += (line.empty() ? "" : ", ") + std::string(format) + " (" + extensions + ")";
+    return line;
+}
+
+// `text` broken at spaces into lines of at most 76 characters, each ending in a line feed.
+std::string Wrapped(const std::string& text) {
+    std::string out;
+    std::size_t lineStart = 0;
+    std::size_t lastSpace = std::string::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') lastSpace = out.size();
+        out += text[i];
+        if (out.size() - lineStart > 76 && lastSpace != std::string::npos && lastSpace > lineStart) {
+            out[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+        }
+    }
+    return out + "\n";
+}
+
 settings::ReaderArguments Arguments(int argc, char** argv) {
     return settings::ParseReaderArguments(argc, argv, WorkingFolder());
 }
@@ -50,13 +86,15 @@ bool HandleInfoOptions(int argc, char** argv, int& exitCode) {
     switch (arguments.action) {
         case Action::kRead: return false;
         case Action::kHelp:
-            std::printf("usage: quirel [--] [BOOK]\n\n"
-                        "Opens BOOK (.txt, .htm, .html, .prc, .pdb, .qrk, .zip, .psw, .pwi), or the\n"
-                        "book of the last run, or the Select Book screen. A copy of the reader that\n"
-                        "is already running saves its place and closes.\n\n"
+            std::printf("usage: quirel [--] [BOOK]\n\n%s\n"
                         "  --help     this text\n"
                         "  --version  the version\n"
-                        "  --         what follows is a book, even when it starts with '-'\n");
+                        "  --         what follows is a book, even when it starts with '-'\n",
+                        Wrapped("Opens BOOK: " + BooksRead() +
+                                ", or a zip archive of them (.zip); else the book of the last run, or "
+                                "the Select Book screen. A copy of the reader that is already running "
+                                "saves its place and closes.")
+                            .c_str());
             return true;
         case Action::kVersion:
             std::printf("%.*s\n", static_cast<int>(resources::kVersionLine.size()), resources::kVersionLine.data());

@@ -69,6 +69,11 @@ public:
     virtual std::optional<std::string> WebAddress(std::uint32_t number) const = 0;
     // The language the book declares (a BCP 47 tag as written), empty when it names none.
     virtual std::string Language() const = 0;
+    // The character encoding its text was written in, by the name the book gives it.
+    virtual std::string TextEncoding() const = 0;
+    // The chapters read so far whose markup was not well formed and was read with repairs,
+    // as a browser reads it, in order.
+    virtual std::vector<std::uint32_t> RepairedChapters() const = 0;
     // In vertical writing the book sets its Latin letters and digits upright, one to a
     // cell, rather than as words turned on their side.
     virtual bool SetsLettersUpright() const = 0;

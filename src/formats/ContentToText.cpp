@@ -6,6 +6,7 @@
 
 #include "formats/ContentWriter.h"
 #include "formats/HtmlEntities.h"
+#include "formats/QuotationMarks.h"
 #include "formats/WritingMode.h"
 #include "formats/XmlDocument.h"
 #include "layout/InlineCodes.h"
@@ -92,7 +93,9 @@ private:
 
     void Element(const xmlNode* node, int depth) {
         const std::string_view name = LocalName(node);
-        if (OneOf(name, kSkipped)) return;
+        // A hidden element is not shown; the navigation document's hidden lists still give
+        // the contents their entries.
+        if (OneOf(name, kSkipped) || HasAttribute(node, "hidden")) return;
         if (name == "html" || name == "body") {
             if (StyleIsVertical(Attribute(node, "style"))) result_.vertical = true;
             if (StyleIsUpright(Attribute(node, "style"))) result_.upright = true;
@@ -112,6 +115,8 @@ private:
         if (name == "ul" || name == "ol") return List(node, name == "ol", depth);
         if (name == "li") return Item(node, depth);
         if (name == "pre") return Preformatted(node, depth);
+        if (name == "q") return Quotation(node, depth);
+        if (name == "math") return Formula(node, depth);
         if (OneOf(name, kBlocks)) return Block(node, depth);
         Children(node, depth);
     }
@@ -120,6 +125,32 @@ private:
         out_.EndLine();
         Children(node, depth);
         out_.EndLine();
+    }
+
+    // A quotation is set between the marks of its language, the inner ones inside another.
+    void Quotation(const xmlNode* node, int depth) {
+        const std::string_view own = ElementLanguage(node);
+        const QuotationMarks marks = QuotationMarksFor(own.empty() ? options_.language : own, quotations_);
+        out_.Text(marks.open, false);
+        ++quotations_;
+        Children(node, depth);
+        --quotations_;
+        out_.Text(marks.close, false);
+    }
+
+    // A formula reads as the text the book gives for it, its alttext or a TeX or plain
+    // annotation, before the letters of its layout run together.
+    void Formula(const xmlNode* node, int depth) {
+        std::string said(Attribute(node, "alttext"));
+        for (const char* encoding : {"application/x-tex", "text/plain"}) {
+            if (!said.empty()) break;
+            const xmlNode* semantics = FirstChild(node, "semantics");
+            for (const xmlNode* child = semantics ? semantics->children : nullptr; child; child = child->next)
+                if (IsElement(child, "annotation") && Attribute(child, "encoding") == encoding)
+                    said = CollapsedText(child);
+        }
+        if (said.empty()) return Children(node, depth);
+        Text(said);
     }
 
     void Preformatted(const xmlNode* node, int depth) {
@@ -260,6 +291,7 @@ private:
     ContentText result_;
     std::vector<ListLevel> lists_;
     int preformatted_ = 0;
+    int quotations_ = 0;  // how deep the text stands in <q> elements
     int cellsInRow_ = 0;
     int headingCount_ = 0;
     bool inLink_ = false;
@@ -274,7 +306,9 @@ ContentText ContentToText(const xmlNode* root, ContentNames& names, const Conten
 ContentText ContentToText(std::string_view bytes, ContentNames& names,
                           const ContentOptions& options) {
     const XmlDocument doc = XmlDocument::ParseMarkup(bytes);
-    return ContentToText(doc.Root(), names, options);
+    ContentText content = ContentToText(doc.Root(), names, options);
+    content.repaired = doc.Recovered();
+    return content;
 }
 
 }  // namespace formats

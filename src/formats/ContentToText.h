@@ -20,6 +20,8 @@ namespace formats {
 struct ContentOptions {
     // Ruby readings in full-width parentheses after their base; off, the base alone.
     bool rubyReadings = true;
+    // The book's language, for the elements that name none of their own.
+    std::string language;
 };
 
 // A heading found in the document: its level (1-6), its text and where its name tag starts.
@@ -40,6 +42,8 @@ struct ContentText {
     bool upright = false;
     // The classes the root and body carry, space-separated, for the style sheets to match.
     std::string rootClasses;
+    // The document was not well-formed and was read with the HTML parser's repairs.
+    bool repaired = false;
 };
 
 // `names` is used for the length of the call.

@@ -51,6 +51,34 @@ layout::PictureSize Fitted(layout::PictureSize size, std::int32_t width, std::in
             std::max(1, static_cast<std::int32_t>(size.height * scale))};
 }
 
+// "a/b/c.xhtml" as "a/b/", "c.xhtml" as "".
+std::string FolderOf(std::string_view member) {
+    const std::size_t slash = member.rfind('/');
+    return std::string(slash == std::string_view::npos ? std::string_view() : member.substr(0, slash + 1));
+}
+
+std::string PercentEscaped(char c) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    return {'%', kHex[(c >> 4) & 15], kHex[c & 15]};
+}
+
+// A picture in the spine is a page that shows it: a document of that picture alone, whose
+// reference resolves against the picture's own member.
+std::string PicturePage(std::string_view member) {
+    const std::size_t slash = member.rfind('/');
+    std::string name(slash == std::string_view::npos ? member : member.substr(slash + 1));
+    std::string escaped;
+    for (char c : name) {
+        if (c == '&') escaped += "&amp;";
+        else if (c == '"') escaped += "&quot;";
+        else if (c == '<') escaped += "&lt;";
+        else if (c == '%' || c == '#' || c == '?') escaped += PercentEscaped(c);
+        else escaped += c;
+    }
+    return "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><img src=\"" + escaped +
+           "\" alt=\"\"/></body></html>";
+}
+
 std::u16string UnreadableChapter() {
     // Book text: the same in every interface language, so offsets into it never move.
     return platform::Utf8ToUtf16(resources::LoadString(resources::kStrChapterUnreadable));
@@ -79,6 +107,7 @@ EpubOpen EpubBook::OpenPackage(std::unique_ptr<BookMembers> members, EpubPackage
 }
 
 EpubOpen EpubBook::Finish(std::unique_ptr<EpubBook> opened, std::unique_ptr<EpubBook>& book) {
+    opened->options_.language = opened->package_.language;
     opened->DropMissingChapters();
     if (opened->package_.spine.empty()) return EpubOpen::kNoChapters;
     opened->FindWritingMode();
@@ -123,8 +152,8 @@ void EpubBook::DropMissingChapters() {
     std::vector<std::size_t> kept;
     for (const std::size_t item : package_.spine) {
         const std::string& member = package_.manifest[item].member;
-        if (!archive_->Has(member) || chapters_.count(member) || kept.size() >= kMostChapters)
-            continue;
+        if (!archive_->Has(member) || kept.size() >= kMostChapters) continue;
+        // A link to a member listed twice leads to its first place in the spine.
         chapters_.emplace(member, static_cast<std::uint32_t>(kept.size()));
         kept.push_back(item);
     }
@@ -176,11 +205,18 @@ std::optional<std::uint32_t> EpubBook::ChapterOf(const std::string& member) cons
 
 ContentText EpubBook::Convert(std::uint32_t chapter, bool& read) {
     std::string bytes;
-    read = chapter < ChapterCount() &&
-           archive_->Read(MemberOf(chapter), kLargestDocument, bytes) == MemberRead::kRead;
+    if (chapter < ChapterCount() && IsPictureType(package_.manifest[package_.spine[chapter]].mediaType)) {
+        read = archive_->Has(MemberOf(chapter));
+        bytes = PicturePage(MemberOf(chapter));
+    } else {
+        read = chapter < ChapterCount() &&
+               archive_->Read(MemberOf(chapter), kLargestDocument, bytes) == MemberRead::kRead;
+    }
     if (!read) return {};
     ChapterNames names(*this, chapter);
-    return ContentToText(bytes, names, options_);
+    ContentText content = ContentToText(bytes, names, options_);
+    if (content.repaired) repaired_.insert(chapter);
+    return content;
 }
 
 // Where the chapter's name tags and headings are is kept, so that the contents and the
@@ -386,8 +422,30 @@ const std::vector<EpubContentsLink>& EpubBook::ContentsLinks() {
     if (links_->empty() && !package_.ncxMember.empty() &&
         archive_->Read(package_.ncxMember, kLargestDocument, bytes) == MemberRead::kRead)
         *links_ = ReadNcx(bytes, package_.ncxMember);
-    for (const EpubContentsLink& link : *links_) linkChapters_.push_back(ChapterOf(link.member));
+    std::string folder;  // of the last entry that led to a chapter
+    for (const EpubContentsLink& link : *links_) {
+        linkChapters_.push_back(ChapterOfContentsLink(link.member, folder));
+        if (linkChapters_.back()) folder = FolderOf(MemberOf(*linkChapters_.back()));
+    }
     return *links_;
+}
+
+// An entry that names a member the book lacks, written relative to the wrong folder, leads
+// to the chapter of that file name: the one in the folder the entries before it led into,
+// else the first in the spine.
+std::optional<std::uint32_t> EpubBook::ChapterOfContentsLink(const std::string& member,
+                                                             std::string_view folder) const {
+    if (const std::optional<std::uint32_t> chapter = ChapterOf(member)) return chapter;
+    if (archive_->Has(member)) return std::nullopt;
+    const std::string name = "/" + member.substr(member.rfind('/') + 1);
+    std::optional<std::uint32_t> first;
+    for (std::uint32_t chapter = 0; chapter < ChapterCount(); ++chapter) {
+        const std::string& candidate = MemberOf(chapter);
+        if (!candidate.ends_with(name) && candidate != name.substr(1)) continue;
+        if (FolderOf(candidate) == folder) return chapter;
+        if (!first) first = chapter;
+    }
+    return first;
 }
 
 const std::vector<ContentHeading>& EpubBook::HeadingsOf(std::uint32_t chapter) {

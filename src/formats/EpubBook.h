@@ -6,6 +6,7 @@
 // makes of it in memory.
 
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ public:
     std::optional<std::uint32_t> ChapterOfTag(char16_t tag) const override;
     std::optional<std::string> WebAddress(std::uint32_t number) const override;
     std::string Language() const override { return package_.language; }
+    std::string TextEncoding() const override { return package_.encoding; }
+    std::vector<std::uint32_t> RepairedChapters() const override {
+        return {repaired_.begin(), repaired_.end()};
+    }
     bool SuggestsVertical() const override { return vertical_; }
     bool SetsLettersUpright() const override { return upright_; }
     // The spine's page-progression-direction, else the way the package's language is read.
@@ -58,6 +63,7 @@ public:
     const EpubPackage& package() const { return package_; }
     // The chapter whose content document is `member`; none for any other member.
     std::optional<std::uint32_t> ChapterOf(const std::string& member) const;
+    std::optional<std::uint32_t> ChapterOfContentsLink(const std::string& member, std::string_view folder) const;
 
     // What the names of a chapter being converted resolve to; for the converter.
     std::optional<char16_t> TagOf(std::uint32_t chapter, std::string_view id);
@@ -101,6 +107,7 @@ private:
     ContentOptions options_;
     TagRegistry tags_;
     std::map<std::string, std::uint32_t, std::less<>> chapters_;  // member: chapter
+    std::set<std::uint32_t> repaired_;
     NameNumbers<std::string> webAddresses_{0x10000 - kFirstWebLink};
     NameNumbers<std::string> pictures_{0x10000};  // members, by entry
     mutable std::vector<std::optional<layout::PictureSize>> naturalSizes_;

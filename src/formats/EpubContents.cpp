@@ -19,7 +19,25 @@ public:
         links_.push_back({level, platform::Utf8ToUtf16(title),
                           target->member.empty() ? member_ : target->member, target->fragment});
     }
+    // An entry that links nowhere, a heading over the entries below it, leads where the
+    // first of them does; one with none below is no entry.
+    std::size_t AddHeading(std::uint32_t level, const std::string& title) {
+        if (title.empty()) return kNone;
+        links_.push_back({level, platform::Utf8ToUtf16(title), {}, {}});
+        return links_.size() - 1;
+    }
+    void SettleHeading(std::size_t heading) {
+        if (heading == kNone) return;
+        if (heading + 1 >= links_.size()) {
+            links_.erase(links_.begin() + static_cast<std::ptrdiff_t>(heading));
+            return;
+        }
+        links_[heading].member = links_[heading + 1].member;
+        links_[heading].fragment = links_[heading + 1].fragment;
+    }
     std::vector<EpubContentsLink> Take() { return std::move(links_); }
+
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 private:
     const std::string& member_;
@@ -37,14 +55,29 @@ void NavPoints(const xmlNode* parent, std::uint32_t level, LinkList& links) {
     }
 }
 
+// A label's text, or where it is a picture, the picture's alternative text.
+std::string LabelText(const xmlNode* label) {
+    std::string text = CollapsedText(label);
+    if (text.empty()) {
+        const xmlNode* picture = FirstDescendant(label, "img");
+        text = std::string(Attribute(picture, "alt"));
+    }
+    return text;
+}
+
 void NavList(const xmlNode* list, std::uint32_t level, LinkList& links) {
     if (!list || level > kDeepestElement) return;
     for (const xmlNode* item = list->children; item; item = item->next) {
         if (!IsElement(item, "li")) continue;
         const xmlNode* anchor = FirstChild(item, "a");
-        const xmlNode* label = anchor ? anchor : FirstChild(item, "span");
-        links.Add(level, CollapsedText(label), Attribute(anchor, "href"));
+        const std::string_view href = Attribute(anchor, "href");
+        std::size_t heading = LinkList::kNone;
+        if (href.empty())
+            heading = links.AddHeading(level, LabelText(anchor ? anchor : FirstChild(item, "span")));
+        else
+            links.Add(level, LabelText(anchor), href);
         NavList(FirstChild(item, "ol"), level + 1, links);
+        links.SettleHeading(heading);
     }
 }
 

@@ -13,7 +13,7 @@ bool LoadEpub(input::BookInput& doc, PackageState& package, std::uint64_t) {
     package.chapterBook.reset();
     package.chapterTable.Clear();
     std::unique_ptr<EpubBook> book;
-    switch (EpubBook::Open(doc.filePath, ContentOptions{package.rubyReadings}, book)) {
+    switch (EpubBook::Open(doc.filePath, ContentOptions{package.rubyReadings, {}}, book)) {
         case EpubOpen::kOpened: break;
         case EpubOpen::kNotEpub: return RefuseChapterBook(doc, package, resources::kStrNotEpubBook);
         case EpubOpen::kProtected: return RefuseChapterBook(doc, package, resources::kStrBookProtected);

@@ -22,11 +22,20 @@ bool HasWord(std::string_view words, std::string_view word) {
     return false;
 }
 
+// A value whose element says which way it is written keeps that direction wherever it is
+// shown, inside a bidi isolate; the isolate's marks count against the longest value.
+std::u16string Isolated(std::u16string value, std::string_view direction) {
+    if (direction != "rtl" && direction != "ltr") return value;
+    if (value.size() > kLongestInfoValue - 2) value.resize(kLongestInfoValue - 2);
+    return (direction == "rtl" ? u"\u2067" : u"\u2066") + value + u"\u2069";
+}
+
 void SetInfo(EpubPackage& package, InfoField field, const xmlNode* node) {
     std::u16string& value = package.info[field];
     if (!value.empty()) return;
     value = platform::Utf8ToUtf16(CollapsedText(node));
     if (value.size() > kLongestInfoValue) value.resize(kLongestInfoValue);
+    value = Isolated(std::move(value), Attribute(node, "dir"));
 }
 
 void ReadMetadata(const xmlNode* metadata, EpubPackage& package) {
@@ -60,7 +69,8 @@ void ReadManifest(const xmlNode* manifest, const std::string& member, EpubPackag
         if (!target || target->member.empty()) continue;
         package.manifest.push_back({std::string(Attribute(node, "id")), target->member,
                                     std::string(Attribute(node, "media-type")),
-                                    std::string(Attribute(node, "properties"))});
+                                    std::string(Attribute(node, "properties")),
+                                    std::string(Attribute(node, "fallback"))});
     }
 }
 
@@ -80,10 +90,29 @@ std::optional<layout::PageProgression> PageProgressionOf(std::string_view direct
     return std::nullopt;
 }
 
+using ItemsById = std::map<std::string_view, std::size_t>;
+
+// The page an itemref shows: the item when the reader reads its type, else the first of
+// its fallbacks it reads, a content document before a picture. A chain that loops or runs
+// longer than the manifest ends there.
+std::optional<std::size_t> PageOfItem(std::size_t item, const ItemsById& byId,
+                                      const std::vector<EpubItem>& manifest) {
+    std::optional<std::size_t> picture;
+    for (std::size_t step = 0; step < manifest.size(); ++step) {
+        const EpubItem& at = manifest[item];
+        if (IsContentDocument(at.mediaType)) return item;
+        if (!picture && IsPictureType(at.mediaType)) picture = item;
+        const auto next = byId.find(at.fallback);
+        if (at.fallback.empty() || next == byId.end()) break;
+        item = next->second;
+    }
+    return picture;
+}
+
 void ReadSpine(const xmlNode* spine, EpubPackage& package) {
     if (!spine) return;
     package.pageProgression = PageProgressionOf(Attribute(spine, "page-progression-direction"));
-    std::map<std::string_view, std::size_t> byId;
+    ItemsById byId;
     for (std::size_t i = 0; i < package.manifest.size(); ++i) {
         byId.emplace(package.manifest[i].id, i);
         if (package.manifest[i].id == Attribute(spine, "toc"))
@@ -92,9 +121,9 @@ void ReadSpine(const xmlNode* spine, EpubPackage& package) {
     for (const xmlNode* node = spine->children; node; node = node->next) {
         if (!IsElement(node, "itemref")) continue;
         const auto found = byId.find(Attribute(node, "idref"));
-        if (found == byId.end() || !IsContentDocument(package.manifest[found->second].mediaType))
-            continue;
-        package.spine.push_back(found->second);
+        if (found == byId.end()) continue;
+        if (const std::optional<std::size_t> page = PageOfItem(found->second, byId, package.manifest))
+            package.spine.push_back(*page);
     }
 }
 
@@ -115,6 +144,7 @@ bool ReadPackage(std::string_view bytes, const std::string& member, EpubPackage&
     if (!IsElement(root, "package")) return false;
     package = {};
     package.packageMember = member;
+    package.encoding = doc.Encoding();
     const xmlNode* metadata = FirstChild(root, "metadata");
     ReadMetadata(metadata, package);
     ReadManifest(FirstChild(root, "manifest"), member, package);
@@ -128,6 +158,11 @@ bool ReadPackage(std::string_view bytes, const std::string& member, EpubPackage&
 
 bool IsContentDocument(std::string_view mediaType) {
     return mediaType == "application/xhtml+xml" || mediaType == "text/html";
+}
+
+bool IsPictureType(std::string_view mediaType) {
+    return mediaType == "image/svg+xml" || mediaType == "image/png" || mediaType == "image/jpeg" ||
+           mediaType == "image/gif" || mediaType == "image/webp" || mediaType == "image/bmp";
 }
 
 }  // namespace formats

@@ -19,13 +19,16 @@ struct EpubItem {
     std::string member;  // the stored name in the archive
     std::string mediaType;
     std::string properties;
+    std::string fallback;  // the id of the item that stands in for it; "" when none
 };
 
 struct EpubPackage {
     std::string packageMember;
     std::vector<EpubItem> manifest;
-    // Manifest indices of the spine's content documents, in reading order; items the
-    // manifest lacks and items that are not XHTML or HTML are left out.
+    // Manifest indices of the spine's pages, in reading order: each itemref's content
+    // document, the first of its fallback chain when the item itself is none, else the
+    // chain's first picture, which is a page of its own. Items the manifest lacks and
+    // chains with neither are left out; an item listed twice is read twice.
     std::vector<std::size_t> spine;
     // The spine's page-progression-direction; none for "default" or none given.
     std::optional<layout::PageProgression> pageProgression;
@@ -34,6 +37,7 @@ struct EpubPackage {
     std::string coverMember;   // the cover image; "" when none
     BookInfoValues info;       // by the packaged book's nine fields
     std::string language;
+    std::string encoding = "UTF-8";  // what the book's text was written in, as it says
 };
 
 // The package document's member named by META-INF/container.xml; none when the container
@@ -46,5 +50,8 @@ bool ReadPackage(std::string_view bytes, const std::string& member, EpubPackage&
 
 // A media type of a content document the reader converts.
 bool IsContentDocument(std::string_view mediaType);
+
+// A media type of a picture the reader draws, which a spine item may be as a page of its own.
+bool IsPictureType(std::string_view mediaType);
 
 }  // namespace formats

@@ -46,8 +46,7 @@ std::optional<std::string> NormalizedPath(std::string_view path) {
         if (slash == std::string_view::npos) slash = path.size();
         const std::string_view part = path.substr(at, slash - at);
         if (part == "..") {
-            if (parts.empty()) return std::nullopt;
-            parts.pop_back();
+            if (!parts.empty()) parts.pop_back();
         } else if (!part.empty() && part != ".") {
             parts.push_back(part);
         }
@@ -83,7 +82,8 @@ std::optional<EpubTarget> ResolveHref(std::string_view base, std::string_view hr
 
 bool IsWebAddress(std::string_view href) {
     const std::string lower = platform::AsciiLower(href.substr(0, 8));
-    return lower.starts_with("http://") || lower.starts_with("https://");
+    return lower.starts_with("http://") || lower.starts_with("https://") ||
+           lower.starts_with("mailto:");
 }
 
 }  // namespace formats

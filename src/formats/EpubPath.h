@@ -14,14 +14,16 @@ struct EpubTarget {
 };
 
 // `href` resolved against the folder of member `base`. None for an address with a scheme
-// (a web address, mailto:) and for a path that climbs out of the archive.
+// (a web address, mailto:); a ".." at the archive's top stays there.
 std::optional<EpubTarget> ResolveHref(std::string_view base, std::string_view href);
 
 // `path` with its "." and empty steps dropped and each ".." taking the step before it
-// ("a/./b/../c" as "a/c"); none when ".." climbs past the top.
+// ("a/./b/../c" as "a/c"); a ".." at the top stays there, as URLs resolve against the
+// container's root.
 std::optional<std::string> NormalizedPath(std::string_view path);
 
-// An address with a scheme the desktop's browser opens: http, https.
+// An address out of the book that the desktop opens: http, https, and mailto (in the mail
+// program).
 bool IsWebAddress(std::string_view href);
 
 }  // namespace formats

@@ -77,7 +77,7 @@ private:
             xmlFree(content);
             if (bytes.empty()) continue;
             pictures_.emplace(id, member);
-            source.package.manifest.push_back({member, member, type == "image/jpg" ? "image/jpeg" : std::string(type), {}});
+            source.package.manifest.push_back({member, member, type == "image/jpg" ? "image/jpeg" : std::string(type), {}, {}});
             source.members->Put(member, std::move(bytes));
         }
     }
@@ -118,7 +118,7 @@ private:
         const FictionNames names = Names();
         for (const Division& division : divisions_) {
             source.package.spine.push_back(source.package.manifest.size());
-            source.package.manifest.push_back({division.member, division.member, "application/xhtml+xml", {}});
+            source.package.manifest.push_back({division.member, division.member, "application/xhtml+xml", {}, {}});
             source.members->Put(division.member, FictionDocument(division.first, division.last, 1, names));
         }
     }
@@ -132,7 +132,7 @@ private:
         }
         if (points.empty()) return;
         source.package.ncxMember = "toc.ncx";
-        source.package.manifest.push_back({"toc.ncx", "toc.ncx", "application/x-dtbncx+xml", {}});
+        source.package.manifest.push_back({"toc.ncx", "toc.ncx", "application/x-dtbncx+xml", {}, {}});
         source.members->Put("toc.ncx", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
                                        "<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\" version=\"2005-1\"><navMap>" +
                                            points + "</navMap></ncx>");
@@ -212,7 +212,9 @@ bool ReadFictionBook(std::string_view bytes, MarkupSource& source) {
     source = {};
     const XmlDocument doc = XmlDocument::ParseXml(bytes);
     if (!doc || LocalName(doc.Root()) != "FictionBook") return false;
-    return FictionReader(doc.Root()).Read(source);
+    if (!FictionReader(doc.Root()).Read(source)) return false;
+    source.package.encoding = doc.Encoding();
+    return true;
 }
 
 }  // namespace formats

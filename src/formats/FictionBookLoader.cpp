@@ -24,7 +24,7 @@ bool LoadFictionBook(input::BookInput& doc, PackageState& package, std::uint64_t
     std::unique_ptr<EpubBook> book;
     if (!ReadFictionBook(ReadWholeBook(doc, size, kLargestFictionBook), source) ||
         EpubBook::OpenPackage(std::move(source.members), std::move(source.package),
-                              ContentOptions{package.rubyReadings}, book) != EpubOpen::kOpened)
+                              ContentOptions{package.rubyReadings, {}}, book) != EpubOpen::kOpened)
         return RefuseChapterBook(doc, package, resources::kStrNotFictionBook);
     return StartChapterBook(doc, package, std::move(book));
 }

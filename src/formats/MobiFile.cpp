@@ -109,6 +109,8 @@ MobiMetadata Metadata(const MOBIData* data) {
     metadata.description = Take(mobi_meta_get_description(data));
     metadata.date = Take(mobi_meta_get_publishdate(data));
     metadata.language = Take(mobi_meta_get_language(data));
+    const bool cp1252 = data->mh && data->mh->text_encoding && *data->mh->text_encoding == MOBI_CP1252;
+    metadata.encoding = cp1252 ? "windows-1252" : "UTF-8";
     return metadata;
 }
 

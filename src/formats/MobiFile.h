@@ -26,6 +26,7 @@ struct MobiResource {
 struct MobiMetadata {
     std::string title, author, publisher, isbn, description, date, language;
     std::string coverName;  // the resource that is the cover, empty when none is named
+    std::string encoding;   // of its text, as the header gives it
 };
 
 struct MobiFile {

@@ -42,7 +42,7 @@ bool LoadMobi(input::BookInput& doc, PackageState& package, std::uint64_t size) 
     MarkupSource source = MobiPackage(file);
     std::unique_ptr<EpubBook> book;
     if (EpubBook::OpenPackage(std::move(source.members), std::move(source.package),
-                              ContentOptions{package.rubyReadings}, book) != EpubOpen::kOpened)
+                              ContentOptions{package.rubyReadings, {}}, book) != EpubOpen::kOpened)
         return RefuseChapterBook(doc, package, resources::kStrNotMobiBook);
     return StartChapterBook(doc, package, std::move(book));
 }

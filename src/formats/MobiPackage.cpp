@@ -108,11 +108,12 @@ void PutMetadata(const MobiMetadata& metadata, EpubPackage& package) {
     PutInfoValue(package.info, kInfoIsbn, metadata.isbn);
     PutInfoValue(package.info, kInfoNote, metadata.description);
     package.language = metadata.language;
+    package.encoding = metadata.encoding;
     package.coverMember = metadata.coverName;
 }
 
 void AddItem(EpubPackage& package, const std::string& member, const std::string& mediaType) {
-    package.manifest.push_back({member, member, mediaType, {}});
+    package.manifest.push_back({member, member, mediaType, {}, {}});
 }
 
 // The old flow's pieces take the place of its one part, with its anchors' links.

@@ -47,10 +47,16 @@ XmlDocument XmlDocument::ParseMarkup(std::string_view bytes) {
     if (doc || !Fits(bytes) || bytes.find("<!ENTITY") != std::string_view::npos) return doc;
     doc.doc_.reset(htmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr,
                                   nullptr, kHtmlOptions));
+    doc.recovered_ = doc.Root() != nullptr;
     return doc;
 }
 
 xmlNode* XmlDocument::Root() const { return doc_ ? xmlDocGetRootElement(doc_.get()) : nullptr; }
+
+std::string XmlDocument::Encoding() const {
+    const xmlChar* declared = doc_ ? doc_->encoding : nullptr;
+    return declared ? std::string(reinterpret_cast<const char*>(declared)) : std::string("UTF-8");
+}
 
 std::string_view LocalName(const xmlNode* node) {
     if (!node || node->type != XML_ELEMENT_NODE || !node->name) return {};
@@ -71,6 +77,13 @@ std::string_view Attribute(const xmlNode* node, std::string_view localName) {
         return {};
     }
     return {};
+}
+
+bool HasAttribute(const xmlNode* node, std::string_view localName) {
+    if (!node || node->type != XML_ELEMENT_NODE) return false;
+    for (const xmlAttr* attr = node->properties; attr; attr = attr->next)
+        if (attr->name && reinterpret_cast<const char*>(attr->name) == localName) return true;
+    return false;
 }
 
 xmlNode* FirstChild(const xmlNode* node, std::string_view localName) {
@@ -112,6 +125,19 @@ std::string CollapsedText(const xmlNode* node) {
         out.push_back(c);
     }
     return out;
+}
+
+}  // namespace formats
+
+namespace formats {
+
+std::string_view ElementLanguage(const xmlNode* node) {
+    for (int depth = 0; node && node->type == XML_ELEMENT_NODE && depth <= kDeepestElement;
+         node = node->parent, ++depth) {
+        const std::string_view language = Attribute(node, "lang");
+        if (!language.empty()) return language;
+    }
+    return {};
 }
 
 }  // namespace formats

@@ -4,6 +4,7 @@
 // printed. Owns the tree.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <libxml/tree.h>
@@ -20,6 +21,10 @@ public:
     static XmlDocument ParseMarkup(std::string_view bytes);
 
     xmlNode* Root() const;
+    // The bytes were not well-formed XML and were read as a browser reads HTML.
+    bool Recovered() const { return recovered_; }
+    // The character encoding the document declares, "UTF-8" when it declares none.
+    std::string Encoding() const;
     explicit operator bool() const { return Root() != nullptr; }
 
 private:
@@ -27,6 +32,7 @@ private:
         void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
     };
     std::unique_ptr<xmlDoc, Free> doc_;
+    bool recovered_ = false;
 };
 
 // Deeper elements than this are read as if they stood at this depth's end: what a walk
@@ -38,10 +44,15 @@ std::string_view LocalName(const xmlNode* node);
 bool IsElement(const xmlNode* node, std::string_view localName);
 // The attribute of that local name in any namespace or none; "" when absent.
 std::string_view Attribute(const xmlNode* node, std::string_view localName);
+// The element has the attribute, whatever its value (hidden="", hidden="hidden").
+bool HasAttribute(const xmlNode* node, std::string_view localName);
 // The first element child, or descendant in document order, of that local name; null
 // when none.
 xmlNode* FirstChild(const xmlNode* node, std::string_view localName);
 xmlNode* FirstDescendant(const xmlNode* node, std::string_view localName);
+// The language the element is written in: its own or its nearest ancestor's lang or
+// xml:lang attribute; "" when none says.
+std::string_view ElementLanguage(const xmlNode* node);
 // The text of every text node under `node`, white space collapsed and trimmed.
 std::string CollapsedText(const xmlNode* node);
 

@@ -170,8 +170,13 @@ private:
             firstBreakPending_ = false;
             smart_ = smartCR_;
         }
+        // A line end that fills the page begins the next one. Where a picture's line ends
+        // the text, nothing follows: a cover's page has no blank page after it. (The last
+        // line end of text lines still begins the empty page the handheld showed, which the
+        // page tables of text books keep.)
         if (s_.tokenHeight + s_.lineHeight + y_ > g_.pageBottom) {
-            StartPage(s_.scanPos);
+            const bool pictureEndsText = s_.scanPos >= text_.size() && s_.lineHeight > g_.baseLineHeight;
+            if (!pictureEndsText) StartPage(s_.scanPos);
             y_ = g_.textArea.top;
         } else {
             y_ += s_.lineHeight;

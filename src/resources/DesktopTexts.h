@@ -41,6 +41,8 @@ inline constexpr Text kTextInfoEncoding = QUIREL_TEXT("Desktop", "Encoding");
 inline constexpr Text kTextInfoSize = QUIREL_TEXT("Desktop", "Size");
 inline constexpr Text kTextInfoBytes = QUIREL_TEXT("Desktop", "%1 bytes");
 inline constexpr Text kTextInfoCharacters = QUIREL_TEXT("Desktop", "Characters");
+// The chapters, by their numbers from 1, whose markup was broken and was read with repairs.
+inline constexpr Text kTextInfoRepaired = QUIREL_TEXT("Desktop", "Chapters read with repairs");
 inline constexpr Text kTextBookInformation = QUIREL_TEXT("Desktop", "Book Information");
 
 }  // namespace resources

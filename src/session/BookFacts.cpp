@@ -4,6 +4,7 @@
 
 #include "book/BookPath.h"
 #include "book/FormatLoaders.h"
+#include "formats/ChapterBook.h"
 #include "layout/InlineCodes.h"
 #include "resources/StringTable.h"
 
@@ -48,7 +49,9 @@ BookFacts FactsOf(const ReadingSession& reading, std::uint32_t encode) {
     facts.title = book::TitleOf(facts.path);
     if (const book::FormatLoader* loader = book::FindFormatLoader(book::ExtensionOf(book::FileNameOf(facts.path))))
         facts.format = loader->format;
-    facts.encoding = EncodingName(encode);
+    const auto& chapters = reading.document().chapterBook;
+    facts.encoding = chapters ? chapters->TextEncoding() : EncodingName(encode);
+    if (chapters) facts.repairedChapters = chapters->RepairedChapters();
     struct stat st {};
     if (::stat(facts.path.c_str(), &st) == 0) facts.bytes = static_cast<std::uint64_t>(st.st_size);
     if (!reading.document().isPackaged) facts.characters = CountCharacters(reading.Text());

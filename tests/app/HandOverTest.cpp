@@ -75,7 +75,8 @@ TEST(HandOverTest, HelpAndVersionPrintAndExit) {
         const char* option;
         const char* expected;
     };
-    for (const Case& c : {Case{"--version", "Quirel V3.5(Build 5063)"}, Case{"--help", "usage: quirel [--] [BOOK]"}}) {
+    for (const Case& c : {Case{"--version", "Quirel V3.5(Build 5063)"}, Case{"--help", "usage: quirel [--] [BOOK]"},
+                          Case{"--help", "EPUB (.epub)"}, Case{"--help", "(.fb2)"}}) {
         QProcess process;
         process.start(kReader, {c.option});
         ASSERT_TRUE(process.waitForFinished(10000)) << c.option;

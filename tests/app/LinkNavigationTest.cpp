@@ -126,7 +126,7 @@ TEST_F(LinkNavigationTest, AMissingTagSaysLinkNotFoundAndKeepsThePageAndTheHisto
     ExpectEnabled(kCmdLastLink, false);
 }
 
-TEST_F(LinkNavigationTest, AReopenedBookHasItsSavedHistoryWithReturnClosedAndEnterGoesBack) {
+TEST_F(LinkNavigationTest, AReopenedBookHasItsSavedHistoryWithReturnClosedAndBackspaceGoesBack) {
     OpenGuide();
     Tap(u"中文說明");
     Tap(u"日本語");  // from the Chinese chapter into the Japanese one
@@ -141,12 +141,17 @@ TEST_F(LinkNavigationTest, AReopenedBookHasItsSavedHistoryWithReturnClosedAndEnt
     ExpectEnabled(kCmdReturn, false);
 
     Settings().ActionKey = 0;
-    QTest::keyClick(window_->pageView(), Qt::Key_Return);
+    QTest::keyClick(window_->pageView(), Qt::Key_Backspace);
     EXPECT_EQ(window_->document().currentChapter, 3u);
     Settings().ActionKey = 1;
-    QTest::keyClick(window_->pageView(), Qt::Key_Return);
+    QTest::keyClick(window_->pageView(), Qt::Key_Backspace);
     EXPECT_EQ(window_->document().currentChapter, 2u);
+    // Enter reads on; it takes nothing off the link history.
+    const std::uint32_t before = window_->document().currentChapter;
     QTest::keyClick(window_->pageView(), Qt::Key_Return);
+    EXPECT_GE(window_->document().currentChapter, before);
+    ExpectEnabled(kCmdLastLink, true);
+    QTest::keyClick(window_->pageView(), Qt::Key_Backspace);
     EXPECT_EQ(window_->document().currentChapter, 0u);
     ExpectEnabled(kCmdLastLink, false);
 }

@@ -61,7 +61,7 @@ ContentText Convert(const std::string& markup, bool readings = true) {
                                          markup.starts_with("<!")
                                      ? markup
                                      : Xhtml(markup);
-    return formats::ContentToText(document, names, formats::ContentOptions{readings});
+    return formats::ContentToText(document, names, formats::ContentOptions{readings, {}});
 }
 
 TEST(ContentToText, MarkupBecomesUnits) {

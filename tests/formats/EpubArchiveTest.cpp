@@ -33,7 +33,7 @@ TEST(EpubArchive, MembersAreFoundByNameAndByTheirPath) {
         {"OEBPS/c.xhtml", "c, with an empty step"},
         {"OEBPS/d.xhtml", "d as stored"},
         {"OEBPS/./d.xhtml", "d written otherwise"},
-        {"e.xhtml", nullptr},
+        {"e.xhtml", "outside"},  // references resolve ".." at the top to the top
         {"OEBPS/A.xhtml", nullptr},
     };
     testing_support::TempDir dir;

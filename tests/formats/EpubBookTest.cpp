@@ -12,22 +12,16 @@
 #include "platform/Utf.h"
 #include "resources/StringTable.h"
 #include "formats/LinkCodes.h"
-#include "support/EpubWriter.h"
+#include "support/EpubBookFixture.h"
 
 namespace {
 
 using archive_testing::ZipMemberSpec;
 using epub_testing::EpubChapter;
 using epub_testing::EpubFixture;
+using epub_testing::PngHead;
 using formats_testing::LinksOf;
 using namespace layout;
-
-std::string PngHead(std::uint32_t w, std::uint32_t h) {
-    std::string b("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
-    for (std::uint32_t v : {w, h})
-        for (int shift : {24, 16, 8, 0}) b.push_back(static_cast<char>(v >> shift));
-    return b + std::string(5, '\0');
-}
 
 EpubFixture ThreeChapters() {
     EpubFixture fixture;
@@ -48,24 +42,12 @@ EpubFixture ThreeChapters() {
     return fixture;
 }
 
-class EpubBook : public book_test::BookFixture {
+class EpubBook : public epub_testing::EpubBookFixture {
 protected:
-    bool Open(const EpubFixture& fixture, std::uint32_t chapter = 0) {
-        const std::string path = dir.File("book.epub");
-        EXPECT_TRUE(epub_testing::WriteEpub(path, fixture));
-        doc.currentChapter = chapter;
-        return doc.LoadDocument(path, 1).has_value();
-    }
     bool OpenMembers(const std::vector<ZipMemberSpec>& members) {
         const std::string path = dir.File("book.epub");
         EXPECT_TRUE(archive_testing::WriteZip(path, members));
         return doc.LoadDocument(path, 1).has_value();
-    }
-    formats::ChapterBook& Book() { return *doc.chapterBook; }
-    std::u16string ChapterText(std::uint32_t chapter) {
-        std::u16string text;
-        Book().ChapterText(chapter, text);
-        return text;
     }
 };
 
@@ -102,7 +84,7 @@ TEST_F(EpubBook, TheSavedChapterIsTheOneLoaded) {
 TEST_F(EpubBook, LinksLeadToChaptersAnchorsAndTheWeb) {
     ASSERT_TRUE(Open(ThreeChapters()));
     const auto links = LinksOf(Text());
-    ASSERT_EQ(links.size(), 4u);  // mailto: is plain text
+    ASSERT_EQ(links.size(), 5u);
 
     const auto [toAnchorKind, anchorTag] = links[0];
     EXPECT_EQ(toAnchorKind, kCodeNameLink);
@@ -122,6 +104,8 @@ TEST_F(EpubBook, LinksLeadToChaptersAnchorsAndTheWeb) {
     EXPECT_EQ(links[3].first, kCodeChapterLink);
     ASSERT_GE(links[3].second, formats::kFirstWebLink);
     EXPECT_EQ(Book().WebAddress(links[3].second - formats::kFirstWebLink), "http://example.com/x");
+    // A mail address opens the mail program, as a web address opens the browser.
+    EXPECT_EQ(Book().WebAddress(links[4].second - formats::kFirstWebLink), "mailto:a@b");
 }
 
 TEST_F(EpubBook, ContentsFromNavigationNcxOrHeadings) {
@@ -492,7 +476,8 @@ TEST_F(EpubBook, ABookThatCannotBeReadSaysWhy) {
 
 TEST_F(EpubBook, BrokenPartsAreSkipped) {
     EpubFixture fixture = ThreeChapters();
-    // A spine item the manifest lacks, one that is a picture, and one whose member is missing.
+    // A spine item the manifest lacks and one whose member is missing; a picture in the
+    // spine is a page of its own.
     fixture.spineItems = "<itemref idref=\"nosuch\"/><itemref idref=\"pic\"/><itemref idref=\"gone\"/>";
     fixture.manifestItems += "<item id=\"gone\" href=\"text/gone.xhtml\" media-type=\"application/xhtml+xml\"/>";
     // Fonts may be obfuscated in a book that is free to read.
@@ -501,7 +486,7 @@ TEST_F(EpubBook, BrokenPartsAreSkipped) {
                             "URI=\"OEBPS/font.otf\"/></CipherData></EncryptedData></encryption>"});
     ASSERT_TRUE(Open(fixture));
     EXPECT_TRUE(messages.texts.empty());
-    EXPECT_EQ(Book().ChapterCount(), 3u);
+    EXPECT_EQ(Book().ChapterCount(), 4u);
 }
 
 TEST_F(EpubBook, AChapterThatCannotBeReadSaysSo) {

@@ -51,6 +51,17 @@ TEST_F(FictionBook, DescriptionIsTheBookInformation) {
     EXPECT_EQ(doc.title, "Debian 参考手册");
 }
 
+TEST_F(FictionBook, BookInformationNamesTheEncodingItWasWrittenIn) {
+    const std::string book =
+        "<?xml version=\"1.0\" encoding=\"windows-1251\"?>"
+        "<FictionBook xmlns=\"http://www.gribuser.ru/xml/fictionbook/2.0\"><description><title-info>"
+        "<book-title>\xCA\xED\xE8\xE3\xE0</book-title></title-info></description>"
+        "<body><section><p>\xD2\xE5\xEA\xF1\xF2</p></section></body></FictionBook>";
+    ASSERT_TRUE(Open(book));
+    EXPECT_EQ(Book().TextEncoding(), "windows-1251");
+    EXPECT_EQ(Book().Info()[formats::kInfoTitle], u"Книга");
+}
+
 // The front matter, two top-level sections and the notes are the chapters; the sections
 // nested in the second are levels of the contents.
 TEST_F(FictionBook, SectionsAreChaptersAndLevelsOfTheContents) {

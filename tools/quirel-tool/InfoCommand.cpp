@@ -50,7 +50,8 @@ int RunInfo(std::span<const std::string_view> args) {
     const book::FormatLoader* loader = book::FindFormatLoader(book::ExtensionOf(parsed.path));
     std::printf("format: %.*s\ntitle: %s\nencoding: %s\nunits: %u\n",
                 static_cast<int>(loader->format.size()), loader->format.data(), doc.title.c_str(),
-                EncodingName(book.options.Encode).c_str(), doc.textLength);
+                (doc.chapterBook ? doc.chapterBook->TextEncoding() : EncodingName(book.options.Encode)).c_str(),
+                doc.textLength);
     if (doc.isPackaged) PrintPackage(doc);
     return kExitOk;
 }

@@ -134,6 +134,10 @@
         <source>Book Information</source>
         <translation>本の情報</translation>
     </message>
+    <message>
+        <source>Chapters read with repairs</source>
+        <translation>修復して読んだ章</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>

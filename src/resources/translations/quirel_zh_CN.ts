@@ -134,6 +134,10 @@
         <source>Book Information</source>
         <translation>图书信息</translation>
     </message>
+    <message>
+        <source>Chapters read with repairs</source>
+        <translation>经修复读取的章节</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>

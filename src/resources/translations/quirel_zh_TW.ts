@@ -134,6 +134,10 @@
         <source>Book Information</source>
         <translation>書籍資訊</translation>
     </message>
+    <message>
+        <source>Chapters read with repairs</source>
+        <translation>經修復讀取的章節</translation>
+    </message>
 </context>
 <context>
     <name>FindDialogs</name>
