@@ -9,6 +9,8 @@
 #include <unzip.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 
 #include "formats/EpubArchive.h"
 #include "formats/EpubBook.h"
+#include "search/TextSearch.h"
 #include "session/WholeBookText.h"
 #include "support/ManyChapters.h"
 #include "support/ReferenceRatio.h"
@@ -40,14 +43,36 @@ const std::string& ManyChaptersPath() {
     return path;
 }
 
-// The book open at its first chapter, as the reader shows it; none when it cannot be.
-std::unique_ptr<formats::EpubBook> OpenShown(const char* path) {
+// Until the thread converting ahead has kept the last chapter's text (a book within the
+// bound, as the ones here are).
+void WaitForTexts(const formats::EpubBook& book) {
+    while (!book.KeptText(book.ChapterCount() - 1)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// The book open at its first chapter, as the reader shows it, its thread converting ahead
+// (and, with `ahead`, done); none when it cannot be opened.
+std::unique_ptr<formats::EpubBook> OpenShown(const char* path, bool ahead = false) {
     std::unique_ptr<formats::EpubBook> book;
     if (!path || formats::EpubBook::Open(path, {}, book) != formats::EpubOpen::kOpened) return nullptr;
     std::u16string text;
     book->ChapterText(0, text);
-    book->WorkOutContentsAhead([] {});
+    book->WorkAhead([] {});
+    if (ahead) WaitForTexts(*book);
     return book;
+}
+
+// What a Find Next over the whole book with no hit reads: each chapter's text, as kept
+// or else converted, searched to its end.
+std::size_t SearchEveryChapter(formats::ChapterBook& book, bool converting) {
+    static const std::u16string kAbsent = u"NO SUCH WORDS ANYWHERE";
+    std::size_t hits = 0;
+    std::u16string converted;
+    for (std::uint32_t chapter = 0; chapter < book.ChapterCount(); ++chapter) {
+        const std::u16string* kept = converting ? nullptr : book.KeptText(chapter);
+        if (!kept) book.ChapterText(chapter, converted);
+        hits += search::SearchForward(kept ? *kept : converted, 0, kAbsent).has_value();
+    }
+    return hits;
 }
 
 // Opening a book fresh takes longer than what is timed of it: the rows of fresh books
@@ -55,11 +80,11 @@ std::unique_ptr<formats::EpubBook> OpenShown(const char* path) {
 constexpr int kFreshBooks = 10;
 
 template <typename Work>
-void OverFreshBooks(benchmark::State& state, const char* path, Work work) {
+void OverFreshBooks(benchmark::State& state, const char* path, Work work, bool ahead = false) {
     if (!Named(state, path)) return;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<formats::EpubBook> book = OpenShown(path);
+        std::unique_ptr<formats::EpubBook> book = OpenShown(path, ahead);
         if (!book) std::abort();
         state.ResumeTiming();
         work(*book);
@@ -112,12 +137,35 @@ void BM_StatusLineTitle(benchmark::State& state) {
 }
 BENCHMARK(BM_StatusLineTitle)->Unit(benchmark::kMillisecond)->Iterations(kFreshBooks);
 
+// Finding Collections' text, once the thread has converted the book ahead.
 void BM_CollectionsText(benchmark::State& state) {
-    OverFreshBooks(state, ReferencePath(), [](formats::EpubBook& book) {
-        benchmark::DoNotOptimize(session::JoinChapters(book).units.size());
-    });
+    OverFreshBooks(
+        state, ReferencePath(),
+        [](formats::EpubBook& book) { benchmark::DoNotOptimize(session::JoinChapters(book).units.size()); },
+        true);
 }
 BENCHMARK(BM_CollectionsText)->Unit(benchmark::kMillisecond)->Iterations(kFreshBooks);
+
+void BM_FindNoHit(benchmark::State& state) {
+    OverFreshBooks(
+        state, ReferencePath(),
+        [](formats::EpubBook& book) { benchmark::DoNotOptimize(SearchEveryChapter(book, false)); }, true);
+}
+BENCHMARK(BM_FindNoHit)->Unit(benchmark::kMillisecond)->Iterations(kFreshBooks);
+
+// The same, each chapter converted for the search, as before the book was converted ahead.
+void BM_FindNoHitConverting(benchmark::State& state) {
+    OverFreshBooks(state, ReferencePath(), [](formats::EpubBook& book) {
+        benchmark::DoNotOptimize(SearchEveryChapter(book, true));
+    });
+}
+BENCHMARK(BM_FindNoHitConverting)->Unit(benchmark::kMillisecond)->Iterations(kFreshBooks);
+
+// How long the thread takes to convert the book ahead, from the first page shown.
+void BM_ConvertAhead(benchmark::State& state) {
+    OverFreshBooks(state, ReferencePath(), [](formats::EpubBook& book) { WaitForTexts(book); });
+}
+BENCHMARK(BM_ConvertAhead)->Unit(benchmark::kMillisecond)->Iterations(kFreshBooks);
 
 // What the window waits on for its status line at the first page of the 3000 parts.
 void BM_ManyPartsStatusLineTitle(benchmark::State& state) {
@@ -141,6 +189,9 @@ int main(int argc, char** argv) {
             {"BM_ContentsWindow", "Contents window (target 30 ms)"},
             {"BM_StatusLineTitle", "status line's title"},
             {"BM_CollectionsText", "Collections' text (target 1.5x)"},
+            {"BM_FindNoHit", "Find, no hit (target 1.5x)"},
+            {"BM_FindNoHitConverting", "Find, no hit, converting"},
+            {"BM_ConvertAhead", "converted ahead, on the thread"},
             {"BM_ManyPartsStatusLineTitle", "3000 parts: status line's title"},
         };
         for (const auto& row : rows) {

@@ -26,6 +26,9 @@ constexpr std::size_t kLargestPicture = 48u << 20;
 constexpr std::size_t kPictureHeader = 256u << 10;
 constexpr std::size_t kLargestStyleSheet = 1u << 20;
 constexpr std::size_t kMostChapters = kFirstWebLink;
+// The chapters' texts kept for searches: 32 MiB of units, the text of a book of some 15
+// MB of markup; a longer book's later chapters are converted when a search reaches them.
+constexpr std::size_t kKeptTextUnits = 16u << 20;
 
 // The converter's view of one chapter's names.
 class ChapterNames final : public ContentNames {
@@ -388,17 +391,19 @@ bool EpubBook::HasLinksIntoBook() {
                        [](const std::optional<std::uint32_t>& chapter) { return chapter.has_value(); });
 }
 
-void EpubBook::WorkOutContentsAhead(std::function<void()> onReady) {
-    if (contents_ || headingsScan_.Started() || HasLinksIntoBook()) return;
+void EpubBook::WorkAhead(std::function<void()> onReady) {
+    if (scan_.Started()) return;
     std::shared_ptr<EpubBook> twin = Twin();
     if (!twin) return;
-    headingsScan_.Start(
-        ChapterCount(),
-        [twin](std::uint32_t chapter) {
-            bool read = false;
-            return twin->LoadedContent(chapter, read).headings;
+    const bool headings = !contents_ && !HasLinksIntoBook();
+    scan_.Start(
+        ChapterCount(), kKeptTextUnits, headings,
+        [twin](std::uint32_t chapter, ScannedChapter& into) {
+            twin->ChapterText(chapter, into.text);
+            into.headings = std::move(twin->headings_[chapter]);
+            twin->headings_.erase(chapter);
         },
-        std::move(onReady));
+        headings ? std::move(onReady) : std::function<void()>{});
 }
 
 std::unique_ptr<EpubBook> EpubBook::Twin() const {
@@ -451,8 +456,7 @@ std::optional<std::uint32_t> EpubBook::ChapterOfContentsLink(const std::string& 
 const std::vector<ContentHeading>& EpubBook::HeadingsOf(std::uint32_t chapter) {
     const auto found = headings_.find(chapter);
     if (found != headings_.end()) return found->second;
-    if (headingsScan_.Ready() && chapter < headingsScan_.headings().size())
-        return headingsScan_.headings()[chapter];
+    if (scan_.Ready() && scan_.WantsHeadings() && chapter < ChapterCount()) return scan_.HeadingsOf(chapter);
     bool read = false;
     KeepPlaces(chapter, LoadedContent(chapter, read));
     return headings_[chapter];

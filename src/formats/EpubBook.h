@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "formats/ChapterBook.h"
-#include "formats/ChapterHeadingsScan.h"
+#include "formats/ChapterScan.h"
 #include "formats/ContentToText.h"
 #include "formats/EpubArchive.h"
 #include "formats/EpubContents.h"
@@ -42,8 +42,11 @@ public:
     BookInfoValues Info() const override { return package_.info; }
     const std::vector<ContentsEntry>& Contents() override;
     std::uint32_t ContentsOffset(std::size_t index) override;
-    void WorkOutContentsAhead(std::function<void()> onReady) override;
-    bool ContentsPending() const override { return headingsScan_.Started() && !headingsScan_.Ready(); }
+    void WorkAhead(std::function<void()> onReady) override;
+    bool ContentsPending() const override {
+        return scan_.Started() && scan_.WantsHeadings() && !scan_.Ready();
+    }
+    const std::u16string* KeptText(std::uint32_t index) const override { return scan_.KeptText(index); }
     std::optional<std::u16string> TitleAt(std::uint32_t chapter, std::uint32_t offset) override;
     bool PictureBytes(std::uint32_t entry, std::string& bytes) override;
     std::optional<std::uint32_t> ChapterOfTag(char16_t tag) const override;
@@ -124,7 +127,7 @@ private:
     std::map<std::uint32_t, std::vector<std::pair<char16_t, std::uint32_t>>> placedTags_;
     std::map<std::uint32_t, std::vector<ContentHeading>> headings_;
     // Last, so that its thread is stopped before anything else goes.
-    ChapterHeadingsScan headingsScan_;
+    ChapterScan scan_;
 };
 
 }  // namespace formats

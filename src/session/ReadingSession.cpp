@@ -79,7 +79,7 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
         return OpenResult::kRefused;
     }
     TakeSuggestedDisplay(saved);
-    WorkOutContentsAhead();
+    WorkAhead();
     listener_->TextReplaced();
     if (saved.display != options_.Display) {
         options_.Display = saved.display;
@@ -95,11 +95,12 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     return OpenResult::kOpened;
 }
 
-// Only a window, which is told when they are in, has a chapter book's headings worked out
-// on a thread; the tool works them out when it asks.
-void ReadingSession::WorkOutContentsAhead() {
+// Only a window, which is told when they are in, has a chapter book converted ahead on a
+// thread (the headings for its contents, the texts for its searches); the tool works out
+// what it asks when it asks.
+void ReadingSession::WorkAhead() {
     if (!doc_.chapterBook || !countNotifier_) return;
-    doc_.chapterBook->WorkOutContentsAhead([this, notify = countNotifier_] {
+    doc_.chapterBook->WorkAhead([this, notify = countNotifier_] {
         contentsArrived_ = true;
         notify();
     });

@@ -195,7 +195,7 @@ public:
 private:
     // The document's chapter load, telling the listener when the file changed on disk.
     std::optional<std::uint32_t> LoadDocumentChapter(std::uint32_t chapter);
-    void WorkOutContentsAhead();
+    void WorkAhead();
     annotations::SavedReading LoadSideFile(const std::string& path);
     bool LoadBookText(const std::string& path, std::uint32_t place);
     bool TakeLoadedText();
