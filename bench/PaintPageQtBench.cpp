@@ -65,6 +65,13 @@ PageFixture& EnglishRunsPage() {
     return page;
 }
 
+// The same prose as a chapter book's page at 1920 x 1080: margins, lines of 66 letters and
+// two pages side by side, both painted at each turn.
+PageFixture& EnglishSpread() {
+    static PageFixture page(bench::EnglishText(40000), kUnicode, QSize(1920, 1080), {true, false});
+    return page;
+}
+
 // Arabic with numbers and Latin words: every line reordered and set from the right.
 PageFixture& ArabicPage() {
     static PageFixture page(bench::ArabicText(20000), kUnicode);
@@ -98,6 +105,8 @@ BENCHMARK(BM_PaintPageCold)->Unit(benchmark::kMillisecond)->Repetitions(15)->Rep
 
 void BM_PaintEnglishPage(benchmark::State& state) { Repaint(state, EnglishPage()); }
 void BM_PaintEnglishRunsPage(benchmark::State& state) { Repaint(state, EnglishRunsPage()); }
+void BM_PaintEnglishSpread(benchmark::State& state) { Repaint(state, EnglishSpread()); }
+BENCHMARK(BM_PaintEnglishSpread)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 void BM_PaintArabicPage(benchmark::State& state) { Repaint(state, ArabicPage()); }
 
 // A repaint of a French and of an Arabic page of the real texts at 1920 x 1080.
@@ -121,33 +130,50 @@ void BM_WalkEnglishRunsPage(benchmark::State& state) { Walk(state, EnglishRunsPa
 BENCHMARK(BM_WalkArabicPage)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_WalkEnglishRunsPage)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-// The reference: the page's characters gathered by line, each line one drawText call.
-void DrawLines(benchmark::State& state, PageFixture& page, bool rightToLeft = false) {
-    std::vector<std::pair<int, QString>> lines;
-    view::PageWalk walk(page.layout, page.Text(), 0);
+struct DrawnLine {
+    int x = 10;
+    int offset = 0;
+    QString text;
+};
+
+// The characters of page `index` gathered by line, `x` the left end of its lines.
+void GatherLines(PageFixture& page, std::int32_t index, int x, std::vector<DrawnLine>& lines) {
+    view::PageWalk walk(page.layout, page.Text(), index);
+    const std::size_t first = lines.size();
     while (walk.Next()) {
         const layout::LayoutState& s = walk.state();
-        if (lines.empty() || lines.back().first != walk.lineOffset())
-            lines.emplace_back(walk.lineOffset(), QString());
+        if (lines.size() == first || lines.back().offset != walk.lineOffset())
+            lines.push_back({x, walk.lineOffset(), QString()});
         if (layout::IsTextToken(s.tokenKind))
-            lines.back().second += QString::fromUtf16(page.text.data() + s.tokenStart,
-                                                      s.tokenEnd - s.tokenStart);
+            lines.back().text += QString::fromUtf16(page.text.data() + s.tokenStart,
+                                                    s.tokenEnd - s.tokenStart);
     }
+}
+
+// The reference: the page's characters gathered by line, each line one drawText call; for
+// a spread, the lines of both its pages.
+void DrawLines(benchmark::State& state, PageFixture& page, bool rightToLeft = false) {
+    std::vector<DrawnLine> lines;
+    const layout::PageGeometry& g = page.layout.geometry();
+    GatherLines(page, 0, g.textArea.left, lines);
+    if (page.layout.PagesShown() == 2) GatherLines(page, 1, g.textArea.left + g.spreadShift, lines);
     QFont font = platform::qt::MakeQFont(page.layout.fonts().mainFont);
     for (auto _ : state) {
-        QImage& image = page.buffer.Prepare(QSize(kPageWidth, kPageHeight), 1);
+        QImage& image = page.buffer.Prepare(page.size, 1);
         QPainter painter(&image);
         painter.fillRect(image.rect(), Qt::white);
         painter.setFont(font);
         painter.setPen(Qt::black);
         if (rightToLeft) painter.setLayoutDirection(Qt::RightToLeft);
-        for (const auto& [offset, line] : lines) painter.drawText(10, offset + 20, line);
+        for (const DrawnLine& line : lines) painter.drawText(line.x, line.offset + 20, line.text);
     }
     state.SetItemsProcessed(state.iterations());
 }
 
 void BM_DrawLines(benchmark::State& state) { DrawLines(state, Page()); }
 void BM_DrawEnglishLines(benchmark::State& state) { DrawLines(state, EnglishPage()); }
+void BM_DrawEnglishSpreadLines(benchmark::State& state) { DrawLines(state, EnglishSpread()); }
+BENCHMARK(BM_DrawEnglishSpreadLines)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 // Qt sets each line of text from the right itself.
 void BM_DrawArabicLines(benchmark::State& state) { DrawLines(state, ArabicPage(), true); }
 BENCHMARK(BM_DrawEnglishLines)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
@@ -181,6 +207,12 @@ int main(int argc, char** argv) {
                     "paint a French page at 1920 x 1080 (median): %.2f ms (target under 4)\n"
                     "paint an Arabic page at 1920 x 1080 (median): %.2f ms (target under 4)\n",
                     paint, cold, lines, paint / lines, english, englishLines, french, arabicText);
+        const double spread = r.Seconds("BM_PaintEnglishSpread") * 1e3;
+        const double spreadLines = r.Seconds("BM_DrawEnglishSpreadLines") * 1e3;
+        if (spread > 0 && spreadLines > 0)
+            std::printf("paint a two-page spread at 1920 x 1080 (median): %.2f ms (target under 4)\n"
+                        "draw the spread by lines (median): %.2f ms\nspread paint / lines: %.2f\n",
+                        spread, spreadLines, spread / spreadLines);
         if (arabic <= 0 || arabicLines <= 0) return;
         std::printf("paint English page of shaped runs (median): %.2f ms\n"
                     "paint Arabic page, lines reordered (median): %.2f ms\n"

@@ -66,7 +66,10 @@ wait_for() {
 
 start_display() {
   xwininfo -root >/dev/null 2>&1 && return 0
-  Xvfb "$DISPLAY" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # At least 1280 x 900, and room for the window asked for with its frame.
+  local w=${size%x*} h=${size#*x}
+  Xvfb "$DISPLAY" -screen 0 "$((w + 40 > 1280 ? w + 40 : 1280))x$((h + 80 > 900 ? h + 80 : 900))x24" \
+    -nolisten tcp >"$work/xvfb.log" 2>&1 &
   server=$!
   wait_for xwininfo -root || { echo "window-shot: Xvfb did not start on $DISPLAY" >&2; exit 1; }
 }

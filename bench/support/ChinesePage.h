@@ -68,11 +68,12 @@ inline std::u16string ArabicText(std::size_t units) {
 struct ChinesePage {
     explicit ChinesePage(std::size_t units = 20000) : ChinesePage(ChineseText(units)) {}
     // `widths`: the rule of widths the text is set by (the legacy one by default), in a
-    // page of `size`.
+    // page of `size` taken as `shape` says (the handheld's page by default).
     explicit ChinesePage(std::u16string units, layout::WidthRules widths = {},
-                         QSize pageSize = QSize(kPageWidth, kPageHeight))
+                         QSize pageSize = QSize(kPageWidth, kPageHeight), layout::PageShape shape = {})
         : text(std::move(units)), layout(settings), size(pageSize) {
         layout.SetWidthRules(widths);
+        layout.SetPageShape(shape);
         layout.BuildFonts(metrics);
         layout.ComputeGeometry({0, 0, size.width(), size.height()});
         layout.Relayout(Text(), {});

@@ -223,9 +223,15 @@ bool BookAnnotations::CloseBook(bool save, const settings::ReaderSettings& setti
     return saved;
 }
 
-void BookAnnotations::RemoveSideFiles() {
+std::vector<std::string> BookAnnotations::SideFilePaths() const {
+    std::vector<std::string> paths;
     for (const std::string* path : {&besideBook_, &inDataFolder_})
-        if (!path->empty()) ::unlink(path->c_str());
+        if (!path->empty()) paths.push_back(*path);
+    return paths;
+}
+
+void BookAnnotations::RemoveSideFiles() {
+    for (const std::string& path : SideFilePaths()) ::unlink(path.c_str());
 }
 
 bool BookAnnotations::Commit() {

@@ -101,8 +101,10 @@ public:
     // The side file of the book last loaded: the one in use, else the path beside the book.
     // It stays after Close, for the removal of a temporary copy's side file.
     const std::string& SideFile() const { return sideFile_; }
-    // Delete This Book: removes the last loaded book's side file beside it and its copy in
-    // the data folder, after CloseBook. Failures are ignored.
+    // The last loaded book's side file beside it and its copy in the data folder, those
+    // that have a path.
+    std::vector<std::string> SideFilePaths() const;
+    // Removes them, after CloseBook. Failures are ignored.
     void RemoveSideFiles();
     // For the note window's content streams; open between Load and CloseBook.
     AnnotationStore& store() { return store_; }

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QToolButton>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "app/DeleteToTrash.h"
 #include "platform/BookFolderScan.h"
 #include "platform/Services.h"
 #include "platform/qt/ModalRunner.h"
@@ -67,12 +69,21 @@ BookList::BookList(const QString& allFoldersPath, QWidget* parent)
     view_->header()->setSortIndicator(kName, Qt::AscendingOrder);
     view_->installEventFilter(this);
 
+    // Where the list is empty, how books come into it.
+    hint_ = new QLabel(tr("No books here yet. Open one with File, Open..., drop a book on this window, "
+                          "or choose the folder that holds your books above."),
+                       this);
+    hint_->setObjectName("addBooksHint");
+    hint_->setWordWrap(true);
+    hint_->hide();
+
     auto* top = new QHBoxLayout;
     top->addWidget(folderBox_, 1);
     top->addWidget(browseButton_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(top);
+    layout->addWidget(hint_);
     layout->addWidget(view_, 1);
 
     fillTimer_.setInterval(0);
@@ -110,6 +121,7 @@ void BookList::FillFolderBox() {
 void BookList::Refresh() {
     view_->setSortingEnabled(false);
     view_->clear();
+    hint_->hide();
     bool useHtml = settings::ReaderSettings::Instance().UseHTML != 0;
     scan_ = std::make_unique<platform::BookFolderScan>(folder_.toStdString(), useHtml);
     FillBatch();
@@ -139,6 +151,7 @@ void BookList::FillBatch() {
     fillTimer_.stop();
     scan_.reset();
     view_->setSortingEnabled(true);
+    hint_->setVisible(view_->topLevelItemCount() == 0);
     if (!view_->currentItem() && view_->topLevelItemCount() > 0)
         view_->setCurrentItem(view_->topLevelItem(0));
 }
@@ -170,10 +183,9 @@ QString BookList::SelectedPath() const {
 bool BookList::DeleteSelected() {
     QString path = SelectedPath();
     if (path.isEmpty()) return false;
-    auto answer = resources::ShowMessage(resources::kStrDeleteThisBook,
-                                         platform::MessageIcon::Question,
-                                         platform::MessageButtons::YesNo);
-    if (answer != platform::MessageAnswer::Yes || !QFile::remove(path)) return false;
+    if (!AskDeleteToTrash()) return false;
+    // Its side file follows on itemDeleted.
+    if (!MoveBookToTrash(path.toStdString(), {})) return false;
     delete view_->currentItem();
     emit itemDeleted(path);
     return true;

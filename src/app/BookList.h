@@ -10,6 +10,7 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QToolButton;
 class QTreeWidget;
 
@@ -57,6 +58,7 @@ private:
     QComboBox* folderBox_ = nullptr;
     QToolButton* browseButton_ = nullptr;
     QTreeWidget* view_ = nullptr;
+    QLabel* hint_ = nullptr;
     QTimer fillTimer_;
     std::unique_ptr<platform::BookFolderScan> scan_;
 };

@@ -19,7 +19,9 @@
 
 #include "app/BookList.h"
 #include "app/CZipChooser.h"
+#include "app/DeleteToTrash.h"
 #include "app/FloatMenu.h"
+#include "app/OpenCommands.h"
 #include "app/PageBox.h"
 #include "app/PaintTiming.h"
 #include "resources/DesktopTexts.h"
@@ -31,6 +33,7 @@
 #include "book/OpenFailure.h"
 #include "app/PageView.h"
 #include "app/StallWatch.h"
+#include "platform/qt/Trash.h"
 #include "platform/ForegroundFirst.h"
 #include "platform/PhaseTimer.h"
 #include "platform/Services.h"
@@ -338,7 +341,8 @@ void CReaderWnd::OnBookListEvent(int code, const QString& path) {
         case kEventItemDeleted: {
             std::string bookPath = path.toStdString();
             if (bookPath.find('.') != std::string::npos)
-                std::remove(book::SideFilePath(bookPath).c_str());
+                platform::qt::MoveToTrash(book::SideFilePath(bookPath));
+            openCommands_->Forget(bookPath);
             if (fullScreenMode_) ApplyFullScreen(false);
             break;
         }
@@ -432,7 +436,7 @@ void CReaderWnd::OnPageResized() {
 void CReaderWnd::PaintPage(platform::Canvas& canvas) { PaintPageAhead(canvas, 0); }
 
 bool CReaderWnd::PaintPageAhead(platform::Canvas& canvas, int step) {
-    const std::int32_t page = Layout().currentPage() + step;
+    const std::int32_t page = Layout().currentPage() + step * Layout().PagesShown();
     if (step != 0 && (!session_.IsOpen() || page < 0 || page >= Layout().pageCount())) return false;
     const std::vector<view::HighlightRange> highlights =
         session_.annotations().hilights.RangesOf(session_.currentChapter());
@@ -493,12 +497,12 @@ void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
 }
 
 void CReaderWnd::OnDeleteBook() {
-    auto answer = resources::ShowMessage(kStrDeleteThisBook, platform::MessageIcon::Question,
-                                        platform::MessageButtons::YesNo);
-    if (answer != platform::MessageAnswer::Yes) return;
+    if (!AskDeleteToTrash()) return;
     CloseBook(false, true);
-    book::DeleteBookFiles(Settings().LastFile, session_.sideFilePath());
-    session_.annotations().RemoveSideFiles();
+    std::vector<std::string> sideFiles = session_.annotations().SideFilePaths();
+    sideFiles.push_back(session_.sideFilePath());
+    const std::string book = Settings().LastFile;
+    if (MoveBookToTrash(book, sideFiles)) openCommands_->Forget(book);
     // The member is gone: OK and Select Book lead to the book list, not back into the archive.
     archivePath_.clear();
     ShowBookList(true, true);
@@ -651,9 +655,11 @@ void CReaderWnd::OnWheel(int notches) {
     for (; notches < 0; ++notches) OnCommand(kCmdPrevPage);
 }
 
+// A spread turns both its pages.
 void CReaderWnd::NextPage() {
-    if (Layout().currentPage() < Layout().pageCount() - 1) {
-        GoToPage(Layout().currentPage() + 1);
+    const std::int32_t next = Layout().currentPage() + Layout().PagesShown();
+    if (next < Layout().pageCount()) {
+        GoToPage(next);
         return;
     }
     if (TurnPastPagesAhead()) return;
@@ -665,7 +671,7 @@ void CReaderWnd::NextPage() {
 
 void CReaderWnd::PrevPage() {
     if (Layout().currentPage() > 0) {
-        GoToPage(Layout().currentPage() - 1);
+        GoToPage(Layout().currentPage() - Layout().PagesShown());
         return;
     }
     if (session_.Counting()) {
@@ -775,6 +781,7 @@ void CReaderWnd::InvertRange(std::uint32_t a, std::uint32_t b) {
 void CReaderWnd::OnPenDown(int x, int y) {
     if (!session_.IsOpen()) return;
     penPressed_ = true;
+    penDownX_ = x;
     pageTiming_->Disarm("pen-move");  // a drag before that drew nothing times nothing
     pageView_->EnsurePainted();
     pen_.Down(x, y, Settings().UseClick != 0);

@@ -328,6 +328,7 @@ private:
     QTimer autoScrollTimer_;
     bool scrollBarVisible_ = false;
     bool penPressed_ = false;  // a press on the page came before the lift to come
+    int penDownX_ = 0;         // of that press: which page of a spread it was on
     bool floatMenuOpen_ = false;  // keeps a pen lift inside the menu from opening another
     bool quitting_ = false;
     bool forwardingKey_ = false;

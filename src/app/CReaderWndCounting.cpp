@@ -2,6 +2,7 @@
 // pages from the reading place are shown at once, the page box says the count is not done,
 // and what needs the whole text or the whole table waits for both.
 
+#include <algorithm>
 #include <utility>
 
 #include "app/CReaderWnd.h"
@@ -47,7 +48,10 @@ bool CReaderWnd::WaitForPages(int id) {
 
 bool CReaderWnd::TurnPastPagesAhead() {
     if (!session_.Counting()) return false;
-    const std::uint32_t next = Layout().pages().PageEnd(Layout().currentPage());
+    // Past the last page on screen: the right page of a spread too.
+    const std::int32_t shownLast =
+        std::min(Layout().currentPage() + Layout().PagesShown() - 1, Layout().pageCount() - 1);
+    const std::uint32_t next = Layout().pages().PageEnd(shownLast);
     if (next >= session_.Text().size()) return false;
     ShowOffset(next);
     return true;

@@ -9,6 +9,7 @@
 #include "app/PageView.h"
 #include "ui/CNoteDlg.h"
 #include "ui/CNoteListDlg.h"
+#include "view/SpreadPages.h"
 
 namespace app {
 
@@ -25,8 +26,10 @@ void CReaderWnd::OnAddNote() {
 
 void CReaderWnd::OpenNoteAtPage() {
     if (!session_.IsOpen() || noteWindow_) return;
+    std::int32_t x = penDownX_;
+    const std::int32_t page = view::PageUnder(Layout(), x).page;
     auto session = annotations::NoteSession::ForPage(session_.notes(), session_.currentChapter(),
-                                                     session_.CurrentPageStart());
+                                                     Layout().pages().PageStart(page));
     if (session) OpenNoteWindow(std::move(*session));
 }
 

@@ -32,6 +32,7 @@ void CReaderWnd::UpdateStatusLine() {
     } else if (layout.pages().PageStart(0) == 0) {
         place.page = layout.currentPage();  // the pages laid out ahead begin the book
     }
+    place.twoPages = layout.PagesShown() == 2 && layout.currentPage() + 1 < layout.pageCount();
     place.percent = session_.Progress();
     place.chapterTitle = QString::fromStdU16String(ChapterTitleNow());
     statusLine_->Show(place);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <unistd.h>
 
+#include "app/DeleteToTrash.h"
 #include "archive/UnzipFolder.h"
 #include "archive/ZipChoice.h"
 #include "archive/ZipListFormat.h"
@@ -200,12 +201,9 @@ void CZipChooser::OnDone() { done(kZipBackToList); }
 void CZipChooser::OnExit() { done(kZipExit); }
 
 void CZipChooser::OnDeleteBook() {
-    if (resources::ShowMessage(kStrDeleteThisBook, platform::MessageIcon::Question,
-                              platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
-        return;
-    }
+    if (!AskDeleteToTrash()) return;
     archive_.Close();
-    ::unlink(archivePath_.c_str());
+    if (!MoveBookToTrash(archivePath_, {})) return;
     Settings().LastFile.clear();
     done(kZipBackToList);
 }

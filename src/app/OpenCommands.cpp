@@ -29,6 +29,7 @@ void OpenCommands::AddTo(QMenu* fileMenu, QAction* open, QAction* clear) {
     fileMenu->insertMenu(first, menu);
     fileMenu->insertSeparator(first);
     recentMenus_.push_back({menu, clear});
+    connect(menu, &QMenu::aboutToShow, this, &OpenCommands::DropMissingBooks);
     FillRecentMenus();
 }
 
@@ -60,6 +61,19 @@ QString OpenCommands::ChooseBook(QWidget* owner) {
 
 void OpenCommands::BookOpened(const QString& path) {
     recent_.Add(QFileInfo(path).absoluteFilePath().toStdString());
+    Save();
+    FillRecentMenus();
+}
+
+void OpenCommands::Forget(const std::string& path) {
+    if (!recent_.RemoveIf([&](const std::string& book) { return book == path; })) return;
+    Save();
+    FillRecentMenus();
+}
+
+void OpenCommands::DropMissingBooks() {
+    if (!recent_.RemoveIf([](const std::string& book) { return !QFileInfo::exists(QString::fromStdString(book)); }))
+        return;
     Save();
     FillRecentMenus();
 }

@@ -28,6 +28,8 @@ public:
     // A book opened from wherever it came: it heads Open Recent from now on.
     void BookOpened(const QString& path);
     void ClearRecent();
+    // A book deleted leaves the list.
+    void Forget(const std::string& path);
     const settings::RecentBooks& recent() const { return recent_; }
 
 signals:
@@ -35,6 +37,8 @@ signals:
 
 private:
     void FillRecentMenus();
+    // Books deleted or moved away since the list was made leave it as the menu opens.
+    void DropMissingBooks();
     void Save();
     static QString BookFilter();
 

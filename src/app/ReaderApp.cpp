@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/CReaderWnd.h"
+#include "app/WelcomeBook.h"
 #include "book/FormatLoaders.h"
 #include "platform/FileRegistry.h"
 #include "platform/PhaseTimer.h"
@@ -136,6 +137,9 @@ int RunReader(int argc, char** argv) {
     readerSettings.Load(registry);
     const auto translation = StartInterfaceLanguage(readerSettings);
     settings::ApplyCommandLine(settings::CommandLineFor(Arguments(argc, argv).book), readerSettings);
+    // The first start in a profile, with no book named, opens the welcome book.
+    if (readerSettings.FirstStart && readerSettings.LastFile.empty())
+        readerSettings.LastFile = WelcomeBookPath(services.executablePath);
 
     const std::int64_t windowStart = platform::MonotonicNanoseconds();
     auto window = std::make_unique<CReaderWnd>(QString::fromStdString(services.documentsDir));

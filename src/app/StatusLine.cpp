@@ -30,7 +30,10 @@ void StatusLine::Show(const StatusPlace& place) {
     const QString counting = ui::UiText(resources::kTextPagesCounting);
     const QString page = place.page ? QString::number(*place.page + 1) : counting;
     const QString count = place.pageCount ? QString::number(*place.pageCount) : counting;
-    page_->setText(ui::UiText(resources::kTextPageOf).arg(page).arg(count));
+    if (place.twoPages && place.page)
+        page_->setText(ui::UiText(resources::kTextPagesOf).arg(page).arg(*place.page + 2).arg(count));
+    else
+        page_->setText(ui::UiText(resources::kTextPageOf).arg(page).arg(count));
     percent_->setText(ui::UiText(resources::kTextPercent).arg(place.percent));
     chapter_->setText(place.chapterTitle);
 }

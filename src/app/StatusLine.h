@@ -1,5 +1,6 @@
 #pragma once
-// The status bar under the page: where the reader is ("Page 12 of 340"), the percentage
+// The status bar under the page: where the reader is ("Page 12 of 340", "Pages 12–13 of
+// 340" in a spread), the percentage
 // read, and the title of the chapter on screen for a book with chapters.
 
 #include <QStatusBar>
@@ -13,6 +14,7 @@ struct StatusPlace {
     // The current page, from 0; none while the pages before it are still being counted.
     std::optional<int> page;
     std::optional<int> pageCount;   // none while the pages are still being counted
+    bool twoPages = false;          // the page after it is shown beside it
     int percent = 0;
     QString chapterTitle;           // empty for a book without chapters
 };

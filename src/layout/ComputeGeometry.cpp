@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "layout/PageGeometry.h"
+#include "layout/ReadablePage.h"
 
 namespace layout {
 namespace {
@@ -41,6 +42,24 @@ void PlaceRotated(PageGeometry& g, const platform::Rect& c, platform::Size glyph
     g.glyphCell = across;
 }
 
+// The readable page's column, in screen coordinates, as the text area of its orientation.
+// A closing mark may hang into the margin by one ideograph at most.
+void PlaceColumn(PageGeometry& g, const ReadableFrame& frame) {
+    const platform::Rect& c = frame.column;
+    const std::int32_t hang = std::min(frame.margin, g.wideAdvance);
+    if (g.orientation == Orientation::Portrait) {
+        g.textArea = c;
+        g.lineRight = c.right;
+        g.pageBottom = g.pictureBottom = c.bottom;
+    } else {
+        g.textArea = {c.top, c.left, c.bottom, c.right};
+        g.lineRight = c.bottom;
+        g.pageBottom = g.pictureBottom = c.right;
+    }
+    g.hangLimit = g.lineRight + hang;
+    g.spreadShift = frame.spreadShift;
+}
+
 }  // namespace
 
 Orientation OrientationFor(std::uint32_t display) {
@@ -58,8 +77,10 @@ std::int32_t SpacingFor(std::uint32_t setting) {
 }
 
 PageGeometry ComputeGeometry(const LayoutFonts& fonts, const platform::Rect& client,
-                             const settings::ReaderSettings& settings, PageProgression progression) {
+                             const settings::ReaderSettings& settings, PageProgression progression,
+                             PageShape shape) {
     PageGeometry g;
+    g.shape = shape;
     g.orientation = OrientationFor(settings.Display);
     g.progression = progression;
     g.clientRect = client;
@@ -70,6 +91,9 @@ PageGeometry ComputeGeometry(const LayoutFonts& fonts, const platform::Rect& cli
         PlacePortrait(g, client, fonts.refGlyphSize);
     else
         PlaceRotated(g, client, fonts.refGlyphSize);
+    if (shape.readable)
+        PlaceColumn(g, FrameReadablePage(fonts, client, settings, g.orientation,
+                                         shape.ideographMeasure, g.wideAdvance));
     PlaceScrollBar(g, client);
     g.tabWidth = (g.textArea.right - g.textArea.left) / 8;
     return g;

@@ -27,6 +27,16 @@ Orientation OrientationFor(std::uint32_t display);
 // Across the page scroll bar, in pixels.
 inline constexpr std::int32_t kScrollBarThickness = 12;
 
+// How a book's pages take the page area.
+struct PageShape {
+    // Margins round a column no longer than the measure, centred, and two pages side by side
+    // where they fit (see ReadablePage.h); else the handheld's one page over the whole area.
+    bool readable = false;
+    // The measure counts ideograph cells rather than Latin characters.
+    bool ideographMeasure = false;
+    bool operator==(const PageShape&) const = default;
+};
+
 struct PageGeometry {
     Orientation orientation = Orientation::Portrait;
     PageProgression progression = PageProgression::LeftToRight;  // the open book's
@@ -48,6 +58,10 @@ struct PageGeometry {
     // NextPageToTheLeft). It lies over the text area.
     platform::Rect scrollBar;
     bool scrollBarVertical = true;
+    // Two pages side by side: the text area is the left page's, and the right page is drawn
+    // this many pixels further right; 0 when one page is shown.
+    std::int32_t spreadShift = 0;
+    PageShape shape;
 };
 
 // CharSpace and LineSpace as the layout takes them: a registry value beyond any spacing the
@@ -64,6 +78,7 @@ inline bool NextPageToTheLeft(const PageGeometry& g) {
 
 PageGeometry ComputeGeometry(const LayoutFonts& fonts, const platform::Rect& client,
                              const settings::ReaderSettings& settings,
-                             PageProgression progression = PageProgression::LeftToRight);
+                             PageProgression progression = PageProgression::LeftToRight,
+                             PageShape shape = {});
 
 }  // namespace layout

@@ -16,7 +16,17 @@ void PageLayout::BuildFonts(platform::FontMetrics& metrics) {
 }
 
 void PageLayout::ComputeGeometry(const platform::Rect& clientRect) {
-    geometry_ = layout::ComputeGeometry(fonts_, clientRect, settings_, progression_);
+    geometry_ = layout::ComputeGeometry(fonts_, clientRect, settings_, progression_, shape_);
+}
+
+void PageLayout::GoToPage(std::int32_t page) {
+    pages_.GoToPage(page);
+    StartPair();
+}
+
+void PageLayout::GoToOffset(std::uint32_t offset) {
+    pages_.GoToOffset(offset);
+    StartPair();
 }
 
 void PageLayout::Paginate(std::span<const char16_t> text) {
@@ -56,7 +66,7 @@ bool PageLayout::RelayoutAt(std::span<const char16_t> text, std::span<const std:
         CancelCounting();
     }
     Relayout(text, noteOffsets);
-    pages_.GoToOffset(offset);
+    GoToOffset(offset);
     return true;
 }
 
@@ -101,7 +111,7 @@ bool PageLayout::TakeCountedPages(std::span<const std::uint32_t> noteOffsets, st
     countedText_ = {};
     pages_ = std::move(*counted);
     pages_.MarkNotes(noteOffsets);
-    pages_.GoToOffset(offset);
+    GoToOffset(offset);
     return true;
 }
 

@@ -31,6 +31,10 @@ public:
     // page progression last set.
     void ComputeGeometry(const platform::Rect& clientRect);
     void SetPageProgression(PageProgression progression) { progression_ = progression; }
+    // How the pages take the area, from the next ComputeGeometry on.
+    void SetPageShape(PageShape shape) { shape_ = shape; }
+    // Pages on screen at once: 2 in a spread, whose first page has an even number.
+    std::int32_t PagesShown() const { return geometry_.spreadShift != 0 ? 2 : 1; }
     // The picture sizes of the open book (borrowed; null for a book without pictures).
     void SetPictures(const PictureCatalog* pictures) { pictures_ = pictures; }
     // Whether SmartCR may join the line ends of the open text: a markup book's line ends
@@ -83,8 +87,9 @@ public:
 
     // A note's marker on `page`, between relayouts.
     void SetNoteFlag(std::int32_t page, bool on) { pages_.SetHasNote(page, on); }
-    void GoToPage(std::int32_t page) { pages_.GoToPage(page); }
-    void GoToOffset(std::uint32_t offset) { pages_.GoToOffset(offset); }
+    // In a spread the page current is the first of the pair that holds the page asked for.
+    void GoToPage(std::int32_t page);
+    void GoToOffset(std::uint32_t offset);
     std::int32_t Progress() const { return pages_.Progress(); }
     // Where the page scroll bar (range 0 .. pageCount − 1) stands for the current page:
     // where the next page is to the left, the first page is at the bar's right end.
@@ -107,6 +112,7 @@ public:
     static constexpr std::size_t kAheadUnits = 1 << 18;
 
 private:
+    void StartPair() { pages_.GoToPage(pages_.currentPage() / PagesShown() * PagesShown()); }
     void LayOutAheadOnly(std::span<const std::uint32_t> noteOffsets, std::uint32_t offset);
     bool SmartLineFeed() const { return settings_.SmartCR != 0 && smartLineFeedAllowed_; }
 
@@ -115,6 +121,7 @@ private:
     bool smartLineFeedAllowed_ = true;
     WidthRules widths_;
     PageProgression progression_ = PageProgression::LeftToRight;
+    PageShape shape_;
     LayoutFonts fonts_;
     // The widths of runs in the main font; a pass on another thread keeps its own hold.
     std::shared_ptr<RunWidths> runWidths_;

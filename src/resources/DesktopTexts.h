@@ -31,6 +31,8 @@ inline constexpr Text kTextAllFilesFilter = QUIREL_TEXT("Desktop", "All Files (*
 // The status line under the page: "Page 12 of 340", or "Page 12 of …" while the pages are
 // still being counted; then the percentage read.
 inline constexpr Text kTextPageOf = QUIREL_TEXT("Desktop", "Page %1 of %2");
+// Two pages side by side: the first, the second, and how many there are.
+inline constexpr Text kTextPagesOf = QUIREL_TEXT("Desktop", "Pages %1\u2013%2 of %3");
 inline constexpr Text kTextPagesCounting = QUIREL_TEXT("Desktop", "\u2026");
 inline constexpr Text kTextPercent = QUIREL_TEXT("Desktop", "%1%");
 
@@ -44,5 +46,11 @@ inline constexpr Text kTextInfoCharacters = QUIREL_TEXT("Desktop", "Characters")
 // The chapters, by their numbers from 1, whose markup was broken and was read with repairs.
 inline constexpr Text kTextInfoRepaired = QUIREL_TEXT("Desktop", "Chapters read with repairs");
 inline constexpr Text kTextBookInformation = QUIREL_TEXT("Desktop", "Book Information");
+
+// Delete This Book's question goes on to say where the book goes, and what failed.
+inline constexpr Text kTextDeleteToTrash =
+    QUIREL_TEXT("Desktop", "The book and its bookmarks and notes go to the Trash, from where they can be restored.");
+inline constexpr Text kTextTrashFailed =
+    QUIREL_TEXT("Desktop", "The book could not be moved to the Trash. Nothing was deleted.");
 
 }  // namespace resources

@@ -46,10 +46,29 @@ bool ReadingSession::PlacePages() {
         scrollBarShown_ ? layout::PageAreaBesideScrollBar(pageArea_, layout::OrientationFor(options_.Display),
                                                           progression)
                         : pageArea_;
-    const bool moved = area != layout_.geometry().clientRect;
+    const layout::PageShape shape = PageShapeOfBook();
+    const bool moved = area != layout_.geometry().clientRect || shape != layout_.geometry().shape;
     layout_.SetPageProgression(progression);
+    layout_.SetPageShape(shape);
     layout_.ComputeGeometry(area);
     return moved;
+}
+
+// Chapter books take the readable page; the books made for the handheld keep its page
+// unless the user gives them the other. A book in Chinese, Japanese or Korean (by its
+// language, or by its legacy encoding), or in vertical writing, is measured in ideographs.
+layout::PageShape ReadingSession::PageShapeOfBook() const {
+    layout::PageShape shape;
+    shape.readable = doc_.chapterBook || options_.TextBookPage != 0;
+    const bool vertical = layout::OrientationFor(options_.Display) == layout::Orientation::Vertical;
+    if (doc_.chapterBook) {
+        shape.ideographMeasure =
+            vertical || layout::AmbiguousWidthFor(doc_.chapterBook->Language()) == layout::AmbiguousWidth::Cell;
+    } else {
+        const bool unicodeText = options_.Encode == codec::kUtf16 || options_.Encode == codec::kUtf8;
+        shape.ideographMeasure = vertical || !unicodeText;
+    }
+    return shape;
 }
 
 layout::PageProgression ReadingSession::BookProgression() const {
@@ -67,6 +86,11 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     sideFilePath_ = book::SideFilePath(path);
     doc_.currentChapter = 0;
     open_ = false;
+    // The book read before took its Encode, Justify and Display with it: this one starts
+    // from the defaults for new books, and its side file says the rest.
+    const std::uint32_t laidOutDisplay = options_.Display;
+    if (openedBefore_) options_.StartNewBook();
+    openedBefore_ = true;
     annotations::SavedReading saved = LoadSideFile(path);
     doc_.detectEncoding = !saved.restored && !how.encodeChosen;
     if (how.encodeChosen) annotations_.KeepChosenSettings();
@@ -81,12 +105,11 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     TakeSuggestedDisplay(saved);
     WorkAhead();
     listener_->TextReplaced();
-    if (saved.display != options_.Display) {
-        options_.Display = saved.display;
+    options_.Display = saved.display;
+    if (saved.display != laidOutDisplay)
         RebuildLayout();
-    } else {
+    else
         PlacePages();  // for the new book's page progression
-    }
     open_ = true;
     LayOutAt(saved.restored ? saved.position : 0);
     readingOffset_ = 0;

@@ -214,6 +214,7 @@ private:
     // book's page progression; true when the area the pages take changed.
     bool PlacePages();
     layout::PageProgression BookProgression() const;
+    layout::PageShape PageShapeOfBook() const;
     void TextReplaced();
     void KeepPlace() { readingOffset_ = CurrentPageStart(); }
     // Paginates with the page at `offset` current, counting a long book's pages meanwhile
@@ -242,6 +243,7 @@ private:
     std::string bookPath_;
     std::string sideFilePath_;
     bool open_ = false;
+    bool openedBefore_ = false;  // a book was opened by this session before the one now
     // The orientation a book opened for the first time asked for; turning away from it is a
     // choice its side file keeps, or the next open would ask again.
     std::optional<std::uint32_t> suggestedDisplay_;

@@ -19,7 +19,7 @@ struct DwordField {
 };
 
 // The order in which the values are read; it matters only to whoever watches the store.
-constexpr std::array<DwordField, 27> kLoadOrder = {{
+constexpr std::array<DwordField, 31> kLoadOrder = {{
     {"FullScreen", &ReaderSettings::FullScreen},   {"FontSize", &ReaderSettings::FontSize},
     {"Encode", &ReaderSettings::Encode},           {"Justify", &ReaderSettings::Justify},
     {"LastPage", &ReaderSettings::LastPage},       {"UseHTML", &ReaderSettings::UseHTML},
@@ -35,24 +35,29 @@ constexpr std::array<DwordField, 27> kLoadOrder = {{
     {"RubyText", &ReaderSettings::RubyText},
     {"LineBreakRules", &ReaderSettings::LineBreakRules},
     {"Hyphenate", &ReaderSettings::Hyphenate},
+    {"PageMargin", &ReaderSettings::PageMargin},   {"LineLength", &ReaderSettings::LineLength},
+    {"TwoPages", &ReaderSettings::TwoPages},       {"TextBookPage", &ReaderSettings::TextBookPage},
 }};
 
-// What SaveAll writes: every DWORD but IsZip, which belongs with LastFile.
-constexpr std::array<DwordField, 26> kSaveAllOrder = {{
+// What SaveAll writes: every DWORD but IsZip, which belongs with LastFile; for Encode,
+// Justify and Display, what a book opened for the first time takes.
+constexpr std::array<DwordField, 30> kSaveAllOrder = {{
     {"FullScreen", &ReaderSettings::FullScreen},   {"FontSize", &ReaderSettings::FontSize},
-    {"Encode", &ReaderSettings::Encode},           {"Justify", &ReaderSettings::Justify},
+    {"Encode", &ReaderSettings::NewBookEncode},    {"Justify", &ReaderSettings::NewBookJustify},
     {"LastPage", &ReaderSettings::LastPage},       {"UseHTML", &ReaderSettings::UseHTML},
     {"ShowTitle", &ReaderSettings::ShowTitle},     {"CharSpace", &ReaderSettings::CharSpace},
     {"LineSpace", &ReaderSettings::LineSpace},     {"FontCRef", &ReaderSettings::FontCRef},
     {"BGCRef", &ReaderSettings::BGCRef},           {"HilightCRef", &ReaderSettings::HilightCRef},
     {"AutoScroll", &ReaderSettings::AutoScroll},   {"AutoDel", &ReaderSettings::AutoDel},
-    {"UnzipEncode", &ReaderSettings::UnzipEncode}, {"Display", &ReaderSettings::Display},
+    {"UnzipEncode", &ReaderSettings::UnzipEncode}, {"Display", &ReaderSettings::NewBookDisplay},
     {"HyperCRef", &ReaderSettings::HyperCRef},     {"NameCRef", &ReaderSettings::NameCRef},
     {"UseClick", &ReaderSettings::UseClick},       {"DelQRM", &ReaderSettings::DelQRM},
     {"ActionKey", &ReaderSettings::ActionKey},     {"UseFontColor", &ReaderSettings::UseFontColor},
     {"SmartCR", &ReaderSettings::SmartCR},         {"RubyText", &ReaderSettings::RubyText},
     {"LineBreakRules", &ReaderSettings::LineBreakRules},
     {"Hyphenate", &ReaderSettings::Hyphenate},
+    {"PageMargin", &ReaderSettings::PageMargin},   {"LineLength", &ReaderSettings::LineLength},
+    {"TwoPages", &ReaderSettings::TwoPages},       {"TextBookPage", &ReaderSettings::TextBookPage},
 }};
 
 // The settings key, opened (and created when missing) for the life of one operation; the
@@ -61,9 +66,9 @@ constexpr std::array<DwordField, 26> kSaveAllOrder = {{
 class SettingsKey {
 public:
     explicit SettingsKey(platform::Registry& registry) : registry_(registry) {
-        bool existed = registry.KeyExists(RegRoot::CurrentUser, kSettingsKey);
-        open_ = existed || registry.CreateKey(RegRoot::CurrentUser, kSettingsKey);
-        written_ = open_ && !existed;
+        existed_ = registry.KeyExists(RegRoot::CurrentUser, kSettingsKey);
+        open_ = existed_ || registry.CreateKey(RegRoot::CurrentUser, kSettingsKey);
+        written_ = open_ && !existed_;
     }
     ~SettingsKey() {
         if (open_ && written_) registry_.Flush();
@@ -87,6 +92,9 @@ public:
         return true;
     }
 
+    // The key was there before this run's reader made it.
+    bool Existed() const { return existed_; }
+
     void WriteDword(std::string_view name, std::uint32_t v) { Write(name, RegValue::Dword(v)); }
     void WriteString(std::string_view name, const std::string& v) {
         Write(name, RegValue::String(v));
@@ -103,6 +111,7 @@ private:
     }
 
     platform::Registry& registry_;
+    bool existed_ = false;
     bool open_ = false;
     bool written_ = false;  // something to flush: a value, or the key itself
 };
@@ -119,10 +128,12 @@ ReaderSettings& ReaderSettings::Instance() {
 
 void ReaderSettings::Load(platform::Registry& registry) {
     SettingsKey key(registry);
+    FirstStart = !key.Existed();
     for (const DwordField& f : kLoadOrder) {
         if (!key.ReadDword(f.name, this->*f.field) && f.field == &ReaderSettings::Encode)
             Encode = 1;
     }
+    TakeAsNewBookDefaults();
     key.ReadString("FontName", FontName);
     std::string text;
     if (key.ReadString("LastFile", text))
@@ -131,6 +142,18 @@ void ReaderSettings::Load(platform::Registry& registry) {
     if (UnzipPath.empty() || UnzipPath.back() != '/') UnzipPath.push_back('/');
     key.ReadString("LastFolder", LastFolder);
     if (key.ReadString("InterfaceLanguage", text)) InterfaceLanguage = KnownInterfaceLanguage(text);
+}
+
+void ReaderSettings::TakeAsNewBookDefaults() {
+    NewBookEncode = Encode;
+    NewBookJustify = Justify;
+    NewBookDisplay = Display;
+}
+
+void ReaderSettings::StartNewBook() {
+    Encode = NewBookEncode;
+    Justify = NewBookJustify;
+    Display = NewBookDisplay;
 }
 
 void ReaderSettings::SaveAll(platform::Registry& registry) const {

@@ -46,6 +46,23 @@ struct ReaderSettings {
     std::uint32_t UnzipEncode = 0;
     std::uint32_t IsZip = 0;
     std::uint32_t RubyText = 1;      // ruby readings shown after their base text
+    // Encode, Justify and Display above are the open book's, restored from its side file;
+    // these are what a book opened for the first time starts with, and what the registry
+    // keeps under those names. Only the settings sheet changes them.
+    std::uint32_t NewBookEncode = 1;
+    std::uint32_t NewBookJustify = 0;
+    std::uint32_t NewBookDisplay = 0;
+    // The page of a chapter book (EPUB, MOBI, FictionBook): margins around the text in
+    // tenths of an em of the body font, and the longest line in Latin characters of that
+    // font (a book in Chinese, Japanese or Korean, or in vertical writing, gets as many
+    // ideograph cells as 40 are to 66); 0 sets lines across the whole page.
+    std::uint32_t PageMargin = 20;
+    std::uint32_t LineLength = 66;
+    // In a window wider than tall with room for two such lines, two pages side by side.
+    std::uint32_t TwoPages = 1;
+    // Text, Palm DOC and packaged books take the chapter books' page too; else they keep the
+    // handheld's: one page over the whole window, the text 10 pixels from its left edge.
+    std::uint32_t TextBookPage = 0;
     std::string FontName = "Tahoma";
     std::string LastFile;
     std::string UnzipPath;           // always ends with '/'
@@ -53,6 +70,8 @@ struct ReaderSettings {
     // "Interface language": "" for the system's, else a code of kInterfaceLanguages; it
     // takes effect at the next start.
     std::string InterfaceLanguage;
+    // Not stored: Load found no settings, as on the reader's first start in a profile.
+    bool FirstStart = false;
 
     // The initial values; UnzipPath is documentsDir + "/VantorelTmp/".
     explicit ReaderSettings(const std::string& documentsDir = {});
@@ -62,6 +81,10 @@ struct ReaderSettings {
     void Load(platform::Registry& registry);
     // Everything but LastFile, IsZip and LastFolder.
     void SaveAll(platform::Registry& registry) const;
+    // The open book's Encode, Justify and Display become the defaults for new books.
+    void TakeAsNewBookDefaults();
+    // A book with nothing stored of its own starts from the defaults for new books.
+    void StartNewBook();
     void SaveLastFile(platform::Registry& registry) const;    // LastFile, IsZip
     void SaveLastFolder(platform::Registry& registry) const;  // UseClick, LastFolder
 

@@ -46,6 +46,12 @@ bool RecentBooks::Save(platform::Registry& registry) const {
            RegPath::WriteString(registry, ValuePath("OpenFolder"), openFolder_);
 }
 
+bool RecentBooks::RemoveIf(const std::function<bool(const std::string&)>& gone) {
+    const std::size_t before = books_.size();
+    books_.erase(std::remove_if(books_.begin(), books_.end(), gone), books_.end());
+    return books_.size() != before;
+}
+
 void RecentBooks::Add(std::string_view path) {
     if (!Listable(path)) return;
     books_.erase(std::remove(books_.begin(), books_.end(), path), books_.end());

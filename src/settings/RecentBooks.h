@@ -2,6 +2,7 @@
 // The books opened last, most recent first (File > Open Recent), and the folder the Open
 // dialog starts in. Both are kept in the registry, under the reader's settings key.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     // goes. A path that is not absolute, or holds a line break, is not listed.
     void Add(std::string_view path);
     void Clear() { books_.clear(); }
+    // Takes off the books `gone` says are gone; true when any was.
+    bool RemoveIf(const std::function<bool(const std::string&)>& gone);
     const std::vector<std::string>& books() const { return books_; }
 
     // The folder the Open dialog starts in: the folder of the last book chosen in it.

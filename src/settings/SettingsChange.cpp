@@ -12,13 +12,15 @@ namespace {
 using Dword = std::uint32_t ReaderSettings::*;
 
 // The settings the pages are laid out with (FontName is compared apart, as a string).
-constexpr std::array<Dword, 15> kLayoutFields = {
+constexpr std::array<Dword, 19> kLayoutFields = {
     &ReaderSettings::SmartCR,   &ReaderSettings::HilightCRef, &ReaderSettings::HyperCRef,
     &ReaderSettings::NameCRef,  &ReaderSettings::FontCRef,    &ReaderSettings::LineSpace,
     &ReaderSettings::CharSpace, &ReaderSettings::Encode,      &ReaderSettings::FontSize,
     &ReaderSettings::Justify,   &ReaderSettings::Display,     &ReaderSettings::UseFontColor,
     &ReaderSettings::RubyText,
     &ReaderSettings::LineBreakRules, &ReaderSettings::Hyphenate,
+    &ReaderSettings::PageMargin, &ReaderSettings::LineLength, &ReaderSettings::TwoPages,
+    &ReaderSettings::TextBookPage,
 };
 
 // The other settings the sheet edits (UnzipPath is compared apart, as a string).
@@ -91,6 +93,17 @@ SettingsChange CompareSettings(const SettingsSnapshot& before, const SettingsSna
     if (a.ShowTitle != b.ShowTitle) change.title = CaptionFor(b, book);
     change.reload = change.relayout && NeedsReload(a, b, book);
     return change;
+}
+
+void KeepSheetChoicesForNewBooks(const ReaderSettings& before, ReaderSettings& after) {
+    using Field = std::uint32_t ReaderSettings::*;
+    constexpr std::array<std::pair<Field, Field>, 3> kChoices = {{
+        {&ReaderSettings::Encode, &ReaderSettings::NewBookEncode},
+        {&ReaderSettings::Justify, &ReaderSettings::NewBookJustify},
+        {&ReaderSettings::Display, &ReaderSettings::NewBookDisplay},
+    }};
+    for (const auto& [inForce, forNewBooks] : kChoices)
+        if (after.*inForce != before.*inForce) after.*forNewBooks = after.*inForce;
 }
 
 void ApplyStoredChanges(const SettingsChange& change, const ReaderSettings& settings,

@@ -47,6 +47,10 @@ struct SettingsChange {
 SettingsChange CompareSettings(const SettingsSnapshot& before, const SettingsSnapshot& after,
                                const OpenBookState& book);
 
+// Of Encode, Justify and Display, what the sheet changed from `before` becomes the default
+// for new books as well as the open book's.
+void KeepSheetChoicesForNewBooks(const ReaderSettings& before, ReaderSettings& after);
+
 // Runs the association switches the change asks for, in the registry and, with `desktop`,
 // in the desktop's default applications; then SaveAll when it asks for it.
 void ApplyStoredChanges(const SettingsChange& change, const ReaderSettings& settings,

@@ -13,6 +13,7 @@ namespace {
 settings::SettingsChange Commit(const settings::SettingsSnapshot& before, const settings::OpenBookState& book) {
     settings::ReaderSettings& current = settings::ReaderSettings::Instance();
     settings::FileAssociations& associations = settings::FileAssociations::Instance();
+    settings::KeepSheetChoicesForNewBooks(before.settings, current);
     const settings::SettingsChange change = settings::CompareSettings(before, {current, associations}, book);
     if (platform::Registry* registry = platform::CurrentServices().registry) {
         settings::DesktopDefaults desktop(*registry, settings::MimeAppsList::DefaultPath());

@@ -13,6 +13,8 @@
 #include "ui/AssociationPage.h"
 #include "ui/DialogLook.h"
 #include "ui/GeneralPage.h"
+#include "ui/PageSetupPage.h"
+#include "resources/PageTexts.h"
 #include "ui/UiText.h"
 #include "ui/ZipFilePage.h"
 
@@ -36,11 +38,13 @@ SettingsSheet::SettingsSheet(settings::ReaderSettings& settings,
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("settingsPages");
     general_ = new GeneralPage(settings, tabs_);
+    pageSetup_ = new PageSetupPage(settings, tabs_);
     advanced_ = new AdvancedPage(settings, tabs_);
     zipFile_ = new ZipFilePage(settings, tabs_);
     association_ = new AssociationPage(associations, tabs_);
-    pages_ = {general_, advanced_, zipFile_, association_};
+    pages_ = {general_, pageSetup_, advanced_, zipFile_, association_};
     tabs_->addTab(general_, UiText(resources::kTextGeneralPage));
+    tabs_->addTab(pageSetup_, UiText(resources::kTextPagePage));
     tabs_->addTab(advanced_, UiText(resources::kTextAdvancedPage));
     tabs_->addTab(zipFile_, UiText(resources::kTextZipFilePage));
     tabs_->addTab(association_, UiText(resources::kTextAssociationPage));

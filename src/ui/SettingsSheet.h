@@ -1,5 +1,5 @@
 #pragma once
-// The settings sheet: the pages General, Advanced, Zip File and File Association over the
+// The settings sheet: the pages General, Page, Advanced, Zip File and File Association over the
 // main window, with OK, Cancel and Apply. Colours, spacing steps and the unzip folder change
 // the settings while the sheet is open; the rest is read back from each page that was
 // shown when Apply is pressed and when OK closes the sheet (Cancel reads nothing back).
@@ -18,6 +18,7 @@ namespace ui {
 class AdvancedPage;
 class AssociationPage;
 class GeneralPage;
+class PageSetupPage;
 class SettingsPage;
 class ZipFilePage;
 
@@ -40,6 +41,7 @@ public:
     QTabWidget* Tabs() const { return tabs_; }
     GeneralPage* General() const { return general_; }
     AdvancedPage* Advanced() const { return advanced_; }
+    PageSetupPage* PageSetup() const { return pageSetup_; }
     ZipFilePage* ZipFile() const { return zipFile_; }
     AssociationPage* Association() const { return association_; }
 
@@ -47,9 +49,10 @@ private:
     QTabWidget* tabs_ = nullptr;
     GeneralPage* general_ = nullptr;
     AdvancedPage* advanced_ = nullptr;
+    PageSetupPage* pageSetup_ = nullptr;
     ZipFilePage* zipFile_ = nullptr;
     AssociationPage* association_ = nullptr;
-    std::array<SettingsPage*, 4> pages_{};
+    std::array<SettingsPage*, 5> pages_{};
     std::function<void()> apply_;
     void ReadBackShownPages();
 };

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "view/ShiftedCanvas.h"
+#include "view/SpreadPages.h"
 #include "view/TokenBoxes.h"
 
 namespace view {
@@ -51,11 +53,13 @@ private:
 
 }  // namespace
 
-void InvertRange(platform::Canvas& canvas, const layout::PageLayout& layout,
-                 std::span<const char16_t> text, std::uint32_t a, std::uint32_t b) {
-    if (a >= b || layout.pageCount() == 0) return;
+namespace {
+
+void InvertOnPage(platform::Canvas& canvas, const layout::PageLayout& layout,
+                  std::span<const char16_t> text, std::int32_t page, std::uint32_t a,
+                  std::uint32_t b) {
     InvertedRun run(canvas);
-    TokenBoxes tokens(layout, text);
+    TokenBoxes tokens(layout, text, page);
     TokenBox token;
     std::vector<TokenBox> pieces;
     // Tokens come in text order: once one starts at b, none after it ends at or before b.
@@ -69,6 +73,17 @@ void InvertRange(platform::Canvas& canvas, const layout::PageLayout& layout,
         tokens.Pieces(pieces);
         for (const TokenBox& piece : pieces)
             if (piece.end > a && piece.end <= b) run.Add(piece.box);
+    }
+}
+
+}  // namespace
+
+void InvertRange(platform::Canvas& canvas, const layout::PageLayout& layout,
+                 std::span<const char16_t> text, std::uint32_t a, std::uint32_t b) {
+    if (a >= b) return;
+    for (const ShownPage& shown : ShownPages(layout, layout.currentPage())) {
+        ShiftedCanvas moved(canvas, shown.shift);
+        InvertOnPage(moved, layout, text, shown.page, a, b);
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace view {
 
-// Inverts the boxes of the current page's text tokens whose end e satisfies a < e <= b,
+// Inverts the boxes of the text tokens of the pages on screen (see ShownPages) whose end e satisfies a < e <= b,
 // except a space at the start of a line; a run that the range takes only a part of, the
 // boxes of its clusters whose end satisfies it. Inverting the same range twice restores the
 // page, and two ranges that meet invert what the range they make up does.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "view/PagePositions.h"
+#include "view/SpreadPages.h"
 #include "view/TokenBoxes.h"
 
 namespace view {
@@ -58,11 +59,12 @@ PageHit PieceHit(TokenBoxes& tokens, const Distance& distance) {
 
 PageHit HitTest(const layout::PageLayout& layout, std::span<const char16_t> text, std::int32_t x,
                 std::int32_t y) {
-    if (layout.pageCount() == 0) return {};
-    if (layout.pages().Row(layout.currentPage()).hasNote &&
+    const std::int32_t page = PageUnder(layout, x).page;
+    if (page < 0) return {};
+    if (layout.pages().Row(page).hasNote &&
         PagePositions(layout.geometry()).NoteMarkerZone().Contains(x, y))
         return {PageHit::NoteMarker};
-    TokenBoxes tokens(layout, text);
+    TokenBoxes tokens(layout, text, page);
     TokenBox token;
     while (tokens.Next(token))
         if (token.box.Contains(x, y)) return PieceHit(tokens, Distance(layout, x, y));
@@ -71,9 +73,10 @@ PageHit HitTest(const layout::PageLayout& layout, std::span<const char16_t> text
 
 PageHit NearestTokenHit(const layout::PageLayout& layout, std::span<const char16_t> text,
                         std::int32_t x, std::int32_t y) {
-    if (layout.pageCount() == 0) return {};
+    const std::int32_t page = PageUnder(layout, x).page;
+    if (page < 0) return {};
     const Distance distance(layout, x, y);
-    TokenBoxes tokens(layout, text);
+    TokenBoxes tokens(layout, text, page);
     TokenBox token;
     TokenBox best;
     bool found = false;
@@ -84,7 +87,7 @@ PageHit NearestTokenHit(const layout::PageLayout& layout, std::span<const char16
     if (!found) return {};
     if (!best.hasParts) return HitOf(best);
     // The nearest token is a run: the walk again to it, for its nearest cluster.
-    TokenBoxes again(layout, text);
+    TokenBoxes again(layout, text, page);
     while (again.Next(token))
         if (token.start == best.start) return PieceHit(again, distance);
     return HitOf(best);

@@ -18,7 +18,8 @@ struct PageHit {
     bool linkToChapter = false;  // with a link state: a chapter link, else a name-tag link
 };
 
-// The note marker counts only on a page that has a note.
+// On the page shown under the point (either page of a spread). The note marker counts only
+// on a page that has a note.
 PageHit HitTest(const layout::PageLayout& layout, std::span<const char16_t> text, std::int32_t x,
                 std::int32_t y);
 

@@ -9,6 +9,8 @@
 #include "view/PagePositions.h"
 #include "view/PageWalk.h"
 #include "view/RunClusters.h"
+#include "view/ShiftedCanvas.h"
+#include "view/SpreadPages.h"
 #include "view/VerticalForms.h"
 
 namespace view {
@@ -34,8 +36,6 @@ public:
           highlights_(highlights, layout.pages().PageStart(page)) {}
 
     void Paint() {
-        canvas_.FillRect(g_.clientRect, settings_.BGCRef);
-        if (layout_.pageCount() == 0) return;
         SelectFont(g_.orientation == Orientation::Landscape);
         if (layout_.pages().Row(page_).hasNote) {
             ScreenPoint marker = at_.NoteMarker();
@@ -184,7 +184,12 @@ void PaintPage(platform::Canvas& canvas, PageImages& images, const layout::PageL
 void PaintPage(platform::Canvas& canvas, PageImages& images, const layout::PageLayout& layout,
                std::span<const char16_t> text, std::span<const HighlightRange> highlights,
                std::int32_t page) {
-    PagePainter(canvas, images, layout, text, highlights, page).Paint();
+    canvas.FillRect(layout.geometry().clientRect, layout.settings().BGCRef);
+    for (const ShownPage& shown : ShownPages(layout, page)) {
+        ShiftedCanvas moved(canvas, shown.shift);
+        platform::Canvas& onto = shown.shift == 0 ? canvas : moved;
+        PagePainter(onto, images, layout, text, highlights, shown.page).Paint();
+    }
 }
 
 }  // namespace view

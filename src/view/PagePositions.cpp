@@ -15,9 +15,9 @@ std::int32_t PagePositions::Line(std::int32_t lineOffset) const {
 
 ScreenPoint PagePositions::NoteMarker() const {
     switch (g_.orientation) {
-        case Orientation::Portrait: return {0, g_.textArea.top + g_.lineSpace + 2};
-        case Orientation::Vertical: return {g_.textArea.bottom - g_.baseLineHeight + 2, 0};
-        case Orientation::Landscape: return {g_.pageBottom - g_.lineSpace - 8, 0};
+        case Orientation::Portrait: return {MarkerStart(), g_.textArea.top + g_.lineSpace + 2};
+        case Orientation::Vertical: return {g_.textArea.bottom - g_.baseLineHeight + 2, MarkerStart()};
+        case Orientation::Landscape: return {g_.pageBottom - g_.lineSpace - 8, MarkerStart()};
     }
     return {};
 }
@@ -42,10 +42,11 @@ platform::Rect PagePositions::TokenBox(std::int32_t x, std::int32_t line,
 
 platform::Rect PagePositions::NoteMarkerZone() const {
     const std::int32_t b = g_.baseLineHeight;
+    const std::int32_t m = MarkerStart();
     switch (g_.orientation) {
-        case Orientation::Portrait: return {0, g_.textArea.top, 10, g_.textArea.top + b};
-        case Orientation::Vertical: return {g_.textArea.bottom - b, 0, g_.textArea.bottom, 10};
-        case Orientation::Landscape: return {g_.pageBottom - b, 0, g_.pageBottom, 10};
+        case Orientation::Portrait: return {m, g_.textArea.top, m + 10, g_.textArea.top + b};
+        case Orientation::Vertical: return {g_.textArea.bottom - b, m, g_.textArea.bottom, m + 10};
+        case Orientation::Landscape: return {g_.pageBottom - b, m, g_.pageBottom, m + 10};
     }
     return {};
 }

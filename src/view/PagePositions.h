@@ -43,6 +43,10 @@ public:
     ScreenLine CompanionLine(std::int32_t line) const;
 
 private:
+    // The note marker stands in the ten pixels before the lines' start (on the handheld's
+    // page, the edge of the screen).
+    std::int32_t MarkerStart() const { return g_.textArea.left - kMarkerRoom; }
+    static constexpr std::int32_t kMarkerRoom = 10;
     ScreenLine Across(std::int32_t t) const;  // a rotated rule line at screen column t
     std::int32_t RuleOffset(std::int32_t line) const;
 

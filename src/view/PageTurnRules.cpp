@@ -8,8 +8,9 @@ namespace view {
 using layout::NextPageToTheLeft;
 
 bool TapTurnsForward(const layout::PageGeometry& geometry, std::int32_t x, std::int32_t y) {
-    if (!NextPageToTheLeft(geometry)) return y > geometry.clientRect.bottom / 2;
-    return x < geometry.clientRect.right / 2;
+    if (NextPageToTheLeft(geometry)) return x < geometry.clientRect.right / 2;
+    if (geometry.spreadShift != 0) return x >= geometry.clientRect.right / 2;
+    return y > geometry.clientRect.bottom / 2;
 }
 
 bool ArrowTurnsForward(const layout::PageGeometry& geometry, bool rightArrow) {

@@ -11,8 +11,9 @@
 namespace view {
 
 // Forward in the half of the page where reading goes on: the left half where the next page
-// is to the left (layout::NextPageToTheLeft), else the lower half; a click on the middle
-// line turns back.
+// is to the left (layout::NextPageToTheLeft), the right page of a spread whose pages follow
+// each other rightwards, else the lower half; a click on the middle line turns back (in a
+// spread of pages that go on rightwards, the middle column turns forward).
 bool TapTurnsForward(const layout::PageGeometry& geometry, std::int32_t x, std::int32_t y);
 
 // Left or Right: forward when the arrow points to where the next page is.

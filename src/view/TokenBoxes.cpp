@@ -2,8 +2,9 @@
 
 namespace view {
 
-TokenBoxes::TokenBoxes(const layout::PageLayout& layout, std::span<const char16_t> text)
-    : at_(layout.geometry()), text_(text), walk_(layout, text, layout.currentPage()) {}
+TokenBoxes::TokenBoxes(const layout::PageLayout& layout, std::span<const char16_t> text,
+                       std::int32_t page)
+    : at_(layout.geometry()), text_(text), walk_(layout, text, page) {}
 
 bool TokenBoxes::Next(TokenBox& token) {
     while (walk_.Next()) {

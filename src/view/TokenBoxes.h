@@ -27,8 +27,12 @@ struct TokenBox {
 
 class TokenBoxes {
 public:
-    // Over the current page of `layout`, which must outlive the object.
-    TokenBoxes(const layout::PageLayout& layout, std::span<const char16_t> text);
+    // Over page `page` of `layout` (which must outlive the object), in the place the
+    // geometry gives a page: a spread's right page is `spreadShift` further right.
+    TokenBoxes(const layout::PageLayout& layout, std::span<const char16_t> text, std::int32_t page);
+    // Over the current page.
+    TokenBoxes(const layout::PageLayout& layout, std::span<const char16_t> text)
+        : TokenBoxes(layout, text, layout.currentPage()) {}
 
     // The next text token; false at the end of the page.
     bool Next(TokenBox& token);

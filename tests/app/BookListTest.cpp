@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QComboBox>
 #include <QMessageBox>
 #include <QTest>
@@ -52,7 +54,7 @@ TEST_F(BookListTest, ListsBooksOfAllFoldersByExtension) {
                                                "f.htm", "g.html"}));
 }
 
-TEST_F(BookListTest, DeleteKeyAsksThenDeletesTheBookAndItsSideFile) {
+TEST_F(BookListTest, DeleteKeyAsksThenMovesTheBookAndItsSideFileToTheTrash) {
     std::string book = WriteBook("story.v2.txt", "text");
     std::string side = WriteBook("story.v2.qrm", "notes");
     std::string other = WriteBook("story.qrm", "other notes");
@@ -69,8 +71,26 @@ TEST_F(BookListTest, DeleteKeyAsksThenDeletesTheBookAndItsSideFile) {
     EXPECT_FALSE(FileExists(book));
     EXPECT_FALSE(FileExists(side));
     EXPECT_TRUE(FileExists(other));
-    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"Delete this Book?", "Delete this Book?"}));
+    const std::string trash = std::getenv("XDG_DATA_HOME") + std::string("/Trash/files/");
+    EXPECT_TRUE(FileExists(trash + "story.v2.txt"));
+    EXPECT_TRUE(FileExists(trash + "story.v2.qrm"));
+    const std::string asked =
+        "Delete this Book?\n\nThe book and its bookmarks and notes go to the Trash, from where they can be restored.";
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{asked, asked}));
     EXPECT_TRUE(Listed().empty());
+}
+
+TEST_F(BookListTest, AnEmptyListSaysHowBooksComeIntoIt) {
+    StartWindow();
+    Listed();
+    auto* hint = window_->bookList()->findChild<QLabel*>("addBooksHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisibleTo(window_->bookList()));
+    EXPECT_TRUE(hint->text().contains("Open..."));
+    WriteBook("arrived.txt", "x");
+    window_->bookList()->Refresh();
+    ASSERT_FALSE(Listed().empty());
+    EXPECT_FALSE(hint->isVisibleTo(window_->bookList()));
 }
 
 TEST_F(BookListTest, ChangingTheFolderKeepsItAsLastFolder) {

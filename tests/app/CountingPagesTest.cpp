@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QElapsedTimer>
 #include <QFormLayout>
 #include <QLabel>
@@ -89,6 +91,27 @@ TEST_F(CountingPagesTest, TheFirstPageShowsWhileThePagesAreCounted) {
     EXPECT_EQ(layout().currentPage(), layout::PageLayout::kPagesAhead + 2);
     EXPECT_EQ(window_->pageBox()->text(), QString::number(layout().Progress()));
     EXPECT_TRUE(window_->scrollBar()->isEnabled());
+}
+
+// Two pages side by side turn on past the pages laid out ahead from the page after the
+// right one, as they do over the pages laid out.
+TEST_F(CountingPagesTest, ASpreadTurnsPastThePagesLaidOutAheadByBothItsPages) {
+    Settings().TextBookPage = 1;
+    Settings().TwoPages = 1;
+    window_->ShowBookList(false, false);  // a hidden page takes its new size once shown
+    window_->resize(1400, 760);
+    Pump(300);
+    Open();
+    ASSERT_TRUE(layout().Counting());
+    ASSERT_EQ(layout().PagesShown(), 2);
+    for (int i = 0; i < layout::PageLayout::kPagesAhead / 2 + 2; ++i) {
+        SCOPED_TRACE(i);
+        const std::int32_t right = std::min(layout().currentPage() + 1, layout().pageCount() - 1);
+        const std::uint32_t after = layout().pages().PageEnd(right);
+        window_->OnCommand(kCmdNextPage);
+        EXPECT_EQ(PageStart(), after);
+    }
+    ASSERT_TRUE(WaitForTable());
 }
 
 // A relayout during the count (a smaller page) cancels it: the table in place is the

@@ -22,6 +22,7 @@
 #include "layout/ScrollBarRoom.h"
 #include "resources/CommandIds.h"
 #include "settings/ReaderSettings.h"
+#include "settings/SettingsChange.h"
 #include "support/AppFixture.h"
 #include "support/EpubWriter.h"
 #include "ui/CNoteDlg.h"
@@ -34,11 +35,7 @@ using testing_support::AppFixture;
 
 settings::ReaderSettings& Settings() { return settings::ReaderSettings::Instance(); }
 
-std::string Paragraphs(const std::string& word, int count) {
-    std::string body;
-    for (int i = 0; i < count; ++i) body += "<p>" + word + " " + std::to_string(i) + " of the chapter.</p>";
-    return body;
-}
+using epub_testing::Paragraphs;
 
 class EpubReadingTest : public AppFixture {
 protected:
@@ -235,6 +232,35 @@ TEST_F(EpubReadingTest, ABookInVerticalWritingOpensSoOnlyTheFirstTime) {
     StartWindow();
     ASSERT_TRUE(window_->bookLoaded());
     EXPECT_EQ(Settings().Display, 0u);
+}
+
+// A book's orientation is its own: after a vertical book, a horizontal one opens in
+// portrait, the registry's Display stays the default for new books, and the vertical book
+// comes back vertical. Only the settings sheet changes that default.
+TEST_F(EpubReadingTest, OneBooksOrientationStaysWithThatBook) {
+    epub_testing::EpubFixture vertical;
+    vertical.chapters = {{"v.xhtml", "<html><body style=\"writing-mode: vertical-rl\"><p>\xE7\xB8\xA6</p></body></html>", ""}};
+    const std::string verticalBook = dir_.File("Documents/vertical.epub");
+    ASSERT_TRUE(epub_testing::WriteEpub(verticalBook, vertical));
+    const std::string plain = WriteBook("plain.txt", "An English text, read across.\n");
+    Settings().Display = Settings().NewBookDisplay = 0;
+    Settings().LastFile = verticalBook;
+    StartWindow();
+    ASSERT_EQ(window_->pageLayout().geometry().orientation, layout::Orientation::Vertical);
+    window_->OnBookListEvent(resources::kEventItemChosen, QString::fromStdString(plain));
+    EXPECT_EQ(window_->pageLayout().geometry().orientation, layout::Orientation::Portrait);
+    QTest::keyClick(window_.get(), Qt::Key_Plus, Qt::ControlModifier);  // saves every setting
+    EXPECT_NE(RegistryText().find("\"Display\"=dword:00000000"), std::string::npos) << RegistryText();
+    window_->OnBookListEvent(resources::kEventItemChosen, QString::fromStdString(verticalBook));
+    EXPECT_EQ(window_->pageLayout().geometry().orientation, layout::Orientation::Vertical);
+    window_->Shutdown();
+    EXPECT_EQ(RegistryText().find("\"Display\"=dword:00000001"), std::string::npos) << RegistryText();
+
+    // The sheet's choice is the default for new books from then on.
+    settings::ReaderSettings before = Settings();
+    Settings().Display = 2;
+    settings::KeepSheetChoicesForNewBooks(before, Settings());
+    EXPECT_EQ(Settings().NewBookDisplay, 2u);
 }
 
 // An Arabic or Hebrew book stays in portrait and turns its pages leftwards, as it is read:

@@ -47,13 +47,6 @@ protected:
     std::int32_t page() const { return layout().currentPage(); }
     QAction* Button(int command) const { return window_->ActionsFor(command).front(); }
 
-    void Wheel(int delta) {
-        app::PageView* view = window_->pageView();
-        QPointF at(view->width() / 2, view->height() / 2);
-        QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(view, &event);
-    }
 
     void Deactivate() {
         QApplication::setActiveWindow(nullptr);

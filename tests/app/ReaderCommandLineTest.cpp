@@ -40,6 +40,22 @@ TEST(ReaderCommandLineTest, ARelativeBookIsStoredAbsoluteAndDashDashEndsTheOptio
     EXPECT_EQ(SavedLastFile({"--", "-odd-name.txt"}, docs.File("shelf")), odd);
 }
 
+// In a profile with no settings yet and no book named, the reader opens its welcome book;
+// once it has settings, a start with none named goes where the last run left off.
+TEST(ReaderCommandLineTest, TheFirstStartOpensTheWelcomeBook) {
+    testing_support::TempDir docs;
+    const std::string first = SavedLastFile({}, docs.File(""));
+    EXPECT_TRUE(first.ends_with("/quirel-guide.qrk")) << first;
+    {
+        platform::FileRegistry registry(platform::FileRegistry::DefaultPath());
+        settings::ReaderSettings saved;
+        saved.Load(registry);
+        saved.LastFile.clear();
+        saved.SaveLastFile(registry);
+    }
+    EXPECT_EQ(SavedLastFile({}, docs.File("")), "");
+}
+
 TEST(ReaderCommandLineTest, AnUnknownOptionIsAUsageErrorNotABook) {
     QProcess process;
     process.start(kReader, {"--anything-unknown"});

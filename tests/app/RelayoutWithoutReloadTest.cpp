@@ -12,6 +12,7 @@
 #include "resources/CommandIds.h"
 #include "settings/ReaderSettings.h"
 #include "support/AppFixture.h"
+#include "ui/AdvancedPage.h"
 #include "ui/SettingsSheet.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST_F(RelayoutWithoutReloadTest, OrientationAndSmartLineFeedNeedNoFile) {
         auto* sheet = qobject_cast<ui::SettingsSheet*>(&dialog);
         if (!sheet) return AnswerDialog(dialog);
         sheet->findChild<QRadioButton*>("vertical")->setChecked(true);
-        sheet->Tabs()->setCurrentIndex(1);  // the Advanced page, filled when first shown
+        sheet->Tabs()->setCurrentWidget(sheet->Advanced());  // filled when first shown
         sheet->findChild<QCheckBox*>("smartLineFeed")->setChecked(false);
         return int(QDialog::Accepted);
     });

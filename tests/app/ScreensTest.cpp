@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -41,6 +42,16 @@ protected:
 };
 
 class ScreensTest : public AppFixture {};
+
+// The texts of File > Open Recent's items, as the menu shows them on opening.
+QString RecentMenuNames(QWidget& window) {
+    QString names;
+    for (QMenu* menu : window.findChildren<QMenu*>("openRecentMenu")) {
+        emit menu->aboutToShow();
+        for (const QAction* item : menu->actions()) names += item->text() + '\n';
+    }
+    return names;
+}
 
 TEST_F(ScreensTest, FirstPaintWithoutLastFileShowsSelectBook) {
     StartWindow();
@@ -168,12 +179,13 @@ TEST_F(ScreensTest, ABookThatFailsToLoadEndsOnSelectBook) {
     EXPECT_FALSE(window_->bookLoaded());
 }
 
-TEST_F(ScreensTest, DeleteThisBookAsksThenRemovesTheBookAndItsSideFile) {
+TEST_F(ScreensTest, DeleteThisBookAsksThenMovesTheBookAndItsSideFileToTheTrash) {
     std::string book = WriteBook("gone.txt", "text");
     std::string side = WriteBook("gone.qrm", "side");
     Settings().LastFile = book;
     StartWindow();
     ASSERT_TRUE(window_->bookLoaded());
+    ASSERT_TRUE(RecentMenuNames(*window_).contains("gone.txt"));
     Answer({QMessageBox::No});
     window_->OnCommand(kCmdDeleteThisBook);
     EXPECT_TRUE(window_->bookLoaded());
@@ -184,7 +196,22 @@ TEST_F(ScreensTest, DeleteThisBookAsksThenRemovesTheBookAndItsSideFile) {
     EXPECT_TRUE(window_->bookListShown());
     EXPECT_FALSE(testing_support::FileExists(book));
     EXPECT_FALSE(testing_support::FileExists(side));
-    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"Delete this Book?", "Delete this Book?"}));
+    const std::string trash = std::getenv("XDG_DATA_HOME") + std::string("/Trash/files/");
+    EXPECT_EQ(testing_support::ReadFile(trash + "gone.txt"), "text");
+    EXPECT_TRUE(testing_support::FileExists(trash + "gone.qrm"));
+    EXPECT_FALSE(RecentMenuNames(*window_).contains("gone.txt"));
+    const std::string asked =
+        "Delete this Book?\n\nThe book and its bookmarks and notes go to the Trash, from where they can be restored.";
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{asked, asked}));
+}
+
+TEST_F(ScreensTest, ABookMovedAwayByAnotherProgramLeavesOpenRecent) {
+    const std::string book = WriteBook("moved.txt", "text");
+    Settings().LastFile = book;
+    StartWindow();
+    ASSERT_TRUE(RecentMenuNames(*window_).contains("moved.txt"));
+    std::rename(book.c_str(), (book + ".elsewhere").c_str());
+    EXPECT_FALSE(RecentMenuNames(*window_).contains("moved.txt"));
 }
 
 TEST_F(ScreensTest, OkCloseOnSelectBookEndsTheReader) {

@@ -305,9 +305,13 @@ TEST_F(ZipChooserTest, DeleteThisBookAsksThenDeletesTheArchive) {
     OpenFromList(archive);
     EXPECT_TRUE(stayedAfterNo);
     EXPECT_FALSE(FileExists(archive));
+    EXPECT_TRUE(FileExists(std::getenv("XDG_DATA_HOME") + std::string("/Trash/files/") +
+                           archive.substr(archive.rfind('/') + 1)));
     EXPECT_TRUE(window_->bookListShown());
     EXPECT_EQ(Settings().LastFile, "");
-    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"Delete this Book?", "Delete this Book?"}));
+    const std::string asked =
+        "Delete this Book?\n\nThe book and its bookmarks and notes go to the Trash, from where they can be restored.";
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{asked, asked}));
 }
 
 TEST_F(ZipChooserTest, DeleteTempUnzipFilesAsksThenEmptiesTheFolder) {

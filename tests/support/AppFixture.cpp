@@ -6,8 +6,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
 
+#include "app/PageView.h"
 #include "platform/Services.h"
 #include "platform/qt/ModalRunner.h"
 #include "settings/ReaderSettings.h"
@@ -79,6 +81,14 @@ void AppFixture::StartWindow() {
     timer.start();
     while (window_->firstPaintPending() && timer.elapsed() < 5000) Pump(10);
     Pump();
+}
+
+void AppFixture::Wheel(int delta) {
+    app::PageView* view = window_->pageView();
+    QPointF at(view->width() / 2, view->height() / 2);
+    QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &event);
 }
 
 void AppFixture::Pump(int ms) {

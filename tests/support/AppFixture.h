@@ -60,6 +60,9 @@ protected:
     // part of the token that holds its unit `unit` (a cluster of a run).
     std::uint32_t Offset(std::u16string_view word, std::size_t from = 0);
     QPoint Centre(std::u16string_view word);
+    // A turn of the wheel over the middle of the page, in eighths of a degree (120 a notch,
+    // negative towards the reader).
+    void Wheel(int delta);
     QPoint Centre(std::u16string_view word, std::uint32_t unit);
     std::string RegistryText() const;
 

@@ -98,4 +98,10 @@ bool WriteEpub(const std::string& path, const EpubFixture& fixture) {
     return archive_testing::WriteZip(path, EpubMembers(fixture));
 }
 
+std::string Paragraphs(const std::string& word, int count) {
+    std::string body;
+    for (int i = 0; i < count; ++i) body += "<p>" + word + " " + std::to_string(i) + " of the chapter.</p>";
+    return body;
+}
+
 }  // namespace epub_testing

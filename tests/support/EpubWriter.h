@@ -36,4 +36,7 @@ std::string XhtmlDocument(const std::string& body, const std::string& title = "C
 std::vector<archive_testing::ZipMemberSpec> EpubMembers(const EpubFixture& fixture);
 bool WriteEpub(const std::string& path, const EpubFixture& fixture);
 
+// `count` paragraphs of a chapter's body: "<p>WORD i of the chapter.</p>".
+std::string Paragraphs(const std::string& word, int count);
+
 }  // namespace epub_testing

@@ -51,11 +51,12 @@ bool FileExists(const std::string& path) {
 void IsolateUserFolders() {
     static TempDir* home = new TempDir();  // lives until the process ends
     const std::string& root = home->Path();
-    for (const char* sub : {"/config", "/runtime", "/tmp", "/Documents"})
+    for (const char* sub : {"/config", "/data", "/runtime", "/tmp", "/Documents"})
         fs::create_directories(root + sub);
     chmod((root + "/runtime").c_str(), 0700);
     setenv("HOME", root.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (root + "/runtime").c_str(), 1);
     setenv("XDG_DOCUMENTS_DIR", (root + "/Documents").c_str(), 1);
     setenv("TMPDIR", (root + "/tmp").c_str(), 1);

@@ -29,7 +29,8 @@ private:
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
 
-// Points HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR and TMPDIR of this process at a fresh
+// Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME (and so the Trash), XDG_RUNTIME_DIR and
+// TMPDIR of this process at a fresh
 // folder, so that tests never touch the user's own files. Called once by the test mains.
 void IsolateUserFolders();
 

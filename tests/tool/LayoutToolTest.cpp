@@ -121,11 +121,14 @@ TEST_F(LayoutTool, RenderListsTheHyphenOfACutWord) {
     fixture.chapters = {{"ch1.xhtml", "<p>ab extraordinaire cd</p>", ""}};
     const std::string book = dir.File("fr.epub");
     ASSERT_TRUE(epub_testing::WriteEpub(book, fixture));
-    auto run = RunQuirelTool(Args({"render", "--page", "0", "--list"}, book));
+    // Margins of half an em (7 pixels) leave lines of nine letters.
+    std::vector<std::string> on = kFixed;
+    on.insert(on.end(), {"--margins", "5"});
+    auto run = RunQuirelTool(Args({"render", "--page", "0", "--list"}, book, on));
     EXPECT_EQ(run.exitCode, 0);
     // "extra‐"
     EXPECT_NE(run.out.find(" 0065 0078 0074 0072 0061 2010\n"), std::string::npos) << run.out;
-    std::vector<std::string> off = kFixed;
+    std::vector<std::string> off = on;
     off.insert(off.end(), {"--hyphenate", "0"});
     run = RunQuirelTool(Args({"render", "--page", "0", "--list"}, book, off));
     EXPECT_EQ(run.out.find(" 2010"), std::string::npos) << run.out;

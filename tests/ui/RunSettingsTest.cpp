@@ -15,7 +15,7 @@ namespace {
 
 using ui::SettingsSheet;
 
-enum Page { kGeneral = 0, kAdvanced = 1, kZipFile = 2, kAssociation = 3 };
+enum Page { kGeneral = 0, kPageSetup = 1, kAdvanced = 2, kZipFile = 3, kAssociation = 4 };
 
 class RunSettingsTest : public testing_support::SheetFixture {
 protected:

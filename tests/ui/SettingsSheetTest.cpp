@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include "ui/FontFamilyChoice.h"
 #include "ui/GeneralPage.h"
 #include "ui/NumberField.h"
+#include "ui/PageSetupPage.h"
 #include "ui/UpDownControl.h"
 #include "ui/ZipFilePage.h"
 
@@ -31,7 +34,7 @@ using settings::ReaderSettings;
 using ui::SettingsSheet;
 using Dword = std::uint32_t ReaderSettings::*;
 
-enum Page { kGeneral = 0, kAdvanced = 1, kZipFile = 2, kAssociation = 3 };
+enum Page { kGeneral = 0, kPageSetup = 1, kAdvanced = 2, kZipFile = 3, kAssociation = 4 };
 
 template <typename W>
 W* Find(SettingsSheet& sheet, const char* name) {
@@ -61,7 +64,7 @@ TEST_F(SettingsSheetTest, PagesShowTheSettingsAndClosingUntouchedChangesNothing)
         EXPECT_EQ(sheet.windowTitle(), "Quirel");
         QStringList tabs;
         for (int i = 0; i < sheet.Tabs()->count(); ++i) tabs << sheet.Tabs()->tabText(i);
-        EXPECT_EQ(tabs, (QStringList{"General", "Advanced", "Zip File", "File Association"}));
+        EXPECT_EQ(tabs, (QStringList{"General", "Page", "Advanced", "Zip File", "File Association"}));
         EXPECT_EQ(Find<QComboBox>(sheet, "encode")->currentText(), "Unicode (UTF-8)");
         EXPECT_EQ(Find<QComboBox>(sheet, "encode")->count(), 6);
         EXPECT_EQ(Find<QComboBox>(sheet, "fontSize")->currentText(), "11 pt");
@@ -134,6 +137,8 @@ TEST_F(SettingsSheetTest, CheckBoxesAreReadBackWhenTheSheetCloses) {
         {kAdvanced, "rubyText", &ReaderSettings::RubyText, nullptr},
         {kAdvanced, "lineBreakRules", &ReaderSettings::LineBreakRules, nullptr},
         {kAdvanced, "hyphenate", &ReaderSettings::Hyphenate, nullptr},
+        {kPageSetup, "twoPages", &ReaderSettings::TwoPages, nullptr},
+        {kPageSetup, "textBookPage", &ReaderSettings::TextBookPage, nullptr},
         {kZipFile, "autoDelete", &ReaderSettings::AutoDel, nullptr},
         {kZipFile, "deleteQrm", &ReaderSettings::DelQRM, nullptr},
         {kAssociation, "palmFiles", nullptr, &settings::FileAssociations::palmOwned},
@@ -156,6 +161,28 @@ TEST_F(SettingsSheetTest, CheckBoxesAreReadBackWhenTheSheetCloses) {
         });
         EXPECT_EQ(value(), !before);
     }
+}
+
+// The margins in tenths of an em and the longest line in letters, with the ideographs a
+// line of that length holds; 0 sets lines across the whole page.
+TEST_F(SettingsSheetTest, ThePagePageShowsAndReadsBackTheMarginsAndTheLongestLine) {
+    Settings().PageMargin = 25;
+    Settings().LineLength = 66;
+    RunSheet([](SettingsSheet& sheet) {
+        ShowPage(sheet, kPageSetup);
+        ui::PageSetupPage* page = sheet.PageSetup();
+        EXPECT_EQ(page->MarginBox()->text(), "2.5 em");
+        EXPECT_EQ(page->LineLengthBox()->text(), "66 characters");
+        EXPECT_EQ(page->IdeographLine()->text(), "40 ideographs in Chinese, Japanese and Korean books");
+        page->LineLengthBox()->setValue(0);
+        EXPECT_EQ(page->LineLengthBox()->text(), "Whole page");
+        EXPECT_TRUE(page->IdeographLine()->isHidden());
+        page->LineLengthBox()->setValue(80);
+        EXPECT_EQ(page->IdeographLine()->text(), "48 ideographs in Chinese, Japanese and Korean books");
+        page->MarginBox()->setValue(1.0);
+    });
+    EXPECT_EQ(Settings().PageMargin, 10u);
+    EXPECT_EQ(Settings().LineLength, 80u);
 }
 
 TEST_F(SettingsSheetTest, AutoDeleteEnablesDeleteQrm) {

@@ -92,6 +92,30 @@ TEST(PageTurns, TheNextPageLiesToTheLeftWhenRotatedOrForARightToLeftBook) {
     }
 }
 
+// In a spread a click turns forward on the page that comes next (the middle column
+// belongs to the right page) and back on the other, wherever it is up or down the page.
+TEST(PageTurns, AClickOnASpreadTurnsByItsHalves) {
+    using layout::PageProgression;
+    for (const PageProgression progression : {PageProgression::LeftToRight, PageProgression::RightToLeft}) {
+        const bool leftward = progression == PageProgression::RightToLeft;
+        SCOPED_TRACE(leftward ? "leftward" : "rightward");
+        LayoutFixture page;
+        page.settings.PageMargin = 0;
+        page.settings.LineLength = 10;
+        page.layout.SetPageProgression(progression);
+        page.layout.SetPageShape({true, false});
+        page.LayOut(u"a\rb\rc\rd\re\rf\rg\rh\ri\rj", {0, 0, 200, 62});
+        const layout::PageGeometry& g = page.layout.geometry();
+        ASSERT_EQ(g.spreadShift, 100);
+        for (const std::int32_t y : {0, 31, 61}) {
+            EXPECT_EQ(view::TapTurnsForward(g, 99, y), leftward);
+            EXPECT_EQ(view::TapTurnsForward(g, 100, y), !leftward);
+            EXPECT_EQ(view::TapTurnsForward(g, 5, y), leftward);
+            EXPECT_EQ(view::TapTurnsForward(g, 195, y), !leftward);
+        }
+    }
+}
+
 TEST(AutoScrollPeriod, TenthsOfASecondHeldToATimerInterval) {
     EXPECT_EQ(view::AutoScrollPeriodMs(60), 6000);
     EXPECT_EQ(view::AutoScrollPeriodMs(0), 100);

@@ -29,6 +29,10 @@ constexpr SettingOption kSettingOptions[] = {
     {"--no-line-feed", 0, 1, &settings::ReaderSettings::Justify},
     {"--line-breaking", 0, 1, &settings::ReaderSettings::LineBreakRules},
     {"--hyphenate", 0, 1, &settings::ReaderSettings::Hyphenate},
+    {"--margins", 0, 100, &settings::ReaderSettings::PageMargin},
+    {"--line-length", 0, 1000, &settings::ReaderSettings::LineLength},
+    {"--two-pages", 0, 1, &settings::ReaderSettings::TwoPages},
+    {"--text-book-page", 0, 1, &settings::ReaderSettings::TextBookPage},
 };
 
 constexpr std::int64_t kLargestPage = 20000;

@@ -35,7 +35,8 @@ struct LayoutArguments {
 inline constexpr std::string_view kLayoutUsage =
     "[--width W] [--height H] [--display 0|1|2] [--font NAME] [--font-size N] "
     "[--char-space N] [--line-space N] [--smart-cr 0|1] [--no-line-feed 0|1] "
-    "[--line-breaking 0|1] [--hyphenate 0|1] "
+    "[--line-breaking 0|1] [--hyphenate 0|1] [--margins TENTHS-OF-EM] [--line-length N] "
+    "[--two-pages 0|1] [--text-book-page 0|1] "
     "[--metrics N:W:H] [--relayout-from W:H] [--encode N] [--chapter N] BOOK";
 
 // Takes the layout options out of `args` and gives the rest to ParseBookArguments. Prints

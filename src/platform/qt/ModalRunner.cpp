@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QMenu>
 
+#include "platform/qt/FitToScreen.h"
+
 namespace platform::qt {
 namespace {
 
@@ -19,6 +21,7 @@ PopupHook& Popup() {
 }  // namespace
 
 int RunModal(QDialog& dialog) {
+    FitToScreen(dialog);
     if (ModalHook& hook = Hook()) return hook(dialog);
     return dialog.exec();
 }

@@ -135,8 +135,20 @@
         <translation>本の情報</translation>
     </message>
     <message>
+        <source>Pages %1–%2 of %3</source>
+        <translation>%1–%2 / %3 ページ</translation>
+    </message>
+    <message>
         <source>Chapters read with repairs</source>
         <translation>修復して読んだ章</translation>
+    </message>
+    <message>
+        <source>The book and its bookmarks and notes go to the Trash, from where they can be restored.</source>
+        <translation>本としおり・メモはごみ箱に移され、そこから元に戻せます。</translation>
+    </message>
+    <message>
+        <source>The book could not be moved to the Trash. Nothing was deleted.</source>
+        <translation>本をごみ箱に移せませんでした。何も削除されていません。</translation>
     </message>
 </context>
 <context>
@@ -587,6 +599,42 @@
         <source>Hyphenation</source>
         <translation>ハイフネーション</translation>
     </message>
+    <message>
+        <source>Page</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Margins:</source>
+        <translation>余白：</translation>
+    </message>
+    <message>
+        <source> em</source>
+        <translation> 字</translation>
+    </message>
+    <message>
+        <source>Longest line:</source>
+        <translation>1 行の最大長：</translation>
+    </message>
+    <message>
+        <source> characters</source>
+        <translation> 文字</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>ページ幅いっぱい</translation>
+    </message>
+    <message>
+        <source>%1 ideographs in Chinese, Japanese and Korean books</source>
+        <translation>中国語・日本語・韓国語の本では %1 字</translation>
+    </message>
+    <message>
+        <source>Two pages side by side in a wide window</source>
+        <translation>横長のウィンドウでは 2 ページを並べて表示</translation>
+    </message>
+    <message>
+        <source>The same page for text and packaged books</source>
+        <translation>テキストとパッケージの本にも同じページを使う</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -804,6 +852,10 @@
     <message>
         <source>Delete...</source>
         <translation>削除...</translation>
+    </message>
+    <message>
+        <source>No books here yet. Open one with File, Open..., drop a book on this window, or choose the folder that holds your books above.</source>
+        <translation>まだ本がありません。「ファイル」の「開く...」で開くか、このウィンドウに本をドロップするか、上で本のあるフォルダーを選んでください。</translation>
     </message>
 </context>
 </TS>

@@ -135,8 +135,20 @@
         <translation>图书信息</translation>
     </message>
     <message>
+        <source>Pages %1–%2 of %3</source>
+        <translation>第 %1–%2 页，共 %3 页</translation>
+    </message>
+    <message>
         <source>Chapters read with repairs</source>
         <translation>经修复读取的章节</translation>
+    </message>
+    <message>
+        <source>The book and its bookmarks and notes go to the Trash, from where they can be restored.</source>
+        <translation>本书及其书签和笔记将移到回收站，可从那里恢复。</translation>
+    </message>
+    <message>
+        <source>The book could not be moved to the Trash. Nothing was deleted.</source>
+        <translation>无法将本书移到回收站。没有删除任何内容。</translation>
     </message>
 </context>
 <context>
@@ -587,6 +599,42 @@
         <source>Hyphenation</source>
         <translation>断字</translation>
     </message>
+    <message>
+        <source>Page</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>Margins:</source>
+        <translation>页边距：</translation>
+    </message>
+    <message>
+        <source> em</source>
+        <translation> 字宽</translation>
+    </message>
+    <message>
+        <source>Longest line:</source>
+        <translation>最长行：</translation>
+    </message>
+    <message>
+        <source> characters</source>
+        <translation> 个字符</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>整页宽度</translation>
+    </message>
+    <message>
+        <source>%1 ideographs in Chinese, Japanese and Korean books</source>
+        <translation>中文、日文和韩文书为 %1 个汉字</translation>
+    </message>
+    <message>
+        <source>Two pages side by side in a wide window</source>
+        <translation>宽窗口中并排显示两页</translation>
+    </message>
+    <message>
+        <source>The same page for text and packaged books</source>
+        <translation>文本书和打包书也使用此页面</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -804,6 +852,10 @@
     <message>
         <source>Delete...</source>
         <translation>删除...</translation>
+    </message>
+    <message>
+        <source>No books here yet. Open one with File, Open..., drop a book on this window, or choose the folder that holds your books above.</source>
+        <translation>这里还没有书。用“文件”的“打开...”打开一本书，把书拖放到这个窗口上，或者在上面选择存放书的文件夹。</translation>
     </message>
 </context>
 </TS>

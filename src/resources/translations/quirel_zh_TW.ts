@@ -135,8 +135,20 @@
         <translation>書籍資訊</translation>
     </message>
     <message>
+        <source>Pages %1–%2 of %3</source>
+        <translation>第 %1–%2 頁，共 %3 頁</translation>
+    </message>
+    <message>
         <source>Chapters read with repairs</source>
         <translation>經修復讀取的章節</translation>
+    </message>
+    <message>
+        <source>The book and its bookmarks and notes go to the Trash, from where they can be restored.</source>
+        <translation>本書及其書籤和筆記將移到垃圾桶，可從那裡還原。</translation>
+    </message>
+    <message>
+        <source>The book could not be moved to the Trash. Nothing was deleted.</source>
+        <translation>無法將本書移到垃圾桶。沒有刪除任何內容。</translation>
     </message>
 </context>
 <context>
@@ -587,6 +599,42 @@
         <source>Hyphenation</source>
         <translation>斷字</translation>
     </message>
+    <message>
+        <source>Page</source>
+        <translation>頁面</translation>
+    </message>
+    <message>
+        <source>Margins:</source>
+        <translation>頁邊距：</translation>
+    </message>
+    <message>
+        <source> em</source>
+        <translation> 字寬</translation>
+    </message>
+    <message>
+        <source>Longest line:</source>
+        <translation>最長行：</translation>
+    </message>
+    <message>
+        <source> characters</source>
+        <translation> 個字元</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>整頁寬度</translation>
+    </message>
+    <message>
+        <source>%1 ideographs in Chinese, Japanese and Korean books</source>
+        <translation>中文、日文和韓文書為 %1 個漢字</translation>
+    </message>
+    <message>
+        <source>Two pages side by side in a wide window</source>
+        <translation>寬視窗中並排顯示兩頁</translation>
+    </message>
+    <message>
+        <source>The same page for text and packaged books</source>
+        <translation>文字書和封裝書也使用此頁面</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -804,6 +852,10 @@
     <message>
         <source>Delete...</source>
         <translation>刪除...</translation>
+    </message>
+    <message>
+        <source>No books here yet. Open one with File, Open..., drop a book on this window, or choose the folder that holds your books above.</source>
+        <translation>這裡還沒有書。用「檔案」的「開啟...」打開一本書，把書拖放到這個視窗上，或者在上面選擇存放書的資料夾。</translation>
     </message>
 </context>
 </TS>
