@@ -15,6 +15,7 @@
 
 #include "FuzzRequire.h"
 #include "book/CBookDoc.h"
+#include "layout/InlineCodes.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
 #include "settings/ReaderSettings.h"
@@ -83,6 +84,25 @@ inline bool LoadChecked(const char* extension, std::uint32_t& encode, const std:
     // A book that loads says nothing, but that it is damaged and how much of it was read.
     REQUIRE(messages.shown == 0 || messages.lastIcon == platform::MessageIcon::Warning);
     return true;
+}
+
+// Codes are whole: each start code and span end has its units, and the numbers they name
+// are below `given` when it is known. No other unit below U+0020 but CR and TAB is there.
+inline void CheckCodes(const std::u16string& text, std::optional<char16_t> given = std::nullopt) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == layout::kSpanEnd) {
+            REQUIRE(i + layout::kSpanEndLength <= text.size());
+            i += layout::kSpanEndLength - 1;
+        } else if (text[i] == layout::kCodeStart) {
+            REQUIRE(i + 4 <= text.size());
+            const char16_t kind = text[i + 1];
+            if (given && kind != layout::kCodeMark && kind != layout::kCodeFontColor) REQUIRE(text[i + 2] < *given);
+            i += layout::CodeLength(kind, text[i + 2]) - 1;
+            REQUIRE(i < text.size());
+        } else {
+            REQUIRE(text[i] >= 0x20 || text[i] == layout::kCarriageReturn || text[i] == layout::kTab);
+        }
+    }
 }
 
 }  // namespace fuzz_book

@@ -12,7 +12,6 @@
 #include "formats/ContentToText.h"
 #include "formats/EpubContents.h"
 #include "formats/EpubPackage.h"
-#include "layout/InlineCodes.h"
 
 namespace {
 
@@ -27,6 +26,8 @@ public:
                                  *number};
     }
     std::optional<char16_t> PictureOf(std::string_view) override { return Next(); }
+    std::optional<char16_t> InlinePictureOf(std::string) override { return Next(); }
+    bool IsNoteTarget(std::string_view id) override { return id.size() % 2 == 1; }
     char16_t given = 0;
 
 private:
@@ -36,32 +37,17 @@ private:
     }
 };
 
-// Codes are whole: each start code and span end has its units, and their numbers were given.
-void CheckCodes(const std::u16string& text, char16_t given) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == layout::kSpanEnd) {
-            REQUIRE(i + layout::kSpanEndLength <= text.size());
-            i += layout::kSpanEndLength - 1;
-        } else if (text[i] == layout::kCodeStart) {
-            REQUIRE(i + 4 <= text.size());
-            const char16_t kind = text[i + 1];
-            if (kind != layout::kCodeMark && kind != layout::kCodeFontColor) REQUIRE(text[i + 2] < given);
-            i += layout::CodeLength(kind, text[i + 2]) - 1;
-            REQUIRE(i < text.size());
-        } else {
-            REQUIRE(text[i] >= 0x20 || text[i] == layout::kCarriageReturn || text[i] == layout::kTab);
-        }
-    }
-}
-
 void ConvertContent(std::string_view bytes) {
     CountingNames names;
     const formats::ContentText content = formats::ContentToText(bytes, names, {bytes.size() % 2 == 0});
-    CheckCodes(content.text, names.given);
+    fuzz_book::CheckCodes(content.text, names.given);
     for (const formats::ContentHeading& heading : content.headings) {
         REQUIRE(heading.offset <= content.text.size());
         REQUIRE(heading.level >= 1 && heading.level <= 6);
     }
+    // A note's text is whole blocks of the document: its codes are whole too.
+    for (const formats::ContentNote& note : content.notes) CheckCodes(note.text, names.given);
+    for (const formats::ContentNoteReference& reference : content.noteReferences) REQUIRE(reference.tag < names.given);
 }
 
 void ReadPackageParts(std::string_view bytes) {

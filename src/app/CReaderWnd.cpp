@@ -87,6 +87,8 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdFirstPage, &CReaderWnd::OnFirstPage},
         {kCmdLastPage, &CReaderWnd::OnLastPage},
         {kCmdFullScreen, &CReaderWnd::OnFullScreen},
+        {kCmdLargerText, &CReaderWnd::OnLargerText},
+        {kCmdSmallerText, &CReaderWnd::OnSmallerText},
         {kCmdClickForPageFlip, &CReaderWnd::OnClickForPageFlip},
         {kCmdAbout, &CReaderWnd::OnAbout},
         {kCmdExit, &CReaderWnd::OnExit},
@@ -144,7 +146,7 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     UpdateLinkCommands();
     UpdateBookInfoCommand();
     UpdateContentsCommand();
-    bookListFileMenu_->menuAction()->setVisible(false);
+    for (QMenu* menu : bookListMenus_) menu->menuAction()->setVisible(false);
     // The desktop's find keys, on the menu items so that the menu shows them.
     ActionsFor(kCmdFind).front()->setShortcut(QKeySequence::Find);
     ActionsFor(kCmdFindNext).front()->setShortcut(QKeySequence::FindNext);
@@ -174,6 +176,7 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     scrollBar_->hide();
     connect(scrollBar_, &QScrollBar::valueChanged, this, &CReaderWnd::OnScroll);
     connect(&autoScrollTimer_, &QTimer::timeout, this, &CReaderWnd::NextPage);
+    WatchPlacement();
     connect(bookList_, &BookList::itemChosen, this,
             [this](const QString& path) { OnBookListEvent(kEventItemChosen, path); });
     connect(bookList_, &BookList::itemDeleted, this,
@@ -204,7 +207,7 @@ QAction* CReaderWnd::MakeAction(const QString& text, int command) {
 }
 
 void CReaderWnd::BuildMenus() {
-    auto fill = [this](QMenu* top, std::span<const MenuItem> items) {
+    const auto fill = [this](QMenu* top, std::span<const MenuItem> items) {
         QMenu* popup = nullptr;
         for (const MenuItem& item : items) {
             QMenu* into = item.level == 2 && popup ? popup : top;
@@ -215,17 +218,26 @@ void CReaderWnd::BuildMenus() {
             } else {
                 QAction* action = MakeAction(ui::UiText(item.text), item.command);
                 if (item.greyed) action->setEnabled(false);
+                if (item.command == kCmdClickForPageFlip || item.command == kCmdAutoScroll) {
+                    action->setCheckable(true);
+                    action->setChecked(item.command == kCmdClickForPageFlip && Settings().UseClick != 0);
+                }
                 into->addAction(action);
             }
         }
     };
-    QString file = ui::UiText(kFileMenuTitle);
-    readingFileMenu_ = menuBar()->addMenu(file);
+    const auto bar = [&](std::span<const MenuBarMenu> menus, std::vector<QMenu*>& built) {
+        for (const MenuBarMenu& menu : menus) {
+            built.push_back(menuBar()->addMenu(ui::UiText(menu.title)));
+            fill(built.back(), menu.items);
+        }
+    };
+    bar(ReadingMenuBar(), readingMenus_);
+    bar(BookListMenuBar(), bookListMenus_);
+    readingFileMenu_ = readingMenus_.front();
     readingFileMenu_->setObjectName("readingFileMenu");
-    fill(readingFileMenu_, ReadingFileMenu());
-    bookListFileMenu_ = menuBar()->addMenu(file);
+    bookListFileMenu_ = bookListMenus_.front();
     bookListFileMenu_->setObjectName("bookListFileMenu");
-    fill(bookListFileMenu_, BookListFileMenu());
 }
 
 void CReaderWnd::BuildToolBar() {
@@ -280,8 +292,8 @@ void CReaderWnd::ShowBookList(bool show, bool adjustFullScreen) {
     bookListShown_ = show;
     if (show) Settings().LastFile.clear();
     if (adjustFullScreen && fullScreenMode_) ApplyFullScreen(!show);
-    readingFileMenu_->menuAction()->setVisible(!show);
-    bookListFileMenu_->menuAction()->setVisible(show);
+    for (QMenu* menu : readingMenus_) menu->menuAction()->setVisible(!show);
+    for (QMenu* menu : bookListMenus_) menu->menuAction()->setVisible(show);
     toolBar_->setVisible(!show);
     if (show) {
         bookListTiming_->Arm("select-book", platform::MonotonicNanoseconds());
@@ -297,6 +309,7 @@ void CReaderWnd::ShowBookList(bool show, bool adjustFullScreen) {
 
 void CReaderWnd::ApplyFullScreen(bool on) {
     if (on == appliedFullScreen_) return;
+    ShowChrome(!on);
     if (on) {
         maximizedBeforeFullScreen_ = isMaximized();
         normalGeometry_ = maximizedBeforeFullScreen_ ? normalGeometry() : geometry();
@@ -627,6 +640,7 @@ void CReaderWnd::keyPressEvent(QKeyEvent* event) {
 
 void CReaderWnd::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) OnActivate(isActiveWindow());
+    if (event->type() == QEvent::WindowStateChange) PlacementChanged();
     QMainWindow::changeEvent(event);
 }
 
@@ -804,7 +818,7 @@ void CReaderWnd::OnPenUp(int x, int y) {
         case view::PenUp::NextPage: NextPage(); break;
         case view::PenUp::PrevPage: PrevPage(); break;
         case view::PenUp::OpenNote: OpenNoteAtPage(); break;
-        case view::PenUp::FollowLink: FollowLink(); break;
+        case view::PenUp::FollowLink: FollowLink(x, y); break;
         case view::PenUp::ClearSelectedText: selectedText_.clear(); break;
         case view::PenUp::FloatMenu: OpenFloatMenu(x, y); break;
     }

@@ -113,6 +113,8 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Book files dropped on the window (CReaderWndDrop.cpp).
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -223,7 +225,12 @@ private:
     void OpenFloatMenu(int x, int y);
     bool FloatCommandEnabled(int id) const;
     void PostCommand(int id);
-    void FollowLink();
+    // The link tapped at (x, y) of the page view.
+    void FollowLink(int x, int y);
+    // A link of the page or of a note shown: a web link asks for the browser, a note pops
+    // up by (x, y), any other is followed.
+    void FollowLinkTo(bool toChapter, std::uint32_t target, QPoint at);
+    bool ShowNote(bool toChapter, std::uint32_t target, QPoint at);
     // Link navigation (CReaderWndLinks.cpp).
     void OnLastLink();
     void OnReturn();
@@ -256,6 +263,10 @@ private:
     // The window's size, place and maximised state between runs (CReaderWndPlacement.cpp).
     void RestorePlacement();
     void SavePlacement(platform::Registry& registry) const;
+    // The placement is written a moment after the window last moved or changed size, so
+    // that a crash keeps it too, and a drag is not a write per pixel.
+    void WatchPlacement();
+    void PlacementChanged();
     // A dropped book replaces the one in hand, as one chosen on the Select Book screen does.
     void OpenDroppedBook(const QString& path);
     // The status line (CReaderWndStatus.cpp). Pagination still counting in the background
@@ -265,7 +276,9 @@ private:
     std::u16string ChapterTitleNow();
     // The desktop's keys (CReaderWndKeys.cpp).
     void BuildDesktopKeys();
-    void AddWindowKey(const QList<QKeySequence>& keys, const std::function<void()>& run);
+    void OnLargerText();
+    void OnSmallerText();
+    void ShowChrome(bool shown);
     // Escape leaving full screen; true when `event` is done with.
     bool HandleDesktopKey(QKeyEvent* event);
     void StepFontSize(bool larger);
@@ -302,6 +315,8 @@ private:
     BookList* bookList_ = nullptr;
     QMenu* readingFileMenu_ = nullptr;
     QMenu* bookListFileMenu_ = nullptr;
+    std::vector<QMenu*> readingMenus_;   // the reading screen's menu bar, File first
+    std::vector<QMenu*> bookListMenus_;  // the Select Book screen's
     QToolBar* toolBar_ = nullptr;
     QLabel* pageBox_ = nullptr;
     OpenCommands* openCommands_ = nullptr;
@@ -326,6 +341,7 @@ private:
     bool encodeChosen_ = false;
     bool autoScrollOn_ = false;
     QTimer autoScrollTimer_;
+    QTimer placementTimer_;
     bool scrollBarVisible_ = false;
     bool penPressed_ = false;  // a press on the page came before the lift to come
     int penDownX_ = 0;         // of that press: which page of a spread it was on

@@ -25,6 +25,8 @@ std::vector<platform::Rect> ScreenAreas() {
     return areas;
 }
 
+constexpr int kPlacementSaveDelayMs = 500;
+
 }  // namespace
 
 void CReaderWnd::RestorePlacement() {
@@ -50,6 +52,29 @@ void CReaderWnd::SavePlacement(platform::Registry& registry) const {
         placement.normal = ToRect(placement.maximized ? normalGeometry() : geometry());
     }
     placement.Save(registry);
+}
+
+void CReaderWnd::WatchPlacement() {
+    placementTimer_.setSingleShot(true);
+    placementTimer_.setInterval(kPlacementSaveDelayMs);
+    connect(&placementTimer_, &QTimer::timeout, this, [this] {
+        if (platform::Registry* registry = platform::CurrentServices().registry) SavePlacement(*registry);
+    });
+}
+
+// Before the window is shown its geometry is only being set up.
+void CReaderWnd::PlacementChanged() {
+    if (isVisible()) placementTimer_.start();
+}
+
+void CReaderWnd::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    PlacementChanged();
+}
+
+void CReaderWnd::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    PlacementChanged();
 }
 
 }  // namespace app

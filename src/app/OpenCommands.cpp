@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
-#include "book/FormatLoaders.h"
+#include "platform/BookKinds.h"
 #include "platform/Services.h"
 #include "platform/qt/ModalRunner.h"
 #include "resources/CommandIds.h"
@@ -35,8 +35,9 @@ void OpenCommands::AddTo(QMenu* fileMenu, QAction* open, QAction* clear) {
 
 QString OpenCommands::BookFilter() {
     QStringList patterns;
-    for (const book::FormatLoader& loader : book::AllFormatLoaders())
-        patterns << "*." + QString::fromLatin1(loader.extension.data(), static_cast<qsizetype>(loader.extension.size()));
+    for (const platform::BookKind& kind : platform::AllBookKinds())
+        if (kind.format != platform::BookFormat::ZipArchive)
+            patterns << "*." + QString::fromLatin1(kind.extension.data(), static_cast<qsizetype>(kind.extension.size()));
     patterns << "*.zip";
     return ui::UiText(resources::kTextBookFilter) + " (" + patterns.join(' ') + ")";
 }

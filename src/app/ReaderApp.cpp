@@ -12,7 +12,7 @@
 
 #include "app/CReaderWnd.h"
 #include "app/WelcomeBook.h"
-#include "book/FormatLoaders.h"
+#include "platform/BookKinds.h"
 #include "platform/FileRegistry.h"
 #include "platform/PhaseTimer.h"
 #include "platform/Services.h"
@@ -46,10 +46,11 @@ std::string WorkingFolder() {
 // "text (.txt), Palm DOC (.prc, .pdb), ...".
 std::string BooksRead() {
     std::vector<std::pair<std::string_view, std::string>> kinds;
-    for (const book::FormatLoader& loader : book::AllFormatLoaders()) {
-        auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return k.first == loader.format; });
-        if (kind == kinds.end()) kind = kinds.insert(kinds.end(), {loader.format, {}});
-        kind->second += (kind->second.empty() ? "." : ", .") + std::string(loader.extension);
+    for (const platform::BookKind& book : platform::AllBookKinds()) {
+        if (book.format == platform::BookFormat::ZipArchive) continue;
+        auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return k.first == book.name; });
+        if (kind == kinds.end()) kind = kinds.insert(kinds.end(), {book.name, {}});
+        kind->second += (kind->second.empty() ? "." : ", .") + std::string(book.extension);
     }
     std::string line;
     for (const auto& [format, extensions] : kinds)

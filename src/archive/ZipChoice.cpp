@@ -26,9 +26,12 @@ std::optional<std::string> ChooseZipMember(ZipArchive& archive, const ZipNameTab
         !MayUnpack(info.uncompressedSize, unzipPath)) {
         return std::nullopt;
     }
-    const std::string folders = ArchiveFolderName(archive.path()) + "/" + member->folders;
+    const std::string archiveFolder = ArchiveFolderName(archive.path());
+    const std::string folders = archiveFolder + "/" + member->folders;
     if (!CreateMemberFolders(unzipPath, folders)) return std::nullopt;
     if (!UnpackMember(archive, member->place, fileName, unzipPath + folders)) return std::nullopt;
+    // Without its stamp the copy still opens; its folder is then only never cleaned up.
+    StampArchiveFolder(unzipPath, archiveFolder);
     return unzipPath + folders + fileName;
 }
 

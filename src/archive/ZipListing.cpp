@@ -1,20 +1,14 @@
 #include "archive/ZipListing.h"
 
-#include <array>
-
 #include "archive/ConvertZipName.h"
 #include "archive/UnpackPlace.h"
 #include "archive/ZipArchive.h"
 #include "archive/ZipListFormat.h"
 #include "archive/ZipNameTable.h"
-#include "platform/AsciiCase.h"
+#include "platform/BookKinds.h"
 
 namespace archive {
 namespace {
-
-// The last four characters of each book's name.
-constexpr std::array<std::string_view, 11> kBookEndings = {".prc", ".pdb", ".txt", ".htm", "html", ".qrk",
-                                                           "epub", "mobi", "azw3", ".azw", ".fb2"};
 
 ZipListRow MakeRow(const ZipEntryInfo& info, std::uint32_t unzipEncode) {
     return {ConvertZipName(ShownPart(info.storedName), info.utf8Name, unzipEncode),
@@ -25,12 +19,9 @@ ZipListRow MakeRow(const ZipEntryInfo& info, std::uint32_t unzipEncode) {
 }  // namespace
 
 bool IsAcceptedMember(std::string_view storedName, std::uint64_t uncompressedSize) {
-    if (uncompressedSize == 0 || storedName.size() < 4) return false;
-    std::string_view ending = storedName.substr(storedName.size() - 4);
-    for (std::string_view book : kBookEndings) {
-        if (platform::EqualsIgnoringAsciiCase(ending, book)) return true;
-    }
-    return false;
+    if (uncompressedSize == 0) return false;
+    const platform::BookKind* kind = platform::BookKindOfName(storedName);
+    return kind && kind->inZips;
 }
 
 std::string_view ShownPart(std::string_view storedName) {

@@ -13,6 +13,16 @@
 #include "platform/ForegroundFirst.h"
 
 namespace book {
+namespace {
+
+std::function<void()>& BeforeReading() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+}  // namespace
+
+void BackgroundLoad::SetBeforeReading(std::function<void()> hook) { BeforeReading() = std::move(hook); }
 
 bool BackgroundLoad::Start(WholeFile& file, codec::ParallelDecode& runs,
                            const PartialVerdict& verdict, std::function<void()> onReady) {
@@ -37,7 +47,9 @@ bool BackgroundLoad::Start(WholeFile& file, codec::ParallelDecode& runs,
 void BackgroundLoad::Run(std::function<void()> onReady) {
     platform::LowerThisThreadsPriority();  // and the threads that decode with it
     platform::WaitForForeground(cancel_);
+    if (BeforeReading()) BeforeReading()();
     if (!SettleWhole() || !Decode()) return;
+    result_.changedOnDisk = job_.file.mapped.Truncated();
     job_ = Job{};  // the file's bytes are no longer needed
     ready_.store(true, std::memory_order_release);
     if (onReady) onReady();

@@ -55,6 +55,8 @@ public:
         std::uint32_t encode = 0;
         codec::Detection detection;
         bool outOfMemory = false;  // the text could not be given its room: nothing else is set
+        // The file was cut short while it was read: the text is not the book's.
+        bool changedOnDisk = false;
     };
 
     BackgroundLoad() = default;
@@ -77,6 +79,10 @@ public:
     bool Ready() const { return ready_.load(std::memory_order_acquire); }
     // The result of the finished load (Ready), once; nothing while it still runs.
     std::optional<Result> Take();
+
+    // Runs on the load's thread before it reads the rest of the file (tests change the file
+    // there); nothing by default.
+    static void SetBeforeReading(std::function<void()> hook);
 
 private:
     struct Job {

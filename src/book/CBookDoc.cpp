@@ -26,6 +26,8 @@ bool CBookDoc::LoadByExtension(const std::string& path, std::uint32_t& encode) {
     if (!Open(path, input::kBookOpenMode)) return false;
     chapterBook.reset();
     const FormatLoader* loader = FindFormatLoader(GetExtension());
+    const platform::BookKind* kind = platform::FindBookKind(GetExtension());
+    formatName = kind ? kind->name : std::string_view();
     title = GetTitle();
     std::uint64_t size = GetLength();
     if (!loader || size == input::kBadPosition || !loader->load(*this, size, encode)) {

@@ -66,6 +66,9 @@ public:
     void FindTextContents();
 
     std::string title;
+    // The format the book was read as, by its kind's name; a Palm database that holds a
+    // MOBI book is "MOBI" whatever its extension.
+    std::string_view formatName;
     // The chapter headings of the last plain-text book loaded, as a table of contents;
     // empty for other formats.
     std::vector<formats::ContentsEntry> textContents;
@@ -96,11 +99,12 @@ public:
     bool PreviewHolds(std::uint32_t offset) const {
         return offset >= previewFrom_ && offset <= previewTo_;
     }
-    enum class LoadTaken { kNotReady, kTaken, kOutOfMemory };
+    enum class LoadTaken { kNotReady, kTaken, kOutOfMemory, kChangedOnDisk };
     // The whole text in place of the part, its headings as textContents, and `encode` the
     // Encode it was decoded with (it differs from the part's when the rest of the file
     // turned out not to be UTF-8, or to be). After "Not Enough Memory!" no text is held.
-    // The part's memory goes: nothing may still point into PreviewText.
+    // The part's memory goes: nothing may still point into PreviewText. A file cut short
+    // while it was read sets changedOnDisk and leaves the part as it was.
     LoadTaken TakeLoadedText(std::uint32_t& encode);
     // Stops the decoding in progress and drops the part; nothing may point into it.
     void CancelLoading();
@@ -108,6 +112,7 @@ public:
 private:
     bool ChangedSinceOpen() const;
 
+    bool LoadAgain(bool html, std::uint32_t& encode);
     bool LoadByExtension(const std::string& path, std::uint32_t& encode);
     void TakeBookTitle();
     void ScanHtml(std::uint32_t encode);

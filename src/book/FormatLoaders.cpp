@@ -10,7 +10,6 @@
 #include "formats/PalmDocLoader.h"
 #include "formats/PocketWordLoader.h"
 #include "formats/TextHeadings.h"
-#include "platform/AsciiCase.h"
 
 namespace book {
 namespace {
@@ -32,7 +31,10 @@ bool LoadFictionBook(CBookDoc& doc, std::uint64_t size, std::uint32_t&) {
 // A Palm database of type BOOKMOBI is a MOBI book, whatever its extension says. A Palm
 // DOC is a text book: its headings are its contents, found once it is decoded.
 bool LoadPalmDoc(CBookDoc& doc, std::uint64_t size, std::uint32_t& encode) {
-    if (formats::IsMobiFile(doc)) return formats::LoadMobi(doc, doc, size);
+    if (formats::IsMobiFile(doc)) {
+        doc.formatName = "MOBI";
+        return formats::LoadMobi(doc, doc, size);
+    }
     if (!formats::LoadPalmDoc(doc, size, encode)) return false;
     doc.FindTextContents();
     return true;
@@ -49,29 +51,27 @@ bool LoadPocketWord(CBookDoc& doc, std::uint64_t size, std::uint32_t&) {
     return formats::LoadPocketWord(doc, size);
 }
 
+using platform::BookFormat;
+
+// One loader for each format of the kinds' table but the zip archive.
 constexpr std::array kLoaders{
-    FormatLoader{"txt", "text", &LoadPlainText, false},
-    FormatLoader{"prc", "Palm DOC", &LoadPalmDoc, false},
-    FormatLoader{"pdb", "Palm DOC", &LoadPalmDoc, false},
-    FormatLoader{"htm", "HTML", &LoadHtml, false},
-    FormatLoader{"html", "HTML", &LoadHtml, false},
-    FormatLoader{"qrk", "packaged book", &LoadPackage, true},
-    FormatLoader{"epub", "EPUB", &LoadEpub, true},
-    FormatLoader{"mobi", "MOBI", &LoadMobi, true},
-    FormatLoader{"azw3", "AZW3", &LoadMobi, true},
-    FormatLoader{"azw", "MOBI", &LoadMobi, true},
-    FormatLoader{"fb2", "FictionBook", &LoadFictionBook, true},
-    FormatLoader{"pwi", "Pocket Word", &LoadPocketWord, false},
-    FormatLoader{"psw", "Pocket Word", &LoadPocketWord, false},
+    FormatLoader{BookFormat::Text, &LoadPlainText, false},
+    FormatLoader{BookFormat::PalmDoc, &LoadPalmDoc, false},
+    FormatLoader{BookFormat::Html, &LoadHtml, false},
+    FormatLoader{BookFormat::Packaged, &LoadPackage, true},
+    FormatLoader{BookFormat::Epub, &LoadEpub, true},
+    FormatLoader{BookFormat::Mobi, &LoadMobi, true},
+    FormatLoader{BookFormat::FictionBook, &LoadFictionBook, true},
+    FormatLoader{BookFormat::PocketWord, &LoadPocketWord, false},
 };
 
 }  // namespace
 
-std::span<const FormatLoader> AllFormatLoaders() { return kLoaders; }
-
 const FormatLoader* FindFormatLoader(std::string_view extension) {
+    const platform::BookKind* kind = platform::FindBookKind(extension);
+    if (!kind) return nullptr;
     for (const FormatLoader& loader : kLoaders)
-        if (platform::EqualsIgnoringAsciiCase(loader.extension, extension)) return &loader;
+        if (loader.format == kind->format) return &loader;
     return nullptr;
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <span>
+
+#include "platform/BookKinds.h"
 #include <string_view>
 
 namespace book {
@@ -10,8 +12,7 @@ namespace book {
 class CBookDoc;
 
 struct FormatLoader {
-    std::string_view extension;  // lower case, without the '.'
-    std::string_view format;     // the name quirel-tool shows
+    platform::BookFormat format;
     // Loads the open stream of `size` bytes into the document, decoding with `encode`
     // and leaving in it the Encode the book settled on.
     bool (*load)(CBookDoc& doc, std::uint64_t size, std::uint32_t& encode);
@@ -19,9 +20,9 @@ struct FormatLoader {
     bool keepsFileOpen;
 };
 
-// Every loader, one for each extension the reader reads (zip archives aside).
-std::span<const FormatLoader> AllFormatLoaders();
-// The loader for `extension`, compared without regard to case; null when none takes it.
+// The loader of the book kind (platform/BookKinds) of `extension`, compared without regard
+// to case; null when the reader reads no such book, and for a zip archive, which is opened
+// member by member.
 const FormatLoader* FindFormatLoader(std::string_view extension);
 
 }  // namespace book

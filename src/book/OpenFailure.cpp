@@ -9,6 +9,7 @@
 
 #include "book/BookPath.h"
 #include "book/FormatLoaders.h"
+#include "platform/HeldNotices.h"
 #include "platform/MessageLead.h"
 #include "platform/Services.h"
 #include "resources/DesktopTexts.h"
@@ -65,11 +66,15 @@ std::string FailedOpenText(const std::string& path) {
     return WithReason(path, problem, error);
 }
 
+// What a load says on the way is shown once it is known whether the book opened: a damaged
+// book that does open is not announced as one that cannot be.
 bool OpenOrTell(const std::string& path, const std::function<bool()>& open) {
     {
-        platform::MessageLead lead(CannotOpenLine(path));
-        if (open()) return true;
-        if (lead.anyShown()) return false;
+        platform::HeldNotices notices("\"" + path + "\"");
+        const bool opened = open();
+        notices.ShowHeld(opened ? "\"" + path + "\"" : CannotOpenLine(path));
+        if (opened) return true;
+        if (notices.any()) return false;
     }
     platform::ShowMessageText(FailedOpenText(path), platform::MessageIcon::Error);
     return false;

@@ -44,12 +44,20 @@ bool CBookDoc::LoadText(std::uint64_t size, bool html, std::uint32_t& encode) {
         ScanHtml(encode);
     } else if (whole.runs) {
         DecodeWholeFile(whole);
+        // Cut short by another program while it was read: read the book as it is now.
+        if (whole.file.mapped.Truncated()) return LoadAgain(html, encode);
         FindTextContents();
     } else {
         DecodeBlocks(size, encode);
     }
     BookText[textLength] = 0;
     return true;
+}
+
+bool CBookDoc::LoadAgain(bool html, std::uint32_t& encode) {
+    Seek(0, input::kFromBegin);
+    const std::uint64_t size = GetLength();
+    return size != input::kBadPosition && LoadText(size, html, encode);
 }
 
 // The title element names the book, when it has one, instead of its file.

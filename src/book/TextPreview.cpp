@@ -109,6 +109,11 @@ bool CBookDoc::DecodePreview(codec::ParallelDecode& runs) {
 CBookDoc::LoadTaken CBookDoc::TakeLoadedText(std::uint32_t& encode) {
     std::optional<BackgroundLoad::Result> loaded = loading_.Take();
     if (!loaded) return LoadTaken::kNotReady;
+    if (loaded->changedOnDisk) {
+        // The part stays on screen until the book is opened again as it is now.
+        changedOnDisk = true;
+        return LoadTaken::kChangedOnDisk;
+    }
     preview_ = {};
     previewLength_ = 0;
     if (loaded->outOfMemory) {

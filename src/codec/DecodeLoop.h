@@ -16,7 +16,8 @@
 namespace codec {
 
 // From state 0: whole characters while they last; returns the bytes consumed. The byte
-// before an LF is looked up only when an LF comes, which keeps the loop short.
+// before an LF is looked up only when an LF (or another control) comes, which keeps the
+// loop short.
 template <class Decoder, class Sink>
 std::size_t DecodeCharacters(const Decoder& decoder, const std::uint8_t* bytes,
                              std::size_t count, DecoderState& state, Sink& sink) {
@@ -28,7 +29,7 @@ std::size_t DecodeCharacters(const Decoder& decoder, const std::uint8_t* bytes,
         const std::uint32_t byte = *at;
         if (decoder.StandsForItself(byte)) {
             char16_t unit = static_cast<char16_t>(byte);
-            if (byte == 0x0A) {
+            if (NeedsSelfUnit(byte)) [[unlikely]] {
                 unit = SelfUnit(byte, at == bytes ? state.previous : at[-1], mapLoneLf);
             }
             out.Put(unit);

@@ -6,11 +6,18 @@
 
 namespace codec {
 
-// The unit of a byte (or UTF-16 unit) that stands for itself. With `mapLoneLf`, an LF
-// whose previous byte in the file is not CR becomes CR: this platform's text files end
-// their lines with LF alone, and the layout breaks lines at CR.
+// Below U+0020 only TAB, LF and CR are text: the layout reads the others as its own codes.
+inline bool IsTextControl(std::uint32_t value) { return value == 0x09 || value == 0x0A || value == 0x0D; }
+inline bool NeedsSelfUnit(std::uint32_t value) { return value < 0x20 && value != 0x09 && value != 0x0D; }
+
+// The unit of a byte (or UTF-16 unit) that stands for itself. With `mapLoneLf` (a book's
+// text), an LF whose previous byte in the file is not CR becomes CR: this platform's text
+// files end their lines with LF alone, and the layout breaks lines at CR. Any other control
+// below U+0020 but TAB becomes U+FFFD there, one unit for one, so that offsets stay.
 inline char16_t SelfUnit(std::uint32_t value, std::uint32_t previous, bool mapLoneLf) {
-    if (value == 0x0A && mapLoneLf && previous != 0x0D) return 0x0D;
+    if (!mapLoneLf) return static_cast<char16_t>(value);
+    if (value == 0x0A && previous != 0x0D) return 0x0D;
+    if (value < 0x20 && !IsTextControl(value)) return 0xFFFD;
     return static_cast<char16_t>(value);
 }
 

@@ -22,7 +22,7 @@ void DecodeUtf16Units(const std::uint8_t* bytes, std::size_t count, DecoderState
         for (const std::uint8_t* at = bytes; at < end; at += 2) {
             const std::uint32_t unit = at[0] | (static_cast<std::uint32_t>(at[1]) << 8);
             if (unit == kByteOrderMark) continue;
-            if (unit != 0x0A) {
+            if (!NeedsSelfUnit(unit)) {
                 local.Put(static_cast<char16_t>(unit));
                 continue;
             }

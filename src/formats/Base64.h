@@ -9,5 +9,7 @@ namespace formats {
 
 // The decoded bytes; empty when a character is not of the alphabet.
 std::string DecodeBase64(std::string_view text);
+// `bytes` in the standard alphabet, padded, on one line.
+std::string EncodeBase64(std::string_view bytes);
 
 }  // namespace formats

@@ -72,6 +72,10 @@ public:
     virtual bool PictureBytes(std::uint32_t entry, std::string& bytes) = 0;
     // The chapter whose text holds name tag `tag`; none when it is no chapter's.
     virtual std::optional<std::uint32_t> ChapterOfTag(char16_t tag) const = 0;
+    // The text of the note name tag `tag` leads to, with the inline codes of its links,
+    // when the book shows it in place of following the link: a note the book marks as one
+    // or links to as one. None for any other tag.
+    virtual std::optional<std::u16string> NoteText(char16_t tag) = 0;
     // The address of web link `number` (a chapter link's target − kFirstWebLink).
     virtual std::optional<std::string> WebAddress(std::uint32_t number) const = 0;
     // The language the book declares (a BCP 47 tag as written), empty when it names none.

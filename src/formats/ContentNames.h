@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace formats {
@@ -26,6 +27,12 @@ public:
     virtual std::optional<LinkCode> LinkOf(std::string_view href) = 0;
     // The picture entry of an image's source as written; none when the book lacks it.
     virtual std::optional<char16_t> PictureOf(std::string_view source) = 0;
+    // The picture entry of an SVG drawing written inside the document (its markup, whole
+    // and well formed); none when the book does not draw it.
+    virtual std::optional<char16_t> InlinePictureOf(std::string /*markup*/) { return std::nullopt; }
+    // Element id `id` is the target of a note reference, whose text the converter is to
+    // keep (ContentText::notes).
+    virtual bool IsNoteTarget(std::string_view /*id*/) { return false; }
 
 protected:
     ~ContentNames() = default;

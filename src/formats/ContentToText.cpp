@@ -6,6 +6,8 @@
 
 #include "formats/ContentWriter.h"
 #include "formats/HtmlEntities.h"
+#include "formats/NoteMarks.h"
+#include "formats/SelfContainedSvg.h"
 #include "formats/QuotationMarks.h"
 #include "formats/WritingMode.h"
 #include "formats/XmlDocument.h"
@@ -32,6 +34,10 @@ constexpr std::array kBlocks{
     std::string_view("address"), std::string_view("caption"), std::string_view("body"),
     std::string_view("center"),  std::string_view("tbody"),   std::string_view("thead")};
 
+// What a drawing holds that draws nothing.
+constexpr std::array kDrawingWords{std::string_view("title"), std::string_view("desc"),
+                                   std::string_view("metadata")};
+
 template <std::size_t N>
 bool OneOf(std::string_view name, const std::array<std::string_view, N>& names) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -44,6 +50,12 @@ std::uint32_t HeadingLevel(std::string_view name) {
 }
 
 std::u16string Utf16(std::string_view utf8) { return platform::Utf8ToUtf16(utf8); }
+
+// A block element being written, with the notes it holds whole.
+struct OpenBlock {
+    std::uint32_t start = 0;
+    std::vector<ContentNote> notes;
+};
 
 struct ListLevel {
     bool ordered = false;
@@ -63,8 +75,24 @@ public:
 
 private:
     void Children(const xmlNode* node, int depth) {
-        if (depth > kDeepestElement) return;
+        if (depth >= kDeepestElement) return DeepText(node);
         for (const xmlNode* child = node->children; child; child = child->next) Node(child, depth + 1);
+    }
+
+    // The text below an element at the deepest depth, read as if it all stood there: a walk
+    // without recursion, so that no nesting runs the stack out.
+    void DeepText(const xmlNode* top) {
+        for (const xmlNode* node = top->children; node && node != top;) {
+            const bool element = node->type == XML_ELEMENT_NODE;
+            if (!element) Node(node, kDeepestElement);
+            if (element && LocalName(node) == "br") out_.Break();
+            if (element && node->children && !OneOf(LocalName(node), kSkipped)) {
+                node = node->children;
+                continue;
+            }
+            while (node != top && !node->next) node = node->parent;
+            if (node != top) node = node->next;
+        }
     }
 
     void Node(const xmlNode* node, int depth) {
@@ -81,14 +109,13 @@ private:
 
     void Text(std::string_view utf8) { out_.Text(Utf16(utf8), preformatted_ > 0); }
 
-    // A reference the parser kept as a name, undeclared in a document without its DTD.
+    // A reference the parser kept as a name, undeclared in a document without its DTD; an
+    // undeclared one that names no character stays as written, as a browser shows it.
     void EntityReference(const xmlNode* node) {
         if (!node->name) return;
-        const auto characters = CharacterReference(reinterpret_cast<const char*>(node->name));
-        if (!characters) return;
-        std::string utf8;
-        for (const char32_t c : *characters) platform::AppendUtf8(utf8, c);
-        Text(utf8);
+        const std::string_view name = reinterpret_cast<const char*>(node->name);
+        if (const std::optional<std::string> text = CharacterReferenceUtf8(name)) return Text(*text);
+        if (!node->children) Text("&" + std::string(name) + ";");  // a declared one is left unread
     }
 
     void Element(const xmlNode* node, int depth) {
@@ -103,11 +130,15 @@ private:
             result_.rootClasses += Attribute(node, "class");
         }
         if (const std::uint32_t level = HeadingLevel(name)) return Heading(node, level, depth);
+        if (IsAsideNote(node)) return AsideNote(node, depth);
         PlaceId(node);
+        NoteStart(node, OneOf(name, kBlocks));
         if (name == "br") return out_.Break();
         if (name == "hr") return Rule();
-        if (name == "img") return Picture(Attribute(node, "src"));
-        if (name == "image") return Picture(ImageHref(node));
+        if (name == "img") return Picture(Attribute(node, "src"), Attribute(node, "alt"));
+        if (name == "image") return Picture(ImageHref(node), {});
+        if (name == "svg") return Drawing(node, depth);
+        if (name == "figure") return Figure(node, depth);
         if (name == "rt" || name == "rtc") return Reading(node, depth);
         if (name == "a") return Anchor(node, depth);
         if (name == "td" || name == "th") return Cell(node, depth);
@@ -122,9 +153,59 @@ private:
     }
 
     void Block(const xmlNode* node, int depth) {
+        InBlock([&] { Children(node, depth); });
+    }
+
+    template <class Write>
+    void InBlock(const Write& write) {
         out_.EndLine();
+        OpenNotes();
+        write();
+        CloseNotes();
+        out_.EndLine();
+    }
+
+    // A note element's text is kept whole; an inline one's (an anchor carrying a note's
+    // id) is the block around it.
+    void NoteStart(const xmlNode* node, bool block) {
+        const std::string_view id = ElementId(node);
+        if (id.empty()) return;
+        const bool marked = IsMarkedNote(node);
+        if (!marked && !names_.IsNoteTarget(id)) return;
+        ContentNote note{std::string(id), {}, marked};
+        if (block)
+            pendingNotes_.push_back(std::move(note));
+        else if (!blocks_.empty())
+            blocks_.back().notes.push_back(std::move(note));
+    }
+
+    void OpenNotes() { blocks_.push_back({out_.Offset(), std::exchange(pendingNotes_, {})}); }
+
+    void CloseNotes() {
+        OpenBlock block = std::move(blocks_.back());
+        blocks_.pop_back();
+        for (ContentNote& note : block.notes) {
+            note.text = out_.text().substr(block.start);
+            result_.notes.push_back(std::move(note));
+        }
+    }
+
+    // Written apart from the flow, which the note does not interrupt: only its references
+    // lead to it. What it holds places no tags and no headings there.
+    void AsideNote(const xmlNode* node, int depth) {
+        ContentWriter flow = std::exchange(out_, ContentWriter());
+        std::vector<OpenBlock> blocks = std::exchange(blocks_, {});
+        const std::size_t tags = result_.tags.size();
+        const std::size_t headings = result_.headings.size();
+        OpenNotes();
         Children(node, depth);
-        out_.EndLine();
+        blocks_.clear();
+        result_.tags.resize(tags);
+        result_.headings.resize(headings);
+        const std::string_view id = Attribute(node, "id");
+        if (!id.empty()) result_.notes.push_back({std::string(id), out_.Take(), true});
+        out_ = std::move(flow);
+        blocks_ = std::move(blocks);
     }
 
     // A quotation is set between the marks of its language, the inner ones inside another.
@@ -171,10 +252,14 @@ private:
 
     // Older books mark their anchors as <a name="...">.
     std::optional<char16_t> Tag(const xmlNode* node) {
-        std::string_view id = Attribute(node, "id");
-        if (id.empty() && IsElement(node, "a")) id = Attribute(node, "name");
+        const std::string_view id = ElementId(node);
         if (id.empty()) return std::nullopt;
         return names_.TagOf(id);
+    }
+
+    static std::string_view ElementId(const xmlNode* node) {
+        const std::string_view id = Attribute(node, "id");
+        return id.empty() && IsElement(node, "a") ? Attribute(node, "name") : id;
     }
 
     // A heading is a name tag over its text, which draws it in the name colour, and its tag
@@ -221,10 +306,47 @@ private:
         out_.Code({kCodeStart, kCodeMark, kMarkRule, 0, 0});
     }
 
-    void Picture(std::string_view source) {
-        if (source.empty()) return;
-        if (const std::optional<char16_t> entry = names_.PictureOf(source))
-            out_.Shown({kCodeStart, kCodePicture, *entry, 0});
+    // A picture the book cannot show is its alt text, set off in brackets as a text
+    // browser shows it.
+    void Picture(std::string_view source, std::string_view alt) {
+        const std::optional<char16_t> entry =
+            source.empty() ? std::nullopt : names_.PictureOf(source);
+        if (entry) return out_.Shown({kCodeStart, kCodePicture, *entry, 0});
+        if (alt.find_first_not_of(" \t\r\n") == std::string_view::npos) return;
+        out_.Text(u"[", false);
+        Text(alt);
+        out_.Text(u"]", false);
+    }
+
+    // An SVG drawing in the document is a picture; its text is the drawing's, not the
+    // page's. One the book cannot draw leaves its text.
+    // A drawing of one image only (the way books frame their cover) is that image, which
+    // is then the same picture wherever the book shows it.
+    void Drawing(const xmlNode* node, int depth) {
+        if (const xmlNode* image = OnlyImage(node)) return Picture(ImageHref(image), {});
+        if (const std::optional<char16_t> entry = names_.InlinePictureOf(StandaloneSvg(node)))
+            return out_.Shown({kCodeStart, kCodePicture, *entry, 0});
+        Children(node, depth);
+    }
+
+    static const xmlNode* OnlyImage(const xmlNode* svg) {
+        const xmlNode* image = nullptr;
+        for (const xmlNode* child = svg->children; child; child = child->next) {
+            if (child->type != XML_ELEMENT_NODE || OneOf(LocalName(child), kDrawingWords)) continue;
+            if (image || !IsElement(child, "image")) return nullptr;
+            image = child;
+        }
+        return image;
+    }
+
+    // The caption goes under the figure, wherever the markup puts it.
+    void Figure(const xmlNode* node, int depth) {
+        if (depth > kDeepestElement) return Block(node, depth);
+        InBlock([&] {
+            for (const bool captions : {false, true})
+                for (const xmlNode* child = node->children; child; child = child->next)
+                    if (IsElement(child, "figcaption") == captions) Node(child, depth + 1);
+        });
     }
 
     static std::string_view ImageHref(const xmlNode* node) {
@@ -244,11 +366,17 @@ private:
         const std::optional<LinkCode> link =
             inLink_ || href.empty() ? std::nullopt : names_.LinkOf(href);
         if (!link) return Children(node, depth);
+        if (link->kind == kCodeNameLink) NoteReference(node, link->target);
         inLink_ = true;
         out_.SpanStart({kCodeStart, link->kind, link->target, 0});
         Children(node, depth);
         out_.Code({kSpanEnd, 0, 0});
         inLink_ = false;
+    }
+
+    void NoteReference(const xmlNode* node, char16_t tag) {
+        const bool marked = IsMarkedNoteReference(node);
+        if (marked || LooksLikeNoteReference(node)) result_.noteReferences.push_back({tag, marked});
     }
 
     void Row(const xmlNode* node, int depth) {
@@ -276,7 +404,9 @@ private:
 
     void Item(const xmlNode* node, int depth) {
         out_.Marker(Marker());
+        OpenNotes();
         Children(node, depth);
+        CloseNotes();
         out_.EndLine();
     }
 
@@ -290,6 +420,8 @@ private:
     ContentWriter out_;
     ContentText result_;
     std::vector<ListLevel> lists_;
+    std::vector<OpenBlock> blocks_;
+    std::vector<ContentNote> pendingNotes_;  // of the block element about to open
     int preformatted_ = 0;
     int quotations_ = 0;  // how deep the text stands in <q> elements
     int cellsInRow_ = 0;
@@ -305,6 +437,11 @@ ContentText ContentToText(const xmlNode* root, ContentNames& names, const Conten
 
 ContentText ContentToText(std::string_view bytes, ContentNames& names,
                           const ContentOptions& options) {
+    if (static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '<')) > kMostTags) {
+        ContentText refused;
+        refused.tooLarge = true;
+        return refused;
+    }
     const XmlDocument doc = XmlDocument::ParseMarkup(bytes);
     ContentText content = ContentToText(doc.Root(), names, options);
     content.repaired = doc.Recovered();

@@ -31,6 +31,21 @@ struct ContentHeading {
     std::uint32_t offset = 0;
 };
 
+// A note of the document: the id of the element that holds it (a block, or the block around
+// an inline element of that id) and its text with the inline codes of its links.
+struct ContentNote {
+    std::string id;
+    std::u16string text;
+    bool marked = false;  // the element is marked as a note, not only linked to as one
+};
+
+// A link to name tag `tag` that reads as a note reference: marked as one, or only looking
+// like one (its text is a note's mark).
+struct ContentNoteReference {
+    char16_t tag = 0;
+    bool marked = false;
+};
+
 struct ContentText {
     std::u16string text;  // without a final 0 unit
     std::vector<ContentHeading> headings;
@@ -40,15 +55,26 @@ struct ContentText {
     // upright letters in vertical lines (text-orientation: upright).
     bool vertical = false;
     bool upright = false;
+    // The notes met: every element marked as one (an aside note only here, as it is kept
+    // out of `text`) and every element whose id ContentNames::IsNoteTarget names.
+    std::vector<ContentNote> notes;
+    std::vector<ContentNoteReference> noteReferences;
     // The classes the root and body carry, space-separated, for the style sheets to match.
     std::string rootClasses;
+    // The document has more tags than kMostTags and was not read: nothing else is set.
+    bool tooLarge = false;
     // The document was not well-formed and was read with the HTML parser's repairs.
     bool repaired = false;
 };
 
+// The most tags a document may have: the parsed tree costs some 35 times the markup (a
+// 60 MB chapter of "<p>a</p>" took 2 GB), and no real chapter comes near this.
+inline constexpr std::size_t kMostTags = 1'000'000;
+
 // `names` is used for the length of the call.
 ContentText ContentToText(const xmlNode* root, ContentNames& names, const ContentOptions& options);
-// Parses `bytes` first (XHTML, else HTML); an empty text for bytes that are neither.
+// Parses `bytes` first (XHTML, else HTML); an empty text for bytes that are neither, and
+// nothing but tooLarge for a document of more than kMostTags tags.
 ContentText ContentToText(std::string_view bytes, ContentNames& names,
                           const ContentOptions& options);
 

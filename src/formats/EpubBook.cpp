@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "formats/DataUrl.h"
 #include "formats/EpubContents.h"
 #include "formats/EpubPath.h"
 #include "formats/ImageSize.h"
 #include "formats/PageProgressionOf.h"
 #include "formats/PlaceTitle.h"
+#include "formats/SelfContainedSvg.h"
 #include "formats/SvgSize.h"
 #include "formats/WritingMode.h"
 #include "formats/XmlDocument.h"
@@ -25,10 +27,24 @@ constexpr std::size_t kLargestPicture = 48u << 20;
 // Enough of a picture for the header that gives its size.
 constexpr std::size_t kPictureHeader = 256u << 10;
 constexpr std::size_t kLargestStyleSheet = 1u << 20;
+// Starts and parts the key of a drawing written inside a chapter: no member name or URL
+// holds it. The chapter's member stands between the two, the markup after.
+constexpr char kInlineKey = '\x01';
+
+std::size_t InlineMarkupAt(const std::string& key) {
+    const std::size_t second = key.find(kInlineKey, 1);
+    return second == std::string::npos ? key.size() : second + 1;
+}
+
 constexpr std::size_t kMostChapters = kFirstWebLink;
 // The chapters' texts kept for searches: 32 MiB of units, the text of a book of some 15
 // MB of markup; a longer book's later chapters are converted when a search reaches them.
 constexpr std::size_t kKeptTextUnits = 16u << 20;
+// A note is shown in place up to this many units; a longer one is read where it stands.
+// One only guessed at from the look of its link is held to less: a long text behind a
+// link marked "1" is more likely a chapter than a note.
+constexpr std::size_t kLongestNote = 1u << 16;
+constexpr std::size_t kLongestGuessedNote = 2000;
 
 // The converter's view of one chapter's names.
 class ChapterNames final : public ContentNames {
@@ -41,6 +57,10 @@ public:
     std::optional<char16_t> PictureOf(std::string_view source) override {
         return book_.PictureOf(chapter_, source);
     }
+    std::optional<char16_t> InlinePictureOf(std::string markup) override {
+        return book_.InlinePictureOf(chapter_, std::move(markup));
+    }
+    bool IsNoteTarget(std::string_view id) override { return book_.IsNoteTarget(chapter_, id); }
 
 private:
     EpubBook& book_;
@@ -80,6 +100,11 @@ std::string PicturePage(std::string_view member) {
     }
     return "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><img src=\"" + escaped +
            "\" alt=\"\"/></body></html>";
+}
+
+std::u16string TooLargeChapter() {
+    // Book text, as UnreadableChapter's is.
+    return platform::Utf8ToUtf16(resources::LoadString(resources::kStrChapterTooLarge));
 }
 
 std::u16string UnreadableChapter() {
@@ -132,13 +157,14 @@ bool EpubBook::ReadPackageFrom(const std::string& path) {
 }
 
 // Fonts may be obfuscated in a book anyone may read; a book whose content documents or
-// pictures are encrypted is one only its seller's reader opens.
+// pictures are encrypted is one only its seller's reader opens. A damaged encryption
+// document says what it still names: one cut short before any content document is no DRM.
 bool EpubBook::IsProtected() {
     std::string bytes;
     if (archive_->Read(std::string(kEncryption), kLargestDocument, bytes) != MemberRead::kRead)
         return false;
-    const XmlDocument doc = XmlDocument::ParseXml(bytes);
-    if (!doc) return true;
+    const XmlDocument doc = XmlDocument::ParseXmlRecovering(bytes);
+    if (!doc) return false;
     for (const xmlNode* data = doc.Root()->children; data; data = data->next) {
         const std::string_view uri = Attribute(FirstDescendant(data, "CipherReference"), "URI");
         const std::optional<EpubTarget> target = ResolveHref("", uri);
@@ -211,6 +237,12 @@ ContentText EpubBook::Convert(std::uint32_t chapter, bool& read) {
     if (chapter < ChapterCount() && IsPictureType(package_.manifest[package_.spine[chapter]].mediaType)) {
         read = archive_->Has(MemberOf(chapter));
         bytes = PicturePage(MemberOf(chapter));
+    } else if (chapter < ChapterCount() && tooLarge_.contains(MemberOf(chapter))) {
+        // Many spine items may name one member: it is read and refused only once.
+        read = true;
+        ContentText refused;
+        refused.tooLarge = true;
+        return refused;
     } else {
         read = chapter < ChapterCount() &&
                archive_->Read(MemberOf(chapter), kLargestDocument, bytes) == MemberRead::kRead;
@@ -218,8 +250,45 @@ ContentText EpubBook::Convert(std::uint32_t chapter, bool& read) {
     if (!read) return {};
     ChapterNames names(*this, chapter);
     ContentText content = ContentToText(bytes, names, options_);
+    if (content.tooLarge) tooLarge_.insert(MemberOf(chapter));
     if (content.repaired) repaired_.insert(chapter);
+    KeepNoteReferences(content.noteReferences);
     return content;
+}
+
+void EpubBook::KeepNoteReferences(const std::vector<ContentNoteReference>& references) {
+    for (const ContentNoteReference& reference : references) noteTags_[reference.tag] |= reference.marked;
+}
+
+bool EpubBook::IsNoteTarget(std::uint32_t chapter, std::string_view id) {
+    const std::optional<char16_t> tag = tags_.NumberOf(chapter, id);
+    return tag && noteTags_.count(*tag) != 0;
+}
+
+// Converted again when references to notes were met since: their targets' texts are kept
+// only when they are known to be notes.
+const std::vector<ContentNote>& EpubBook::NotesOf(std::uint32_t chapter) {
+    if (!notes_ || notes_->chapter != chapter || notes_->noteTags != noteTags_.size()) {
+        bool read = false;
+        std::vector<ContentNote> notes = Convert(chapter, read).notes;
+        notes_ = ChapterNotes{chapter, noteTags_.size(), std::move(notes)};
+    }
+    return notes_->notes;
+}
+
+std::optional<std::u16string> EpubBook::NoteText(char16_t tag) {
+    const auto* place = tags_.PlaceOf(tag);
+    if (!place || place->first >= ChapterCount()) return std::nullopt;
+    // A copy: the conversion gives more tags, which may move the registry's own.
+    const auto [chapter, id] = *place;
+    for (const ContentNote& note : NotesOf(chapter)) {
+        if (note.id != id) continue;
+        const auto reference = noteTags_.find(tag);
+        const bool marked = note.marked || (reference != noteTags_.end() && reference->second);
+        if (note.text.size() > (marked ? kLongestNote : kLongestGuessedNote)) return std::nullopt;
+        return note.text;
+    }
+    return std::nullopt;
 }
 
 // Where the chapter's name tags and headings are is kept, so that the contents and the
@@ -228,13 +297,13 @@ bool EpubBook::ChapterText(std::uint32_t index, std::u16string& text) {
     bool read = false;
     ContentText content = LoadedContent(index, read);
     if (index < ChapterCount()) KeepPlaces(index, content);
-    if (read) {
+    if (read && !content.tooLarge) {
         text = std::move(content.text);
         return true;
     }
-    text = UnreadableChapter();
+    text = read ? TooLargeChapter() : UnreadableChapter();
     if (index == 0) PutCoverFirst(text);
-    return false;
+    return read;
 }
 
 // The cover picture is the book's first page, unless the first chapter shows it already.
@@ -274,35 +343,121 @@ std::optional<LinkCode> EpubBook::LinkOf(std::uint32_t chapter, std::string_view
     return LinkCode{layout::kCodeNameLink, *tag};
 }
 
+// A data: URL and an inline drawing are their own keys; a member is drawn when the
+// manifest lists it, as what its fallbacks come to. Whether a picture is drawn is known
+// without reading it (a chapter is converted for its contents too), but for a type that is
+// none of the core pictures', which only its bytes can tell.
 std::optional<char16_t> EpubBook::PictureOf(std::uint32_t chapter, std::string_view source) {
+    if (IsDataUrl(source)) {
+        const std::optional<DataUrl> data = ReadDataUrl(source, kLargestPicture);
+        if (!data || !data->mediaType.starts_with("image/")) return std::nullopt;
+        return pictures_.NumberOf(std::string(source));
+    }
     const std::optional<EpubTarget> target = ResolveHref(MemberOf(chapter), source);
-    if (!target || !archive_->Has(target->member)) return std::nullopt;
-    return pictures_.NumberOf(target->member);
+    const EpubItem* item = target ? DrawnItem(target->member) : nullptr;
+    if (!item || !archive_->Has(item->member)) return std::nullopt;
+    const std::optional<char16_t> entry = pictures_.NumberOf(item->member);
+    if (!entry || (!IsPictureType(item->mediaType) && !IsDrawn(*entry))) return std::nullopt;
+    return entry;
 }
 
+// A drawing that says no size is none: its text is then the page's, as before drawings.
+std::optional<char16_t> EpubBook::InlinePictureOf(std::uint32_t chapter, std::string markup) {
+    const std::optional<char16_t> entry = pictures_.NumberOf(kInlineKey + MemberOf(chapter) + kInlineKey + markup);
+    if (!entry || !IsDrawn(*entry)) return std::nullopt;
+    return entry;
+}
+
+const EpubItem* EpubBook::DrawnItem(const std::string& member) const {
+    const auto listed = std::find_if(package_.manifest.begin(), package_.manifest.end(),
+                                     [&](const EpubItem& item) { return item.member == member; });
+    if (listed == package_.manifest.end()) return nullptr;
+    const EpubItem* item = &*listed;
+    // A chain no longer than the manifest: one that loops ends at its start.
+    for (std::size_t steps = 0; !IsPictureType(item->mediaType) && !item->fallback.empty() &&
+                                steps < package_.manifest.size();
+         ++steps) {
+        const auto next = std::find_if(package_.manifest.begin(), package_.manifest.end(),
+                                       [&](const EpubItem& other) { return other.id == item->fallback; });
+        if (next == package_.manifest.end()) break;
+        item = &*next;
+    }
+    return IsPictureType(item->mediaType) ? item : &*listed;
+}
+
+bool EpubBook::IsDrawn(char16_t entry) const {
+    const NaturalPicture* natural = NaturalOf(entry);
+    return natural && (natural->pixels || natural->svg);
+}
+
+const EpubBook::NaturalPicture* EpubBook::NaturalOf(std::uint32_t entry) const {
+    const std::string* key = pictures_.KeyOf(entry);
+    if (!key) return nullptr;
+    if (naturalSizes_.size() <= entry) naturalSizes_.resize(entry + 1);
+    std::optional<NaturalPicture>& natural = naturalSizes_[entry];
+    if (!natural) natural = NaturalSize(*key);
+    return &*natural;
+}
+
+// The bytes of a picture's key: a data: URL decoded, an inline drawing's markup, a member.
+bool EpubBook::PictureSource(const std::string& key, std::size_t limit, std::string& bytes) const {
+    if (IsDataUrl(key)) {
+        std::optional<DataUrl> data = ReadDataUrl(key, limit);
+        if (!data) return false;
+        bytes = std::move(data->bytes);
+        return true;
+    }
+    if (key.starts_with(kInlineKey)) {
+        bytes = key.substr(InlineMarkupAt(key));
+        return true;
+    }
+    return archive_->Read(key, limit, bytes) == MemberRead::kRead;
+}
+
+// A drawing is given only what the book holds (see SelfContainedSvg): its references are
+// resolved from its own member, or the chapter an inline one stands in.
 bool EpubBook::PictureBytes(std::uint32_t entry, std::string& bytes) {
-    const std::string* member = pictures_.KeyOf(entry);
-    return member && archive_->Read(*member, kLargestPicture, bytes) == MemberRead::kRead;
+    const std::string* key = pictures_.KeyOf(entry);
+    if (!key || !PictureSource(*key, kLargestPicture, bytes)) return false;
+    if (ReadImageSize({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()})) return true;
+    const std::string base = key->starts_with(kInlineKey) ? key->substr(1, InlineMarkupAt(*key) - 2)
+                             : IsDataUrl(*key)            ? std::string()
+                                                          : *key;
+    std::optional<std::string> drawing = SelfContainedSvg(bytes, [&](std::string_view href) -> std::optional<std::string> {
+        const std::optional<EpubTarget> target = base.empty() ? std::nullopt : ResolveHref(base, href);
+        std::string picture;
+        if (!target || !DrawnItem(target->member) ||
+            archive_->Read(target->member, kLargestPicture, picture) != MemberRead::kRead)
+            return std::nullopt;
+        return picture;
+    });
+    if (!drawing) return false;
+    bytes = std::move(*drawing);
+    return true;
 }
 
 layout::PictureSize EpubBook::SizeOf(std::uint32_t entry) const {
-    const std::string* member = pictures_.KeyOf(entry);
-    if (!member) return {};
-    if (naturalSizes_.size() <= entry) naturalSizes_.resize(entry + 1);
-    std::optional<layout::PictureSize>& natural = naturalSizes_[entry];
-    if (!natural) natural = NaturalSize(*member);
-    return Fitted(*natural, fitWidth_, fitHeight_);
+    const NaturalPicture* natural = NaturalOf(entry);
+    if (!natural) return {};
+    std::optional<ImageSize> size = natural->pixels;
+    if (!size && natural->svg) size = SvgPixels(*natural->svg, fitWidth_, fitHeight_);
+    if (!size) return {};
+    return Fitted({size->width, size->height}, fitWidth_, fitHeight_);
 }
 
-// {0, 0}, which draws nothing, for a picture that is none of the formats read.
-layout::PictureSize EpubBook::NaturalSize(const std::string& member) const {
+// Neither size for a picture that is none of the formats read.
+EpubBook::NaturalPicture EpubBook::NaturalSize(const std::string& key) const {
     std::string bytes;
-    archive_->ReadStart(member, kPictureHeader, bytes);
+    if (IsDataUrl(key) || key.starts_with(kInlineKey))
+        PictureSource(key, kLargestPicture, bytes);
+    else
+        archive_->ReadStart(key, kPictureHeader, bytes);
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    std::optional<ImageSize> size = ReadImageSize({data, bytes.size()});
-    if (!size && archive_->Read(member, kLargestDocument, bytes) == MemberRead::kRead)
-        size = ReadSvgSize(bytes);
-    return size ? layout::PictureSize{size->width, size->height} : layout::PictureSize{};
+    NaturalPicture natural{ReadImageSize({data, bytes.size()}), std::nullopt};
+    if (!natural.pixels && (!bytes.empty() && (key.starts_with(kInlineKey) || IsDataUrl(key) ||
+                                               archive_->Read(key, kLargestDocument, bytes) == MemberRead::kRead)))
+        natural.svg = ReadSvgSize(bytes);
+    return natural;
 }
 
 void EpubBook::FitPictures(std::int32_t width, std::int32_t height) {

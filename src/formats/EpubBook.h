@@ -6,9 +6,9 @@
 // makes of it in memory.
 
 #include <map>
-#include <set>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,8 @@
 #include "formats/EpubArchive.h"
 #include "formats/EpubContents.h"
 #include "formats/EpubPackage.h"
+#include "formats/ImageSize.h"
+#include "formats/SvgSize.h"
 #include "formats/NameNumbers.h"
 #include "formats/TagRegistry.h"
 
@@ -51,6 +53,7 @@ public:
     bool PictureBytes(std::uint32_t entry, std::string& bytes) override;
     std::optional<std::uint32_t> ChapterOfTag(char16_t tag) const override;
     std::optional<std::string> WebAddress(std::uint32_t number) const override;
+    std::optional<std::u16string> NoteText(char16_t tag) override;
     std::string Language() const override { return package_.language; }
     std::string TextEncoding() const override { return package_.encoding; }
     std::vector<std::uint32_t> RepairedChapters() const override {
@@ -72,6 +75,8 @@ public:
     std::optional<char16_t> TagOf(std::uint32_t chapter, std::string_view id);
     std::optional<LinkCode> LinkOf(std::uint32_t chapter, std::string_view href);
     std::optional<char16_t> PictureOf(std::uint32_t chapter, std::string_view source);
+    std::optional<char16_t> InlinePictureOf(std::uint32_t chapter, std::string markup);
+    bool IsNoteTarget(std::uint32_t chapter, std::string_view id);
 
 private:
     EpubBook() = default;
@@ -90,7 +95,20 @@ private:
     // The headings of `chapter`, converted on the first call for it.
     const std::vector<ContentHeading>& HeadingsOf(std::uint32_t chapter);
     std::optional<std::u16string> TitleFromHeadings(std::uint32_t chapter, std::uint32_t offset);
-    layout::PictureSize NaturalSize(const std::string& member) const;
+    struct NaturalPicture {
+        std::optional<ImageSize> pixels;  // of a raster picture
+        std::optional<SvgSize> svg;       // of a drawing, whose pixels follow the column
+    };
+    NaturalPicture NaturalSize(const std::string& key) const;
+    // The manifest item a picture of `member` is drawn from: its own, or the first of its
+    // fallbacks of a type drawn; null when the manifest does not list it.
+    const EpubItem* DrawnItem(const std::string& member) const;
+    bool IsDrawn(char16_t entry) const;
+    // Null for an entry not given.
+    const NaturalPicture* NaturalOf(std::uint32_t entry) const;
+    bool PictureSource(const std::string& key, std::size_t limit, std::string& bytes) const;
+    void KeepNoteReferences(const std::vector<ContentNoteReference>& references);
+    const std::vector<ContentNote>& NotesOf(std::uint32_t chapter);
     ContentText LoadedContent(std::uint32_t chapter, bool& read);
     // What is kept of a chapter converted: where its name tags and headings are.
     void KeepPlaces(std::uint32_t chapter, const ContentText& content);
@@ -110,10 +128,12 @@ private:
     ContentOptions options_;
     TagRegistry tags_;
     std::map<std::string, std::uint32_t, std::less<>> chapters_;  // member: chapter
+    std::set<std::string, std::less<>> tooLarge_;  // members refused for their size
     std::set<std::uint32_t> repaired_;
     NameNumbers<std::string> webAddresses_{0x10000 - kFirstWebLink};
-    NameNumbers<std::string> pictures_{0x10000};  // members, by entry
-    mutable std::vector<std::optional<layout::PictureSize>> naturalSizes_;
+    // Members, data: URLs and drawings written inside chapters, by entry.
+    NameNumbers<std::string> pictures_{0x10000};
+    mutable std::vector<std::optional<NaturalPicture>> naturalSizes_;
     std::int32_t fitWidth_ = 0;
     std::int32_t fitHeight_ = 0;
     bool vertical_ = false;
@@ -126,6 +146,15 @@ private:
     std::vector<std::size_t> contentsLinks_;  // the link of each contents entry
     std::map<std::uint32_t, std::vector<std::pair<char16_t, std::uint32_t>>> placedTags_;
     std::map<std::uint32_t, std::vector<ContentHeading>> headings_;
+    // The tags note references lead to, true for one a reference marked as a note's.
+    std::map<char16_t, bool> noteTags_;
+    // The notes of the chapter last asked for, converted while noteTags_ had that size.
+    struct ChapterNotes {
+        std::uint32_t chapter = 0;
+        std::size_t noteTags = 0;
+        std::vector<ContentNote> notes;
+    };
+    std::optional<ChapterNotes> notes_;
     // Last, so that its thread is stopped before anything else goes.
     ChapterScan scan_;
 };

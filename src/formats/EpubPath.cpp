@@ -14,6 +14,17 @@ int HexValue(char c) {
     return -1;
 }
 
+// A scheme is letters, digits, '+', '-' or '.' before the first ':', starting with a letter.
+bool HasScheme(std::string_view href) {
+    const std::size_t colon = href.find(':');
+    if (colon == std::string_view::npos || colon == 0) return false;
+    const std::size_t slash = href.find('/');
+    return slash == std::string_view::npos || colon < slash;
+}
+
+
+}  // namespace
+
 std::string PercentDecoded(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -27,16 +38,6 @@ std::string PercentDecoded(std::string_view text) {
     }
     return out;
 }
-
-// A scheme is letters, digits, '+', '-' or '.' before the first ':', starting with a letter.
-bool HasScheme(std::string_view href) {
-    const std::size_t colon = href.find(':');
-    if (colon == std::string_view::npos || colon == 0) return false;
-    const std::size_t slash = href.find('/');
-    return slash == std::string_view::npos || colon < slash;
-}
-
-}  // namespace
 
 std::optional<std::string> NormalizedPath(std::string_view path) {
     std::vector<std::string_view> parts;

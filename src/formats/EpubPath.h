@@ -17,6 +17,9 @@ struct EpubTarget {
 // (a web address, mailto:); a ".." at the archive's top stays there.
 std::optional<EpubTarget> ResolveHref(std::string_view base, std::string_view href);
 
+// "%41" as "A"; a '%' without two hex digits after it stays as it is.
+std::string PercentDecoded(std::string_view text);
+
 // `path` with its "." and empty steps dropped and each ".." taking the step before it
 // ("a/./b/../c" as "a/c"); a ".." at the top stays there, as URLs resolve against the
 // container's root.

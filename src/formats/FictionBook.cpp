@@ -29,6 +29,16 @@ bool HasElement(const xmlNode* first, const xmlNode* last) {
     return false;
 }
 
+// The pictures a FictionBook's binaries may be; none for any other type.
+const char* PictureExtension(std::string_view type) {
+    if (type == "image/png") return ".png";
+    if (type == "image/gif") return ".gif";
+    if (type == "image/jpeg" || type == "image/jpg") return ".jpg";
+    if (type == "image/webp") return ".webp";
+    if (type == "image/svg+xml") return ".svg";
+    return nullptr;
+}
+
 std::string MemberName(std::size_t index) { return "chapter-" + std::to_string(index) + ".xhtml"; }
 
 void DivideBody(const xmlNode* body, std::vector<Division>& divisions) {
@@ -68,8 +78,7 @@ private:
             if (!IsElement(node, "binary")) continue;
             const std::string_view type = Attribute(node, "content-type");
             const std::string_view id = Attribute(node, "id");
-            const char* extension = type == "image/png" ? ".png" : type == "image/gif" ? ".gif"
-                                    : type == "image/jpeg" || type == "image/jpg" ? ".jpg" : nullptr;
+            const char* extension = PictureExtension(type);
             if (!extension || id.empty() || pictures_.count(std::string(id))) continue;
             const std::string member = "picture-" + std::to_string(pictures_.size()) + extension;
             xmlChar* content = xmlNodeGetContent(node);
@@ -119,7 +128,7 @@ private:
         for (const Division& division : divisions_) {
             source.package.spine.push_back(source.package.manifest.size());
             source.package.manifest.push_back({division.member, division.member, "application/xhtml+xml", {}, {}});
-            source.members->Put(division.member, FictionDocument(division.first, division.last, 1, names));
+            source.members->Put(division.member, FictionDocument(division.first, division.last, 1, names, division.notes));
         }
     }
 
@@ -210,7 +219,8 @@ private:
 
 bool ReadFictionBook(std::string_view bytes, MarkupSource& source) {
     source = {};
-    const XmlDocument doc = XmlDocument::ParseXml(bytes);
+    // Read as EPUB chapters are: one stray '&' or unclosed element costs no more than itself.
+    const XmlDocument doc = XmlDocument::ParseXmlRecovering(bytes);
     if (!doc || LocalName(doc.Root()) != "FictionBook") return false;
     if (!FictionReader(doc.Root()).Read(source)) return false;
     source.package.encoding = doc.Encoding();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formats/HtmlEntities.h"
 #include "formats/XmlDocument.h"
 
 namespace formats {
@@ -29,7 +30,7 @@ std::string_view LocalTarget(std::string_view href) {
 
 class Writer {
 public:
-    Writer(int depth, const FictionNames& names) : depth_(depth), names_(names) {}
+    Writer(int depth, const FictionNames& names, bool notes) : depth_(depth), names_(names), notes_(notes) {}
 
     void Nodes(const xmlNode* first, const xmlNode* last, int nesting) {
         for (const xmlNode* node = first; node && node != last; node = node->next) Node(node, nesting);
@@ -43,8 +44,17 @@ private:
             if (node->content) AppendEscaped(out_, reinterpret_cast<const char*>(node->content));
             return;
         }
+        if (node->type == XML_ENTITY_REF_NODE) return EntityReference(node);
         if (node->type != XML_ELEMENT_NODE || nesting > kDeepestElement) return;
         Element(node, nesting);
+    }
+
+    // An HTML name such as "nbsp" that a sloppy book uses, undeclared: its character, or the
+    // reference as written when it names none.
+    void EntityReference(const xmlNode* node) {
+        if (!node->name || node->children) return;
+        const std::string name = reinterpret_cast<const char*>(node->name);
+        AppendEscaped(out_, CharacterReferenceUtf8(name).value_or("&" + name + ";"));
     }
 
     void Children(const xmlNode* node, int nesting) { Nodes(node->children, nullptr, nesting + 1); }
@@ -63,9 +73,14 @@ private:
         Children(node, nesting);
     }
 
-    void Open(std::string_view tag, const xmlNode* node, bool empty = false) {
+    void Open(std::string_view tag, const xmlNode* node, bool empty = false, std::string_view role = {}) {
         out_ += '<';
         out_ += tag;
+        if (!role.empty()) {
+            out_ += " role=\"";
+            out_ += role;
+            out_ += '"';
+        }
         const std::string_view id = Attribute(node, "id");
         if (!id.empty()) {
             out_ += " id=\"";
@@ -81,8 +96,8 @@ private:
         out_ += '>';
     }
 
-    void Wrapped(std::string_view tag, const xmlNode* node, int nesting) {
-        Open(tag, node);
+    void Wrapped(std::string_view tag, const xmlNode* node, int nesting, std::string_view role = {}) {
+        Open(tag, node, false, role);
         Children(node, nesting);
         Close(tag);
     }
@@ -90,7 +105,7 @@ private:
     // A nested section's title is one level deeper than its parent's.
     void Section(const xmlNode* node, int nesting) {
         ++depth_;
-        Wrapped("div", node, nesting);
+        Wrapped("div", node, nesting, notes_ ? "doc-endnote" : "");
         --depth_;
     }
 
@@ -145,32 +160,22 @@ private:
         if (!id.empty() && !target.empty()) target += "#" + std::string(id);
         out_ += "<a href=\"";
         AppendEscaped(out_, target);
-        out_ += "\">";
+        out_ += Attribute(node, "type") == "note" ? "\" role=\"doc-noteref\">" : "\">";
         Children(node, nesting);
         out_ += "</a>";
     }
 
     int depth_;
     const FictionNames& names_;
+    bool notes_;
     std::string out_;
 };
 
 }  // namespace
 
-void AppendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-}
-
-std::string FictionDocument(const xmlNode* first, const xmlNode* last, int depth, const FictionNames& names) {
-    Writer writer(depth - 1, names);
+std::string FictionDocument(const xmlNode* first, const xmlNode* last, int depth, const FictionNames& names,
+                            bool notes) {
+    Writer writer(depth - 1, names, notes);
     writer.Nodes(first, last, 0);
     return "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>" + writer.Take() + "</body></html>";
 }

@@ -19,11 +19,10 @@ struct FictionNames {
     std::function<std::string(std::string_view id)> pictureOf;
 };
 
-// `text` with the characters markup gives a meaning (& < > ") escaped.
-void AppendEscaped(std::string& out, std::string_view text);
-
 // `nodes` from `first` up to (not including) `last` at heading depth `depth` (1 for the
-// sections of a body), as a whole XHTML document.
-std::string FictionDocument(const xmlNode* first, const xmlNode* last, int depth, const FictionNames& names);
+// sections of a body), as a whole XHTML document. The sections of a notes body (`notes`)
+// are marked as the notes they are, and links of type "note" as references to them.
+std::string FictionDocument(const xmlNode* first, const xmlNode* last, int depth, const FictionNames& names,
+                            bool notes = false);
 
 }  // namespace formats

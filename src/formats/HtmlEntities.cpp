@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Utf.h"
+
 namespace formats {
 namespace {
 
@@ -44,6 +46,14 @@ std::optional<std::u32string> CharacterReference(std::string_view name) {
     if (name.starts_with("#x") || name.starts_with("#X")) return Numeric(name.substr(2), 16);
     if (name.starts_with('#')) return Numeric(name.substr(1), 10);
     return Named(name);
+}
+
+std::optional<std::string> CharacterReferenceUtf8(std::string_view name) {
+    const std::optional<std::u32string> characters = CharacterReference(name);
+    if (!characters) return std::nullopt;
+    std::string utf8;
+    for (const char32_t c : *characters) platform::AppendUtf8(utf8, c);
+    return utf8;
 }
 
 }  // namespace formats

@@ -25,5 +25,7 @@ extern const NamedCharacter kNamedCharacters[kNamedCharacterCount];
 // its case, or "#" with decimal digits or "#x" with hexadecimal ones. Nothing for an
 // unknown name, and for 0, a surrogate or a value past U+10FFFF.
 std::optional<std::u32string> CharacterReference(std::string_view name);
+// The same text as UTF-8.
+std::optional<std::string> CharacterReferenceUtf8(std::string_view name);
 
 }  // namespace formats

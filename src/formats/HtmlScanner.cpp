@@ -142,7 +142,9 @@ void HtmlScanner::OnEntity() {
     const std::u32string text = EntityText();
     if (text.empty()) return;
     wordPending_ = true;
-    for (const char32_t character : text) {
+    for (char32_t character : text) {
+        // "&#1;" would read as an inline code.
+        if (character < 0x20 && !codec::IsTextControl(character)) character = 0xFFFD;
         if (inTitle_) codec::PutCodePoint(character, titleOut_);
         if (skipping_) continue;
         codec::PutCodePoint(character, out_);
@@ -214,7 +216,10 @@ std::u32string HtmlScanner::EntityText() const {
     }
     if (const auto text = CharacterReference(name)) return *text;
     if (const auto text = CharacterReference(platform::AsciiLower(name))) return *text;
-    return {};
+    // An unknown name stays as written, as a browser shows it; a number that is no
+    // character is dropped.
+    if (name.empty() || name.starts_with('#')) return {};
+    return U"&" + std::u32string(name.begin(), name.end()) + U";";
 }
 
 }  // namespace formats

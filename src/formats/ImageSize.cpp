@@ -79,13 +79,55 @@ std::optional<ImageSize> JpegSize(Bytes image) {
     return std::nullopt;
 }
 
+std::uint32_t ReadLe24(const std::uint8_t* bytes) {
+    return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16;
+}
+
+// RIFF "WEBP", then its first chunk: a lossy frame (VP8, the size after its start code),
+// a lossless one (VP8L, 14-bit sides less one) or the extended header (VP8X, 24-bit
+// sides less one).
+std::optional<ImageSize> WebpSize(Bytes image) {
+    constexpr std::size_t kChunk = 12;
+    constexpr std::size_t kData = kChunk + 8;
+    if (image.size() < kData + 10) return std::nullopt;
+    const auto chunk = image.subspan(kChunk, 4);
+    const auto data = image.subspan(kData);
+    if (std::equal(chunk.begin(), chunk.end(), "VP8 ")) {
+        if (data[3] != 0x9D || data[4] != 0x01 || data[5] != 0x2A) return std::nullopt;
+        return Sized(ReadLe16(&data[6]) & 0x3FFF, ReadLe16(&data[8]) & 0x3FFF);
+    }
+    if (std::equal(chunk.begin(), chunk.end(), "VP8L")) {
+        if (data[0] != 0x2F) return std::nullopt;
+        const std::uint32_t bits = ReadLe32(&data[1]);
+        return Sized((bits & 0x3FFF) + 1, (bits >> 14 & 0x3FFF) + 1);
+    }
+    if (std::equal(chunk.begin(), chunk.end(), "VP8X"))
+        return Sized(std::int64_t{ReadLe24(&data[4])} + 1, std::int64_t{ReadLe24(&data[7])} + 1);
+    return std::nullopt;
+}
+
+bool IsWebp(Bytes image) {
+    return image.size() >= 12 && StartsWith(image, {'R', 'I', 'F', 'F'}) &&
+           std::equal(image.begin() + 8, image.begin() + 12, "WEBP");
+}
+
 }  // namespace
+
+std::optional<std::string_view> RasterMediaType(Bytes image) {
+    if (StartsWith(image, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A})) return "image/png";
+    if (StartsWith(image, {'G', 'I', 'F', '8'})) return "image/gif";
+    if (StartsWith(image, {'B', 'M'})) return "image/bmp";
+    if (StartsWith(image, {0xFF, 0xD8})) return "image/jpeg";
+    if (IsWebp(image)) return "image/webp";
+    return std::nullopt;
+}
 
 std::optional<ImageSize> ReadImageSize(Bytes image) {
     if (StartsWith(image, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A})) return PngSize(image);
     if (StartsWith(image, {'G', 'I', 'F', '8'})) return GifSize(image);
     if (StartsWith(image, {'B', 'M'})) return BmpSize(image);
     if (StartsWith(image, {0xFF, 0xD8})) return JpegSize(image);
+    if (IsWebp(image)) return WebpSize(image);
     return std::nullopt;
 }
 

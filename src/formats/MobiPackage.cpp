@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <string_view>
 
 
 namespace formats {
@@ -79,8 +80,9 @@ void Relink(std::string& markup, std::string_view attribute, const std::map<std:
     std::string out;
     std::size_t copied = 0;
     ForEachAttribute(markup, attribute, [&](std::size_t start, std::size_t end) {
-        const std::size_t hash = markup.find('#', start);
-        if (hash == std::string::npos || hash >= end) return;
+        // Within the value only: a search to the end from every link would be quadratic.
+        const std::size_t hash = std::string_view(markup).substr(0, end).find('#', start);
+        if (hash == std::string::npos) return;
         const auto piece = pieceOf.find(markup.substr(hash + 1, end - hash - 1));
         if (piece == pieceOf.end()) return;
         out.append(markup, copied, start - copied);
@@ -139,7 +141,9 @@ std::vector<std::string> SplitOldFlow(const std::string& markup) {
     for (std::size_t index = 0; index <= cuts.at.size(); ++index) {
         const std::size_t to = index < cuts.at.size() ? cuts.at[index] : markup.size();
         pending.append(markup, from, to - from);
-        if (HasContent(pending)) {
+        // Only what was added is looked at: the pending part had no content so far, and a
+        // rescan of it at every cut would be quadratic in the cuts.
+        if (HasContent(std::string_view(markup).substr(from, to - from))) {
             pieces.push_back(std::move(pending));
             pending.clear();
         }

@@ -28,7 +28,23 @@ bool PalmDatabase::Read(input::CFileStream& file, std::uint64_t fileLength) {
     recordList_.resize(static_cast<std::size_t>(std::min(listed, fitting) * kListEntryBytes));
     const std::size_t got = file.Read(recordList_.data(), recordList_.size());
     recordCount_ = static_cast<std::uint32_t>(got / kListEntryBytes);
+    EndListAtFirstRecord();
     return true;
+}
+
+// A count larger than the list makes the records' own bytes read as entries: the list ends
+// where the first record it names begins.
+void PalmDatabase::EndListAtFirstRecord() {
+    std::uint64_t firstRecord = fileLength_;
+    std::uint32_t entries = 0;
+    for (; entries < recordCount_; ++entries) {
+        const std::uint64_t listEnd = kHeaderBytes + (std::uint64_t{entries} + 1) * kListEntryBytes;
+        if (listEnd > firstRecord) break;
+        const std::uint64_t offset = OffsetOf(entries);
+        if (offset >= listEnd) firstRecord = std::min(firstRecord, offset);
+    }
+    recordCount_ = entries;
+    recordList_.resize(std::size_t{entries} * kListEntryBytes);
 }
 
 bool PalmDatabase::HasTypeAndCreator(std::string_view type, std::string_view creator) const {

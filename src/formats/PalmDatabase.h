@@ -58,6 +58,7 @@ public:
 
 private:
     std::uint64_t OffsetOf(std::uint32_t index) const;
+    void EndListAtFirstRecord();
     bool IsWhole() const;
     TextRecords RecordsInOffsetOrder() const;
 

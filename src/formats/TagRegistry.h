@@ -27,6 +27,9 @@ public:
         return key->first;
     }
 
+    // The (chapter, id) of tag `tag`; null for a number not given.
+    const std::pair<std::uint32_t, std::string>* PlaceOf(char16_t tag) const { return numbers_.KeyOf(tag); }
+
 private:
     NameNumbers<std::pair<std::uint32_t, std::string>> numbers_{0x10000};
 };

@@ -15,13 +15,18 @@ class XmlDocument {
 public:
     // Well-formed XML only; an empty document when the bytes are not.
     static XmlDocument ParseXml(std::string_view bytes);
+    // XML when well formed, else what libxml2's recovery makes of it (a stray '&', an
+    // undeclared entity, an element left open); empty for a document with entity
+    // declarations that is not well formed, or when nothing of a root is left.
+    static XmlDocument ParseXmlRecovering(std::string_view bytes);
     // XML when well formed, else the same bytes through the HTML parser, which recovers
     // from what a browser would forgive; empty when neither yields a root, and for a
     // document with entity declarations that is not well formed.
     static XmlDocument ParseMarkup(std::string_view bytes);
 
     xmlNode* Root() const;
-    // The bytes were not well-formed XML and were read as a browser reads HTML.
+    // The bytes were not well-formed XML and were read with repairs: as a browser reads
+    // HTML, or by ParseXmlRecovering.
     bool Recovered() const { return recovered_; }
     // The character encoding the document declares, "UTF-8" when it declares none.
     std::string Encoding() const;
@@ -38,6 +43,9 @@ private:
 // Deeper elements than this are read as if they stood at this depth's end: what a walk
 // over the tree may recurse into, whatever parser built it.
 inline constexpr int kDeepestElement = 200;
+
+// `text` with the characters markup gives a meaning (& < > ") escaped.
+void AppendEscaped(std::string& out, std::string_view text);
 
 // The element's local name, "" for any other node.
 std::string_view LocalName(const xmlNode* node);

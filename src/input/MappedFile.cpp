@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "input/MappingGuard.h"
+
 namespace input {
 
 MappedFile::~MappedFile() { Unmap(); }
@@ -19,6 +21,7 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
     mapped_ = std::exchange(other.mapped_, 0);
     data_ = std::exchange(other.data_, nullptr);
     length_ = std::exchange(other.length_, 0);
+    guard_ = std::exchange(other.guard_, -1);
     return *this;
 }
 
@@ -34,6 +37,11 @@ bool MappedFile::Map(int handle, std::uint64_t start, std::size_t length) {
     const std::size_t span = static_cast<std::size_t>(start - from) + length;
     void* base = mmap(nullptr, span, PROT_READ, MAP_PRIVATE, handle, static_cast<off_t>(from));
     if (base == MAP_FAILED) return false;
+    guard_ = GuardMapping(base, span);
+    if (guard_ < 0) {
+        munmap(base, span);
+        return false;
+    }
     base_ = base;
     mapped_ = span;
     data_ = static_cast<const std::uint8_t*>(base) + (start - from);
@@ -41,7 +49,11 @@ bool MappedFile::Map(int handle, std::uint64_t start, std::size_t length) {
     return true;
 }
 
+bool MappedFile::Truncated() const { return MappingFaulted(guard_); }
+
 void MappedFile::Unmap() {
+    UnguardMapping(guard_);
+    guard_ = -1;
     if (base_) munmap(base_, mapped_);
     base_ = nullptr;
     mapped_ = 0;

@@ -2,24 +2,14 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <array>
 #include <string_view>
+
+#include "platform/BookKinds.h"
 
 namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string LowerExtension(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    std::string ext = path.substr(dot);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return ext;
-}
 
 std::int64_t ModifiedSeconds(const std::string& path) {
     struct stat info {};
@@ -29,11 +19,8 @@ std::int64_t ModifiedSeconds(const std::string& path) {
 }  // namespace
 
 bool IsListedBook(const std::string& path, bool useHtml) {
-    static constexpr std::array<std::string_view, 10> kBooks = {".txt", ".prc",  ".pdb",  ".zip", ".qrk",
-                                                                ".epub", ".mobi", ".azw3", ".azw", ".fb2"};
-    std::string ext = LowerExtension(path);
-    if (std::find(kBooks.begin(), kBooks.end(), ext) != kBooks.end()) return true;
-    return useHtml && (ext == ".htm" || ext == ".html");
+    const BookKind* kind = BookKindOfName(path);
+    return kind && kind->inFolders && (useHtml || kind->format != BookFormat::Html);
 }
 
 BookFolderScan::BookFolderScan(const std::string& root, bool useHtml) : useHtml_(useHtml) {

@@ -42,6 +42,8 @@ enum CommandId : int {
     kCmdPageBox = 33770,            // a click on the page-number box
     // The desktop's File menu: Open..., Open Recent's books and its Clear.
     kCmdOpen = 57601,
+    kCmdLargerText = 57700,         // View > Larger Text, Ctrl++
+    kCmdSmallerText = 57701,        // View > Smaller Text, Ctrl+-
     kCmdClearRecent = 57615,
     kCmdRecentFirst = 57616,        // the most recent book; the others follow it
     // The note window (menu 101 and its command bar).

@@ -11,48 +11,92 @@ using K = MenuItem::Kind;
 
 constexpr MenuItem kSeparator1{1, K::Separator, {}, 0, false};
 
-constexpr std::array kReadingFileMenu = {
+// The reading screen's menu bar. File > Open... and Open Recent are put at the File
+// menu's top by the front end.
+constexpr std::array kReadingFile = {
     MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Select Book"), kCmdSelectBook, false},
     MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Import Word and Note Files..."), kCmdImportWord, false},
-    MenuItem{1, K::Popup, QUIREL_TEXT("Menu", "Move"), 0, false},
-    MenuItem{2, K::Command, QUIREL_TEXT("Menu", "Contents..."), kCmdContents, false},
-    MenuItem{2, K::Command, QUIREL_TEXT("Menu", "Last Link"), kCmdLastLink, true},
-    MenuItem{2, K::Command, QUIREL_TEXT("Menu", "Return"), kCmdReturn, true},
-    MenuItem{2, K::Separator, {}, 0, false},
-    MenuItem{2, K::Command, QUIREL_TEXT("Menu", "Home"), kCmdHome, false},
-    MenuItem{2, K::Command, QUIREL_TEXT("Menu", "First Page"), kCmdFirstPage, false},
-    MenuItem{2, K::Command, QUIREL_TEXT("Menu", "Last Page"), kCmdLastPage, false},
     kSeparator1,
-    MenuItem{1, K::Popup, QUIREL_TEXT("Menu", "Annotation..."), 0, false},
-    MenuItem{2, K::Command, QUIREL_TEXT("Menu", "Bookmark Management..."), kCmdBookmark, false},
-    MenuItem{2, K::Command, QUIREL_TEXT("Menu", "Hilight Management..."), kCmdHilightManagement, false},
-    MenuItem{2, K::Command, QUIREL_TEXT("Menu", "Note Management..."), kCmdNoteManagement, false},
-    MenuItem{1, K::Popup, QUIREL_TEXT("Menu", "Bookmark"), 0, false},
-    MenuItem{2, K::Command, QUIREL_TEXT("Menu", "Add Bookmark..."), kCmdAddBookmark, false},
-    MenuItem{2, K::Command, QUIREL_TEXT("Menu", "Move To Bookmark..."), kCmdBookmark, false},
-    kSeparator1,
-    MenuItem{1, K::Popup, QUIREL_TEXT("Menu", "Find"), 0, false},
-    MenuItem{2, K::Command, QUIREL_TEXT("Menu", "Finding Collections..."), kCmdFindingCollections, false},
-    MenuItem{2, K::Command, QUIREL_TEXT("Menu", "Find..."), kCmdFind, false},
-    MenuItem{2, K::Command, QUIREL_TEXT("Menu", "Find Next"), kCmdFindNext, false},
-    MenuItem{1, K::Popup, QUIREL_TEXT("Menu", "Tool"), 0, false},
-    MenuItem{2, K::Command, QUIREL_TEXT("Menu", "Book Information"), kCmdBookInformation, false},
-    MenuItem{2, K::Command, QUIREL_TEXT("Menu", "Delete This Book..."), kCmdDeleteThisBook, false},
-    kSeparator1,
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Book Information"), kCmdBookInformation, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Delete This Book..."), kCmdDeleteThisBook, false},
     MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Delete Temp. Unzip File..."), kCmdDeleteTempUnzip, false},
-    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Setting..."), kCmdSetting, false},
     kSeparator1,
-    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "About Quirel"), kCmdAbout, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "&Close"), kCmdOk, false},
     MenuItem{1, K::Command, QUIREL_TEXT("Menu", "E&xit"), kCmdExit, false},
 };
 
-constexpr std::array kBookListFileMenu = {
+constexpr std::array kReadingEdit = {
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Copy"), kCmdCopy, false},
+    kSeparator1,
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Find..."), kCmdFind, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Find Next"), kCmdFindNext, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Finding Collections..."), kCmdFindingCollections, false},
+    kSeparator1,
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Setting..."), kCmdSetting, false},
+};
+
+constexpr std::array kReadingView = {
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Full Screen"), kCmdFullScreen, false},
+    kSeparator1,
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Larger Text"), kCmdLargerText, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Smaller Text"), kCmdSmallerText, false},
+    kSeparator1,
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Scroll Bar"), kCmdScrollBar, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Click for Page Flip"), kCmdClickForPageFlip, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Auto Scroll"), kCmdAutoScroll, false},
+};
+
+constexpr std::array kReadingGo = {
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Next Page"), kCmdNextPage, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Previous Page"), kCmdPrevPage, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "First Page"), kCmdFirstPage, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Last Page"), kCmdLastPage, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Home"), kCmdHome, false},
+    kSeparator1,
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Contents..."), kCmdContents, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Last Link"), kCmdLastLink, true},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Return"), kCmdReturn, true},
+};
+
+constexpr std::array kReadingBookmarks = {
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Add Bookmark..."), kCmdAddBookmark, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Move To Bookmark..."), kCmdBookmark, false},
+    kSeparator1,
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Bookmark Management..."), kCmdBookmark, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Hilight Management..."), kCmdHilightManagement, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Note Management..."), kCmdNoteManagement, false},
+};
+
+constexpr std::array kHelp = {
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "About Quirel"), kCmdAbout, false},
+};
+
+constexpr std::array kReadingMenuBar = {
+    MenuBarMenu{kFileMenuTitle, kReadingFile},
+    MenuBarMenu{QUIREL_TEXT("Menu", "&Edit"), kReadingEdit},
+    MenuBarMenu{QUIREL_TEXT("Menu", "&View"), kReadingView},
+    MenuBarMenu{QUIREL_TEXT("Menu", "&Go"), kReadingGo},
+    MenuBarMenu{QUIREL_TEXT("Menu", "&Bookmarks"), kReadingBookmarks},
+    MenuBarMenu{QUIREL_TEXT("Menu", "&Help"), kHelp},
+};
+
+// The Select Book screen's.
+constexpr std::array kBookListFile = {
     MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Import Word and Note Files..."), kCmdImportWord, false},
     MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Delete Temp. Unzip File..."), kCmdDeleteTempUnzip, false},
-    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Setting..."), kCmdSetting, false},
     kSeparator1,
-    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "About Quirel"), kCmdAbout, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "&Close"), kCmdOk, false},
     MenuItem{1, K::Command, QUIREL_TEXT("Menu", "E&xit"), kCmdExit, false},
+};
+
+constexpr std::array kBookListEdit = {
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Setting..."), kCmdSetting, false},
+};
+
+constexpr std::array kBookListMenuBar = {
+    MenuBarMenu{kFileMenuTitle, kBookListFile},
+    MenuBarMenu{QUIREL_TEXT("Menu", "&Edit"), kBookListEdit},
+    MenuBarMenu{QUIREL_TEXT("Menu", "&Help"), kHelp},
 };
 
 constexpr std::array kZipChooserFileMenu = {
@@ -91,8 +135,8 @@ constexpr std::array kReadingToolbar = {
 
 }  // namespace
 
-std::span<const MenuItem> ReadingFileMenu() { return kReadingFileMenu; }
-std::span<const MenuItem> BookListFileMenu() { return kBookListFileMenu; }
+std::span<const MenuBarMenu> ReadingMenuBar() { return kReadingMenuBar; }
+std::span<const MenuBarMenu> BookListMenuBar() { return kBookListMenuBar; }
 std::span<const MenuItem> ZipChooserFileMenu() { return kZipChooserFileMenu; }
 std::span<const MenuItem> FloatMenu() { return kFloatMenu; }
 std::span<const ToolbarButton> ReadingToolbar() { return kReadingToolbar; }

@@ -10,7 +10,7 @@ namespace resources {
 
 struct MenuItem {
     enum Kind { Command, Popup, Separator };
-    int level;              // 1 = in the "File" menu, 2 = in the pop-up above it
+    int level;              // 1 = in its menu, 2 = in the pop-up above it
     Kind kind;
     Text text;              // empty for a separator
     int command;            // 0 for pop-ups and separators
@@ -24,18 +24,25 @@ struct ToolbarButton {
     int toolTipIndex;       // index into string 40046's list
 };
 
-// Menu 102, the "File" menu of the reading screen, in order. Infrared Reception and Start
-// start programs this platform does not have, so they are left out.
-std::span<const MenuItem> ReadingFileMenu();
-// Menu bar 103, the "File" menu of the Select Book screen.
-std::span<const MenuItem> BookListFileMenu();
+// A menu of a menu bar: its title and its items.
+struct MenuBarMenu {
+    Text title;
+    std::span<const MenuItem> items;
+};
+
+inline constexpr Text kFileMenuTitle = QUIREL_TEXT("Menu", "File");
+
+// The reading screen's menu bar as the desktop has it: File, Edit, View, Go, Bookmarks and
+// Help, holding the commands of the handheld's one "File" menu (102) and its toolbar. (Its
+// Infrared Reception and Start start programs this platform does not have.)
+std::span<const MenuBarMenu> ReadingMenuBar();
+// The Select Book screen's: File, Edit and Help, from menu bar 103.
+std::span<const MenuBarMenu> BookListMenuBar();
 // Menu bar 104, the "File" menu of the zip member chooser.
 std::span<const MenuItem> ZipChooserFileMenu();
 // Menu 131, the float menu over a pen selection, all at level 1.
 std::span<const MenuItem> FloatMenu();
 // The eleven toolbar buttons of the reading screen, in order.
 std::span<const ToolbarButton> ReadingToolbar();
-
-inline constexpr Text kFileMenuTitle = QUIREL_TEXT("Menu", "File");
 
 }  // namespace resources

@@ -53,6 +53,8 @@ constexpr std::array kStrings = {
     Entry{kStrContents, QUIREL_TEXT("StringTable", "Contents")},
     Entry{kStrNoContents, QUIREL_TEXT("StringTable", "This book has no table of contents.")},
     Entry{kStrChapterLabel, QUIREL_TEXT("StringTable", "Ch. %1")},
+    Entry{kStrChapterTooLarge,
+          QUIREL_TEXT("StringTable", "[This chapter is too large to be shown: it holds more than a million tags.]")},
     Entry{kStrNotMobiBook,
           QUIREL_TEXT("StringTable", "This MOBI or AZW3 book cannot be read: it is damaged.")},
     Entry{kStrNotFictionBook, QUIREL_TEXT("StringTable", "This FictionBook cannot be read: it is "

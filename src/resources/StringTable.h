@@ -44,6 +44,7 @@ enum StringId : int {
     kStrContents = 42206,
     kStrNoContents = 42207,
     kStrChapterLabel = 42208,
+    kStrChapterTooLarge = 42209,
     kStrNotMobiBook = 42260,
     kStrNotFictionBook = 42261,
     // The labels of the book-information fields (kBookInfoLabels puts them in order).

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include "book/BookPath.h"
-#include "book/FormatLoaders.h"
 #include "formats/ChapterBook.h"
 #include "layout/InlineCodes.h"
 #include "resources/StringTable.h"
@@ -47,8 +46,7 @@ BookFacts FactsOf(const ReadingSession& reading, std::uint32_t encode) {
     BookFacts facts;
     facts.path = reading.bookPath();
     facts.title = book::TitleOf(facts.path);
-    if (const book::FormatLoader* loader = book::FindFormatLoader(book::ExtensionOf(book::FileNameOf(facts.path))))
-        facts.format = loader->format;
+    facts.format = reading.document().formatName;
     const auto& chapters = reading.document().chapterBook;
     facts.encoding = chapters ? chapters->TextEncoding() : EncodingName(encode);
     if (chapters) facts.repairedChapters = chapters->RepairedChapters();

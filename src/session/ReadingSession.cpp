@@ -226,6 +226,9 @@ bool ReadingSession::TakeLoadedText() {
         case book::CBookDoc::LoadTaken::kOutOfMemory:
             Close(true);
             return true;
+        case book::CBookDoc::LoadTaken::kChangedOnDisk:
+            listener_->BookChangedOnDisk();
+            return true;
         case book::CBookDoc::LoadTaken::kTaken: break;
     }
     if (encode != options_.Encode) {
@@ -313,6 +316,11 @@ bool ReadingSession::FollowLink(bool toChapter, std::uint32_t target) {
         toChapter ? LoadChapter(target) : GoToTagOfBook(static_cast<char16_t>(target));
     if (followed) linkHistory_.Push(from.position, from.chapter);
     return followed;
+}
+
+std::optional<std::u16string> ReadingSession::NoteOfLink(bool toChapter, std::uint32_t target) {
+    if (!open_ || !doc_.chapterBook || toChapter || target > 0xFFFF) return std::nullopt;
+    return doc_.chapterBook->NoteText(static_cast<char16_t>(target));
 }
 
 // A chapter book's tag may lie in another chapter: the book knows which.

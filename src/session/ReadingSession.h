@@ -115,6 +115,10 @@ public:
     // Follows a link to chapter `target` or to name tag `target`, and remembers where it
     // was followed from; false when the link leads nowhere (nothing changes then).
     bool FollowLink(bool toChapter, std::uint32_t target);
+    // The text of the note a link leads to, with the inline codes of its own links, when
+    // the book shows that note in place of following the link (a footnote or endnote of a
+    // chapter book); none for any other link. Neither the place nor the history changes.
+    std::optional<std::u16string> NoteOfLink(bool toChapter, std::uint32_t target);
     // Books of chapters (EPUB): the page after the last of a chapter is the first of the
     // next, the page before the first the last of the previous; false at the book's ends
     // and for any other book.

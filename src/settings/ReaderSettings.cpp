@@ -138,7 +138,9 @@ void ReaderSettings::Load(platform::Registry& registry) {
     std::string text;
     if (key.ReadString("LastFile", text))
         LastFile = text.find('.') != std::string::npos ? text : std::string();
-    key.ReadString("UnzipPath", UnzipPath);
+    // An empty or relative folder would be taken from wherever the reader was started
+    // ("/" or the working folder), so the default stays.
+    if (key.ReadString("UnzipPath", text) && text.starts_with('/')) UnzipPath = text;
     if (UnzipPath.empty() || UnzipPath.back() != '/') UnzipPath.push_back('/');
     key.ReadString("LastFolder", LastFolder);
     if (key.ReadString("InterfaceLanguage", text)) InterfaceLanguage = KnownInterfaceLanguage(text);

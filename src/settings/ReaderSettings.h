@@ -77,7 +77,8 @@ struct ReaderSettings {
     explicit ReaderSettings(const std::string& documentsDir = {});
 
     // Reads every value that is present; the others keep their current value, but Encode
-    // becomes 1 when absent. Creates the key when it is missing.
+    // becomes 1 when absent, and an empty or relative UnzipPath is passed over. Creates the
+    // key when it is missing.
     void Load(platform::Registry& registry);
     // Everything but LastFile, IsZip and LastFolder.
     void SaveAll(platform::Registry& registry) const;

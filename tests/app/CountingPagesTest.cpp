@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <unistd.h>
 
 #include "app/CReaderWnd.h"
 #include "app/PageView.h"
 #include "app/StatusLine.h"
+#include "book/BackgroundLoad.h"
 #include "book/CBookDoc.h"
 #include "platform/qt/ModalRunner.h"
 #include "layout/PageLayout.h"
@@ -197,6 +199,30 @@ TEST_F(CountingPagesTest, ALongTextShowsWhileItIsDecodedAndWhatReadsItAllWaits) 
     ExpectSynchronousResult();
     EXPECT_EQ(PageStart(), read);
     platform::qt::SetModalHook([this](QDialog& dialog) { return AnswerDialog(dialog); });
+}
+
+// Another program cuts the book short while the rest of it is read from the mapped file: the
+// read meets the file's end, the reader says the book changed and opens it as it is now.
+TEST_F(CountingPagesTest, ALongTextCutShortWhileItLoadsIsOpenedAgainAsItIsNow) {
+    std::string words = ManyPagesOfWords();
+    while (words.size() < book::CBookDoc::kLoadAheadBytes + (512u << 10)) words += words;
+    book_ = WriteBook("cut.txt", words);
+    const std::size_t kept = 300000;
+    book::BackgroundLoad::SetBeforeReading([this, kept] { ASSERT_EQ(truncate(book_.c_str(), kept), 0); });
+    window_->OnBookListEvent(kEventItemChosen, QString::fromStdString(book_));
+    ASSERT_TRUE(window_->bookLoaded());
+    ASSERT_TRUE(window_->session().Loading());
+    QElapsedTimer timer;
+    timer.start();
+    while (Dialogs().empty() && timer.elapsed() < 30000) Pump(10);
+    book::BackgroundLoad::SetBeforeReading(nullptr);
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{
+                             "The book was changed on disk since it was opened, and is opened again: " + book_});
+    ASSERT_TRUE(window_->bookLoaded());
+    EXPECT_FALSE(window_->session().Loading());
+    EXPECT_EQ(window_->document().textLength, kept) << "one unit a byte, as the words are ASCII";
+    window_->OnCommand(kCmdNextPage);
+    EXPECT_TRUE(window_->isVisible());
 }
 
 }  // namespace

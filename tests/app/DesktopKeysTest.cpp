@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QToolBar>
+
+#include <QStatusBar>
+
+#include <QMenuBar>
+
 #include <QAction>
 #include <QDialog>
 #include <QSignalSpy>
@@ -63,13 +69,19 @@ TEST_F(DesktopKeysTest, CtrlQQuitsFromEitherScreenAndTheMenusShowIt) {
 
 TEST_F(DesktopKeysTest, F11TogglesFullScreenAndEscapeLeavesIt) {
     StartOnBook();
-    for (QAction* fullScreen : window_->ActionsFor(kCmdFullScreen))
-        EXPECT_EQ(fullScreen->shortcut(), QKeySequence(Qt::Key_F11));
+    // On View > Full Screen, which shows it; the toolbar's button carries no key of its own.
+    EXPECT_EQ(window_->ActionsFor(kCmdFullScreen).front()->shortcut(), QKeySequence(Qt::Key_F11));
     Type(Qt::Key_F11);
     EXPECT_TRUE(window_->fullScreenMode());
     EXPECT_TRUE(window_->appliedFullScreen());
+    // The page has the whole screen; the menus' keys still work.
+    EXPECT_FALSE(window_->menuBar()->isVisible());
+    EXPECT_FALSE(window_->toolBar()->isVisible());
+    EXPECT_FALSE(window_->statusBar()->isVisible());
     Type(Qt::Key_F11);
     EXPECT_FALSE(window_->appliedFullScreen());
+    EXPECT_TRUE(window_->menuBar()->isVisible());
+    EXPECT_TRUE(window_->toolBar()->isVisible());
     Type(Qt::Key_F11);
     const std::uint32_t start = PageStart();
     Type(Qt::Key_Escape);

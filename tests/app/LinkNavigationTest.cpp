@@ -13,6 +13,7 @@
 #include "resources/CommandIds.h"
 #include "settings/ReaderSettings.h"
 #include "support/AppFixture.h"
+#include "support/QrkBook.h"
 #include "support/LayoutFixture.h"
 
 namespace {
@@ -113,8 +114,8 @@ TEST_F(LinkNavigationTest, AMissingTagSaysLinkNotFoundAndKeepsThePageAndTheHisto
     using testing_support::EndLink;
     using testing_support::NameLink;
     // Tag 4 is there only with a fourth unit other than 1.
-    Settings().LastFile = WriteBook("tagged.txt", book_test::Utf16Le(
-        u"see " + NameLink(4) + u"away" + EndLink() + u" " + CodeUnits(layout::kCodeNameTag, 4, 2) + u"there"));
+    Settings().LastFile = WriteBook("tagged.qrk", testing_support::PackagedBook(
+        {u"see " + NameLink(4) + u"away" + EndLink() + u" " + CodeUnits(layout::kCodeNameTag, 4, 2) + u"there"}));
     StartWindow();
     ASSERT_TRUE(window_->bookLoaded());
     const QImage before = window_->pageView()->Shown().copy();

@@ -1,11 +1,13 @@
-// The reading screen's chrome: the "File" menu and the toolbar, built from the tables, and
+// The reading screen's chrome: the menu bar and the toolbar, built from the tables, and
 // the rule that a command without a handler is present but disabled.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 
 #include "resources/CommandIds.h"
@@ -34,27 +36,55 @@ std::vector<std::string> Describe(QMenu* menu, const std::string& indent = "") {
 
 class MainWindowChromeTest : public AppFixture {};
 
-TEST_F(MainWindowChromeTest, ReadingFileMenuHoldsEveryItemInOrder) {
-    StartWindow();
-    const std::vector<std::string> expected = {
-        "&Open...", "Open &Recent", "  &Clear Menu", "-",
-        "Select Book", "Import Word and Note Files...", "Move", "  Contents...", "  Last Link",
-        "  Return", "  -", "  Home", "  First Page", "  Last Page", "-", "Annotation...",
-        "  Bookmark Management...",
-        "  Hilight Management...", "  Note Management...", "Bookmark", "  Add Bookmark...",
-        "  Move To Bookmark...", "-", "Find", "  Finding Collections...", "  Find...", "  Find Next",
-        "Tool", "  Book Information", "  Delete This Book...", "-", "Delete Temp. Unzip File...",
-        "Setting...", "-", "About Quirel", "E&xit"};
-    EXPECT_EQ(Describe(window_->readingFileMenu()), expected);
-    EXPECT_EQ(window_->readingFileMenu()->title().toStdString(), "File");
+// The menu bar's menus that are shown, each as "Title" and its items below it, with the
+// keys the items show.
+std::vector<std::string> MenuBar(QMainWindow& window) {
+    std::vector<std::string> lines;
+    for (QAction* top : window.menuBar()->actions()) {
+        if (!top->isVisible() || !top->menu()) continue;
+        lines.push_back(top->text().toStdString());
+        for (const std::string& line : Describe(top->menu(), "  "))
+            if (!line.starts_with("    &1 ") && line != "    -") lines.push_back(line);  // recent books
+    }
+    return lines;
 }
 
-TEST_F(MainWindowChromeTest, BookListMenuHasItsOwnItems) {
+TEST_F(MainWindowChromeTest, TheReadingScreensMenusAreWhereTheDesktopHasThem) {
+    settings::ReaderSettings::Instance().LastFile = WriteBook("menus.txt", "A book for the menus.\n");
     StartWindow();
-    const std::vector<std::string> expected = {"&Open...", "Open &Recent", "  &Clear Menu", "-",
-                                               "Import Word and Note Files...", "Delete Temp. Unzip File...",
-                                               "Setting...", "-", "About Quirel", "E&xit"};
-    EXPECT_EQ(Describe(window_->bookListFileMenu()), expected);
+    ASSERT_TRUE(window_->bookLoaded());
+    const std::vector<std::string> expected = {
+        "File", "  &Open...", "  Open &Recent", "    &Clear Menu", "  -", "  Select Book",
+        "  Import Word and Note Files...", "  -", "  Book Information", "  Delete This Book...",
+        "  Delete Temp. Unzip File...", "  -", "  &Close", "  E&xit",
+        "&Edit", "  Copy", "  -", "  Find...", "  Find Next", "  Finding Collections...", "  -", "  Setting...",
+        "&View", "  Full Screen", "  -", "  Larger Text", "  Smaller Text", "  -", "  Scroll Bar",
+        "  Click for Page Flip", "  Auto Scroll",
+        "&Go", "  Next Page\tPgDown", "  Previous Page\tPgUp", "  First Page\tHome", "  Last Page\tEnd",
+        "  Home", "  -", "  Contents...", "  Last Link", "  Return",
+        "&Bookmarks", "  Add Bookmark...", "  Move To Bookmark...", "  -", "  Bookmark Management...",
+        "  Hilight Management...", "  Note Management...",
+        "&Help", "  About Quirel"};
+    EXPECT_EQ(MenuBar(*window_), expected);
+    // The desktop's keys sit on the items, so that the menus show them.
+    const struct {
+        int command;
+        QKeySequence key;
+    } keys[] = {{kCmdOk, QKeySequence(Qt::CTRL | Qt::Key_W)},      {kCmdExit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                {kCmdLargerText, QKeySequence(Qt::CTRL | Qt::Key_Plus)}, {kCmdSmallerText, QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                {kCmdFullScreen, QKeySequence(Qt::Key_F11)},        {kCmdContents, QKeySequence(Qt::CTRL | Qt::Key_T)},
+                {kCmdFind, QKeySequence::Find},                     {kCmdLastLink, QKeySequence(Qt::ALT | Qt::Key_Left)}};
+    for (const auto& k : keys) EXPECT_EQ(window_->ActionsFor(k.command).front()->shortcut(), k.key) << k.command;
+}
+
+TEST_F(MainWindowChromeTest, TheSelectBookScreenHasItsOwnMenus) {
+    StartWindow();
+    ASSERT_TRUE(window_->bookListShown());
+    const std::vector<std::string> expected = {
+        "File", "  &Open...", "  Open &Recent", "    &Clear Menu", "  -", "  Import Word and Note Files...",
+        "  Delete Temp. Unzip File...", "  -", "  &Close", "  E&xit",
+        "&Edit", "  Setting...", "&Help", "  About Quirel"};
+    EXPECT_EQ(MenuBar(*window_), expected);
 }
 
 TEST_F(MainWindowChromeTest, ToolbarHasElevenButtonsWithTheirToolTips) {

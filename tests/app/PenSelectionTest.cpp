@@ -18,6 +18,7 @@
 #include "settings/ReaderSettings.h"
 #include "settings/StartupRules.h"
 #include "support/AppFixture.h"
+#include "support/QrkBook.h"
 #include "support/LayoutFixture.h"
 #include "view/InvertRange.h"
 #include "view/TokenBoxes.h"
@@ -110,7 +111,7 @@ TEST_F(PenSelectionTest, ADragBackwardsPastTheAnchorThenForwardsInvertsAnchorToP
 TEST_F(PenSelectionTest, SelectingAcrossALinkCopiesItsWordsWithoutTheCodes) {
     using testing_support::ChapterLink;
     using testing_support::EndLink;
-    Open("linked.txt", book_test::Utf16Le(u"see " + ChapterLink(1) + u"the link" + EndLink() + u" here"));
+    Open("linked.qrk", testing_support::PackagedBook({u"see " + ChapterLink(1) + u"the link" + EndLink() + u" here", u"1"}));
     // A Unicode text: the pen takes the letters it passes, from the first to the last.
     QTest::mousePress(View(), Qt::LeftButton, {}, Centre(u"see", 0));
     QTest::mouseMove(View(), Centre(u"here", 3));
@@ -124,7 +125,7 @@ TEST_F(PenSelectionTest, SelectingAcrossALinkCopiesItsWordsWithoutTheCodes) {
 TEST_F(PenSelectionTest, AClickOnALinkIsFollowedOnlyInsideTheTapBox) {
     using testing_support::ChapterLink;
     using testing_support::EndLink;
-    Open("linked.txt", book_test::Utf16Le(u"see " + ChapterLink(1) + u"link" + EndLink() + u" here"));
+    Open("linked.qrk", testing_support::PackagedBook({u"see " + ChapterLink(1) + u"link" + EndLink() + u" here"}));
     struct Case {
         const char* name;
         QPoint lift;  // from the press point

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QElapsedTimer>
 #include <QScreen>
+#include <functional>
 
 #include "settings/ReaderSettings.h"
 #include "settings/RegPath.h"
@@ -88,6 +90,27 @@ TEST_F(WindowPlacementTest, ShutdownKeepsThePlaceBeforeFullScreen) {
     StartWindow();
     EXPECT_FALSE(window_->isFullScreen()) << "full screen follows the setting, not the last run";
     EXPECT_EQ(window_->geometry(), QRect(30, 20, 480, 320));
+}
+
+// A reader killed later (no Shutdown) still has the place it was given.
+TEST_F(WindowPlacementTest, ANewPlaceIsSavedSoonWithoutShutdown) {
+    StartWindow();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::string stored;
+    } cases[] = {
+        {"moved and resized", [this] { window_->setGeometry(QRect(40, 30, 460, 310)); }, "40,30,460,310,0"},
+        {"maximised", [this] { window_->showMaximized(); }, "40,30,460,310,1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        QElapsedTimer timer;
+        timer.start();
+        while (Stored() != c.stored && timer.elapsed() < 5000) Pump(50);
+        EXPECT_EQ(Stored(), c.stored);
+    }
 }
 
 }  // namespace

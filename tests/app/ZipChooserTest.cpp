@@ -15,6 +15,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "app/BookList.h"
 #include "app/CZipChooser.h"
@@ -314,20 +315,30 @@ TEST_F(ZipChooserTest, DeleteThisBookAsksThenDeletesTheArchive) {
     EXPECT_EQ(Dialogs(), (std::vector<std::string>{asked, asked}));
 }
 
-TEST_F(ZipChooserTest, DeleteTempUnzipFilesAsksThenEmptiesTheFolder) {
+// The unzip folder set to the documents folder itself: the command takes the copy the
+// reader unpacked and leaves every file of the user's, the archive and side files included.
+TEST_F(ZipChooserTest, DeleteTempUnzipFilesAsksThenTakesOnlyWhatTheReaderUnpacked) {
     StartWindow();
-    WriteBook("VantorelTmp/old.txt", "an earlier copy");
-    WriteBook("VantorelTmp/other.zip-00000000/inner.txt", "an earlier copy in its archive's folder");
-    Answer({QMessageBox::No, QMessageBox::Yes});
-    Then([](app::CZipChooser& c) {
-        TriggerMenu(c, kCmdDeleteTempUnzip);
-        EXPECT_TRUE(FileExists(settings::ReaderSettings::Instance().UnzipPath + "old.txt"));
-        TriggerMenu(c, kCmdDeleteTempUnzip);
-        PressOk(c);
-    });
-    OpenFromList(WriteArchive(ShelfMembers()));
-    EXPECT_FALSE(FileExists(unzipPath_ + "old.txt"));
-    EXPECT_FALSE(fs::exists(unzipPath_ + "other.zip-00000000"));
+    Settings().UnzipPath = documents_ + "/";
+    WriteBook("old.txt", "a book of the user's");
+    WriteBook("old.qrm", "its side file");
+    WriteBook("other.zip-00000000/inner.txt", "a folder the reader did not make");
+    const std::string archive = WriteArchive(ShelfMembers());
+    std::set<std::string> before;
+    for (const auto& entry : fs::recursive_directory_iterator(documents_)) before.insert(entry.path().string());
+    Then([](app::CZipChooser& c) { DoubleClickRow(c, 0); });
+    OpenFromList(archive);
+    const std::string copy = documents_ + "/" + archive::ArchiveFolderName(archive) + "/Book.TXT";
+    ASSERT_TRUE(FileExists(copy));
+    Answer({QMessageBox::No});
+    window_->OnCommand(kCmdDeleteTempUnzip);
+    EXPECT_TRUE(FileExists(copy));
+    Answer({QMessageBox::Yes});
+    window_->OnCommand(kCmdDeleteTempUnzip);
+    EXPECT_FALSE(fs::exists(fs::path(copy).parent_path()));
+    std::set<std::string> after;
+    for (const auto& entry : fs::recursive_directory_iterator(documents_)) after.insert(entry.path().string());
+    EXPECT_EQ(after, before);
     EXPECT_EQ(Dialogs(), (std::vector<std::string>{"Delete All Temporary Unzip Files?",
                                                    "Delete All Temporary Unzip Files?"}));
 }
@@ -336,14 +347,15 @@ TEST_F(ZipChooserTest, DeleteTempUnzipFilesFromTheMainWindowMenus) {
     StartWindow();
     for (QMenu* menu : {window_->bookListFileMenu(), window_->readingFileMenu()}) {
         SCOPED_TRACE(menu->objectName().toStdString());
-        WriteBook("VantorelTmp/old.txt", "an earlier copy");
+        WriteBook("VantorelTmp/a.zip-00000000/.quirel-unpacked", "");
+        WriteBook("VantorelTmp/a.zip-00000000/old.txt", "an earlier copy");
         QAction* item = nullptr;
         for (QAction* action : menu->actions())
             if (action->data().toInt() == kCmdDeleteTempUnzip) item = action;
         ASSERT_TRUE(item && item->isEnabled());
         Answer({QMessageBox::Yes});
         item->trigger();
-        EXPECT_FALSE(FileExists(unzipPath_ + "old.txt"));
+        EXPECT_FALSE(fs::exists(unzipPath_ + "a.zip-00000000"));
     }
     // Without the folder there is nothing to do.
     fs::remove_all(unzipPath_);

@@ -192,7 +192,8 @@ TEST_F(Unpacking, StoredPathsNeverLeadOutOfTheFolder) {
     Open({{"../../evil.txt", "1"}, {"/tmp/abs.txt", "2"}, {"a/../../up.txt", "3"}, {"./.././x/./y.txt", "4"}});
     ASSERT_EQ(rows.size(), 4u);
     for (std::size_t row = 0; row < rows.size(); ++row) EXPECT_TRUE(Choose(row));
-    EXPECT_EQ(FilesBelow(Place()), (std::set<std::string>{"evil.txt", "tmp/abs.txt", "a/up.txt", "x/y.txt"}));
+    EXPECT_EQ(FilesBelow(Place()), (std::set<std::string>{".quirel-unpacked", "evil.txt", "tmp/abs.txt",
+                                                           "a/up.txt", "x/y.txt"}));
     EXPECT_EQ(FolderNames(unzipPath).size(), 1u);
     EXPECT_EQ(FolderNames(dir.Path()), (std::set<std::string>{"books.zip", "Tmp"}));
 }

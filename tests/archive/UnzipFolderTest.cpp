@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "archive/UnzipFolder.h"
 #include "support/TempDir.h"
@@ -10,29 +12,46 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::FileExists;
 
-// Unpacked copies lie in the archives' folders, so those are emptied too.
-TEST(UnzipFolder, DeleteTempRemovesFilesAndLinksAtAnyDepthButNoTargets) {
+std::set<std::string> EverythingBelow(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        names.insert(fs::relative(entry.path(), folder).string());
+    return names;
+}
+
+// The unzip folder may be set to any folder, Documents among them: only the archive
+// folders the reader stamped go, with what is in them, and no link is followed out.
+TEST(UnzipFolder, DeleteTempRemovesOnlyStampedFoldersAndNoLinkTargets) {
     testing_support::TempDir dir;
-    const std::string folder = dir.File("Tmp/");
-    dir.Write("Tmp/a.txt", "a");
-    dir.Write("Tmp/no extension", "b");
-    dir.Write("Tmp/.part", "c");
-    dir.Write("Tmp/books.zip-0011aabb/a/inner.txt", "d");
-    const std::string target = dir.Write("book.txt", "keep");
-    const std::string targetFolder = dir.Write("outside/kept.txt", "keep");
-    fs::create_symlink(target, folder + "link.txt");
-    fs::create_symlink(dir.File("outside"), folder + "books.zip-0011aabb/folder link");
+    const std::string folder = dir.File("Documents/");
+    dir.Write("Documents/book.txt", "a book of the user's");
+    dir.Write("Documents/book.qrm", "its side file");
+    dir.Write("Documents/Novels/a.txt", "a");
+    dir.Write("Documents/looks.zip-0011aabb/a.txt", "named like an archive folder, not stamped");
+    dir.Write("Documents/fake.zip-00000001/.quirel-unpacked/x", "a folder for a stamp");
+    dir.Write("outside/kept.txt", "keep");
+    dir.Write("outside/.quirel-unpacked", "a stamp reached through a link");
+    fs::create_symlink(dir.File("outside"), folder + "linked.zip-00000002");
+    fs::create_directories(folder + "lnk.zip-00000003");
+    fs::create_symlink(dir.File("outside/kept.txt"), folder + "lnk.zip-00000003/.quirel-unpacked");
+    const std::set<std::string> before = EverythingBelow(folder);
+
+    dir.Write("Documents/books.zip-0011aabb/.quirel-unpacked", "stamp");
+    dir.Write("Documents/books.zip-0011aabb/a/inner.txt", "d");
+    dir.Write("Documents/books.zip-0011aabb/inner.qrm", "e");
+    fs::create_symlink(dir.File("outside"), folder + "books.zip-0011aabb/a/folder link");
+    fs::create_symlink(dir.File("outside/kept.txt"), folder + "books.zip-0011aabb/file link");
     archive::DeleteTempUnzipFiles(folder);
-    EXPECT_TRUE(fs::is_directory(folder));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 0);
-    EXPECT_TRUE(FileExists(target));
-    EXPECT_TRUE(FileExists(targetFolder));
+
+    EXPECT_EQ(EverythingBelow(folder), before);
+    EXPECT_EQ(EverythingBelow(dir.File("outside")), (std::set<std::string>{".quirel-unpacked", "kept.txt"}));
 }
 
 TEST(UnzipFolder, DeleteTempWithoutTheFolderDoesNothing) {
     testing_support::TempDir dir;
     archive::DeleteTempUnzipFiles(dir.File("missing/"));
     archive::DeleteTempUnzipFiles("");
+    archive::DeleteTempUnzipFiles("relative/");
     EXPECT_FALSE(fs::exists(dir.File("missing")));
 }
 

@@ -25,6 +25,22 @@ TEST_F(LoadDocument, TextLoadsWhateverTheCaseOfItsExtension) {
     EXPECT_EQ(doc.isPackaged, 0);
 }
 
+// The format a book was read as is its own: a Palm database that holds a MOBI book is one,
+// whatever its extension says.
+TEST_F(LoadDocument, TheFormatIsTheOneTheBookWasReadAs) {
+    const std::string mobi = testing_support::ReadFile(std::string(QUIREL_TEST_DATA_DIR) + "/learning.mobi");
+    const struct {
+        std::string bytes;
+        const char* name;
+        std::string_view format;
+    } cases[] = {{"hello", "story.txt", "text"}, {mobi, "learning.prc", "MOBI"}, {mobi, "learning.mobi", "MOBI"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Load(c.bytes, 1, c.name));
+        EXPECT_EQ(doc.formatName, c.format);
+    }
+}
+
 // No stale text may pass for the new book.
 TEST_F(LoadDocument, ExtensionsWithoutALoaderAreRefused) {
     for (const char* name : {"book.doc", "book.pw", "book", "a.txt/book"}) {

@@ -7,6 +7,7 @@
 #include "BookFixture.h"
 #include "book/CBookDoc.h"
 #include "codec/Decoders.h"
+#include "support/PalmDatabaseWriter.h"
 
 namespace {
 
@@ -36,6 +37,30 @@ TEST_F(LoadText, LoneLfIsStoredAsCr) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(Load(c.bytes));
         EXPECT_EQ(Text(), c.units);
+    }
+}
+
+// A control character in a book's bytes would read as one of the layout's own codes (a
+// link, a rule, a colour): it shows as U+FFFD, one unit for one so that offsets stay.
+TEST_F(LoadText, ControlCharactersShowAsReplacementCharacters) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::uint32_t encode;
+        const char* file;
+        std::u16string units;
+    } cases[] = {
+        {"UTF-8", "x\x01" "ABCDEFG\x02\x06 end\tok", 5, "book.txt", u"x\uFFFDABCDEFG\uFFFD\uFFFD end\tok"},
+        {"GB", std::string("a\x00\x1F\x0C" "b", 5), 1, "book.txt", u"a\uFFFD\uFFFD\uFFFDb"},
+        {"UTF-16", "\xFF\xFE" + Utf16Le(u"x\x01y\x07z"), 2, "book.txt", u"x\uFFFDy\uFFFDz"},
+        {"Palm DOC", testing_support::PalmDocBook(1, {"p\x01q"}).Bytes(), 1, "book.pdb", u"p\uFFFDq"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Load(c.bytes, c.encode, c.file));
+        std::u16string text = Text();
+        while (!text.empty() && text.back() == u'\r') text.pop_back();
+        EXPECT_EQ(text, c.units);
     }
 }
 

@@ -126,9 +126,12 @@ TEST(ContentToText, EveryReferenceIsDecoded) {
          "\"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">"
          "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>a&nbsp;&copy;&hellip;&mdash;"
          "&Eacute;&eacute;&NotNestedGreaterGreater;&nosuch;b</p></body></html>",
-         u"a\u00A0\u00A9\u2026\u2014\u00C9\u00E9\u2AA2\u0338b\r"},
+         u"a\u00A0\u00A9\u2026\u2014\u00C9\u00E9\u2AA2\u0338&nosuch;b\r"},
         {"a document that is not well formed is read as HTML",
          "<html><body><p>one<br>two &copy; <P>three</body></html>", u"one\rtwo \u00A9\rthree\r"},
+        {"a CDATA section of a document that is not well formed is its text",
+         "<html><body><p>a<![CDATA[x < y & z]]>b<br>c<![CDATA[cut short</body></html>",
+         u"ax < y & zb\rccut short\r"},
     };
     for (const ContentCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,6 +193,25 @@ TEST(ContentToText, BadInputGivesTextOrNothing) {
     for (int i = 0; i < 5000; ++i) deep += "<div>";
     deep += "z";
     EXPECT_LE(Convert("<html><body>" + deep + "</body></html>").text.size(), 5000u);
+}
+
+// A sloppy chapter whose elements are never closed nests deeper than the walk goes: the
+// text past that depth is still read, its line breaks too, its scripts not; past libxml2's
+// usual 256 as well.
+TEST(ContentToText, TextPastTheDeepestElementIsKept) {
+    for (const bool wellFormed : {false, true}) {
+        SCOPED_TRACE(wellFormed ? "XHTML" : "HTML");
+        std::string lines, closing;
+        std::u16string expected;
+        for (int i = 0; i < 400; ++i) {
+            lines += "<font>line" + std::to_string(i) + (i == 300 ? "<script>no</script>" : "") + "<br/>";
+            closing += "</font>";
+            const std::string line = "line" + std::to_string(i) + "\r";
+            expected.append(line.begin(), line.end());
+        }
+        const std::string body = lines + (wellFormed ? closing : "");
+        EXPECT_EQ(Convert(wellFormed ? body : "<html><body>" + body + "</body></html>").text, expected);
+    }
 }
 
 }  // namespace

@@ -280,6 +280,9 @@ TEST_F(EpubBook, PicturesThatCannotBeReadTakeNoRoom) {
                     {"OEBPS/img/b.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90000\" height=\"9\"/>"},
                     {"OEBPS/img/c.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 300 150\"/>"},
                     {"OEBPS/img/d.svg", "<svg"}};
+    for (const char* name : {"a.png", "b.svg", "c.svg", "d.svg"})
+        fixture.manifestItems += std::string("<item id=\"") + name + "\" href=\"img/" + name + "\" media-type=\"" +
+                                 (std::string_view(name).ends_with("png") ? "image/png" : "image/svg+xml") + "\"/>";
     ASSERT_TRUE(Open(fixture, 2));
     formats::PackagePictures pictures(doc);
     std::vector<std::int32_t> widths;
@@ -452,7 +455,8 @@ TEST_F(EpubBook, ABookThatCannotBeReadSaysWhy) {
          resources::kStrNotEpubBook},
         {"content documents under DRM", With(good, {"META-INF/encryption.xml", encryptChapter}),
          resources::kStrBookProtected},
-        {"an encryption document that is not XML", With(good, {"META-INF/encryption.xml", "<x"}),
+        {"an encryption document cut short after a content document",
+         With(good, {"META-INF/encryption.xml", encryptChapter.substr(0, encryptChapter.find("</enc:CipherData>"))}),
          resources::kStrBookProtected},
         {"no chapter there", Without(Without(Without(good, "OEBPS/text/ch1.xhtml"),
                                              "OEBPS/text/ch2.xhtml"), "OEBPS/text/ch3.xhtml"),
@@ -474,6 +478,21 @@ TEST_F(EpubBook, ABookThatCannotBeReadSaysWhy) {
     }
 }
 
+// An encryption document cut short (or no XML at all) names no encrypted chapter: the
+// book opens, and only what it does name would be refused.
+TEST_F(EpubBook, ADamagedEncryptionDocumentThatNamesNoChapterIsNoDrm) {
+    const auto good = epub_testing::EpubMembers(ThreeChapters());
+    const std::string cut =
+        "<encryption xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\" "
+        "xmlns:enc=\"http://www.w3.org/2001/04/xmlenc#\"><enc:EncryptedData><enc:CipherData><enc:Cip";
+    for (const std::string& encryption : {cut, std::string("<x")}) {
+        SCOPED_TRACE(encryption);
+        messages.texts.clear();
+        EXPECT_TRUE(OpenMembers(With(good, {"META-INF/encryption.xml", encryption})));
+        EXPECT_TRUE(messages.texts.empty());
+    }
+}
+
 TEST_F(EpubBook, BrokenPartsAreSkipped) {
     EpubFixture fixture = ThreeChapters();
     // A spine item the manifest lacks and one whose member is missing; a picture in the
@@ -487,6 +506,32 @@ TEST_F(EpubBook, BrokenPartsAreSkipped) {
     ASSERT_TRUE(Open(fixture));
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_EQ(Book().ChapterCount(), 4u);
+}
+
+// A small book whose one chapter inflates to more tags than any real chapter has would take
+// gigabytes as a tree: it is refused with the reason, and a member that many spine items
+// name is refused once.
+TEST_F(EpubBook, AChapterOfTooManyTagsIsRefusedWithTheReason) {
+    EpubFixture fixture = ThreeChapters();
+    std::string many;
+    for (std::size_t i = 0; i < formats::kMostTags / 2 + 1; ++i) many += "<p>a</p>";
+    fixture.chapters[1].markup = many;
+    for (int i = 0; i < 40; ++i) {
+        fixture.manifestItems += "<item id=\"again" + std::to_string(i) +
+                                 "\" href=\"text/ch2.xhtml\" media-type=\"application/xhtml+xml\"/>";
+        fixture.spineItems += "<itemref idref=\"again" + std::to_string(i) + "\"/>";
+    }
+    ASSERT_TRUE(Open(fixture));
+    ASSERT_GE(Book().ChapterCount(), 43u);
+    const std::u16string refused = platform::Utf8ToUtf16(resources::LoadString(resources::kStrChapterTooLarge));
+    for (const std::uint32_t chapter : {1u, 3u, 42u}) {
+        SCOPED_TRACE(chapter);
+        ASSERT_TRUE(doc.LoadChapter(chapter, 1).has_value());
+        EXPECT_EQ(Text(), refused);
+    }
+    ASSERT_TRUE(doc.LoadChapter(0, 1).has_value());
+    EXPECT_NE(Text().find(u"Here."), std::u16string::npos) << "the other chapters read as ever";
+    EXPECT_TRUE(messages.texts.empty());
 }
 
 TEST_F(EpubBook, AChapterThatCannotBeReadSaysSo) {

@@ -139,6 +139,36 @@ TEST_F(FictionBook, AFileThatIsNoFictionBookSaysSo) {
     }
 }
 
+// One slip of a sloppy producer costs no more than itself: the book opens and its text is
+// all there.
+TEST_F(FictionBook, ABookWithOneSlipIsReadWithRecovery) {
+    const struct {
+        const char* what;
+        std::string paragraph;
+        std::u16string shown;
+    } cases[] = {
+        {"a stray ampersand", "<p>salt & pepper</p>", u"salt & pepper"},
+        {"an HTML entity", "<p>one&nbsp;two</p>", u"one\u00A0two"},
+        {"an unknown entity", "<p>a&nosuch;b</p>", u"a&nosuch;b"},
+        {"an unclosed paragraph", "<p>left open<p>next</p>", u"left open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes =
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><FictionBook xmlns=\"http://www.gribuser.ru/xml/fictionbook/2.0\">"
+            "<description><title-info><book-title>Slip</book-title></title-info></description><body><section>"
+            "<p>before</p>" + c.paragraph + "<p>after</p></section></body></FictionBook>";
+        messages.texts.clear();
+        ASSERT_TRUE(Open(bytes));
+        EXPECT_TRUE(messages.texts.empty());
+        std::u16string text;
+        for (std::uint32_t chapter = 0; chapter < Book().ChapterCount(); ++chapter) text += Plain(ChapterText(chapter));
+        EXPECT_NE(text.find(u"before"), std::u16string::npos);
+        EXPECT_NE(text.find(c.shown), std::u16string::npos);
+        EXPECT_NE(text.find(u"after"), std::u16string::npos);
+    }
+}
+
 TEST(Base64, DecodesAcrossLinesAndRefusesOtherCharacters) {
     EXPECT_EQ(formats::DecodeBase64("aGVs\nbG8=\n"), "hello");
     EXPECT_EQ(formats::DecodeBase64("  TWFu "), "Man");

@@ -63,8 +63,11 @@ TEST_F(HtmlScanner, CharacterReferencesAreText) {
         {"references to nothing",
          "<body>a&#0;&#xD800;&#xDFFF;&#x110000;&#99999999999;&#;&#x;&#12a;b", u"ab"},
         {"every HTML name, with its case",
-         "<body>&copy;&hellip;&mdash;&eacute;&Eacute;&NotNestedGreaterGreater;&nosuch;",
+         "<body>&copy;&hellip;&mdash;&eacute;&Eacute;&NotNestedGreaterGreater;",
          u"\u00A9\u2026\u2014\u00E9\u00C9\u2AA2\u0338"},
+        {"an unknown name stays as written", "<body>a&nosuch;b", u"a&nosuch;b"},
+        // They would read as the layout's own codes.
+        {"control characters show as U+FFFD, or not at all", "<body>a&#1;&#6;b\x01" "c&#9;d", u"a\uFFFD\uFFFDbc\td"},
         {"a name in capitals the list lacks, as it was matched before", "<body>&APOS;&Copy;",
          u"'\u00A9"},
         {"not decoded before the body, but they end a word", "&amp; <body>x", u" x"},

@@ -116,6 +116,10 @@ TEST_F(PalmDoc, DamagedRecordsAreCutShort) {
     intoTheList.movedOffsets = {{1, 10}};
     PalmDatabaseWriter longList = PalmDocBook(kStored, {"hello"});
     longList.claimedRecords = 1000;
+    // Here the list, read as the count says, would cover the text record itself.
+    const std::string longText(600, 'w');
+    PalmDatabaseWriter longListOverText = PalmDocBook(kStored, {longText});
+    longListOverText.claimedRecords = 1000;
     PalmDatabaseWriter bigClaim = PalmDocBook(kCompressed, {"abc"});
     bigClaim.records[0] = PalmDocRecordZero(kCompressed, 0xFFFFFFFF, 1);
     const struct {
@@ -130,6 +134,9 @@ TEST_F(PalmDoc, DamagedRecordsAreCutShort) {
         {{"a record inside the header", intoTheList, u"b"},
          {"This book is damaged: 1 of 2 text records could be read."}},
         {{"a record count longer than the file's list", longList, u"hello"},
+         {"This book is damaged: 1 of 999 text records could be read."}},
+        {{"a record count whose list would run over the text", longListOverText,
+          std::u16string(longText.begin(), longText.end())},
          {"This book is damaged: 1 of 999 text records could be read."}},
         {{"a copy from before the record's start",
           PalmDocBook(kCompressed, {"a\x80\x11"

@@ -126,8 +126,11 @@ TEST(ReaderSettingsLoad, StringRules) {
          &ReaderSettings::UnzipPath, "/books/tmp/"},
         {"UnzipPath with its slash stays", "UnzipPath", RegValue::String("/books/tmp/"),
          &ReaderSettings::UnzipPath, "/books/tmp/"},
-        {"an empty UnzipPath becomes the slash", "UnzipPath", RegValue::String(""),
-         &ReaderSettings::UnzipPath, "/"},
+        // "/" or the working folder would have the temporary-file command clear them.
+        {"an empty UnzipPath keeps the default", "UnzipPath", RegValue::String(""),
+         &ReaderSettings::UnzipPath, std::string(kDocuments) + "/VantorelTmp/"},
+        {"a relative UnzipPath keeps the default", "UnzipPath", RegValue::String("tmp/books"),
+         &ReaderSettings::UnzipPath, std::string(kDocuments) + "/VantorelTmp/"},
         {"LastFile without a dot is dropped", "LastFile", RegValue::String("/home/reader/books"),
          &ReaderSettings::LastFile, ""},
         {"LastFile with a dot loads", "LastFile", RegValue::String("/home/reader/a.txt"),

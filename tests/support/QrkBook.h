@@ -52,6 +52,15 @@ inline formats::ChapterEntry EntryOfKind(formats::EntryKind kind, bool openable)
     return entry;
 }
 
+// A packaged book of these Unicode chapters, as the bytes of its file: the one kind of book
+// whose text carries the layout's codes as they are.
+inline std::string PackagedBook(std::initializer_list<std::u16string_view> chapters) {
+    formats::QrkWriter writer;
+    for (const std::u16string_view chapter : chapters) writer.AddChapter(chapter, 2);
+    const QrkBytes book = FinishBook(writer);
+    return std::string(book.begin(), book.end());
+}
+
 // The table entry `index` of a finished book, where the reader finds it.
 inline std::size_t EntryAt(const QrkBytes& book, std::uint32_t index) {
     const std::uint32_t count = formats::ReadLe32(&book[book.size() - 8]);

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdlib>
@@ -74,9 +75,9 @@ protected:
     std::string FirstFileItem() const {
         return window_->readingFileMenu()->actions().first()->text().toStdString();
     }
-    // The items of the File menu's pop-up "Move", the one that holds Last Link.
+    // The items of the menu that holds Last Link (Go).
     std::vector<std::string> MoveItems() const {
-        for (QAction* action : window_->readingFileMenu()->actions()) {
+        for (QAction* action : window_->menuBar()->actions()) {
             if (!action->menu()) continue;
             std::vector<std::string> items;
             bool move = false;
@@ -117,8 +118,8 @@ TEST_F(InterfaceLanguageTest, TheLocaleGivesTheFileMenuItsLanguage) {
 TEST_F(InterfaceLanguageTest, TraditionalChineseHasTheOriginalChineseTexts) {
     LocaleScope locale("zh_TW.UTF-8");
     StartReader();
-    EXPECT_EQ(MoveItems(), (std::vector<std::string>{"目錄...", "上一層連結", "返回", "首頁", "第一頁",
-                                                      "最後一頁"}));
+    EXPECT_EQ(MoveItems(), (std::vector<std::string>{"下一頁\tPgDown", "上一頁\tPgUp", "第一頁\tHome",
+                                                      "最後一頁\tEnd", "首頁", "目錄...", "上一層連結", "返回"}));
 
     annotations::BookmarkList bookmarks;
     ui::CBookmarkDlg dialog(window_.get(), bookmarks, annotations::BookmarkProposal{});

@@ -21,6 +21,7 @@ int RunPack(std::span<const std::string_view> args);
 int RunQrm(std::span<const std::string_view> args);
 int RunDetect(std::span<const std::string_view> args);
 int RunContents(std::span<const std::string_view> args);
+int RunNotes(std::span<const std::string_view> args);
 
 // Subcommands are added here as the engine parts they reach are built.
 std::span<const Command> Commands() {
@@ -43,6 +44,11 @@ std::span<const Command> Commands() {
                 "of a text book, each entry's place as a chapter and a unit offset into that "
                 "chapter's text; an empty list for any other book",
                 &RunContents},
+        Command{"notes", "[--encode N] [--chapter N] BOOK",
+                "JSON {\"notes\": [{\"link\", \"note\"}, ...]}: each link of the chapter "
+                "that shows a footnote or endnote in a pop-up rather than turning the page, by "
+                "its text, with the note's text, its paragraphs on lines of their own",
+                &RunNotes},
         Command{"pages", kLayoutUsage,
                 "JSON {\"pages\": N, \"starts\": [...]}: where each page begins (the last "
                 "start is the text length) for a W x H client area (default 240 x 294), with "

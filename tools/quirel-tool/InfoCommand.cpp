@@ -7,7 +7,6 @@
 #include "BookLoading.h"
 #include "ToolCommand.h"
 #include "book/BookPath.h"
-#include "book/FormatLoaders.h"
 #include "formats/BookInfo.h"
 #include "formats/ChapterBook.h"
 #include "platform/Utf.h"
@@ -47,9 +46,8 @@ int RunInfo(std::span<const std::string_view> args) {
     ToolBook book;
     if (int code = ParseAndLoad(args, false, parsed, book); code != kExitOk) return code;
     book::CBookDoc& doc = book.session.document();
-    const book::FormatLoader* loader = book::FindFormatLoader(book::ExtensionOf(parsed.path));
     std::printf("format: %.*s\ntitle: %s\nencoding: %s\nunits: %u\n",
-                static_cast<int>(loader->format.size()), loader->format.data(), doc.title.c_str(),
+                static_cast<int>(doc.formatName.size()), doc.formatName.data(), doc.title.c_str(),
                 (doc.chapterBook ? doc.chapterBook->TextEncoding() : EncodingName(book.options.Encode)).c_str(),
                 doc.textLength);
     if (doc.isPackaged) PrintPackage(doc);

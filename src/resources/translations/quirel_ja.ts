@@ -215,10 +215,6 @@
         <translation>Word とメモのファイルをインポート...</translation>
     </message>
     <message>
-        <source>Move</source>
-        <translation>移動</translation>
-    </message>
-    <message>
         <source>Last Link</source>
         <translation>前のリンク</translation>
     </message>
@@ -239,10 +235,6 @@
         <translation>最後のページ</translation>
     </message>
     <message>
-        <source>Annotation...</source>
-        <translation>注釈...</translation>
-    </message>
-    <message>
         <source>Bookmark Management...</source>
         <translation>ブックマークの管理...</translation>
     </message>
@@ -255,20 +247,12 @@
         <translation>メモの管理...</translation>
     </message>
     <message>
-        <source>Bookmark</source>
-        <translation>ブックマーク</translation>
-    </message>
-    <message>
         <source>Add Bookmark...</source>
         <translation>ブックマークを追加...</translation>
     </message>
     <message>
         <source>Move To Bookmark...</source>
         <translation>ブックマークへ移動...</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>検索</translation>
     </message>
     <message>
         <source>Finding Collections...</source>
@@ -281,10 +265,6 @@
     <message>
         <source>Find Next</source>
         <translation>次を検索</translation>
-    </message>
-    <message>
-        <source>Tool</source>
-        <translation>ツール</translation>
     </message>
     <message>
         <source>Book Information</source>
@@ -357,6 +337,62 @@
     <message>
         <source>Contents...</source>
         <translation>目次...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>フルスクリーン</translation>
+    </message>
+    <message>
+        <source>Larger Text</source>
+        <translation>文字を大きく</translation>
+    </message>
+    <message>
+        <source>Smaller Text</source>
+        <translation>文字を小さく</translation>
+    </message>
+    <message>
+        <source>Scroll Bar</source>
+        <translation>スクロールバー</translation>
+    </message>
+    <message>
+        <source>Click for Page Flip</source>
+        <translation>クリックでページをめくる</translation>
+    </message>
+    <message>
+        <source>Auto Scroll</source>
+        <translation>自動スクロール</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>次のページ</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>前のページ</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>移動(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmarks</source>
+        <translation>ブックマーク(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -817,6 +853,10 @@
     <message>
         <source>This FictionBook cannot be read: it is damaged or holds no text.</source>
         <translation>この FictionBook の本は読めません。壊れているか、テキストがありません。</translation>
+    </message>
+    <message>
+        <source>[This chapter is too large to be shown: it holds more than a million tags.]</source>
+        <translation>[この章は大きすぎるため表示できません：タグが百万を超えています。]</translation>
     </message>
 </context>
 <context>

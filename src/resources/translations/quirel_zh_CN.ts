@@ -215,10 +215,6 @@
         <translation>导入 Word 和笔记文件...</translation>
     </message>
     <message>
-        <source>Move</source>
-        <translation>跳转</translation>
-    </message>
-    <message>
         <source>Last Link</source>
         <translation>上一个链接</translation>
     </message>
@@ -239,10 +235,6 @@
         <translation>最后一页</translation>
     </message>
     <message>
-        <source>Annotation...</source>
-        <translation>批注...</translation>
-    </message>
-    <message>
         <source>Bookmark Management...</source>
         <translation>管理书签...</translation>
     </message>
@@ -255,20 +247,12 @@
         <translation>管理笔记...</translation>
     </message>
     <message>
-        <source>Bookmark</source>
-        <translation>书签</translation>
-    </message>
-    <message>
         <source>Add Bookmark...</source>
         <translation>添加书签...</translation>
     </message>
     <message>
         <source>Move To Bookmark...</source>
         <translation>转到书签...</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>查找</translation>
     </message>
     <message>
         <source>Finding Collections...</source>
@@ -281,10 +265,6 @@
     <message>
         <source>Find Next</source>
         <translation>查找下一个</translation>
-    </message>
-    <message>
-        <source>Tool</source>
-        <translation>工具</translation>
     </message>
     <message>
         <source>Book Information</source>
@@ -357,6 +337,62 @@
     <message>
         <source>Contents...</source>
         <translation>目录...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Larger Text</source>
+        <translation>放大文字</translation>
+    </message>
+    <message>
+        <source>Smaller Text</source>
+        <translation>缩小文字</translation>
+    </message>
+    <message>
+        <source>Scroll Bar</source>
+        <translation>滚动条</translation>
+    </message>
+    <message>
+        <source>Click for Page Flip</source>
+        <translation>点击翻页</translation>
+    </message>
+    <message>
+        <source>Auto Scroll</source>
+        <translation>自动滚动</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>转到(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmarks</source>
+        <translation>书签(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -817,6 +853,10 @@
     <message>
         <source>This FictionBook cannot be read: it is damaged or holds no text.</source>
         <translation>无法阅读此 FictionBook 图书：文件已损坏或不含文本。</translation>
+    </message>
+    <message>
+        <source>[This chapter is too large to be shown: it holds more than a million tags.]</source>
+        <translation>[本章过大，无法显示：其中的标记超过一百万个。]</translation>
     </message>
 </context>
 <context>

@@ -215,10 +215,6 @@
         <translation>匯入 Word 與筆記檔案...</translation>
     </message>
     <message>
-        <source>Move</source>
-        <translation>移動</translation>
-    </message>
-    <message>
         <source>Last Link</source>
         <translation>上一層連結</translation>
     </message>
@@ -239,10 +235,6 @@
         <translation>最後一頁</translation>
     </message>
     <message>
-        <source>Annotation...</source>
-        <translation>註解...</translation>
-    </message>
-    <message>
         <source>Bookmark Management...</source>
         <translation>管理書籤...</translation>
     </message>
@@ -255,20 +247,12 @@
         <translation>管理筆記...</translation>
     </message>
     <message>
-        <source>Bookmark</source>
-        <translation>書籤</translation>
-    </message>
-    <message>
         <source>Add Bookmark...</source>
         <translation>新增書籤...</translation>
     </message>
     <message>
         <source>Move To Bookmark...</source>
         <translation>移至書籤...</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>尋找</translation>
     </message>
     <message>
         <source>Finding Collections...</source>
@@ -281,10 +265,6 @@
     <message>
         <source>Find Next</source>
         <translation>尋找下一個</translation>
-    </message>
-    <message>
-        <source>Tool</source>
-        <translation>工具</translation>
     </message>
     <message>
         <source>Book Information</source>
@@ -357,6 +337,62 @@
     <message>
         <source>Contents...</source>
         <translation>目錄...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>關閉(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Larger Text</source>
+        <translation>放大文字</translation>
+    </message>
+    <message>
+        <source>Smaller Text</source>
+        <translation>縮小文字</translation>
+    </message>
+    <message>
+        <source>Scroll Bar</source>
+        <translation>捲軸</translation>
+    </message>
+    <message>
+        <source>Click for Page Flip</source>
+        <translation>點按翻頁</translation>
+    </message>
+    <message>
+        <source>Auto Scroll</source>
+        <translation>自動捲動</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>下一頁</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>上一頁</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編輯(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>檢視(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>前往(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmarks</source>
+        <translation>書籤(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>說明(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -817,6 +853,10 @@
     <message>
         <source>This FictionBook cannot be read: it is damaged or holds no text.</source>
         <translation>無法閱讀這本 FictionBook 書籍：檔案已損毀或沒有文字。</translation>
+    </message>
+    <message>
+        <source>[This chapter is too large to be shown: it holds more than a million tags.]</source>
+        <translation>[本章過大，無法顯示：其中的標記超過一百萬個。]</translation>
     </message>
 </context>
 <context>
