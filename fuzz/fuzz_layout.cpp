@@ -19,6 +19,7 @@
 
 #include "layout/PageLayout.h"
 #include "view/PagePainter.h"
+#include "view/PageText.h"
 #include "view/PageWalk.h"
 
 namespace {
@@ -190,5 +191,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         view::PaintPage(canvas, canvas, layout, {text.data(), text.size()}, highlights);
     }
     REQUIRE(canvas.drawn <= text.size());
+
+    // What a screen reader reads of each page: its units in order, inside the page, and
+    // lines that follow each other over the whole of its text.
+    for (std::int32_t page = 0; page < pages; ++page) {
+        layout.GoToPage(page);
+        const view::PageText read(layout, {text.data(), text.size()});
+        REQUIRE(read.size() <= static_cast<std::int32_t>(read.pageEnd() - read.pageStart()));
+        for (std::int32_t i = 0; i < read.size(); ++i) {
+            REQUIRE(read.UnitOf(i) >= read.pageStart() && read.UnitOf(i) < read.pageEnd());
+            if (i > 0) REQUIRE(read.UnitOf(i - 1) < read.UnitOf(i));
+        }
+        for (std::int32_t at = 0; at < read.size(); at = read.LineAt(at).end)
+            REQUIRE(read.LineAt(at).start == at && read.LineAt(at).end > at);
+        for (const view::PageLink& link : read.links())
+            REQUIRE(0 <= link.span.start && link.span.start < link.span.end && link.span.end <= read.size());
+    }
     return 0;
 }

@@ -14,10 +14,16 @@ packages=(
   libgtest-dev libbenchmark-dev
   zip
   fonts-wqy-microhei fonts-dejavu-core locales xauth xvfb xdotool
+  dbus at-spi2-core python3-pyatspi
   fonts-droid-fallback fonts-urw-base35
   txt2pdbdoc
   desktop-file-utils libxml2-utils shared-mime-info
   debian-reference-zh-cn debian-reference-zh-tw debian-reference-ja
+  # Read aloud: Qt's TextToSpeech (found only with qt6-declarative-dev), speech-dispatcher
+  # with espeak-ng's voices, MeCab's readings of Japanese, and sox for the speech test.
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+  mecab libmecab-dev mecab-ipadic-utf8 sox
 )
 
 missing=()

@@ -21,7 +21,9 @@
 #include "platform/BookFolderScan.h"
 #include "platform/Services.h"
 #include "platform/qt/ModalRunner.h"
+#include "resources/DesktopTexts.h"
 #include "resources/StringTable.h"
+#include "ui/AccessibleNames.h"
 #include "ui/UiText.h"
 #include "settings/ReaderSettings.h"
 #include "resources/ShowMessage.h"
@@ -58,8 +60,12 @@ BookList::BookList(const QString& allFoldersPath, QWidget* parent)
     browseButton_->setObjectName("browseButton");
     browseButton_->setText("...");
     browseButton_->setToolTip(tr("Choose another folder"));
+    // Named for a screen reader by what they hold and do, not by "..." or the folder shown.
+    browseButton_->setAccessibleName(browseButton_->toolTip());
+
     view_ = new QTreeWidget(this);
     view_->setObjectName("bookView");
+    view_->setAccessibleName(ui::UiText(resources::kTextBookFilter));
     view_->setHeaderLabels({tr("Name"), tr("Folder"), tr("Size"), tr("Modified")});
     view_->setRootIsDecorated(false);
     view_->setUniformRowHeights(true);
@@ -77,7 +83,10 @@ BookList::BookList(const QString& allFoldersPath, QWidget* parent)
     hint_->setWordWrap(true);
     hint_->hide();
 
+    auto* folderLabel = new QLabel(tr("F&older:"), this);
+    ui::NameByLabel(*folderLabel, *folderBox_);
     auto* top = new QHBoxLayout;
+    top->addWidget(folderLabel);
     top->addWidget(folderBox_, 1);
     top->addWidget(browseButton_);
     auto* layout = new QVBoxLayout(this);

@@ -48,6 +48,7 @@
 #include "layout/ScrollBarRoom.h"
 #include "ui/UiText.h"
 #include "view/InvertRange.h"
+#include "platform/qt/QtSpeechEngine.h"
 #include "view/PagePainter.h"
 #include "view/PageTurnRules.h"
 #include "view/SelectedText.h"
@@ -63,11 +64,11 @@ settings::ReaderSettings& Settings() { return settings::ReaderSettings::Instance
 QString AppName() { return ui::UiString(kStrAppName); }
 
 // The toolbar's image strip, in image order.
-constexpr std::array<const char*, 11> kToolbarIcons = {
+constexpr std::array<const char*, 12> kToolbarIcons = {
     ":/icons/find-next.svg",   ":/icons/bookmark.svg",  ":/icons/full-screen.svg",
     ":/icons/last-link.svg",   ":/icons/prev-page.svg", ":/icons/pages.svg",
     ":/icons/next-page.svg",   ":/icons/auto-scroll.svg", ":/icons/page-flip.svg",
-    ":/icons/scroll-bar.svg",  ":/icons/contents.svg",
+    ":/icons/scroll-bar.svg",  ":/icons/contents.svg",   ":/icons/read-aloud.svg",
 };
 
 // Float menu commands that take the selection off the screen before they run; the others
@@ -118,6 +119,10 @@ const std::map<int, CReaderWnd::Handler>& CReaderWnd::Handlers() {
         {kCmdImportWord, &CReaderWnd::ImportWordAndNotes},
         {kCmdOpen, &CReaderWnd::OnOpen},
         {kCmdClearRecent, &CReaderWnd::OnClearRecent},
+        {kCmdReadAloud, &CReaderWnd::OnReadAloud},
+        {kCmdStopReading, &CReaderWnd::OnStopReading},
+        {kCmdNextSentence, &CReaderWnd::OnNextSentence},
+        {kCmdPrevSentence, &CReaderWnd::OnPrevSentence},
     };
     return handlers;
 }
@@ -158,6 +163,7 @@ CReaderWnd::CReaderWnd(const QString& documentsDir, QWidget* parent)
     });
     stallWatch_ = new StallWatch(this);
     pageView_->SetPainter([this](platform::Canvas& canvas) { PaintPage(canvas); });
+    BuildPageReading();
     pageView_->SetAheadPainter(
         [this](platform::Canvas& canvas, int step) { return PaintPageAhead(canvas, step); });
     connect(pageView_, &PageView::repainted, this, [this] { pen_.PageRepainted(); });
@@ -264,7 +270,8 @@ void CReaderWnd::BuildToolBar() {
         action->setIcon(QIcon(kToolbarIcons[button.image]));
         action->setToolTip(tip);
         if (!button.enabled) action->setEnabled(false);
-        if (button.command == kCmdClickForPageFlip || button.command == kCmdAutoScroll)
+        if (button.command == kCmdClickForPageFlip || button.command == kCmdAutoScroll ||
+            button.command == kCmdReadAloud)
             action->setCheckable(true);
         if (button.command == kCmdClickForPageFlip) action->setChecked(Settings().UseClick != 0);
         toolBar_->addAction(action);
@@ -399,7 +406,10 @@ void CReaderWnd::OpenBook(std::string path) {
     pageTiming_->Arm("first-page", openStart);
 }
 
-void CReaderWnd::TextReplaced() { find_.TextReplaced(); }
+void CReaderWnd::TextReplaced() {
+    find_.TextReplaced();
+    if (reading_ && !turningChapterToRead_) reading_->TextReplaced();
+}
 
 void CReaderWnd::Relaid() {
     find_.Relaid();
@@ -454,6 +464,7 @@ bool CReaderWnd::PaintPageAhead(platform::Canvas& canvas, int step) {
     const std::vector<view::HighlightRange> highlights =
         session_.annotations().hilights.RangesOf(session_.currentChapter());
     view::PaintPage(canvas, pageImages_, Layout(), Text(), highlights, page);
+    if (step == 0) PaintSpokenSentence(canvas);
     return true;
 }
 
@@ -467,6 +478,7 @@ void CReaderWnd::ShowPage() {
     UpdateStatusLine();
     PlaceScrollBar();
     pageView_->Repaint();
+    AnnouncePage();
 }
 
 bool CReaderWnd::OpenZipMember(const std::string& archivePath) {
@@ -498,6 +510,8 @@ bool CReaderWnd::OpenZipMember(const std::string& archivePath) {
 void CReaderWnd::OnDeleteTempUnzip() { archive::AskDeleteTempUnzipFiles(Settings().UnzipPath); }
 
 void CReaderWnd::CloseBook(bool saveAnnotations, bool removeTempCopy) {
+    // The page of the sentence last said is the reading place the side file keeps.
+    if (reading_) reading_->TextReplaced();
     FinishNoteWindow();
     stallWatch_->Stop();
     deferredCommand_ = 0;
@@ -608,7 +622,7 @@ void CReaderWnd::keyPressEvent(QKeyEvent* event) {
         forwardingKey_ = false;
         return;
     }
-    if (HandleDesktopKey(event)) {
+    if (HandleDesktopKey(event) || HandleCaretKey(event)) {
         event->accept();
         return;
     }
@@ -806,6 +820,7 @@ void CReaderWnd::OnPenMove(int x, int y) {
     pageTiming_->Arm("pen-move", platform::MonotonicNanoseconds());
     pageView_->EnsurePainted();
     pen_.Move(x, y);
+    AnnounceSelection();
 }
 
 void CReaderWnd::OnPenUp(int x, int y) {
@@ -820,7 +835,10 @@ void CReaderWnd::OnPenUp(int x, int y) {
         case view::PenUp::OpenNote: OpenNoteAtPage(); break;
         case view::PenUp::FollowLink: FollowLink(x, y); break;
         case view::PenUp::ClearSelectedText: selectedText_.clear(); break;
-        case view::PenUp::FloatMenu: OpenFloatMenu(x, y); break;
+        case view::PenUp::FloatMenu:
+            AnnounceSelection();
+            OpenFloatMenu(x, y);
+            break;
     }
 }
 
@@ -838,6 +856,7 @@ void CReaderWnd::OpenFloatMenu(int x, int y) {
     if (HidesSelection(command)) {
         pageView_->EnsurePainted();
         pen_.HideSelection();
+        AnnounceSelection();
     }
     if (command == kCmdFindingCollections) find_.CollectSelection(selectedText_.toStdU16String());
     if (command != 0) PostCommand(command);

@@ -13,10 +13,12 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "annotations/NoteSession.h"
+#include "app/PageReading.h"
 #include "annotations/Place.h"
 #include "platform/qt/PackagePageImages.h"
 #include "platform/qt/QtFontMetrics.h"
@@ -26,6 +28,9 @@
 #include "session/ReadingSession.h"
 #include "settings/ReaderSettings.h"
 #include "settings/SettingsChange.h"
+#include "view/PageCaret.h"
+#include "speech/KanaReader.h"
+#include "speech/ReadAloud.h"
 #include "view/PageImages.h"
 #include "view/PenInput.h"
 
@@ -35,6 +40,10 @@ class QMenu;
 class QScrollBar;
 class QStackedWidget;
 class QToolBar;
+
+namespace platform::qt {
+class QtSpeechEngine;
+}
 
 namespace ui {
 class CNoteDlg;
@@ -53,7 +62,9 @@ class StallWatch;
 class CReaderWnd : public QMainWindow,
                    private view::PenScreen,
                    private search::FindHost,
-                   private session::SessionListener {
+                   private session::SessionListener,
+                   private PageReading,
+                   private speech::ReadAloudHost {
     Q_OBJECT
 public:
     explicit CReaderWnd(const QString& documentsDir, QWidget* parent = nullptr);
@@ -102,6 +113,8 @@ public:
     // The open note window, null when none is open.
     ui::CNoteDlg* noteWindow() const { return noteWindow_; }
     QLabel* pageBox() const { return pageBox_; }
+    // Reading aloud; null until it is first asked for.
+    const speech::ReadAloud* readAloud() const { return reading_.get(); }
     // Every action that carries command `id` (menu items and toolbar buttons).
     std::vector<QAction*> ActionsFor(int id) const;
 
@@ -260,6 +273,50 @@ private:
     view::PageHit NearestTokenHit(std::int32_t x, std::int32_t y) override;
     void InvertRange(std::uint32_t a, std::uint32_t b) override;
 
+    // The page for assistive technology (CReaderWndAccess.cpp): its text, name, language,
+    // selection, caret and links, and the events that tell of a change to them.
+    const view::PageText& ReadPage() override;
+    std::uint64_t PageGeneration() const override { return pageGeneration_; }
+    QString PageName() override;
+    std::string PageLanguage() override;
+    view::TextSpan PageSelection() override;
+    void SelectOnPage(view::TextSpan span) override;
+    std::int32_t PageCaret() override { return caret_; }
+    void SetPageCaret(std::int32_t index) override;
+    void PressPageLink(std::size_t index) override;
+    // After ShowPage: the new page's name and text, and the caret at its start.
+    void AnnouncePage();
+    // After the pen or a command changed the selection.
+    void AnnounceSelection();
+    // F7 turns keyboard reading on and off; while it is on the arrows move the caret by
+    // characters and lines (in the direction the page's lines run) and Home and End to the
+    // line's ends. True when `event` was such a key.
+    bool HandleCaretKey(QKeyEvent* event);
+    void StepCaret(view::CaretStep step);
+    // Gives the page view this window as its reading, and keeps the caret drawn.
+    void BuildPageReading();
+    // The caret as a bar inverted over the page at the caret's unit, while F7 has it on.
+    void DrawCaret();
+    void HideCaret();
+    // Read aloud (CReaderWndSpeech.cpp): play/pause, stop, the next and previous sentence.
+    void OnReadAloud();
+    void OnStopReading();
+    void OnNextSentence();
+    void OnPrevSentence();
+    // The engine and the reader over it, made the first time; false, and the user told
+    // which packages to install, when there is no engine.
+    bool ReadyToReadAloud();
+    bool ReadingAloud() const;
+    void UpdateReadAloudCommands();
+    // The sentence being said, inverted as a selection is, on the page on screen.
+    void PaintSpokenSentence(platform::Canvas& canvas);
+    std::u16string_view TextToRead() override;
+    std::string LanguageToRead() override;
+    bool NextChapterToRead() override;
+    void ShowSentence(std::uint32_t start, std::uint32_t end) override;
+    void SentenceCleared() override;
+    void NoVoiceFor(const std::string& lang) override;
+
     // The window's size, place and maximised state between runs (CReaderWndPlacement.cpp).
     void RestorePlacement();
     void SavePlacement(platform::Registry& registry) const;
@@ -276,6 +333,8 @@ private:
     std::u16string ChapterTitleNow();
     // The desktop's keys (CReaderWndKeys.cpp).
     void BuildDesktopKeys();
+    // Tab reaches the toolbar's buttons and page box, F10 the menu bar, Ctrl+L Go To.
+    void MakeBarsReachable();
     void OnLargerText();
     void OnSmallerText();
     void ShowChrome(bool shown);
@@ -360,6 +419,21 @@ private:
     // Answers for the open packaged book only; other books have no pictures.
     platform::qt::PackagePageImages pageImages_{session_.document()};
     ui::CNoteDlg* noteWindow_ = nullptr;
+    // The page for assistive technology: its text, read when first asked for after a
+    // change, the number of pages shown, what the last events told, and the caret.
+    std::optional<view::PageText> pageText_;
+    std::uint64_t pageGeneration_ = 1;
+    QString announcedText_;
+    view::TextSpan announcedSelection_;
+    std::int32_t caret_ = 0;
+    int caretTurn_ = 0;  // while a caret step turns the page: its direction
+    bool caretMode_ = false;
+    std::optional<platform::Rect> caretDrawn_;  // the bar inverted on screen, if any
+    // Reading aloud, over the engine (declared before it, so gone after it).
+    std::unique_ptr<platform::qt::QtSpeechEngine> speechEngine_;
+    std::unique_ptr<speech::KanaReader> kana_;
+    std::unique_ptr<speech::ReadAloud> reading_;
+    bool turningChapterToRead_ = false;  // the chapter changes for reading aloud: it goes on
 };
 
 }  // namespace app

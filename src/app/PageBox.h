@@ -1,6 +1,6 @@
 #pragma once
 // The toolbar's page-number box: shows how far into the book the page is, and a click on
-// it asks where to go.
+// it (or Space or Enter while it has the keyboard) asks where to go.
 
 #include <QLabel>
 
@@ -16,6 +16,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 #include <optional>
 
+#include "app/PageAccessible.h"
 #include "platform/PhaseTimer.h"
 #include "platform/qt/QtCanvas.h"
 #include "view/FingerprintCanvas.h"
@@ -17,6 +18,7 @@ constexpr int kNotch = 120;  // eighths of a degree in one notch of a common whe
 }  // namespace
 
 PageView::PageView(QWidget* parent) : QWidget(parent) {
+    PageAccessible::Install();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A window dragged to a new size sends many resizes; the page is laid out once for them.

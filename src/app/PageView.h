@@ -15,6 +15,8 @@
 
 namespace app {
 
+class PageReading;
+
 class PageView : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +31,9 @@ public:
     // With one, the next page is painted while the reader reads, and a page turned to
     // that was painted ahead (or just left) is shown without painting it again.
     void SetAheadPainter(AheadPainter painter) { aheadPainter_ = std::move(painter); }
+    // What assistive technology reads of the page (borrowed; null: an empty page).
+    void SetReading(PageReading* reading) { reading_ = reading; }
+    PageReading* reading() const { return reading_; }
 
     // The page changed: it is painted anew before it is next shown or drawn over.
     void Repaint();
@@ -68,6 +73,7 @@ private:
 
     Painter painter_;
     AheadPainter aheadPainter_;
+    PageReading* reading_ = nullptr;
     AheadPages ahead_;
     QTimer aheadTimer_;
     std::uint64_t shownFingerprint_ = 0;

@@ -2,7 +2,10 @@
 // The control units a book text may carry besides printable characters. Argument units are
 // raw 16-bit values, not characters.
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace layout {
 
@@ -37,9 +40,36 @@ inline constexpr std::uint32_t CodeLength(char16_t kind, char16_t letter) {
 }
 inline constexpr std::uint32_t kSpanEndLength = 3;
 
+// Units the code at `at` (a kCodeStart or kSpanEnd unit) takes, never past the text's end.
+inline std::size_t CodeUnitsAt(std::span<const char16_t> text, std::size_t at) {
+    std::size_t length = kSpanEndLength;
+    if (text[at] == kCodeStart) {
+        const char16_t kind = at + 1 < text.size() ? text[at + 1] : 0;
+        const char16_t letter = at + 2 < text.size() ? text[at + 2] : 0;
+        length = CodeLength(kind, letter);
+    }
+    return std::min(length, text.size() - at);
+}
+
 // Smart line feed's look-ahead and the copy of a selection step over codes by these fixed
 // widths, whatever the code's kind.
 inline constexpr std::uint32_t kLookAheadCodeStartSkip = 5;
 inline constexpr std::uint32_t kLookAheadSpanEndSkip = 4;
+
+}  // namespace layout
+
+namespace layout {
+
+// The units of the code at `at` of `text` (a kCodeStart or kSpanEnd code, cut short where
+// the text ends); 0 when no code starts there.
+inline std::uint32_t CodeUnitsAt(std::u16string_view text, std::uint32_t at) {
+    if (at >= text.size()) return 0;
+    std::uint32_t length = 0;
+    if (text[at] == kSpanEnd) length = kSpanEndLength;
+    else if (text[at] == kCodeStart && at + 2 < text.size()) length = CodeLength(text[at + 1], text[at + 2]);
+    else if (text[at] == kCodeStart) length = 4;
+    const auto left = static_cast<std::uint32_t>(text.size() - at);
+    return length < left ? length : left;
+}
 
 }  // namespace layout

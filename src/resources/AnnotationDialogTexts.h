@@ -9,6 +9,8 @@
 namespace resources {
 
 inline constexpr Text kBookmarkCaption = QUIREL_TEXT("AnnotationDialogs", "Bookmark");
+// The name of the box for a new bookmark's name, which has no label, for a screen reader.
+inline constexpr Text kBookmarkName = QUIREL_TEXT("AnnotationDialogs", "Bookmark name");
 inline constexpr Text kBookmarkAdd = QUIREL_TEXT("AnnotationDialogs", "Add");
 inline constexpr Text kBookmarkDelete = QUIREL_TEXT("AnnotationDialogs", "Delete");
 inline constexpr Text kBookmarkGoTo = QUIREL_TEXT("AnnotationDialogs", "To");

@@ -40,6 +40,11 @@ enum CommandId : int {
     kCmdReturn = 40031,
     kCmdContents = 42210,           // the table of contents of a chapter book
     kCmdPageBox = 33770,            // a click on the page-number box
+    // Read aloud: play or pause, stop, and a step to the next or previous sentence.
+    kCmdReadAloud = 42220,
+    kCmdStopReading = 42221,
+    kCmdNextSentence = 42222,
+    kCmdPrevSentence = 42223,
     // The desktop's File menu: Open..., Open Recent's books and its Clear.
     kCmdOpen = 57601,
     kCmdLargerText = 57700,         // View > Larger Text, Ctrl++

@@ -35,6 +35,11 @@ inline constexpr Text kTextPageOf = QUIREL_TEXT("Desktop", "Page %1 of %2");
 inline constexpr Text kTextPagesOf = QUIREL_TEXT("Desktop", "Pages %1\u2013%2 of %3");
 inline constexpr Text kTextPagesCounting = QUIREL_TEXT("Desktop", "\u2026");
 inline constexpr Text kTextPercent = QUIREL_TEXT("Desktop", "%1%");
+// The page as a screen reader names it: the status line's "Page 12 of 340", then the
+// chapter's title.
+inline constexpr Text kTextPageInChapter = QUIREL_TEXT("Desktop", "%1 \u2014 %2");
+// The toolbar's page box as a screen reader names it: what it shows.
+inline constexpr Text kTextPageBoxName = QUIREL_TEXT("Desktop", "Place in the book: %1%");
 
 // Book Information's rows for every book (its title row takes string 61451).
 inline constexpr Text kTextInfoPath = QUIREL_TEXT("Desktop", "Path");

@@ -25,6 +25,14 @@ inline constexpr Text kTextFontColor = QUIREL_TEXT("SettingsSheet", "Font Color:
 inline constexpr Text kTextBackground = QUIREL_TEXT("SettingsSheet", "Background:");  // 1021
 inline constexpr Text kTextOrientation =  // 1045, 1046, 1047
     QUIREL_TEXT("SettingsSheet", "Orientation");
+// The orientation buttons show pictures only: these name them, for a tip and a screen reader.
+inline constexpr Text kTextPortrait = QUIREL_TEXT("SettingsSheet", "Portrait");
+inline constexpr Text kTextVertical = QUIREL_TEXT("SettingsSheet", "Vertical writing");
+inline constexpr Text kTextLandscape = QUIREL_TEXT("SettingsSheet", "Landscape");
+// The sheet's title, and the arrows of a number box, which show no text.
+inline constexpr Text kTextSettingsTitle = QUIREL_TEXT("SettingsSheet", "Settings");
+inline constexpr Text kTextDecrease = QUIREL_TEXT("SettingsSheet", "Decrease");
+inline constexpr Text kTextIncrease = QUIREL_TEXT("SettingsSheet", "Increase");
 
 inline constexpr Text kTextInterfaceLanguage =
     QUIREL_TEXT("SettingsSheet", "Interface language:");

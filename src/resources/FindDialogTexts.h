@@ -9,6 +9,8 @@
 namespace resources {
 
 inline constexpr Text kFindTitle = QUIREL_TEXT("FindDialogs", "Find");
+// The label of the text box, which also names it for a screen reader.
+inline constexpr Text kFindWhat = QUIREL_TEXT("FindDialogs", "Fi&nd what:");
 inline constexpr Text kFindDownwards = QUIREL_TEXT("FindDialogs", "Downwards");
 inline constexpr Text kFindUpwards = QUIREL_TEXT("FindDialogs", "Upwards");
 inline constexpr Text kFindAccept = QUIREL_TEXT("FindDialogs", "Find");

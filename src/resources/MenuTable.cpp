@@ -67,6 +67,14 @@ constexpr std::array kReadingBookmarks = {
     MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Note Management..."), kCmdNoteManagement, false},
 };
 
+constexpr std::array kReadingSpeech = {
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Play/Pause"), kCmdReadAloud, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Stop"), kCmdStopReading, false},
+    kSeparator1,
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Next Sentence"), kCmdNextSentence, false},
+    MenuItem{1, K::Command, QUIREL_TEXT("Menu", "Previous Sentence"), kCmdPrevSentence, false},
+};
+
 constexpr std::array kHelp = {
     MenuItem{1, K::Command, QUIREL_TEXT("Menu", "About Quirel"), kCmdAbout, false},
 };
@@ -77,6 +85,7 @@ constexpr std::array kReadingMenuBar = {
     MenuBarMenu{QUIREL_TEXT("Menu", "&View"), kReadingView},
     MenuBarMenu{QUIREL_TEXT("Menu", "&Go"), kReadingGo},
     MenuBarMenu{QUIREL_TEXT("Menu", "&Bookmarks"), kReadingBookmarks},
+    MenuBarMenu{QUIREL_TEXT("Menu", "Read Aloud"), kReadingSpeech},
     MenuBarMenu{QUIREL_TEXT("Menu", "&Help"), kHelp},
 };
 
@@ -129,6 +138,7 @@ constexpr std::array kReadingToolbar = {
     ToolbarButton{5, kCmdPages, false, 5},
     ToolbarButton{6, kCmdNextPage, true, 6},
     ToolbarButton{7, kCmdAutoScroll, true, 7},
+    ToolbarButton{11, kCmdReadAloud, true, 11},
     ToolbarButton{8, kCmdClickForPageFlip, true, 8},
     ToolbarButton{9, kCmdScrollBar, true, 9},
 };

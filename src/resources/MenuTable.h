@@ -42,7 +42,7 @@ std::span<const MenuBarMenu> BookListMenuBar();
 std::span<const MenuItem> ZipChooserFileMenu();
 // Menu 131, the float menu over a pen selection, all at level 1.
 std::span<const MenuItem> FloatMenu();
-// The eleven toolbar buttons of the reading screen, in order.
+// The toolbar buttons of the reading screen, in order.
 std::span<const ToolbarButton> ReadingToolbar();
 
 }  // namespace resources

@@ -40,7 +40,7 @@ constexpr std::array kStrings = {
     Entry{kStrToolTips, QUIREL_TEXT("StringTable",
                                     "Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,"
                                     "Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,"
-                                    "Contents")},
+                                    "Contents,Read Aloud")},
     Entry{kStrBookProtected,
           QUIREL_TEXT("StringTable", "This book is protected (DRM) and cannot be read.")},
     Entry{kStrNotEpubBook,

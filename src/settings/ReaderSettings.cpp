@@ -144,6 +144,8 @@ void ReaderSettings::Load(platform::Registry& registry) {
     if (UnzipPath.empty() || UnzipPath.back() != '/') UnzipPath.push_back('/');
     key.ReadString("LastFolder", LastFolder);
     if (key.ReadString("InterfaceLanguage", text)) InterfaceLanguage = KnownInterfaceLanguage(text);
+    key.ReadString("SpeechVoices", SpeechVoices);
+    key.ReadString("SpeechRates", SpeechRates);
 }
 
 void ReaderSettings::TakeAsNewBookDefaults() {
@@ -164,6 +166,8 @@ void ReaderSettings::SaveAll(platform::Registry& registry) const {
     key.WriteString("FontName", FontName);
     key.WriteString("UnzipPath", UnzipPath);
     key.WriteString("InterfaceLanguage", InterfaceLanguage);
+    key.WriteString("SpeechVoices", SpeechVoices);
+    key.WriteString("SpeechRates", SpeechRates);
 }
 
 void ReaderSettings::SaveLastFile(platform::Registry& registry) const {

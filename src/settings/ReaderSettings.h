@@ -70,6 +70,10 @@ struct ReaderSettings {
     // "Interface language": "" for the system's, else a code of kInterfaceLanguages; it
     // takes effect at the next start.
     std::string InterfaceLanguage;
+    // Read aloud's voice and rate per language ("zh=NAME;ja=NAME", "zh=-20;ja=10"); empty
+    // for the engine's own choice at its usual rate.
+    std::string SpeechVoices;
+    std::string SpeechRates;
     // Not stored: Load found no settings, as on the reader's first start in a profile.
     bool FirstStart = false;
 

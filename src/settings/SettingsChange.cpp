@@ -89,7 +89,8 @@ SettingsChange CompareSettings(const SettingsSnapshot& before, const SettingsSna
     change.relayout = AnyChanged(kLayoutFields, a, b) ||
                       !platform::EqualsIgnoringAsciiCase(a.FontName, b.FontName);
     change.save = change.relayout || AnyChanged(kStoredOnlyFields, a, b) ||
-                  a.UnzipPath != b.UnzipPath || a.InterfaceLanguage != b.InterfaceLanguage;
+                  a.UnzipPath != b.UnzipPath || a.InterfaceLanguage != b.InterfaceLanguage ||
+                  a.SpeechVoices != b.SpeechVoices || a.SpeechRates != b.SpeechRates;
     if (a.ShowTitle != b.ShowTitle) change.title = CaptionFor(b, book);
     change.reload = change.relayout && NeedsReload(a, b, book);
     return change;

@@ -78,16 +78,16 @@ AdvancedPage::AdvancedPage(settings::ReaderSettings& settings, QWidget* parent)
     }
     autoScroll_ = new NumberField(kAutoScrollStepMin, kAutoScrollStepMax, this);
     autoScroll_->setObjectName("autoScroll");
-    grid->addWidget(Label(kTextAutoScroll), row, 0);
+    grid->addWidget(Label(kTextAutoScroll, autoScroll_), row, 0);
     grid->addWidget(autoScroll_, row++, 1);
     for (const ControlSpec& color : kColors) {
         auto* swatch = new ColorSwatch(settings_.*color.field, this);
         swatch->setObjectName(color.name);
-        grid->addWidget(Label(color.text), row, 0);
+        grid->addWidget(Label(color.text, swatch), row, 0);
         grid->addWidget(swatch, row++, 1);
     }
     dictionary_ = new DictionaryField(this);
-    grid->addWidget(Label(kTextDictionary), row, 0);
+    grid->addWidget(Label(kTextDictionary, dictionary_), row, 0);
     grid->addWidget(dictionary_, row++, 1, 1, 2);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(2, 1);

@@ -23,6 +23,7 @@ AnnotationListDialog::AnnotationListDialog(QWidget* owner, const char* objectNam
     layout_ = new QVBoxLayout(this);
     list_ = new QListWidget(this);
     list_->setObjectName("list");
+    list_->setAccessibleName(UiText(caption));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setIconSize(QSize(16, 16));
     layout_->addWidget(list_);

@@ -6,6 +6,7 @@
 
 #include "annotations/NameField.h"
 #include "resources/AnnotationDialogTexts.h"
+#include "ui/UiText.h"
 #include "resources/StringTable.h"
 
 namespace ui {
@@ -18,6 +19,7 @@ CBookmarkDlg::CBookmarkDlg(QWidget* owner, annotations::BookmarkList& bookmarks,
       bookmarks_(bookmarks), proposed_(proposal.place) {
     nameBox_ = new QLineEdit(QString::fromUtf16(proposal.name.data(), static_cast<qsizetype>(proposal.name.size())), this);
     nameBox_->setObjectName("nameBox");
+    nameBox_->setAccessibleName(UiText(kBookmarkName));
     nameBox_->setMaxLength(static_cast<int>(annotations::kMaxNameUnits));
     layout_->insertWidget(0, nameBox_);
     QPushButton* add = AddButton("add", kBookmarkAdd);

@@ -24,6 +24,7 @@ ContentsDialog::ContentsDialog(QWidget* owner, const std::vector<formats::Conten
     setWindowTitle(UiString(resources::kStrContents));
     tree_ = new QTreeWidget(this);
     tree_->setObjectName("contentsTree");
+    tree_->setAccessibleName(UiString(resources::kStrContents));
     tree_->setHeaderHidden(true);
     const bool paged = !entries.empty() && pages.size() == entries.size();
     tree_->setColumnCount(paged ? 2 : 1);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,6 +10,7 @@
 
 #include "platform/qt/ModalRunner.h"
 #include "resources/FindDialogTexts.h"
+#include "ui/AccessibleNames.h"
 #include "ui/DialogLook.h"
 #include "ui/QtText.h"
 #include "ui/UiText.h"
@@ -23,6 +25,7 @@ FindDialog::FindDialog(QWidget* owner, const search::FindRequest& request) : QDi
     text_ = new QComboBox(this);
     text_->setObjectName("findText");
     text_->setEditable(true);
+
     text_->setInsertPolicy(QComboBox::NoInsert);
     text_->lineEdit()->setMaxLength(kMaxText);
     for (const std::u16string& entry : request.history) text_->addItem(FromUtf16(entry));
@@ -50,7 +53,10 @@ FindDialog::FindDialog(QWidget* owner, const search::FindRequest& request) : QDi
     buttons->addStretch();
     buttons->addWidget(find);
     buttons->addWidget(cancel);
+    auto* what = new QLabel(UiText(resources::kFindWhat), this);
+    NameByLabel(*what, *text_);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(what);
     layout->addWidget(text_);
     layout->addLayout(directions);
     layout->addLayout(buttons);

@@ -31,6 +31,8 @@ constexpr std::array<const char*, 3> kOrientationIcons = {
     ":/icons/orientation-landscape.svg",
 };
 constexpr std::array<const char*, 3> kOrientationNames = {"portrait", "vertical", "landscape"};
+constexpr std::array<const resources::Text*, 3> kOrientationTexts = {&kTextPortrait, &kTextVertical,
+                                                                    &kTextLandscape};
 
 QComboBox* MakeList(const char* name, QWidget* parent) {
     auto* list = new QComboBox(parent);
@@ -65,23 +67,23 @@ GeneralPage::GeneralPage(settings::ReaderSettings& settings, QWidget* parent)
     background_->setObjectName("background");
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Label(kTextEncode), 0, 0);
+    grid->addWidget(Label(kTextEncode, encode_), 0, 0);
     grid->addWidget(encode_, 0, 1, 1, 3);
-    grid->addWidget(Label(kTextFontSize), 1, 0);
+    grid->addWidget(Label(kTextFontSize, fontSize_), 1, 0);
     grid->addWidget(fontSize_, 1, 1, 1, 3);
-    grid->addWidget(Label(kTextFontType), 2, 0);
+    grid->addWidget(Label(kTextFontType, fontType_), 2, 0);
     grid->addWidget(fontType_, 2, 1, 1, 3);
-    grid->addWidget(Label(kTextLineSpace), 3, 0);
+    grid->addWidget(Label(kTextLineSpace, lineSpace_), 3, 0);
     grid->addWidget(lineSpace_, 3, 1);
-    grid->addWidget(Label(kTextCharSpace), 3, 2);
+    grid->addWidget(Label(kTextCharSpace, charSpace_), 3, 2);
     grid->addWidget(charSpace_, 3, 3);
-    grid->addWidget(Label(kTextFontColor), 4, 0);
+    grid->addWidget(Label(kTextFontColor, fontColor_), 4, 0);
     grid->addWidget(fontColor_, 4, 1);
-    grid->addWidget(Label(kTextBackground), 4, 2);
+    grid->addWidget(Label(kTextBackground, background_), 4, 2);
     grid->addWidget(background_, 4, 3);
     grid->addWidget(BuildOrientationGroup(), 5, 0, 1, 4);
     interfaceLanguage_ = new InterfaceLanguageField(this);
-    grid->addWidget(Label(kTextInterfaceLanguage), 6, 0, Qt::AlignTop);
+    grid->addWidget(Label(kTextInterfaceLanguage, interfaceLanguage_), 6, 0, Qt::AlignTop);
     grid->addWidget(interfaceLanguage_, 6, 1, 1, 3);
     grid->setRowStretch(7, 1);
     grid->setColumnStretch(4, 1);
@@ -93,6 +95,8 @@ QWidget* GeneralPage::BuildOrientationGroup() {
     for (std::size_t i = 0; i < orientation_.size(); ++i) {
         auto* button = new QRadioButton(group);
         button->setObjectName(kOrientationNames[i]);
+        button->setAccessibleName(UiText(*kOrientationTexts[i]));
+        button->setToolTip(UiText(*kOrientationTexts[i]));
         button->setIcon(QIcon(kOrientationIcons[i]));
         button->setIconSize(QSize(32, 32));
         orientation_[i] = button;

@@ -45,9 +45,9 @@ PageSetupPage::PageSetupPage(settings::ReaderSettings& settings, QWidget* parent
     textBookPage_->setObjectName("textBookPage");
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Label(kTextMargins), 0, 0);
+    grid->addWidget(Label(kTextMargins, margin_), 0, 0);
     grid->addWidget(margin_, 0, 1);
-    grid->addWidget(Label(kTextLineLength), 1, 0);
+    grid->addWidget(Label(kTextLineLength, lineLength_), 1, 0);
     grid->addWidget(lineLength_, 1, 1);
     grid->addWidget(ideographs_, 2, 1, 1, 2);
     grid->addWidget(twoPages_, 3, 0, 1, 3);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "ui/AccessibleNames.h"
 #include "ui/UiText.h"
 
 namespace ui {
@@ -19,6 +20,12 @@ void SettingsPage::ReadBackIfShown() {
 }
 
 QLabel* SettingsPage::Label(const resources::Text& text) { return new QLabel(UiText(text), this); }
+
+QLabel* SettingsPage::Label(const resources::Text& text, QWidget* control) {
+    QLabel* label = Label(text);
+    NameByLabel(*label, *control);
+    return label;
+}
 
 void SettingsPage::FillList(QComboBox& list, int stringId, std::uint32_t index) {
     list.clear();

@@ -30,6 +30,8 @@ protected:
     virtual void ReadBack() = 0;
 
     QLabel* Label(const resources::Text& text);
+    // A label that names `control` for assistive technology and is its buddy.
+    QLabel* Label(const resources::Text& text, QWidget* control);
     // The items of string-table list `stringId`, with item `index` selected (none when the
     // index is out of the list).
     static void FillList(QComboBox& list, int stringId, std::uint32_t index);

@@ -14,7 +14,9 @@
 #include "ui/DialogLook.h"
 #include "ui/GeneralPage.h"
 #include "ui/PageSetupPage.h"
+#include "ui/SpeechPage.h"
 #include "resources/PageTexts.h"
+#include "resources/SpeechTexts.h"
 #include "ui/UiText.h"
 #include "ui/ZipFilePage.h"
 
@@ -32,7 +34,7 @@ SettingsSheet::SettingsSheet(settings::ReaderSettings& settings,
                              settings::FileAssociations& associations, QWidget* owner)
     : QDialog(owner) {
     setObjectName("settingsSheet");
-    setWindowTitle(UiString(resources::kStrAppName));
+    setWindowTitle(UiText(resources::kTextSettingsTitle));
     ApplyDialogLook(*this);
 
     tabs_ = new QTabWidget(this);
@@ -42,12 +44,14 @@ SettingsSheet::SettingsSheet(settings::ReaderSettings& settings,
     advanced_ = new AdvancedPage(settings, tabs_);
     zipFile_ = new ZipFilePage(settings, tabs_);
     association_ = new AssociationPage(associations, tabs_);
-    pages_ = {general_, pageSetup_, advanced_, zipFile_, association_};
+    speech_ = new SpeechPage(settings, tabs_);
+    pages_ = {general_, pageSetup_, advanced_, zipFile_, association_, speech_};
     tabs_->addTab(general_, UiText(resources::kTextGeneralPage));
     tabs_->addTab(pageSetup_, UiText(resources::kTextPagePage));
     tabs_->addTab(advanced_, UiText(resources::kTextAdvancedPage));
     tabs_->addTab(zipFile_, UiText(resources::kTextZipFilePage));
     tabs_->addTab(association_, UiText(resources::kTextAssociationPage));
+    tabs_->addTab(speech_, UiText(resources::kTextSpeechPage));
     for (SettingsPage* page : pages_) ApplyDialogLook(*page);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
         if (index >= 0 && index < static_cast<int>(pages_.size())) pages_[index]->Activate();

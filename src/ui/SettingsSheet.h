@@ -20,6 +20,7 @@ class AssociationPage;
 class GeneralPage;
 class PageSetupPage;
 class SettingsPage;
+class SpeechPage;
 class ZipFilePage;
 
 class SettingsSheet : public QDialog {
@@ -44,6 +45,7 @@ public:
     PageSetupPage* PageSetup() const { return pageSetup_; }
     ZipFilePage* ZipFile() const { return zipFile_; }
     AssociationPage* Association() const { return association_; }
+    SpeechPage* Speech() const { return speech_; }
 
 private:
     QTabWidget* tabs_ = nullptr;
@@ -52,7 +54,8 @@ private:
     PageSetupPage* pageSetup_ = nullptr;
     ZipFilePage* zipFile_ = nullptr;
     AssociationPage* association_ = nullptr;
-    std::array<SettingsPage*, 5> pages_{};
+    SpeechPage* speech_ = nullptr;
+    std::array<SettingsPage*, 6> pages_{};
     std::function<void()> apply_;
     void ReadBackShownPages();
 };

@@ -4,6 +4,9 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "resources/DialogTexts.h"
+#include "ui/UiText.h"
+
 namespace ui {
 namespace {
 
@@ -24,6 +27,8 @@ UpDownControl::UpDownControl(int minimum, int maximum, QWidget* parent)
     down_->setObjectName("down");
     up_ = MakeArrow(Qt::RightArrow, this);
     up_->setObjectName("up");
+    down_->setAccessibleName(UiText(resources::kTextDecrease));
+    up_->setAccessibleName(UiText(resources::kTextIncrease));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

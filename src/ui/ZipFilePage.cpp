@@ -45,7 +45,7 @@ ZipFilePage::ZipFilePage(settings::ReaderSettings& settings, QWidget* parent)
     folderRow->addWidget(browse_);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Label(kTextZipFileEncode), 0, 0);
+    grid->addWidget(Label(kTextZipFileEncode, encode_), 0, 0);
     grid->addWidget(encode_, 0, 1);
     grid->addWidget(autoDelete_, 1, 0, 1, 2);
     grid->addWidget(deleteQrm_, 2, 0, 1, 2);

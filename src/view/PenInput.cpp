@@ -92,6 +92,14 @@ void PenInput::HideSelection() {
     selShown_ = false;
 }
 
+void PenInput::Select(std::uint32_t start, std::uint32_t end) {
+    HideSelection();
+    selStart_ = selAnchorStart_ = start;
+    selEnd_ = selAnchorEnd_ = end;
+    selForward_ = true;
+    if (end > start) Invert(start, end);
+}
+
 void PenInput::PageChanged() {
     // What was selected is no longer on screen: nothing may act on it any more.
     selStart_ = selEnd_ = selAnchorStart_ = selAnchorEnd_ = 0;

@@ -45,6 +45,9 @@ public:
 
     // Takes the selection off the screen; it stays in selStart and selEnd.
     void HideSelection();
+    // Selects the units [start, end) of the page, shown inverted, as a drag over them does
+    // (an empty range selects nothing).
+    void Select(std::uint32_t start, std::uint32_t end);
     // The page was painted anew: nothing of the selection is on screen any more.
     void PageRepainted() { selShown_ = false; }
     // Another page, or the same text laid out anew: a drag in progress ends with nothing,

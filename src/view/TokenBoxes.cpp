@@ -24,6 +24,8 @@ void TokenBoxes::Fill(TokenBox& token) const {
     token.linkToChapter = s.linkToChapter;
     token.lineStartSpace = s.tokenKind == layout::TokenKind::Space && walk_.AtLineStart();
     token.hasParts = IsShapedRun(walk_.rules(), s);
+    token.lineOffset = walk_.lineOffset();
+    token.rightToLeft = walk_.RightToLeft();
 }
 
 void TokenBoxes::Pieces(std::vector<TokenBox>& pieces) {

@@ -23,6 +23,8 @@ struct TokenBox {
     bool linkToChapter = false;   // the token's link goes to a chapter, not a name tag
     bool lineStartSpace = false;  // a space at the start of a line, which takes no room
     bool hasParts = false;        // a run whose clusters can be hit and selected one by one
+    std::int32_t lineOffset = 0;  // the distance of the token's line from the page's first
+    bool rightToLeft = false;     // the paragraph of the token's line runs right to left
 };
 
 class TokenBoxes {

@@ -12,6 +12,9 @@
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
+#include <QLabel>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "app/BookList.h"
@@ -134,6 +137,25 @@ TEST_F(DesktopKeysTest, AltLeftIsLastLinkAndNeverTurnsAPage) {
     window_->GoToPage(3);
     Type(Qt::Key_Left, Qt::AltModifier);  // no link followed: nothing to go back to
     EXPECT_EQ(window_->pageLayout().currentPage(), 3);
+}
+
+TEST_F(DesktopKeysTest, TheKeyboardAloneReachesTheToolbarAndTheMenuBar) {
+    StartOnBook();
+    QToolBar* bar = window_->toolBar();
+    for (QAction* action : bar->actions()) {
+        if (action->isSeparator()) continue;
+        EXPECT_TRUE(bar->widgetForAction(action)->focusPolicy() & Qt::TabFocus) << action->toolTip().toStdString();
+    }
+    // Space on a toolbar button is a click; Space or Enter on the page box asks where to go.
+    QWidget* autoScroll = bar->widgetForAction(window_->ActionsFor(kCmdAutoScroll).back());
+    autoScroll->setFocus();
+    QTest::keyClick(autoScroll, Qt::Key_Space);
+    EXPECT_TRUE(window_->autoScrollOn());
+    QTest::keyClick(window_->pageBox(), Qt::Key_Return);
+    Type(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"goToDialog", "goToDialog"}));
+    Type(Qt::Key_F10);
+    EXPECT_EQ(window_->menuBar()->activeAction(), window_->readingFileMenu()->menuAction());
 }
 
 }  // namespace

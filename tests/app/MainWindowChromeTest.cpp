@@ -64,6 +64,7 @@ TEST_F(MainWindowChromeTest, TheReadingScreensMenusAreWhereTheDesktopHasThem) {
         "  Home", "  -", "  Contents...", "  Last Link", "  Return",
         "&Bookmarks", "  Add Bookmark...", "  Move To Bookmark...", "  -", "  Bookmark Management...",
         "  Hilight Management...", "  Note Management...",
+        "Read Aloud", "  Play/Pause", "  Stop", "  -", "  Next Sentence", "  Previous Sentence",
         "&Help", "  About Quirel"};
     EXPECT_EQ(MenuBar(*window_), expected);
     // The desktop's keys sit on the items, so that the menus show them.
@@ -73,7 +74,10 @@ TEST_F(MainWindowChromeTest, TheReadingScreensMenusAreWhereTheDesktopHasThem) {
     } keys[] = {{kCmdOk, QKeySequence(Qt::CTRL | Qt::Key_W)},      {kCmdExit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
                 {kCmdLargerText, QKeySequence(Qt::CTRL | Qt::Key_Plus)}, {kCmdSmallerText, QKeySequence(Qt::CTRL | Qt::Key_Minus)},
                 {kCmdFullScreen, QKeySequence(Qt::Key_F11)},        {kCmdContents, QKeySequence(Qt::CTRL | Qt::Key_T)},
-                {kCmdFind, QKeySequence::Find},                     {kCmdLastLink, QKeySequence(Qt::ALT | Qt::Key_Left)}};
+                {kCmdFind, QKeySequence::Find},                     {kCmdLastLink, QKeySequence(Qt::ALT | Qt::Key_Left)},
+                {kCmdReadAloud, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
+                {kCmdNextSentence, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
+                {kCmdPrevSentence, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)}};
     for (const auto& k : keys) EXPECT_EQ(window_->ActionsFor(k.command).front()->shortcut(), k.key) << k.command;
 }
 
@@ -87,7 +91,7 @@ TEST_F(MainWindowChromeTest, TheSelectBookScreenHasItsOwnMenus) {
     EXPECT_EQ(MenuBar(*window_), expected);
 }
 
-TEST_F(MainWindowChromeTest, ToolbarHasElevenButtonsWithTheirToolTips) {
+TEST_F(MainWindowChromeTest, ToolbarHasTwelveButtonsWithTheirToolTips) {
     StartWindow();
     std::vector<std::string> tips;
     for (QAction* action : window_->toolBar()->actions()) {
@@ -97,8 +101,8 @@ TEST_F(MainWindowChromeTest, ToolbarHasElevenButtonsWithTheirToolTips) {
     }
     const std::vector<std::string> expected = {"Find Next", "Bookmark",  "Full Screen",
                                                "Contents",  "Last Link", "Prev Page", "Pages",
-                                               "Next Page", "Auto Scroll", "Click for Page Flip",
-                                               "Scroll Bar"};
+                                               "Next Page", "Auto Scroll", "Read Aloud",
+                                               "Click for Page Flip", "Scroll Bar"};
     EXPECT_EQ(tips, expected);
 }
 

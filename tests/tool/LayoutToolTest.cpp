@@ -136,6 +136,7 @@ TEST_F(LayoutTool, RenderListsTheHyphenOfACutWord) {
 }
 
 TEST_F(LayoutTool, RenderWritesThePageAsAPngOfTheClientArea) {
+    if (!QUIREL_TOOL_HAS_FONTS) GTEST_SKIP() << "a core-only build's quirel-tool has no fonts to paint with";
     std::string book = Book(u"國a\rb");
     std::string png = dir.File("page.png");
     for (const char* display : {"0", "1", "2"}) {
@@ -157,6 +158,7 @@ TEST_F(LayoutTool, RenderWritesThePageAsAPngOfTheClientArea) {
 }
 
 TEST_F(LayoutTool, TheRealFontsNeedNoDisplay) {
+    if (!QUIREL_TOOL_HAS_FONTS) GTEST_SKIP() << "a core-only build's quirel-tool has no fonts";
     std::string book = Book(u"Quirel 閱讀器\r");
     auto run = RunQuirelTool({"pages", book});
     EXPECT_EQ(run.exitCode, 0);

@@ -61,10 +61,11 @@ TEST_F(SettingsSheetTest, PagesShowTheSettingsAndClosingUntouchedChangesNothing)
     const ReaderSettings before = s;
 
     auto change = RunSheet([&](SettingsSheet& sheet) {
-        EXPECT_EQ(sheet.windowTitle(), "Quirel");
+        // Named by its purpose; the desktop adds the program's name after it.
+        EXPECT_EQ(sheet.windowTitle(), "Settings");
         QStringList tabs;
         for (int i = 0; i < sheet.Tabs()->count(); ++i) tabs << sheet.Tabs()->tabText(i);
-        EXPECT_EQ(tabs, (QStringList{"General", "Page", "Advanced", "Zip File", "File Association"}));
+        EXPECT_EQ(tabs, (QStringList{"General", "Page", "Advanced", "Zip File", "File Association", "Read Aloud"}));
         EXPECT_EQ(Find<QComboBox>(sheet, "encode")->currentText(), "Unicode (UTF-8)");
         EXPECT_EQ(Find<QComboBox>(sheet, "encode")->count(), 6);
         EXPECT_EQ(Find<QComboBox>(sheet, "fontSize")->currentText(), "11 pt");

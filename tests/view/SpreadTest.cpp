@@ -12,6 +12,7 @@
 #include "view/InvertRange.h"
 #include "view/PageHitTest.h"
 #include "view/PagePainter.h"
+#include "view/PageText.h"
 #include "view/RecordingCanvas.h"
 
 namespace {
@@ -59,6 +60,20 @@ TEST_F(Spread, TwoPagesAreShownInTheOrderTheyAreRead) {
     EXPECT_EQ(Texts(), (Calls{"text 110,4 aaaa", "text 110,24 bbbb", "text 110,44 cccc",
                               "text 10,4 dddd", "text 10,24 eeee", "text 10,44 ffff"}))
         << "where pages go on leftwards the first page of a pair is on the right";
+}
+
+TEST_F(Spread, AScreenReaderReadsBothPagesInTheOrderTheyAreRead) {
+    for (auto progression : {layout::PageProgression::LeftToRight, layout::PageProgression::RightToLeft}) {
+        const bool rightwards = progression == layout::PageProgression::LeftToRight;
+        SCOPED_TRACE(rightwards ? "rightwards" : "leftwards");
+        LayOutSpread(progression);
+        const view::PageText page(layout, Text());
+        EXPECT_EQ(page.text(), u"aaaa\nbbbb\ncccc\ndddd\neeee\nffff\n");
+        EXPECT_EQ(page.lineCount(), 6);
+        EXPECT_EQ(page.Box(0).left, rightwards ? 10 : 110);
+        EXPECT_EQ(page.Box(15).left, rightwards ? 110 : 10);  // 'd', on the second page
+        EXPECT_EQ(page.IndexAt(page.Box(15).left + 1, 5), 15);
+    }
 }
 
 // Vertical writing: columns follow each other leftwards, and so do the pages of a pair.

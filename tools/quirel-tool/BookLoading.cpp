@@ -32,12 +32,6 @@ bool UsageError(const char* what, std::string_view detail = {}) {
     return false;
 }
 
-bool ParseWhole(std::string_view text, std::uint32_t& value) {
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc{} && at == end;
-}
-
 bool ParseEncode(std::string_view text, std::uint32_t& encode) {
     return ParseWhole(text, encode) && encode <= kLastEncode;
 }
@@ -47,6 +41,12 @@ void Refuse(const std::string& path, const char* why) {
 }
 
 }  // namespace
+
+bool ParseWhole(std::string_view text, std::uint32_t& value) {
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc{} && at == end;
+}
 
 bool ParseBookArguments(std::span<const std::string_view> args, bool allowUtf16,
                         BookArguments& out) {

@@ -30,6 +30,9 @@ struct ToolBook {
     session::ReadingSession session{options};
 };
 
+// A whole number in decimal, nothing after it.
+bool ParseWhole(std::string_view text, std::uint32_t& value);
+
 // [--encode N] [--chapter N] [--utf16] BOOK, where --utf16 is taken only when `allowUtf16`. Prints the
 // fault on stderr and returns false on a usage error.
 bool ParseBookArguments(std::span<const std::string_view> args, bool allowUtf16,

@@ -21,6 +21,7 @@ int RunPack(std::span<const std::string_view> args);
 int RunQrm(std::span<const std::string_view> args);
 int RunDetect(std::span<const std::string_view> args);
 int RunContents(std::span<const std::string_view> args);
+int RunSpeech(std::span<const std::string_view> args);
 int RunNotes(std::span<const std::string_view> args);
 
 // Subcommands are added here as the engine parts they reach are built.
@@ -44,6 +45,11 @@ std::span<const Command> Commands() {
                 "of a text book, each entry's place as a chapter and a unit offset into that "
                 "chapter's text; an empty list for any other book",
                 &RunContents},
+        Command{"speech", "[--chapter N] [--from OFFSET] BOOK",
+                "the sentences read aloud from unit OFFSET (default 0) of the chapter, one JSON "
+                "line each: {\"start\", \"end\", \"lang\", \"say\"}, the units it covers, the "
+                "language it is spoken in and the words the speech engine is given",
+                &RunSpeech},
         Command{"notes", "[--encode N] [--chapter N] BOOK",
                 "JSON {\"notes\": [{\"link\", \"note\"}, ...]}: each link of the chapter "
                 "that shows a footnote or endnote in a pop-up rather than turning the page, by "

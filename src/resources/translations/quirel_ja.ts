@@ -39,6 +39,10 @@
         <source>Note</source>
         <translation>メモ</translation>
     </message>
+    <message>
+        <source>Bookmark name</source>
+        <translation>ブックマーク名</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -135,6 +139,14 @@
         <translation>本の情報</translation>
     </message>
     <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Place in the book: %1%</source>
+        <translation>本の中の位置: %1%</translation>
+    </message>
+    <message>
         <source>Pages %1–%2 of %3</source>
         <translation>%1–%2 / %3 ページ</translation>
     </message>
@@ -172,6 +184,10 @@
     <message>
         <source>Finding Collections</source>
         <translation>すべて検索</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>検索する文字列(&amp;N):</translation>
     </message>
 </context>
 <context>
@@ -393,6 +409,26 @@
     <message>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next Sentence</source>
+        <translation>次の文</translation>
+    </message>
+    <message>
+        <source>Previous Sentence</source>
+        <translation>前の文</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>読み上げ</translation>
     </message>
 </context>
 <context>
@@ -636,6 +672,30 @@
         <translation>ハイフネーション</translation>
     </message>
     <message>
+        <source>Portrait</source>
+        <translation>縦長</translation>
+    </message>
+    <message>
+        <source>Vertical writing</source>
+        <translation>縦書き</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横長</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>減らす</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>増やす</translation>
+    </message>
+    <message>
         <source>Page</source>
         <translation>ページ</translation>
     </message>
@@ -670,6 +730,53 @@
     <message>
         <source>The same page for text and packaged books</source>
         <translation>テキストとパッケージの本にも同じページを使う</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Read Aloud needs a speech engine, and none is installed.
+
+Install the Debian packages qt6-speech-speechd-plugin, speech-dispatcher and speech-dispatcher-espeak-ng, then start Quirel again.</source>
+        <translation>読み上げには音声エンジンが必要ですが、インストールされていません。
+
+Debian パッケージ qt6-speech-speechd-plugin、speech-dispatcher、speech-dispatcher-espeak-ng をインストールしてから、Quirel を起動し直してください。</translation>
+    </message>
+    <message>
+        <source>No installed voice reads %1.
+
+Install the Debian package speech-dispatcher-espeak-ng (espeak-ng&apos;s voices for Chinese, Japanese, English and many more) or another voice of speech-dispatcher.</source>
+        <translation>%1 を読める音声がインストールされていません。
+
+Debian パッケージ speech-dispatcher-espeak-ng（中国語、日本語、英語など多くの言語の espeak-ng の音声）か、speech-dispatcher の別の音声をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>The speech engine stopped reading: %1</source>
+        <translation>音声エンジンが読み上げを中止しました: %1</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>読み上げ</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s choice</source>
+        <translation>エンジンの既定</translation>
+    </message>
+    <message>
+        <source>Other languages</source>
+        <translation>その他の言語</translation>
+    </message>
+    <message>
+        <source>No speech engine is installed.</source>
+        <translation>音声エンジンがインストールされていません。</translation>
     </message>
 </context>
 <context>
@@ -811,10 +918,6 @@
         <translation>メモとブックマークを保存できません：</translation>
     </message>
     <message>
-        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents</source>
-        <translation>次を検索,ブックマーク,フルスクリーン,前のリンク,前のページ,ページ,次のページ,自動スクロール,クリックでページをめくる,スクロールバー,目次</translation>
-    </message>
-    <message>
         <source>This book is protected (DRM) and cannot be read.</source>
         <translation>この本は DRM で保護されているため、読むことができません。</translation>
     </message>
@@ -858,6 +961,10 @@
         <source>[This chapter is too large to be shown: it holds more than a million tags.]</source>
         <translation>[この章は大きすぎるため表示できません：タグが百万を超えています。]</translation>
     </message>
+    <message>
+        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents,Read Aloud</source>
+        <translation>次を検索,ブックマーク,フルスクリーン,前のリンク,前のページ,ページ,次のページ,自動スクロール,クリックでページをめくる,スクロールバー,目次,読み上げ</translation>
+    </message>
 </context>
 <context>
     <name>app::BookList</name>
@@ -896,6 +1003,10 @@
     <message>
         <source>No books here yet. Open one with File, Open..., drop a book on this window, or choose the folder that holds your books above.</source>
         <translation>まだ本がありません。「ファイル」の「開く...」で開くか、このウィンドウに本をドロップするか、上で本のあるフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>F&amp;older:</source>
+        <translation>フォルダー(&amp;O):</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,10 @@
         <source>Note</source>
         <translation>笔记</translation>
     </message>
+    <message>
+        <source>Bookmark name</source>
+        <translation>书签名称</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -135,6 +139,14 @@
         <translation>图书信息</translation>
     </message>
     <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Place in the book: %1%</source>
+        <translation>在书中的位置：%1%</translation>
+    </message>
+    <message>
         <source>Pages %1–%2 of %3</source>
         <translation>第 %1–%2 页，共 %3 页</translation>
     </message>
@@ -172,6 +184,10 @@
     <message>
         <source>Finding Collections</source>
         <translation>查找全部</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>查找内容(&amp;N)：</translation>
     </message>
 </context>
 <context>
@@ -393,6 +409,26 @@
     <message>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next Sentence</source>
+        <translation>下一句</translation>
+    </message>
+    <message>
+        <source>Previous Sentence</source>
+        <translation>上一句</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>朗读</translation>
     </message>
 </context>
 <context>
@@ -636,6 +672,30 @@
         <translation>断字</translation>
     </message>
     <message>
+        <source>Portrait</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Vertical writing</source>
+        <translation>竖排</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>减小</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>增大</translation>
+    </message>
+    <message>
         <source>Page</source>
         <translation>页面</translation>
     </message>
@@ -670,6 +730,53 @@
     <message>
         <source>The same page for text and packaged books</source>
         <translation>文本书和打包书也使用此页面</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Read Aloud needs a speech engine, and none is installed.
+
+Install the Debian packages qt6-speech-speechd-plugin, speech-dispatcher and speech-dispatcher-espeak-ng, then start Quirel again.</source>
+        <translation>朗读需要语音引擎，但尚未安装。
+
+请安装 Debian 软件包 qt6-speech-speechd-plugin、speech-dispatcher 和 speech-dispatcher-espeak-ng，然后重新启动 Quirel。</translation>
+    </message>
+    <message>
+        <source>No installed voice reads %1.
+
+Install the Debian package speech-dispatcher-espeak-ng (espeak-ng&apos;s voices for Chinese, Japanese, English and many more) or another voice of speech-dispatcher.</source>
+        <translation>没有已安装的语音能朗读%1。
+
+请安装 Debian 软件包 speech-dispatcher-espeak-ng（espeak-ng 的中文、日语、英语等多种语言的语音）或 speech-dispatcher 的其他语音。</translation>
+    </message>
+    <message>
+        <source>The speech engine stopped reading: %1</source>
+        <translation>语音引擎停止了朗读：%1</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>朗读</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>语音</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>语速</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s choice</source>
+        <translation>引擎默认</translation>
+    </message>
+    <message>
+        <source>Other languages</source>
+        <translation>其他语言</translation>
+    </message>
+    <message>
+        <source>No speech engine is installed.</source>
+        <translation>未安装语音引擎。</translation>
     </message>
 </context>
 <context>
@@ -811,10 +918,6 @@
         <translation>无法保存笔记和书签：</translation>
     </message>
     <message>
-        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents</source>
-        <translation>查找下一个,书签,全屏,上一个链接,上一页,页码,下一页,自动滚动,点击翻页,滚动条,目录</translation>
-    </message>
-    <message>
         <source>This book is protected (DRM) and cannot be read.</source>
         <translation>此书受 DRM 保护，无法阅读。</translation>
     </message>
@@ -858,6 +961,10 @@
         <source>[This chapter is too large to be shown: it holds more than a million tags.]</source>
         <translation>[本章过大，无法显示：其中的标记超过一百万个。]</translation>
     </message>
+    <message>
+        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents,Read Aloud</source>
+        <translation>查找下一个,书签,全屏,上一个链接,上一页,页码,下一页,自动滚动,点击翻页,滚动条,目录,朗读</translation>
+    </message>
 </context>
 <context>
     <name>app::BookList</name>
@@ -896,6 +1003,10 @@
     <message>
         <source>No books here yet. Open one with File, Open..., drop a book on this window, or choose the folder that holds your books above.</source>
         <translation>这里还没有书。用“文件”的“打开...”打开一本书，把书拖放到这个窗口上，或者在上面选择存放书的文件夹。</translation>
+    </message>
+    <message>
+        <source>F&amp;older:</source>
+        <translation>文件夹(&amp;O)：</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,10 @@
         <source>Note</source>
         <translation>筆記</translation>
     </message>
+    <message>
+        <source>Bookmark name</source>
+        <translation>書籤名稱</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -135,6 +139,14 @@
         <translation>書籍資訊</translation>
     </message>
     <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Place in the book: %1%</source>
+        <translation>在書中的位置：%1%</translation>
+    </message>
+    <message>
         <source>Pages %1–%2 of %3</source>
         <translation>第 %1–%2 頁，共 %3 頁</translation>
     </message>
@@ -172,6 +184,10 @@
     <message>
         <source>Finding Collections</source>
         <translation>全部尋找</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>尋找目標(&amp;N)：</translation>
     </message>
 </context>
 <context>
@@ -393,6 +409,26 @@
     <message>
         <source>&amp;Help</source>
         <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next Sentence</source>
+        <translation>下一句</translation>
+    </message>
+    <message>
+        <source>Previous Sentence</source>
+        <translation>上一句</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>朗讀</translation>
     </message>
 </context>
 <context>
@@ -636,6 +672,30 @@
         <translation>斷字</translation>
     </message>
     <message>
+        <source>Portrait</source>
+        <translation>直向</translation>
+    </message>
+    <message>
+        <source>Vertical writing</source>
+        <translation>直排</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>橫向</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>減少</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>增加</translation>
+    </message>
+    <message>
         <source>Page</source>
         <translation>頁面</translation>
     </message>
@@ -670,6 +730,53 @@
     <message>
         <source>The same page for text and packaged books</source>
         <translation>文字書和封裝書也使用此頁面</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Read Aloud needs a speech engine, and none is installed.
+
+Install the Debian packages qt6-speech-speechd-plugin, speech-dispatcher and speech-dispatcher-espeak-ng, then start Quirel again.</source>
+        <translation>朗讀需要語音引擎，但尚未安裝。
+
+請安裝 Debian 套件 qt6-speech-speechd-plugin、speech-dispatcher 和 speech-dispatcher-espeak-ng，然後重新啟動 Quirel。</translation>
+    </message>
+    <message>
+        <source>No installed voice reads %1.
+
+Install the Debian package speech-dispatcher-espeak-ng (espeak-ng&apos;s voices for Chinese, Japanese, English and many more) or another voice of speech-dispatcher.</source>
+        <translation>沒有已安裝的語音能朗讀%1。
+
+請安裝 Debian 套件 speech-dispatcher-espeak-ng（espeak-ng 的中文、日語、英語等多種語言的語音）或 speech-dispatcher 的其他語音。</translation>
+    </message>
+    <message>
+        <source>The speech engine stopped reading: %1</source>
+        <translation>語音引擎停止了朗讀：%1</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>朗讀</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>語音</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>語速</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s choice</source>
+        <translation>引擎預設</translation>
+    </message>
+    <message>
+        <source>Other languages</source>
+        <translation>其他語言</translation>
+    </message>
+    <message>
+        <source>No speech engine is installed.</source>
+        <translation>未安裝語音引擎。</translation>
     </message>
 </context>
 <context>
@@ -811,10 +918,6 @@
         <translation>無法儲存筆記與書籤：</translation>
     </message>
     <message>
-        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents</source>
-        <translation>尋找下一個,書籤,全螢幕,上一層連結,上一頁,頁碼,下一頁,自動捲動,點按翻頁,捲軸,目錄</translation>
-    </message>
-    <message>
         <source>This book is protected (DRM) and cannot be read.</source>
         <translation>這本書受 DRM 保護，無法閱讀。</translation>
     </message>
@@ -858,6 +961,10 @@
         <source>[This chapter is too large to be shown: it holds more than a million tags.]</source>
         <translation>[本章過大，無法顯示：其中的標記超過一百萬個。]</translation>
     </message>
+    <message>
+        <source>Find Next,Bookmark,Full Screen,Last Link,Prev Page,Pages,Next Page,Auto Scroll,Click for Page Flip,Scroll Bar,Contents,Read Aloud</source>
+        <translation>尋找下一個,書籤,全螢幕,上一層連結,上一頁,頁碼,下一頁,自動捲動,點按翻頁,捲軸,目錄,朗讀</translation>
+    </message>
 </context>
 <context>
     <name>app::BookList</name>
@@ -896,6 +1003,10 @@
     <message>
         <source>No books here yet. Open one with File, Open..., drop a book on this window, or choose the folder that holds your books above.</source>
         <translation>這裡還沒有書。用「檔案」的「開啟...」打開一本書，把書拖放到這個視窗上，或者在上面選擇存放書的資料夾。</translation>
+    </message>
+    <message>
+        <source>F&amp;older:</source>
+        <translation>資料夾(&amp;O)：</translation>
     </message>
 </context>
 </TS>
