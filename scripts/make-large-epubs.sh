@@ -20,7 +20,7 @@ language_markdown() {
   local lang=$1 file
   for file in "$ref"/ch[0-9][0-9]."$lang".html; do
     perl -0pe 's{<div class="nav(?:header|footer)">.*?</div>}{}gs' "$file" |
-      pandoc -f html-native_divs-native_spans -t markdown 2>/dev/null
+      pandoc -f html-native_divs-native_spans -t markdown-bracketed_spans-header_attributes-raw_html 2>/dev/null
   done >"$src/$lang.md"
 }
 
