@@ -4,7 +4,7 @@
 # Usage: scripts/make-sample-book.sh   (BUILD=folder picks an existing build)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build="${BUILD:-$top/build/release}"
+build="${BUILD:-$top/build/run}"
 if [[ ! -x "$build/bin/quirel-tool" || -z "${BUILD:-}" ]]; then
   echo "sample: building quirel-tool in $build"
   cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIREL_TESTS=OFF >/dev/null

@@ -6,7 +6,7 @@
 # K (from 0) is a page of chapter C of a chapter book (an EPUB's title page is chapter 0);
 # W x H is the reader's client area (default 600 x 800, portrait); L is tesseract's language
 # (eng, fra, deu, ara, heb, jpn; default eng); both pictures are enlarged N times (default 2)
-# before OCR. The reader is painted by quirel-tool ($TOOL, default build/release/bin/quirel-tool)
+# before OCR. The reader is painted by quirel-tool ($TOOL, default build/run/bin/quirel-tool)
 # with its default font, the one Pango is given too. --keep DIR keeps the pictures, the
 # page's text and what OCR read in DIR.
 set -euo pipefail
@@ -38,7 +38,7 @@ for number in "$page" "$chapter" "$width" "$height" "$scale"; do
 done
 [[ -f "$book" ]] || { echo "ocr-page: no book $book" >&2; exit 1; }
 book=$(realpath -- "$book")  # a name that starts with "-" is no option to the tool
-tool=${TOOL:-$top/build/release/bin/quirel-tool}
+tool=${TOOL:-$top/build/run/bin/quirel-tool}
 [[ -x "$tool" ]] || { echo "ocr-page: no $tool; build it first (see README.md)" >&2; exit 1; }
 
 # The reader's default font: FontName "Tahoma" (settings/ReaderSettings.h) at FontSize 1,

@@ -4,7 +4,7 @@
 # Usage: scripts/run.sh [BOOK]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build="$top/build/release"
+build="$top/build/run"
 
 "$top/scripts/install-deps.sh"
 echo "run: configuring $build"
