@@ -39,7 +39,7 @@ private:
 
 void ConvertContent(std::string_view bytes) {
     CountingNames names;
-    const formats::ContentText content = formats::ContentToText(bytes, names, {bytes.size() % 2 == 0});
+    const formats::ContentText content = formats::ContentToText(bytes, names, {bytes.size() % 2 == 0, {}});
     fuzz_book::CheckCodes(content.text, names.given);
     for (const formats::ContentHeading& heading : content.headings) {
         REQUIRE(heading.offset <= content.text.size());
