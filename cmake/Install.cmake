@@ -6,6 +6,7 @@ set(QUIREL_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/src/resources/desktop)
 set(QUIREL_ICON_THEME_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 install(TARGETS quirel quirel-tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quirel-tool-qt RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quirel)
 install(FILES ${QUIREL_DESKTOP_DIR}/quirel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QUIREL_DESKTOP_DIR}/quirel.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES ${CMAKE_SOURCE_DIR}/src/resources/icons/quirel.svg

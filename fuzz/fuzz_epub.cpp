@@ -39,14 +39,14 @@ private:
 
 void ConvertContent(std::string_view bytes) {
     CountingNames names;
-    const formats::ContentText content = formats::ContentToText(bytes, names, {bytes.size() % 2 == 0});
+    const formats::ContentText content = formats::ContentToText(bytes, names, {bytes.size() % 2 == 0, {}});
     fuzz_book::CheckCodes(content.text, names.given);
     for (const formats::ContentHeading& heading : content.headings) {
         REQUIRE(heading.offset <= content.text.size());
         REQUIRE(heading.level >= 1 && heading.level <= 6);
     }
     // A note's text is whole blocks of the document: its codes are whole too.
-    for (const formats::ContentNote& note : content.notes) CheckCodes(note.text, names.given);
+    for (const formats::ContentNote& note : content.notes) fuzz_book::CheckCodes(note.text, names.given);
     for (const formats::ContentNoteReference& reference : content.noteReferences) REQUIRE(reference.tag < names.given);
 }
 

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "archive/ConvertZipName.h"
+#include "archive/UnzipFolder.h"
 #include "archive/ZipArchive.h"
 #include "archive/ZipChoice.h"
 #include "archive/ZipListing.h"
@@ -75,11 +76,12 @@ const std::string& ScratchFolder() {
 }
 
 // Files at any depth below `folder`; folders are not counted.
+// The files below `folder` but the stamps that mark the folders the reader unpacked into.
 std::size_t CountFiles(const std::string& folder) {
     std::error_code ignored;
     std::size_t count = 0;
     for (fs::recursive_directory_iterator it(folder, ignored), end; it != end; it.increment(ignored))
-        if (!it->is_directory(ignored)) ++count;
+        if (!it->is_directory(ignored) && it->path().filename() != archive::kUnpackStamp) ++count;
     return count;
 }
 

@@ -43,6 +43,20 @@ inline bool AddMember(zipFile zip, const std::string& name, const std::string& d
     return zipCloseFileInZip(zip) == ZIP_OK && written;
 }
 
+// The mimetype, the container and a package document of `manifest` items and `spine`
+// itemrefs under OEBPS/.
+inline bool AddPackage(zipFile zip, const std::string& title, const std::string& manifest,
+                       const std::string& spine) {
+    return AddMember(zip, "mimetype", "application/epub+zip", false) &&
+           AddMember(zip, "META-INF/container.xml",
+                     "<container xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles>"
+                     "<rootfile full-path=\"OEBPS/content.opf\"/></rootfiles></container>", true) &&
+           AddMember(zip, "OEBPS/content.opf",
+                     "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\"><metadata "
+                     "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>" + title + "</dc:title></metadata>"
+                     "<manifest>" + manifest + "</manifest><spine>" + spine + "</spine></package>", true);
+}
+
 // Writes the novel to `path`; false when minizip refused.
 inline bool WriteEpubNovel(const std::string& path) {
     zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
@@ -54,16 +68,8 @@ inline bool WriteEpubNovel(const std::string& path) {
         spine += "<itemref idref=\"" + id + "\"/>";
         nav += "<li><a href=\"" + id + ".xhtml\">Chapter " + std::to_string(i) + "</a></li>";
     }
-    bool ok = AddMember(zip, "mimetype", "application/epub+zip", false) &&
-              AddMember(zip, "META-INF/container.xml",
-                        "<container xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles>"
-                        "<rootfile full-path=\"OEBPS/content.opf\"/></rootfiles></container>", true) &&
-              AddMember(zip, "OEBPS/content.opf",
-                        "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\"><metadata "
-                        "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>Novel</dc:title></metadata>"
-                        "<manifest>" + manifest + "<item id=\"nav\" href=\"nav.xhtml\" media-type="
-                        "\"application/xhtml+xml\" properties=\"nav\"/></manifest><spine>" + spine +
-                        "</spine></package>", true) &&
+    manifest += "<item id=\"nav\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" properties=\"nav\"/>";
+    bool ok = AddPackage(zip, "Novel", manifest, spine) &&
               AddMember(zip, "OEBPS/nav.xhtml",
                         "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\">"
                         "<body><nav epub:type=\"toc\"><ol>" + nav + "</ol></nav></body></html>", true);

@@ -183,6 +183,7 @@ private:
     std::uint32_t Chapter() override;
     std::uint32_t ChapterCount() override;
     bool LoadChapterForSearch(std::uint32_t chapter) override;
+    std::optional<std::span<const char16_t>> ChapterTextForSearch(std::uint32_t chapter) override;
     std::u16string SelectedText() override;
     void ShowOccurrence(std::uint32_t start, std::uint32_t end) override;
     void ShowOffset(std::uint32_t offset) override;
@@ -413,6 +414,7 @@ private:
     // A chapter book's chapters joined, which Finding Collections' kept occurrences point
     // into; made again after every relayout, when the kept occurrences go too.
     std::optional<session::WholeBookText> wholeBook_;
+    std::u16string searchedText_;  // a chapter converted for a search, not loaded
     platform::qt::QtFontMetrics fontMetrics_;
     // Answers for the open packaged book only; other books have no pictures.
     platform::qt::PackagePageImages pageImages_{session_.document()};

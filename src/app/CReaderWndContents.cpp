@@ -16,8 +16,10 @@ namespace app {
 
 namespace {
 
+// Not while a chapter book's headings are being worked out: the command comes once they are in.
 bool HasContents(const session::ReadingSession& session) {
-    return session.IsOpen() && (session.document().chapterBook || !session.document().textContents.empty());
+    const auto& book = session.document().chapterBook;
+    return session.IsOpen() && (book ? !book->ContentsPending() : !session.document().textContents.empty());
 }
 
 }  // namespace
@@ -38,7 +40,7 @@ void CReaderWnd::OnContents() {
                               pages);
     const std::optional<std::size_t> chosen = dialog.Run();
     if (!chosen) return;
-    session_.GoToChosenPlace({entries[*chosen].chapter, entries[*chosen].offset});
+    session_.GoToContentsEntry(*chosen);
     UpdateLinkCommands();
     ShowPage();
 }

@@ -38,6 +38,16 @@ bool CReaderWnd::LoadChapterForSearch(std::uint32_t chapter) {
     return session_.document().chapterBook && session_.LoadChapter(chapter);
 }
 
+// A chapter's text as its thread kept it, else converted here, as loading it would.
+std::optional<std::span<const char16_t>> CReaderWnd::ChapterTextForSearch(std::uint32_t chapter) {
+    const auto& book = session_.document().chapterBook;
+    if (!book || chapter >= book->ChapterCount()) return std::nullopt;
+    if (chapter == session_.currentChapter()) return Text();
+    if (const std::u16string* kept = book->KeptText(chapter)) return std::span(*kept);
+    book->ChapterText(chapter, searchedText_);
+    return std::span(searchedText_);
+}
+
 std::u16string CReaderWnd::SelectedText() { return selectedText_.toStdU16String(); }
 
 void CReaderWnd::ShowOffset(std::uint32_t offset) {

@@ -90,20 +90,23 @@ std::uint64_t ZipArchive::EntryCount() const {
 
 bool ZipArchive::CurrentEntry(ZipEntryInfo& info) const {
     if (!handle_) return false;
+    auto file = static_cast<unzFile>(handle_);
     unz_file_info64 raw{};
     std::array<char, kMaxStoredName + 1> name{};
-    // The library leaves a size of 4 GiB or more as 0xFFFFFFFF: the true one is in the
-    // zip64 block of the extra field.
-    std::vector<char> extra(kMaxExtraField);
-    if (unzGetCurrentFileInfo64(static_cast<unzFile>(handle_), &raw, name.data(), name.size(),
-                                extra.data(), extra.size(), nullptr, 0) != UNZ_OK) {
+    if (unzGetCurrentFileInfo64(file, &raw, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK)
         return false;
-    }
     if (raw.size_filename > kMaxStoredName) return false;
+    // The library leaves a size of 4 GiB or more as 0xFFFFFFFF: the true one is in the
+    // zip64 block of the extra field, read only then, as a directory walk reads every entry.
+    constexpr ZPOS64_T kInZip64 = 0xFFFFFFFFu;
+    if (raw.size_file_extra > 0 && (raw.compressed_size == kInZip64 || raw.uncompressed_size == kInZip64)) {
+        std::vector<char> extra(std::min<std::size_t>(raw.size_file_extra, kMaxExtraField));
+        if (unzGetCurrentFileInfo64(file, &raw, nullptr, 0, extra.data(), extra.size(), nullptr, 0) != UNZ_OK)
+            return false;
+        TakeZip64Sizes({reinterpret_cast<const std::uint8_t*>(extra.data()), extra.size()}, raw);
+    }
     info.storedName.assign(name.data(), raw.size_filename);
     info.utf8Name = (raw.flag & kUtf8NameFlag) != 0;
-    const std::size_t extraBytes = std::min<std::size_t>(raw.size_file_extra, extra.size());
-    TakeZip64Sizes({reinterpret_cast<const std::uint8_t*>(extra.data()), extraBytes}, raw);
     info.compressedSize = raw.compressed_size;
     info.uncompressedSize = raw.uncompressed_size;
     info.crc = static_cast<std::uint32_t>(raw.crc);

@@ -64,13 +64,11 @@ bool BackgroundLoad::SettleWhole() {
     result_.detection = verdict.detection;
     if (!verdict.open) return true;
     const WholeFile& file = job_.file;
-    // Run by run, so that a cancel need not wait for the whole file.
-    for (std::size_t at = std::min(verdict.checkedBytes, file.size); at < file.size && verdict.utf8.ValidSoFar();) {
-        if (cancel_.load()) return false;
-        const std::size_t chunk = std::min(file.size - at, codec::ParallelDecode::kRunBytes);
-        verdict.utf8.Feed(file.data + at, chunk);
-        at += chunk;
-    }
+    // On the decoding's threads, run by run, so that the check costs a fraction of the
+    // decoding and a cancel need not wait for the whole file.
+    const std::optional<codec::Utf8Validator> rest = job_.runs->CheckUtf8From(verdict.checkedBytes, &cancel_);
+    if (!rest) return false;
+    verdict.utf8.Append(*rest);
     const bool utf8 = verdict.utf8.IsUtf8WithMultiByte();
     result_.encode = utf8 ? codec::kUtf8 : verdict.notUtf8Encode;
     result_.detection = utf8 ? codec::Detection{} : verdict.notUtf8Detection;

@@ -87,8 +87,16 @@ public:
     bool IsUtf8WithMultiByte() const;
     // No byte so far broke UTF-8: what follows may still make the whole valid.
     bool ValidSoFar() const { return valid_; }
+    // The bytes so far are valid UTF-8, ending with a whole character.
+    bool Whole() const { return valid_ && needed_ == 0; }
+    bool SawMultiByte() const { return sawMultiByte_; }
+    // Takes the verdict on the bytes that follow the ones fed here, checked from a fresh
+    // state after a whole character by `rest`.
+    void Append(const Utf8Validator& rest);
 
 private:
+    void FeedByte(std::uint8_t byte);
+
     int needed_ = 0;  // continuation bytes still expected
     std::uint8_t lower_ = 0x80;  // range of the next continuation byte
     std::uint8_t upper_ = 0xBF;

@@ -99,6 +99,19 @@ bool ParallelDecode::Count(const std::atomic<bool>* cancel) {
     return true;
 }
 
+std::optional<Utf8Validator> ParallelDecode::CheckUtf8From(std::size_t from,
+                                                          const std::atomic<bool>* cancel) const {
+    std::vector<Utf8Validator> checks(runs_.size());
+    auto checkRun = [&](std::size_t i) {
+        const std::size_t begin = std::max(runs_[i].begin, from);
+        if (begin < runs_[i].end) checks[i].Feed(bytes_ + begin, runs_[i].end - begin);
+    };
+    if (!ForEachRun(runs_.size(), cancel, checkRun)) return std::nullopt;
+    Utf8Validator whole;
+    for (const Utf8Validator& check : checks) whole.Append(check);
+    return whole;
+}
+
 std::vector<std::uint32_t> ParallelDecode::RunUnits() const {
     std::vector<std::uint32_t> units;
     if (!Counted()) return units;

@@ -57,6 +57,11 @@ public:
         return runs_[last - 1].end - runs_[first].begin;
     }
 
+    // The UTF-8 check of the bytes from `from`, which follows an LF (or is 0), run by run on
+    // several threads (each run after an LF starts from a fresh state, as the whole check
+    // is there); none when `cancel` was set meanwhile.
+    std::optional<Utf8Validator> CheckUtf8From(std::size_t from, const std::atomic<bool>* cancel = nullptr) const;
+
     // Decodes runs `first` .. `last` − 1 on this thread, adding their units to `out`, with
     // `mapLoneLf` as for the whole file: the same units the whole decoding gives there.
     void DecodeRange(std::size_t first, std::size_t last, bool mapLoneLf, TextSink& out) const;

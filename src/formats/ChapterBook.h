@@ -5,6 +5,7 @@
 // of their own. Chapter numbers are the side file's chapters.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct ContentsEntry {
     std::u16string title;
     std::uint32_t chapter = 0;
     std::uint32_t offset = 0;
+    // False while the entry's offset is not worked out (it leads to a name tag of a chapter
+    // not converted yet, and `offset` is 0): ChapterBook::ContentsOffset gives it.
+    bool placed = true;
 };
 
 class ChapterBook : public layout::PictureCatalog {
@@ -40,8 +44,26 @@ public:
     // The book's information, by the packaged book's nine fields.
     virtual BookInfoValues Info() const = 0;
     // The book's own table of contents, or else the headings of its chapters; worked out
-    // on the first call (it may convert every chapter) and kept while the book is open.
+    // on the first call and kept while the book is open. Without WorkAhead the
+    // headings are worked out then (converting every chapter); with it, the contents are
+    // empty while ContentsPending. An entry into a chapter not converted yet may be
+    // unplaced; it is placed once its chapter is.
     virtual const std::vector<ContentsEntry>& Contents() = 0;
+    // The offset of Contents() entry `index`, converting its chapter once if it is not
+    // placed yet.
+    virtual std::uint32_t ContentsOffset(std::size_t index) { return Contents()[index].offset; }
+    // Starts converting every chapter on a thread of the core, for what needs the whole
+    // book: the contents from headings, when the book has no table of its own, and the
+    // texts KeptText gives. `onReady` runs on that thread once the contents from headings
+    // are in; never for a book with a table of its own.
+    virtual void WorkAhead(std::function<void()> onReady) { (void)onReady; }
+    // The contents and titles from headings are being worked out (and are none meanwhile).
+    virtual bool ContentsPending() const { return false; }
+    // What ChapterText gives for chapter `index` (the code numbers of links, name tags and
+    // pictures aside, which a search steps over), once WorkAhead's thread has converted
+    // and kept it; null before, and for a chapter past what is kept. Borrowed while the
+    // book is open.
+    virtual const std::u16string* KeptText(std::uint32_t index) const { (void)index; return nullptr; }
     // What TitleAtPlace gives over Contents for place `offset` of chapter `chapter`, none
     // when the contents are empty; working out only what that place needs, as the status
     // line asks at every page shown and a book's first page must not wait for all of it.

@@ -37,6 +37,9 @@ std::size_t InlineMarkupAt(const std::string& key) {
 }
 
 constexpr std::size_t kMostChapters = kFirstWebLink;
+// The chapters' texts kept for searches: 32 MiB of units, the text of a book of some 15
+// MB of markup; a longer book's later chapters are converted when a search reaches them.
+constexpr std::size_t kKeptTextUnits = 16u << 20;
 // A note is shown in place up to this many units; a longer one is read where it stands.
 // One only guessed at from the look of its link is held to less: a long text behind a
 // link marked "1" is more likely a chapter than a note.
@@ -288,12 +291,17 @@ std::optional<std::u16string> EpubBook::NoteText(char16_t tag) {
     return std::nullopt;
 }
 
+// Where the chapter's name tags and headings are is kept, so that the contents and the
+// status line need not convert it again.
 bool EpubBook::ChapterText(std::uint32_t index, std::u16string& text) {
     bool read = false;
-    ContentText content = Convert(index, read);
-    text = std::move(content.text);
-    if (!read) text = UnreadableChapter();
-    if (content.tooLarge) text = TooLargeChapter();
+    ContentText content = LoadedContent(index, read);
+    if (index < ChapterCount()) KeepPlaces(index, content);
+    if (read && !content.tooLarge) {
+        text = std::move(content.text);
+        return true;
+    }
+    text = read ? TooLargeChapter() : UnreadableChapter();
     if (index == 0) PutCoverFirst(text);
     return read;
 }
@@ -468,10 +476,9 @@ std::optional<std::string> EpubBook::WebAddress(std::uint32_t number) const {
 }
 
 // Offsets as in the text the reader loads, where the cover may stand before chapter 0's.
-ContentText EpubBook::LoadedContent(std::uint32_t chapter) {
-    bool read = false;
+ContentText EpubBook::LoadedContent(std::uint32_t chapter, bool& read) {
     ContentText content = Convert(chapter, read);
-    if (chapter != 0) return content;
+    if (chapter != 0 || !read) return content;
     const std::size_t before = content.text.size();
     PutCoverFirst(content.text);
     const auto shift = static_cast<std::uint32_t>(content.text.size() - before);
@@ -480,22 +487,89 @@ ContentText EpubBook::LoadedContent(std::uint32_t chapter) {
     return content;
 }
 
-// Each chapter is converted once for all the entries that point into it.
-std::uint32_t EpubBook::TagOffset(std::uint32_t chapter, const std::string& fragment,
-                                  PlacedTags& placed) {
+void EpubBook::KeepPlaces(std::uint32_t chapter, const ContentText& content) {
+    placedTags_[chapter] = content.tags;
+    headings_[chapter] = content.headings;
+}
+
+std::optional<std::uint32_t> EpubBook::KnownTagOffset(std::uint32_t chapter, const std::string& fragment) {
     if (fragment.empty()) return 0;
     const std::optional<char16_t> tag = tags_.NumberOf(chapter, fragment);
     if (!tag) return 0;
-    auto found = placed.find(chapter);
-    if (found == placed.end()) found = placed.emplace(chapter, LoadedContent(chapter).tags).first;
-    for (const auto& [number, offset] : found->second)
+    const auto placed = placedTags_.find(chapter);
+    if (placed == placedTags_.end()) return std::nullopt;
+    for (const auto& [number, offset] : placed->second)
         if (number == *tag) return offset;
     return 0;
 }
 
+// Each chapter is converted once for all the entries that point into it.
+std::uint32_t EpubBook::TagOffset(std::uint32_t chapter, const std::string& fragment) {
+    if (const std::optional<std::uint32_t> known = KnownTagOffset(chapter, fragment)) return *known;
+    bool read = false;
+    KeepPlaces(chapter, LoadedContent(chapter, read));
+    return KnownTagOffset(chapter, fragment).value_or(0);
+}
+
+// Entries are placed as their chapters are converted: a chapter shown has its entries'
+// places at hand, and no chapter is converted for the contents alone.
 const std::vector<ContentsEntry>& EpubBook::Contents() {
-    if (!contents_) contents_ = ReadContents();
+    static const std::vector<ContentsEntry> kNone;
+    if (!contents_) {
+        if (ContentsPending() && !HasLinksIntoBook()) return kNone;
+        contents_ = ReadContents();
+    }
+    for (std::size_t i = 0; i < contentsLinks_.size(); ++i) {
+        ContentsEntry& entry = (*contents_)[i];
+        if (entry.placed) continue;
+        const std::optional<std::uint32_t> offset = KnownTagOffset(entry.chapter, (*links_)[contentsLinks_[i]].fragment);
+        if (!offset) continue;
+        entry.offset = *offset;
+        entry.placed = true;
+    }
     return *contents_;
+}
+
+std::uint32_t EpubBook::ContentsOffset(std::size_t index) {
+    if (index >= Contents().size()) return 0;
+    ContentsEntry& entry = (*contents_)[index];
+    if (!entry.placed && index < contentsLinks_.size()) {
+        entry.offset = TagOffset(entry.chapter, (*links_)[contentsLinks_[index]].fragment);
+        entry.placed = true;
+    }
+    return entry.offset;
+}
+
+bool EpubBook::HasLinksIntoBook() {
+    ContentsLinks();
+    return std::any_of(linkChapters_.begin(), linkChapters_.end(),
+                       [](const std::optional<std::uint32_t>& chapter) { return chapter.has_value(); });
+}
+
+void EpubBook::WorkAhead(std::function<void()> onReady) {
+    if (scan_.Started()) return;
+    std::shared_ptr<EpubBook> twin = Twin();
+    if (!twin) return;
+    const bool headings = !contents_ && !HasLinksIntoBook();
+    scan_.Start(
+        ChapterCount(), kKeptTextUnits, headings,
+        [twin](std::uint32_t chapter, ScannedChapter& into) {
+            twin->ChapterText(chapter, into.text);
+            into.headings = std::move(twin->headings_[chapter]);
+            twin->headings_.erase(chapter);
+        },
+        headings ? std::move(onReady) : std::function<void()>{});
+}
+
+std::unique_ptr<EpubBook> EpubBook::Twin() const {
+    std::unique_ptr<BookMembers> members = archive_->Another();
+    if (!members) return nullptr;
+    std::unique_ptr<EpubBook> twin(new EpubBook());
+    twin->archive_ = std::move(members);
+    twin->package_ = package_;
+    twin->options_ = options_;
+    twin->chapters_ = chapters_;
+    return twin;
 }
 
 const std::vector<EpubContentsLink>& EpubBook::ContentsLinks() {
@@ -535,9 +609,12 @@ std::optional<std::uint32_t> EpubBook::ChapterOfContentsLink(const std::string& 
 }
 
 const std::vector<ContentHeading>& EpubBook::HeadingsOf(std::uint32_t chapter) {
-    auto found = headings_.find(chapter);
-    if (found == headings_.end()) found = headings_.emplace(chapter, LoadedContent(chapter).headings).first;
-    return found->second;
+    const auto found = headings_.find(chapter);
+    if (found != headings_.end()) return found->second;
+    if (scan_.Ready() && scan_.WantsHeadings() && chapter < ChapterCount()) return scan_.HeadingsOf(chapter);
+    bool read = false;
+    KeepPlaces(chapter, LoadedContent(chapter, read));
+    return headings_[chapter];
 }
 
 std::vector<ContentsEntry> EpubBook::ReadContents() {
@@ -546,10 +623,13 @@ std::vector<ContentsEntry> EpubBook::ReadContents() {
     for (std::size_t i = 0; i < links.size(); ++i) {
         const std::optional<std::uint32_t> chapter = linkChapters_[i];
         if (!chapter) continue;
-        entries.push_back(
-            {links[i].level, links[i].title, *chapter, TagOffset(*chapter, links[i].fragment, placedTags_)});
+        const std::optional<std::uint32_t> offset = KnownTagOffset(*chapter, links[i].fragment);
+        entries.push_back({links[i].level, links[i].title, *chapter, offset.value_or(0), offset.has_value()});
+        contentsLinks_.push_back(i);
     }
-    return entries.empty() ? ContentsFromHeadings() : entries;
+    if (!entries.empty()) return entries;
+    contentsLinks_.clear();
+    return ContentsFromHeadings();
 }
 
 std::vector<ContentsEntry> EpubBook::ContentsFromHeadings() {
@@ -565,6 +645,8 @@ std::vector<ContentsEntry> EpubBook::ContentsFromHeadings() {
 // have theirs found, converting that chapter alone.
 std::optional<std::u16string> EpubBook::TitleAt(std::uint32_t chapter, std::uint32_t offset) {
     if (contents_) {
+        for (std::size_t i = 0; i < contentsLinks_.size(); ++i)
+            if ((*contents_)[i].chapter == chapter) ContentsOffset(i);
         if (contents_->empty()) return std::nullopt;
         return TitleAtPlace(*contents_, chapter, offset);
     }
@@ -575,10 +657,11 @@ std::optional<std::u16string> EpubBook::TitleAt(std::uint32_t chapter, std::uint
         const std::optional<std::uint32_t> into = linkChapters_[i];
         if (!into) continue;
         linked = true;
-        if (*into < chapter || (*into == chapter && TagOffset(*into, links[i].fragment, placedTags_) <= offset))
+        if (*into < chapter || (*into == chapter && TagOffset(*into, links[i].fragment) <= offset))
             title = &links[i].title;
     }
     if (linked) return title ? *title : std::u16string();
+    if (ContentsPending()) return std::nullopt;
     return TitleFromHeadings(chapter, offset);
 }
 

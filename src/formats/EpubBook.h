@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "formats/ChapterBook.h"
+#include "formats/ChapterScan.h"
 #include "formats/ContentToText.h"
 #include "formats/EpubArchive.h"
 #include "formats/EpubContents.h"
@@ -42,6 +43,12 @@ public:
     bool ChapterText(std::uint32_t index, std::u16string& text) override;
     BookInfoValues Info() const override { return package_.info; }
     const std::vector<ContentsEntry>& Contents() override;
+    std::uint32_t ContentsOffset(std::size_t index) override;
+    void WorkAhead(std::function<void()> onReady) override;
+    bool ContentsPending() const override {
+        return scan_.Started() && scan_.WantsHeadings() && !scan_.Ready();
+    }
+    const std::u16string* KeptText(std::uint32_t index) const override { return scan_.KeptText(index); }
     std::optional<std::u16string> TitleAt(std::uint32_t chapter, std::uint32_t offset) override;
     bool PictureBytes(std::uint32_t entry, std::string& bytes) override;
     std::optional<std::uint32_t> ChapterOfTag(char16_t tag) const override;
@@ -100,11 +107,20 @@ private:
     // Null for an entry not given.
     const NaturalPicture* NaturalOf(std::uint32_t entry) const;
     bool PictureSource(const std::string& key, std::size_t limit, std::string& bytes) const;
-    ContentText LoadedContent(std::uint32_t chapter);
     void KeepNoteReferences(const std::vector<ContentNoteReference>& references);
     const std::vector<ContentNote>& NotesOf(std::uint32_t chapter);
-    using PlacedTags = std::map<std::uint32_t, std::vector<std::pair<char16_t, std::uint32_t>>>;
-    std::uint32_t TagOffset(std::uint32_t chapter, const std::string& fragment, PlacedTags& placed);
+    ContentText LoadedContent(std::uint32_t chapter, bool& read);
+    // What is kept of a chapter converted: where its name tags and headings are.
+    void KeepPlaces(std::uint32_t chapter, const ContentText& content);
+    // Where the name tag of `fragment` is in `chapter`'s text (0 when it has none); none
+    // while that chapter is not converted.
+    std::optional<std::uint32_t> KnownTagOffset(std::uint32_t chapter, const std::string& fragment);
+    // The same, converting the chapter when it is not.
+    std::uint32_t TagOffset(std::uint32_t chapter, const std::string& fragment);
+    bool HasLinksIntoBook();
+    // The same book read through members of its own, for another thread; none when the
+    // members cannot be read so.
+    std::unique_ptr<EpubBook> Twin() const;
 
     // Reading a member moves its place in a zip's directory, even for a const book.
     std::unique_ptr<BookMembers> archive_;
@@ -127,7 +143,8 @@ private:
     // What the contents are worked out from, kept as far as they were.
     std::optional<std::vector<EpubContentsLink>> links_;
     std::vector<std::optional<std::uint32_t>> linkChapters_;  // of each link, by ChapterOf
-    PlacedTags placedTags_;
+    std::vector<std::size_t> contentsLinks_;  // the link of each contents entry
+    std::map<std::uint32_t, std::vector<std::pair<char16_t, std::uint32_t>>> placedTags_;
     std::map<std::uint32_t, std::vector<ContentHeading>> headings_;
     // The tags note references lead to, true for one a reference marked as a note's.
     std::map<char16_t, bool> noteTags_;
@@ -138,6 +155,8 @@ private:
         std::vector<ContentNote> notes;
     };
     std::optional<ChapterNotes> notes_;
+    // Last, so that its thread is stopped before anything else goes.
+    ChapterScan scan_;
 };
 
 }  // namespace formats

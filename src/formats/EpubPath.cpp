@@ -22,9 +22,24 @@ bool HasScheme(std::string_view href) {
     return slash == std::string_view::npos || colon < slash;
 }
 
-// "a/./b/../c" as "a/c"; a ".." at the top stays there, as URLs resolve against the
-// container's root.
-std::optional<std::string> Normalized(std::string_view path) {
+
+}  // namespace
+
+std::string PercentDecoded(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
+            HexValue(text[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> NormalizedPath(std::string_view path) {
     std::vector<std::string_view> parts;
     std::size_t at = 0;
     while (at <= path.size()) {
@@ -46,22 +61,6 @@ std::optional<std::string> Normalized(std::string_view path) {
     return joined;
 }
 
-}  // namespace
-
-std::string PercentDecoded(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-            HexValue(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
-            i += 2;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
-}
-
 std::optional<EpubTarget> ResolveHref(std::string_view base, std::string_view href) {
     if (HasScheme(href)) return std::nullopt;
     EpubTarget target;
@@ -76,7 +75,7 @@ std::optional<EpubTarget> ResolveHref(std::string_view base, std::string_view hr
     const std::string folder(path.starts_with('/') || slash == std::string_view::npos
                                  ? std::string_view()
                                  : base.substr(0, slash + 1));
-    const std::optional<std::string> member = Normalized(folder + path);
+    const std::optional<std::string> member = NormalizedPath(folder + path);
     if (!member || member->empty()) return std::nullopt;
     target.member = *member;
     return target;

@@ -20,6 +20,11 @@ std::optional<EpubTarget> ResolveHref(std::string_view base, std::string_view hr
 // "%41" as "A"; a '%' without two hex digits after it stays as it is.
 std::string PercentDecoded(std::string_view text);
 
+// `path` with its "." and empty steps dropped and each ".." taking the step before it
+// ("a/./b/../c" as "a/c"); a ".." at the top stays there, as URLs resolve against the
+// container's root.
+std::optional<std::string> NormalizedPath(std::string_view path);
+
 // An address out of the book that the desktop opens: http, https, and mailto (in the mail
 // program).
 bool IsWebAddress(std::string_view href);

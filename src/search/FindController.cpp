@@ -69,7 +69,11 @@ void FindController::SearchOn() {
     const std::uint32_t chapter = host_.Chapter();
     const std::uint32_t pageTop = host_.PageTop();
     Step step = SearchChapter();
-    if (step != Step::kFound && SearchFurtherChapters(chapter)) step = Step::kFound;
+    if (step != Step::kFound) {
+        // A chapter at its end is no edge of the search while chapters follow it.
+        const Step further = SearchFurtherChapters(chapter);
+        if (further != Step::kAtEdge) step = further;
+    }
     if (step == Step::kFound) {
         host_.ShowOccurrence(matchStart_, matchEnd_);
         return;
@@ -84,8 +88,9 @@ void FindController::SearchOn() {
     findText_.clear();
 }
 
-FindController::Step FindController::SearchChapter() {
-    std::span<const char16_t> text = host_.ChapterText();
+FindController::Step FindController::SearchChapter() { return SearchIn(host_.ChapterText()); }
+
+FindController::Step FindController::SearchIn(std::span<const char16_t> text) {
     std::optional<std::uint32_t> found;
     if (downwards_) {
         if (matchEnd_ >= text.size()) return Step::kAtEdge;
@@ -100,19 +105,28 @@ FindController::Step FindController::SearchChapter() {
     return Step::kFound;
 }
 
-// Loading a chapter ends the search in progress, which goes on in the new text.
-bool FindController::SearchFurtherChapters(std::uint32_t start) {
-    const std::u16string pattern = findText_;
+// The chapters are searched without being loaded: only the one that holds the text is,
+// which ends the search in progress, to go on in the new text. kAtEdge when there was no
+// chapter to search.
+FindController::Step FindController::SearchFurtherChapters(std::uint32_t start) {
     const std::uint32_t count = host_.ChapterCount();
+    Step step = Step::kAtEdge;
     for (std::uint32_t chapter = start; downwards_ ? chapter + 1 < count : chapter > 0;) {
         chapter = downwards_ ? chapter + 1 : chapter - 1;
-        if (!host_.LoadChapterForSearch(chapter)) return false;
+        const std::optional<std::span<const char16_t>> text = host_.ChapterTextForSearch(chapter);
+        if (!text) return step;
+        step = Step::kNotFound;
+        matchStart_ = matchEnd_ = downwards_ ? 0 : static_cast<std::uint32_t>(text->size());
+        if (SearchIn(*text) != Step::kFound) continue;
+        const std::u16string pattern = findText_;
+        const std::uint32_t first = matchStart_, end = matchEnd_;
+        if (!host_.LoadChapterForSearch(chapter)) return Step::kNotFound;
         findText_ = pattern;
-        matchStart_ = matchEnd_ =
-            downwards_ ? 0 : static_cast<std::uint32_t>(host_.ChapterText().size());
-        if (SearchChapter() == Step::kFound) return true;
+        matchStart_ = first;
+        matchEnd_ = end;
+        return Step::kFound;
     }
-    return false;
+    return step;
 }
 
 void FindController::GoBack(std::uint32_t chapter, std::uint32_t pageTop) {

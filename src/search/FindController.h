@@ -5,6 +5,7 @@
 // opened.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,7 +49,9 @@ private:
     void SearchOn();
     enum class Step { kFound, kNotFound, kAtEdge };
     Step SearchChapter();
-    bool SearchFurtherChapters(std::uint32_t start);
+    // In `text`, from matchStart_ or matchEnd_ as the direction says.
+    Step SearchIn(std::span<const char16_t> text);
+    Step SearchFurtherChapters(std::uint32_t start);
     void GoBack(std::uint32_t chapter, std::uint32_t pageTop);
 
     FindHost& host_;

@@ -34,6 +34,11 @@ public:
     virtual std::uint32_t Chapter() { return 0; }
     virtual std::uint32_t ChapterCount() { return 1; }
     virtual bool LoadChapterForSearch(std::uint32_t) { return false; }
+    // The text of chapter `chapter` as a search reads it, without loading it (borrowed
+    // until the next call); none when there is no such chapter.
+    virtual std::optional<std::span<const char16_t>> ChapterTextForSearch(std::uint32_t) {
+        return std::nullopt;
+    }
     // Runs the Find dialog over `request`; true when it ended with Find, `request` then
     // holding what was confirmed.
     virtual bool RunFindDialog(FindRequest& request) = 0;

@@ -104,6 +104,7 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
         return OpenResult::kRefused;
     }
     TakeSuggestedDisplay(saved);
+    WorkAhead();
     listener_->TextReplaced();
     options_.Display = saved.display;
     if (saved.display != laidOutDisplay)
@@ -116,6 +117,17 @@ OpenResult ReadingSession::Open(const std::string& path, const OpenOptions& how)
     if (saved.restored) KeepPlace();
     annotations_.BookOpened(options_);
     return OpenResult::kOpened;
+}
+
+// Only a window, which is told when they are in, has a chapter book converted ahead on a
+// thread (the headings for its contents, the texts for its searches); the tool works out
+// what it asks when it asks.
+void ReadingSession::WorkAhead() {
+    if (!doc_.chapterBook || !countNotifier_) return;
+    doc_.chapterBook->WorkAhead([this, notify = countNotifier_] {
+        contentsArrived_ = true;
+        notify();
+    });
 }
 
 annotations::SavedReading ReadingSession::LoadSideFile(const std::string& path) {
@@ -230,6 +242,7 @@ bool ReadingSession::TakeLoadedText() {
 
 bool ReadingSession::TakeCountedPages() {
     if (doc_.LoadReady()) return TakeLoadedText();
+    if (contentsArrived_.exchange(false)) return open_;
     if (patternsArrived_.exchange(false) && open_ && !doc_.Loading()) {
         RelayoutKeepingPlace();
         return true;
@@ -380,6 +393,23 @@ std::optional<std::u16string> ReadingSession::PlaceTitle() {
     if (doc_.chapterBook) return doc_.chapterBook->TitleAt(doc_.currentChapter, CurrentPageStart());
     if (doc_.textContents.empty()) return std::nullopt;
     return formats::TitleAtPlace(doc_.textContents, doc_.currentChapter, CurrentPageStart());
+}
+
+std::uint32_t ReadingSession::ContentsOffset(std::size_t index) {
+    if (!open_) return 0;
+    if (doc_.chapterBook) return doc_.chapterBook->ContentsOffset(index);
+    return index < doc_.textContents.size() ? doc_.textContents[index].offset : 0;
+}
+
+// The entry's chapter is loaded first: its offset is then known without a conversion of
+// its own.
+void ReadingSession::GoToContentsEntry(std::size_t index) {
+    if (index >= Contents().size()) return;
+    const annotations::Place from{doc_.currentChapter, CurrentPageStart()};
+    const std::uint32_t chapter = Contents()[index].chapter;
+    if (doc_.chapterBook && chapter != doc_.currentChapter) GoToPlace({chapter, 0});
+    GoToPlace({chapter, ContentsOffset(index)});
+    linkHistory_.Push(from.position, from.chapter);
 }
 
 void ReadingSession::GoToChosenPlace(const annotations::Place& place) {

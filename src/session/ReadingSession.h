@@ -141,6 +141,10 @@ public:
     // Goes to a place chosen from the contents, remembering where it was chosen as a
     // followed link does.
     void GoToChosenPlace(const annotations::Place& place);
+    // The offset of Contents() entry `index` (a chapter book may convert its chapter for it).
+    std::uint32_t ContentsOffset(std::size_t index);
+    // Goes to Contents() entry `index` as GoToChosenPlace goes, converting its chapter once.
+    void GoToContentsEntry(std::size_t index);
 
     // Back to where the last followed link came from; the place left becomes the return
     // point. False with an empty history or without a book.
@@ -195,6 +199,7 @@ public:
 private:
     // The document's chapter load, telling the listener when the file changed on disk.
     std::optional<std::uint32_t> LoadDocumentChapter(std::uint32_t chapter);
+    void WorkAhead();
     annotations::SavedReading LoadSideFile(const std::string& path);
     bool LoadBookText(const std::string& path, std::uint32_t place);
     bool TakeLoadedText();
@@ -252,6 +257,8 @@ private:
     // came in since the pages were laid out without them.
     // (Declared last of the three: its wait for the thread comes first when they go.)
     std::atomic<bool> patternsArrived_{false};
+    // A chapter book's contents from headings were worked out on their thread.
+    std::atomic<bool> contentsArrived_{false};
     std::string patternsLanguage_;
     std::future<void> patternsLoading_;
     // With QUIREL_TIMING: when the open or relayout whose whole table is awaited began.

@@ -16,9 +16,11 @@ annotations::Place WholeBookText::PlaceOf(std::uint32_t offset) const {
 WholeBookText JoinChapters(formats::ChapterBook& book) {
     constexpr std::size_t kMostUnits = 0x7FFFFFFF;
     WholeBookText joined;
-    std::u16string chapter;
+    std::u16string converted;
     for (std::uint32_t i = 0; i < book.ChapterCount(); ++i) {
-        book.ChapterText(i, chapter);
+        const std::u16string* kept = book.KeptText(i);
+        if (!kept) book.ChapterText(i, converted);
+        const std::u16string& chapter = kept ? *kept : converted;
         if (joined.units.size() + chapter.size() + 1 > kMostUnits) break;
         joined.chapterStarts.push_back(static_cast<std::uint32_t>(joined.units.size()));
         joined.units += chapter;

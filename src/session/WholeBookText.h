@@ -20,7 +20,8 @@ struct WholeBookText {
     annotations::Place PlaceOf(std::uint32_t offset) const;
 };
 
-// Converts every chapter; a book past what 32-bit offsets reach is cut at that chapter.
+// Every chapter's text, as the book keeps it or else converted; a book past what 32-bit
+// offsets reach is cut at that chapter.
 WholeBookText JoinChapters(formats::ChapterBook& book);
 
 }  // namespace session

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTreeWidget>
 #include <functional>
 
@@ -125,6 +126,43 @@ TEST_F(EpubReadingTest, ContentsGoesToTheEntryChosen) {
     EXPECT_EQ(Chapter(), 1u);
     EXPECT_EQ(Page(), 0);
     EXPECT_TRUE(Enabled(kCmdLastLink));
+}
+
+// A book without a table of contents: its headings are worked out while its first page
+// shows, the Contents command comes with them, and an entry leads to its heading.
+TEST_F(EpubReadingTest, ContentsFromHeadingsComeOnceWorkedOut) {
+    epub_testing::EpubFixture fixture;
+    fixture.navigation = fixture.ncx = false;
+    fixture.chapters = {
+        {"one.xhtml", "<h2>Opening</h2>" + Paragraphs("alpha", 120)},
+        {"two.xhtml", Paragraphs("beta", 120)},
+        {"three.xhtml", Paragraphs("gamma", 120) + "<h2>Goalpost</h2><p>end</p>"},
+    };
+    const std::string path = dir_.File("Documents/headings.epub");
+    ASSERT_TRUE(epub_testing::WriteEpub(path, fixture));
+    Settings().LastFile = path;
+    StartWindow();
+    ASSERT_TRUE(window_->bookLoaded());
+    for (int wait = 0; wait < 10000 && !Enabled(kCmdContents); ++wait) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    ASSERT_TRUE(Enabled(kCmdContents));
+    std::vector<std::string> shown;
+    platform::qt::SetModalHook([&](QDialog& dialog) {
+        auto* tree = dialog.findChild<QTreeWidget*>("contentsTree");
+        if (!tree) return int(QDialog::Rejected);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            shown.push_back(tree->topLevelItem(i)->text(0).toStdString());
+        tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
+        return int(QDialog::Accepted);
+    });
+    window_->OnCommand(kCmdContents);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Opening", "Goalpost"}));
+    EXPECT_EQ(Chapter(), 2u);
+    const std::uint32_t goal = Offset(u"Goalpost");
+    EXPECT_LE(PageStart(), goal);
+    EXPECT_GT(Page(), 0);
 }
 
 TEST_F(EpubReadingTest, FindingCollectionsCoversTheWholeBookWithTheChapterOfEachHit) {

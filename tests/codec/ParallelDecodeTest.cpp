@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "DecodeHelpers.h"
@@ -124,6 +125,52 @@ TEST(ParallelDecode, ACancelledPassSaysSo) {
     codec::DecoderState state{};
     codec::TextSink sink{got.data(), 0, got.size()};
     EXPECT_FALSE(runs.Decode(state, sink, &cancel));
+}
+
+// The UTF-8 check run by run, from the first run's end or from the start, is the check of
+// the whole: for real UTF-8 text, for the same text broken in its last run or cut inside
+// a character before a line end in its middle, and for ASCII whose only multi-byte
+// character comes late.
+TEST(ParallelDecode, TheUtf8CheckRunByRunIsTheWholeCheck) {
+    const auto real = Encode(CommonCjkText(kBytes / 2, 11), "UTF-8");
+    ASSERT_TRUE(real);
+    Bytes brokenLate = *real;
+    brokenLate[brokenLate.size() - 100] = 0xFF;
+    Bytes cutBeforeLf = *real;
+    const std::size_t middle = cutBeforeLf.size() / 2;
+    const auto lf = std::find(cutBeforeLf.begin() + middle, cutBeforeLf.end(), 0x0A);
+    ASSERT_NE(lf, cutBeforeLf.end());
+    *(lf - 1) = 0xE4;  // a lead byte with its continuations missing
+    Bytes asciiThenOne(kBytes, 'a');
+    for (std::size_t at = 79; at < asciiThenOne.size(); at += 80) asciiThenOne[at] = 0x0A;
+    const std::uint8_t ideograph[] = {0xE4, 0xB8, 0x80};
+    std::copy(std::begin(ideograph), std::end(ideograph), asciiThenOne.end() - 40);
+    const struct {
+        const char* name;
+        const Bytes& bytes;
+        bool utf8;
+    } cases[] = {{"real", *real, true}, {"broken late", brokenLate, false},
+                 {"cut before a line end", cutBeforeLf, false}, {"ASCII then one", asciiThenOne, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        codec::Utf8Validator serial;
+        serial.Feed(c.bytes.data(), c.bytes.size());
+        ASSERT_EQ(serial.IsUtf8WithMultiByte(), c.utf8);
+        const codec::ParallelDecode runs(codec::kUtf8, c.bytes.data(), c.bytes.size());
+        ASSERT_GT(runs.Runs(), 2u);
+        const std::size_t firstEnd = runs.BytesOf(0, 1);
+        codec::Utf8Validator part;
+        part.Feed(c.bytes.data(), firstEnd);
+        for (const std::size_t from : {std::size_t{0}, firstEnd}) {
+            const std::optional<codec::Utf8Validator> rest = runs.CheckUtf8From(from);
+            ASSERT_TRUE(rest);
+            codec::Utf8Validator whole = from == 0 ? codec::Utf8Validator{} : part;
+            whole.Append(*rest);
+            EXPECT_EQ(whole.IsUtf8WithMultiByte(), c.utf8) << from;
+        }
+    }
+    const std::atomic<bool> cancel{true};
+    EXPECT_FALSE(codec::ParallelDecode(codec::kUtf8, real->data(), real->size()).CheckUtf8From(0, &cancel));
 }
 
 TEST(ParallelDecode, SmallOrLineLessBytesAreOneRun) {

@@ -48,6 +48,12 @@ const ValidatorCase kCases[] = {
     {"TruncatedAtEnd", B("\xC3\xA9\xE4\xB8"), false},
     {"GbText", B("\xB0\xA1\xB0\xA2"), false},
     {"Latin1Byte", B("caf\xE9"), false},
+    // Past eight ASCII bytes, which are passed over a word at a time.
+    {"LongAsciiThenIdeograph", B("0123456789abcdef\xE4\xB8\x80 tail"), true},
+    {"LongAsciiThenLoneContinuation", B("0123456789abcdef\xE4\xB8\x80 tail\x80"), false},
+    {"LongAsciiThenOverlong", B("0123456789abcdefgh\xE0\x9F\xBF"), false},
+    {"LongAsciiThenBrokenFourBytes", B("0123456789abcdefgh\xF0\x9F\x41\x80"), false},
+    {"LongAsciiThenTruncated", B("0123456789abcdefgh\xF0\x9F\x98"), false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CodecUtf8Validator, testing::ValuesIn(kCases),

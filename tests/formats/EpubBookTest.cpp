@@ -152,10 +152,51 @@ TEST_F(EpubBook, AContentsEntryWithAFragmentLeadsToItsPlace) {
     const std::vector<formats::ContentsEntry> contents = Book().Contents();
     ASSERT_EQ(contents.size(), 2u);
     EXPECT_EQ(contents[0].chapter, 1u);
-    EXPECT_EQ(ChapterText(1).substr(contents[0].offset + 4, 7), u"Section");
+    EXPECT_EQ(ChapterText(1).substr(Book().ContentsOffset(0) + 4, 7), u"Section");
     EXPECT_EQ(contents[1].level, 2u);
     EXPECT_EQ(contents[1].chapter, 2u);
     EXPECT_EQ(contents[1].offset, 0u);
+}
+
+// The contents convert no chapter of their own: an entry into a chapter not converted yet
+// is placed once that chapter is shown, or when its place is asked, and leads to its
+// anchor's heading in the chapter's text either way.
+TEST_F(EpubBook, ContentsEntriesArePlacedAsTheirChaptersAreConverted) {
+    EpubFixture fixture;
+    fixture.navigation = fixture.ncx = false;
+    std::string nav;
+    for (int c = 0; c < 4; ++c) {
+        const std::string n = std::to_string(c), member = "c" + n + ".xhtml";
+        fixture.chapters.push_back({member, "<p>Opening " + n + "</p><h2 id=\"a\">First " + n +
+                                                "</h2><p>Text</p><h2 id=\"b\">Second " + n + "</h2>"});
+        nav += "<li><a href=\"" + member + "#a\">First " + n + "</a><ol><li><a href=\"" + member +
+               "#b\">Second " + n + "</a></li></ol></li>";
+    }
+    fixture.members.push_back(
+        {"OEBPS/nav.xhtml", "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/"
+                            "2007/ops\"><body><nav epub:type=\"toc\"><ol>" + nav + "</ol></nav></body></html>"});
+    fixture.manifestItems =
+        "<item id=\"nav\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" properties=\"nav\"/>";
+    for (const bool shownFirst : {false, true}) {
+        SCOPED_TRACE(shownFirst ? "chapters shown before" : "places asked");
+        ASSERT_TRUE(Open(fixture));
+        const std::vector<formats::ContentsEntry> before = Book().Contents();
+        ASSERT_EQ(before.size(), 8u);
+        for (const formats::ContentsEntry& entry : before)
+            EXPECT_EQ(entry.placed, entry.chapter == 0) << "only the chapter shown is converted";
+        if (shownFirst)
+            for (std::uint32_t chapter = 1; chapter < 4; ++chapter) ChapterText(chapter);
+        for (const formats::ContentsEntry& entry : Book().Contents())
+            EXPECT_EQ(entry.placed, shownFirst || entry.chapter == 0);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            SCOPED_TRACE(i);
+            const formats::ContentsEntry entry = Book().Contents()[i];
+            const std::uint32_t offset = Book().ContentsOffset(i);
+            EXPECT_EQ(ChapterText(entry.chapter).substr(offset + 4, entry.title.size()), entry.title);
+            EXPECT_TRUE(Book().Contents()[i].placed);
+            EXPECT_EQ(Book().Contents()[i].offset, offset);
+        }
+    }
 }
 
 // The status line's title at every place of the book, asked of a book that has worked out

@@ -82,8 +82,8 @@ TEST_F(FictionBook, SectionsAreChaptersAndLevelsOfTheContents) {
     const std::u16string second = ChapterText(2);
     const std::size_t tools = second.find(u"第二节 工具");
     ASSERT_NE(tools, std::u16string::npos);
-    EXPECT_LE(contents[3].offset, tools);
-    EXPECT_GT(contents[3].offset, second.find(u"第一节 概览")) << "a nested section is led to by its own place";
+    EXPECT_LE(Book().ContentsOffset(3), tools);
+    EXPECT_GT(Book().ContentsOffset(3), second.find(u"第一节 概览")) << "a nested section is led to by its own place";
 }
 
 TEST_F(FictionBook, ElementsBecomeLinesAsTheirMeaningAsks) {

@@ -59,8 +59,8 @@ TEST_F(MobiBook, ChaptersContentsLinksAndPictures) {
         EXPECT_EQ(contents[2].level, c.firstSectionLevel);
         const std::u16string second = ChapterText(2);
         const std::size_t heading = second.find(u"第二节 工具");
-        EXPECT_LE(contents[3].offset, heading);
-        EXPECT_LE(heading - contents[3].offset, 12u) << "the entry lands on its heading, after its codes";
+        EXPECT_LE(Book().ContentsOffset(3), heading);
+        EXPECT_LE(heading - Book().ContentsOffset(3), 12u) << "the entry lands on its heading, after its codes";
 
         const std::u16string first = ChapterText(1);
         const std::u16string picture{layout::kCodeStart, layout::kCodePicture};

@@ -18,6 +18,8 @@ for program in quirel quirel-tool; do
 done
 ASAN_OPTIONS=detect_leaks=0 "$root/bin/quirel" --version | grep -q '^Quirel' || fail "quirel --version"
 ASAN_OPTIONS=detect_leaks=0 "$root/bin/quirel-tool" help >/dev/null || fail "quirel-tool help"
+# The commands that lay out with the fonts or paint are handed over to the tool with Qt.
+[[ -x "$root/libexec/quirel/quirel-tool-qt" ]] || fail "libexec/quirel/quirel-tool-qt is not installed"
 
 desktop="$root/share/applications/quirel.desktop"
 [[ -f "$desktop" ]] || fail "no desktop entry"

@@ -36,10 +36,15 @@ public:
     std::uint32_t ChapterCount() override { return static_cast<std::uint32_t>(chapters.size()); }
     bool LoadChapterForSearch(std::uint32_t index) override {
         if (index >= chapters.size()) return false;
+        loaded.push_back(index);
         chapter = index;
         pageTop = 0;
         if (controller) controller->TextReplaced();  // as the session tells the window
         return true;
+    }
+    std::optional<std::span<const char16_t>> ChapterTextForSearch(std::uint32_t index) override {
+        if (index >= chapters.size()) return std::nullopt;
+        return chapters[index];
     }
 
     std::vector<std::u16string> chapters;
@@ -48,6 +53,7 @@ public:
     std::u16string answer;
     bool downwards = true;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> shown;  // chapter, offset
+    std::vector<std::uint32_t> loaded;  // the chapters a search loaded, in turn
     search::FindController* controller = nullptr;
 };
 
@@ -74,6 +80,7 @@ TEST_F(FindAcrossChapters, FindNextGoesOnIntoTheFollowingChapters) {
     find.FindNext();
     using Hit = std::pair<std::uint32_t, std::uint32_t>;
     EXPECT_EQ(book.shown, (std::vector<Hit>{{0, 2}, {2, 12}}));
+    EXPECT_EQ(book.loaded, std::vector<std::uint32_t>{2}) << "the chapter between is searched, not loaded";
     find.FindNext();  // none after it: back where the search stood, and said so
     EXPECT_EQ(book.chapter, 2u);
     EXPECT_EQ(book.pageTop, 12u);
@@ -90,6 +97,7 @@ TEST_F(FindAcrossChapters, UpwardsIntoThePrecedingChapters) {
     find.FindNext();
     using Hit = std::pair<std::uint32_t, std::uint32_t>;
     EXPECT_EQ(book.shown, (std::vector<Hit>{{2, 12}, {0, 2}}));
+    EXPECT_EQ(book.loaded, (std::vector<std::uint32_t>{2, 0}));
     EXPECT_TRUE(messages.texts.empty());
 }
 
@@ -101,6 +109,7 @@ TEST_F(FindAcrossChapters, TextNowhereInTheRestOfTheBookLeavesThePlace) {
     EXPECT_TRUE(book.shown.empty());
     EXPECT_EQ(book.chapter, 1u);
     EXPECT_EQ(book.pageTop, 3u);
+    EXPECT_TRUE(book.loaded.empty());
     EXPECT_EQ(messages.texts.size(), 1u);
 }
 

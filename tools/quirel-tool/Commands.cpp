@@ -4,6 +4,14 @@
 #include <array>
 
 namespace tool {
+namespace {
+
+char** programArguments = nullptr;
+
+}  // namespace
+
+void KeepProgramArguments(char** argv) { programArguments = argv; }
+char** ProgramArguments() { return programArguments; }
 
 int RunText(std::span<const std::string_view> args);
 int RunInfo(std::span<const std::string_view> args);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "BookLoading.h"
 #include "JsonText.h"
@@ -15,11 +16,14 @@ int RunContents(std::span<const std::string_view> args) {
     if (int code = ParseAndLoad(args, false, parsed, book); code != kExitOk) return code;
     std::string out = "{\"entries\": [";
     const char* separator = "";
-    for (const formats::ContentsEntry& entry : book.session.Contents()) {
+    const std::vector<formats::ContentsEntry>& entries = book.session.Contents();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::uint32_t offset = book.session.ContentsOffset(i);
+        const formats::ContentsEntry& entry = entries[i];
         out += separator;
         out += "{\"level\": " + std::to_string(entry.level) + ", \"title\": " +
                JsonString(entry.title) + ", \"chapter\": " + std::to_string(entry.chapter) +
-               ", \"offset\": " + std::to_string(entry.offset) + "}";
+               ", \"offset\": " + std::to_string(offset) + "}";
         separator = ", ";
     }
     out += "]}\n";

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "ToolCommand.h"
 
 #ifdef QUIREL_TOOL_QT
 #include <QGuiApplication>
@@ -58,7 +62,38 @@ bool QtSession::WritePagePng(const layout::PageLayout& layout, const book::CBook
 
 struct QtSession::Running {};
 
+#ifdef QUIREL_TOOL_QT_TWIN
+namespace {
+
+// The folder of the running program, from the kernel's link to it.
+std::string ProgramFolder() {
+    std::string path(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return {};
+    path.resize(static_cast<std::size_t>(length));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+// The same command, run by the tool with Qt in place of this process; returns only when
+// that tool cannot be started.
+void HandOverToQt() {
+    char** argv = ProgramArguments();
+    const std::string folder = ProgramFolder();
+    if (!argv || folder.empty()) return;
+    for (const char* twin : {QUIREL_TOOL_QT_TWIN, QUIREL_TOOL_QT_INSTALLED}) {
+        const std::string path = folder + twin;
+        execv(path.c_str(), argv);
+    }
+}
+
+}  // namespace
+
+QtSession::QtSession(bool start) {
+    if (start) HandOverToQt();
+}
+#else
 QtSession::QtSession(bool) {}
+#endif
 QtSession::~QtSession() = default;
 
 std::unique_ptr<platform::FontMetrics> QtSession::MakeMetrics() {

@@ -22,4 +22,9 @@ struct Command {
 // Every subcommand, in the order the help text lists them.
 std::span<const Command> Commands();
 
+// The program's own argv, kept by main for a command that hands itself over to the tool
+// with Qt.
+void KeepProgramArguments(char** argv);
+char** ProgramArguments();
+
 }  // namespace tool

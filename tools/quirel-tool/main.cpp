@@ -20,6 +20,7 @@ void PrintUsage(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tool::KeepProgramArguments(argv);
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.empty()) {
         PrintUsage(stderr);
