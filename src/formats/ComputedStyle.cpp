@@ -59,7 +59,7 @@ void InheritRun(RunStyle& run, const ElementStyle& own) {
 }
 
 std::uint8_t Quarters(float em) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(em * 4), 0L, 127L));
+    return static_cast<std::uint8_t>(std::clamp(std::lround(em * 4), 0L, 63L));
 }
 
 BlockAlign AlignOf(TextAlign align, TextDirection direction) {
@@ -113,7 +113,7 @@ BlockStyle BlockOf(const ComputedStyle& style, int headingLevel) {
     b.listItem = style.display == Display::ListItem;
     b.rightToLeft = style.direction == TextDirection::Rtl;
     b.indentSixteenths =
-        static_cast<std::int16_t>(std::clamp(std::lround(style.indentEm * 16), -4096L, 4096L));
+        static_cast<std::int16_t>(std::clamp(std::lround(style.indentEm * 16), -1024L, 1024L));
     return b;
 }
 

@@ -43,7 +43,7 @@ struct BlockStyle {
     bool operator==(const BlockStyle&) const = default;
 };
 
-// Quarters of an em, 0 to 127 each (up to 31.75 em).
+// Quarters of an em, 0 to 63 each (up to 15.75 em).
 struct BlockMargins {
     std::uint8_t start = 0;
     std::uint8_t end = 0;
@@ -64,13 +64,16 @@ struct StyleState {
 
 using Code4 = std::array<char16_t, 4>;
 
-// Every argument unit of a style code has this bit set and none above it, so that none reads
-// as a control (a line end, a tab, another code's start) to a look back over the text.
-inline constexpr char16_t kStyleArgument = 0x4000;
+// Every argument unit of a style code holds a value of 12 bits from U+0020 on: none reads as
+// a control (a line end, a tab, another code's start) to a look back over the text, and none
+// as a Han, kana or Hangul letter to a look for the nearest one.
+inline constexpr char16_t kStyleArgument = 0x0020;
 inline constexpr char16_t Argument(unsigned value) {
-    return static_cast<char16_t>(kStyleArgument | (value & 0x3FFFu));
+    return static_cast<char16_t>(kStyleArgument + (value & 0x0FFFu));
 }
-inline constexpr unsigned ValueOf(char16_t unit) { return unit & 0x3FFFu; }
+inline constexpr unsigned ValueOf(char16_t unit) {
+    return unit < kStyleArgument ? 0u : (unit - kStyleArgument) & 0x0FFFu;
+}
 
 inline constexpr Code4 RunStyleCode(const RunStyle& s) {
     const unsigned weight = s.weight < 100 ? 1u : s.weight > 900 ? 9u : (s.weight + 50u) / 100u;
@@ -106,8 +109,8 @@ inline constexpr Code4 BlockStyleCode(const BlockStyle& b) {
                            (b.keepWithNext ? 1u << 5 : 0u) | (b.breakBefore ? 1u << 6 : 0u) |
                            (b.preformatted ? 1u << 7 : 0u) | (b.quotation ? 1u << 8 : 0u) |
                            (b.listItem ? 1u << 9 : 0u) | (b.rightToLeft ? 1u << 10 : 0u);
-    const int indent = b.indentSixteenths < -4096 ? -4096 : b.indentSixteenths > 4096 ? 4096 : b.indentSixteenths;
-    return {kCodeStart, kCodeBlockStyle, Argument(flags), Argument(static_cast<unsigned>(indent + 4096))};
+    const int indent = b.indentSixteenths < -1024 ? -1024 : b.indentSixteenths > 1024 ? 1024 : b.indentSixteenths;
+    return {kCodeStart, kCodeBlockStyle, Argument(flags), Argument(static_cast<unsigned>(indent + 1024))};
 }
 
 inline constexpr BlockStyle ReadBlockStyle(char16_t flagsUnit, char16_t indentUnit) {
@@ -123,22 +126,22 @@ inline constexpr BlockStyle ReadBlockStyle(char16_t flagsUnit, char16_t indentUn
     b.quotation = flags & (1u << 8);
     b.listItem = flags & (1u << 9);
     b.rightToLeft = flags & (1u << 10);
-    b.indentSixteenths = static_cast<std::int16_t>(static_cast<int>(indent > 8192 ? 8192 : indent) - 4096);
+    b.indentSixteenths = static_cast<std::int16_t>(static_cast<int>(indent > 2048 ? 2048 : indent) - 1024);
     return b;
 }
 
-inline constexpr unsigned Quarters7(std::uint8_t quarters) { return quarters > 127 ? 127u : quarters; }
+inline constexpr unsigned Quarters6(std::uint8_t quarters) { return quarters > 63 ? 63u : quarters; }
 
 inline constexpr Code4 BlockMarginsCode(const BlockMargins& m) {
-    return {kCodeStart, kCodeBlockMargins, Argument(Quarters7(m.start) | Quarters7(m.end) << 7),
-            Argument(Quarters7(m.before) | Quarters7(m.after) << 7)};
+    return {kCodeStart, kCodeBlockMargins, Argument(Quarters6(m.start) | Quarters6(m.end) << 6),
+            Argument(Quarters6(m.before) | Quarters6(m.after) << 6)};
 }
 
 inline constexpr BlockMargins ReadBlockMargins(char16_t sidesUnit, char16_t verticalUnit) {
     const unsigned sides = ValueOf(sidesUnit);
     const unsigned vertical = ValueOf(verticalUnit);
-    return {static_cast<std::uint8_t>(sides & 0x7F), static_cast<std::uint8_t>(sides >> 7),
-            static_cast<std::uint8_t>(vertical & 0x7F), static_cast<std::uint8_t>(vertical >> 7)};
+    return {static_cast<std::uint8_t>(sides & 0x3F), static_cast<std::uint8_t>(sides >> 6),
+            static_cast<std::uint8_t>(vertical & 0x3F), static_cast<std::uint8_t>(vertical >> 6)};
 }
 
 }  // namespace layout

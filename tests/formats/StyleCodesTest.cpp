@@ -174,16 +174,19 @@ TEST(StyleCodes, CodesReadBackAsWritten) {
     EXPECT_EQ(odd.shift, RunShift::Baseline);
     EXPECT_EQ(odd.sizePercent, 1);
     EXPECT_EQ(ReadBlockStyle(0x1C, 0).headingLevel, 0);
-    // No argument unit is a control: a list's margins of 2.5 em at the start alone were a
-    // line feed to every look back over the text that counts lines.
+    // No argument unit is a control (a list's margins of 2.5 em at the start alone were a
+    // line feed to every look back over the text that counts lines), nor a Han letter (the
+    // neighbour that decides an ambiguous character's width).
     BlockStyle centredH2;
     centredH2.align = BlockAlign::Center;
     centredH2.headingLevel = 2;
     for (const Code4& code : {BlockMarginsCode({10, 0, 0, 0}), BlockStyleCode(centredH2),
                               BlockStyleCode({}), RunStyleCode({}), BlockMarginsCode({})}) {
         EXPECT_GE(code[1], 0x10) << "the kind is no tab or line end";
-        EXPECT_GE(code[2], 0x4000);
-        EXPECT_GE(code[3], 0x4000);
+        for (const char16_t unit : {code[2], code[3]}) {
+            EXPECT_GE(unit, 0x20);
+            EXPECT_LT(unit, 0x1100);
+        }
     }
 }
 
