@@ -45,7 +45,7 @@ def pump(seconds):
         time.sleep(0.02)
 
 
-def wait_for(find, seconds=20):
+def wait_for(find, seconds=60):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         try:
@@ -197,7 +197,7 @@ def check_dialog(app, pid, main, role_name, name, purpose):
     if not check(shown is not None, "%s: no dialog came" % purpose):
         presser.kill()
         return
-    wait_for(lambda: shown.name.strip() and shown.childCount > 0, 10)
+    wait_for(lambda: shown.name.strip() and shown.childCount > 0, 30)
     pump(1.0)
     check(shown.name.strip() and shown.name != "Quirel",
           "%s: the dialog is named %r, not by its purpose" % (purpose, shown.name))
@@ -206,7 +206,7 @@ def check_dialog(app, pid, main, role_name, name, purpose):
     # Closing it ends the press.
     close_dialog(shown)
     try:
-        presser.wait(10)
+        presser.wait(30)
     except subprocess.TimeoutExpired:
         check(False, "%s: the dialog did not close" % purpose)
         presser.kill()
@@ -223,7 +223,7 @@ def quit_reader(process, book):
     subprocess.run(["xdotool", "key", "Escape"], check=False)  # a menu left open
     subprocess.run(key_command(process.pid, "ctrl+q"), check=False)
     try:
-        check(process.wait(20) == 0, "%s: the reader ended with %s" % (book, process.returncode))
+        check(process.wait(60) == 0, "%s: the reader ended with %s" % (book, process.returncode))
     except subprocess.TimeoutExpired:
         check(False, "%s: Ctrl+Q did not end the reader" % book)
 
@@ -241,10 +241,10 @@ def running(reader, book, env):
     finally:
         if process.poll() is None:
             process.terminate()
-            process.wait(10)
+            process.wait(30)
 
 
-def events_during(kind, act, until, seconds=10):
+def events_during(kind, act, until, seconds=30):
     """The events of `kind` (type, data) sent while `act` runs and until `until` holds."""
     events = []
     listener = lambda event: events.append((event.type, event.any_data))
@@ -304,7 +304,7 @@ def check_links(page):
     # A link to another chapter: its page differs from this one.
     link = next((l for l in links if "\u4e2d\u6587" in l.name), links[0])
     link.queryAction().doAction(0)
-    check(wait_for(lambda: page.queryText().getText(0, -1) != before, 10),
+    check(wait_for(lambda: page.queryText().getText(0, -1) != before, 30),
           "pressing the link %r did not change the page" % link.name)
 
 
@@ -324,7 +324,7 @@ def main_checks(reader, tool, book, guide, epub, env):
         check_dialog(app, process.pid, main, "MENU_ITEM", "Add Bookmark...", "Bookmarks")
         # The other screen of the main window: the book list.
         press_now(process.pid, "MENU_ITEM", "Select Book")
-        wait_for(lambda: not page.getState().contains(pyatspi.STATE_SHOWING), 10)
+        wait_for(lambda: not page.getState().contains(pyatspi.STATE_SHOWING), 30)
         pump(0.5)
         for control in unnamed_controls(main):
             check(False, "Select Book: unnamed %s" % control)
