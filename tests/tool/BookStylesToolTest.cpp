@@ -53,6 +53,7 @@ Listed Render(const std::string& book, const std::string& publisherStyles) {
 }
 
 TEST(BookStylesTool, TheBooksClassesReachThePage) {
+    if (!QUIREL_TOOL_HAS_FONTS) GTEST_SKIP() << "a core-only build's quirel-tool has no fonts to lay out with";
     TempDir dir;
     const std::string book = StyledBook(dir);
     const Listed styled = Render(book, "1");
