@@ -200,6 +200,8 @@ private:
         if (name == "li") return Item(node, depth);
         if (name == "q") return Quotation(node, depth);
         if (name == "math") return Formula(node, depth);
+        if (name == "mfrac") return Fraction(node, depth);
+        if (name == "msqrt") return SquareRoot(node, depth);
         if (OneOf(name, kBlocks) || styles_.back().IsBlock()) return Block(node, depth);
         Children(node, depth);
     }
@@ -282,8 +284,34 @@ private:
                 if (IsElement(child, "annotation") && Attribute(child, "encoding") == encoding)
                     said = CollapsedText(child);
         }
-        if (said.empty()) return Children(node, depth);
+        if (said.empty()) return Children(node, depth);  // its layout, read as a line
         Text(said);
+    }
+
+    // A fraction as a line: "numerator/denominator", a part of several pieces in brackets.
+    void Fraction(const xmlNode* node, int depth) {
+        int part = 0;
+        for (const xmlNode* child = node->children; child && part < 2; child = child->next) {
+            if (child->type != XML_ELEMENT_NODE) continue;
+            if (part++ == 1) Text("/");
+            const bool bracketed = ElementChildren(child) > 1;
+            if (bracketed) Text("(");
+            Node(child, depth + 1);
+            if (bracketed) Text(")");
+        }
+    }
+
+    void SquareRoot(const xmlNode* node, int depth) {
+        Text("\u221A(");
+        Children(node, depth);
+        Text(")");
+    }
+
+    static int ElementChildren(const xmlNode* node) {
+        int count = 0;
+        for (const xmlNode* child = node->children; child; child = child->next)
+            if (child->type == XML_ELEMENT_NODE) ++count;
+        return count;
     }
 
     // An id stands where its element starts: a tag of no length, so that ids on every

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "formats/XmlDocument.h"
@@ -123,6 +124,9 @@ const std::array kDefaults{
     Default{"big", [] { return Sized(1.2f); }},
     Default{"sup", [] { return Shifted(VerticalAlign::Super); }},
     Default{"sub", [] { return Shifted(VerticalAlign::Sub); }},
+    // A formula's other forms (its TeX, its content markup) are not read in its layout.
+    Default{"annotation", [] { return Hidden(); }},
+    Default{"annotation-xml", [] { return Hidden(); }},
     Default{"u", [] { return Decorated(true); }},
     Default{"ins", [] { return Decorated(true); }},
     Default{"s", [] { return Decorated(false); }},
@@ -199,6 +203,20 @@ std::optional<TextDirection> DirAttribute(std::string_view value) {
     return std::nullopt;
 }
 
+// The script of a MathML msup, msub or msubsup: its second element (and for msubsup the
+// third) is set raised or lowered, as sup and sub are.
+std::optional<VerticalAlign> ScriptShift(const xmlNode* element) {
+    const xmlNode* parent = element->parent;
+    const std::string_view scripted = LocalName(parent);
+    if (scripted != "msup" && scripted != "msub" && scripted != "msubsup") return std::nullopt;
+    int index = 0;
+    for (const xmlNode* sibling = parent->children; sibling && sibling != element; sibling = sibling->next)
+        if (sibling->type == XML_ELEMENT_NODE) ++index;
+    if (index == 0) return std::nullopt;
+    if (scripted == "msup" || index == 2) return VerticalAlign::Super;
+    return VerticalAlign::Sub;
+}
+
 ElementStyle ByName(const xmlNode* element, std::string_view name) {
     for (const Default& d : kDefaults) {
         if (d.name != name) continue;
@@ -216,6 +234,7 @@ ElementStyle ByName(const xmlNode* element, std::string_view name) {
 
 ElementStyle ElementDefaults(const xmlNode* element) {
     ElementStyle s = ByName(element, LocalName(element));
+    if (const auto shift = ScriptShift(element)) s = LaidOver(Shifted(*shift), s);
     const std::string_view role = Attribute(element, "data-fb2");
     if (!role.empty()) s = LaidOver(FictionBookDefaults(role), s);
     // The navigation document's hidden lists still give the contents their entries.

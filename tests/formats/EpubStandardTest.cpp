@@ -9,6 +9,7 @@
 
 #include "formats/LinkCodes.h"
 #include "layout/InlineCodes.h"
+#include "layout/StyleCodes.h"
 #include "support/EpubBookFixture.h"
 
 namespace {
@@ -208,6 +209,33 @@ TEST_F(EpubStandard, AMalformedChapterIsReadWithRepairsAndNamedSo) {
     EXPECT_TRUE(Book().RepairedChapters().empty());
     EXPECT_NE(ChapterText(1).find(u"Broken bold"), std::u16string::npos);
     EXPECT_EQ(Book().RepairedChapters(), std::vector<std::uint32_t>{1});
+}
+
+// Without a text of its own, a formula's layout is read as a line: scripts raised and
+// lowered as sup and sub are, a fraction with its slash, a root with its sign.
+TEST_F(EpubStandard, AFormulaWithoutATextIsSetAsALine) {
+    doc.styleCodes = true;  // as a book without an older side file is read
+    const std::u16string text = Converted(
+        "<p><math xmlns=\"http://www.w3.org/1998/Math/MathML\"><msup><mi>x</mi><mn>2</mn></msup><mo>+</mo>"
+        "<mfrac><mn>1</mn><mrow><mi>y</mi><mo>+</mo><mn>1</mn></mrow></mfrac><msqrt><mi>z</mi></msqrt>"
+        "<semantics><mi>w</mi><annotation-xml encoding=\"MathML-Content\"><ci>q</ci></annotation-xml>"
+        "</semantics></math></p>");
+    std::u16string plain;
+    layout::RunShift shift = layout::RunShift::Baseline;
+    layout::RunShift shiftOfTwo = layout::RunShift::Baseline;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == layout::kCodeStart && i + 3 < text.size()) {
+            if (text[i + 1] == layout::kCodeRunStyle) shift = layout::ReadRunStyle(text[i + 2], text[i + 3]).shift;
+            i += layout::CodeLength(text[i + 1], text[i + 2]) - 1;
+        } else if (text[i] == layout::kSpanEnd) {
+            i += layout::kSpanEndLength - 1;
+        } else if (text[i] != u'\r') {
+            if (text[i] == u'2') shiftOfTwo = shift;
+            plain += text[i];
+        }
+    }
+    EXPECT_EQ(plain, u"x2+1/(y+1)\u221A(z)w");
+    EXPECT_EQ(shiftOfTwo, layout::RunShift::Super);
 }
 
 TEST_F(EpubStandard, MetadataKeepsItsDirectionAndTheBookItsEncoding) {
