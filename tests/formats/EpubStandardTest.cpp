@@ -10,6 +10,7 @@
 #include "formats/LinkCodes.h"
 #include "layout/InlineCodes.h"
 #include "layout/StyleCodes.h"
+#include "navigation/FindNameTag.h"
 #include "support/EpubBookFixture.h"
 
 namespace {
@@ -93,6 +94,30 @@ TEST_F(EpubStandard, AnItemListedTwiceIsReadTwiceAndLinksLeadToItsFirstPlace) {
     const auto links = LinksOf(ChapterText(2));
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(links[0], std::make_pair(layout::kCodeChapterLink, char16_t{1}));
+}
+
+// A link to a picture's id, on a later page of its chapter, is a link to its place.
+TEST_F(EpubStandard, ALinkToAFigureLeadsToIt) {
+    std::string paragraphs;
+    for (int i = 0; i < 60; ++i) paragraphs += "<p>A paragraph of text before the figure.</p>";
+    EpubFixture fixture;
+    fixture.chapters = {{"a.xhtml",
+                         "<p><a href=\"#fig1\">the figure</a>, <a href=\"a.xhtml#fig2\">the other</a></p>" +
+                             paragraphs + "<figure id=\"fig1\"><img src=\"p.png\" alt=\"one\"/></figure>"
+                             "<p><img id=\"fig2\" src=\"p.png\" alt=\"two\"/></p>",
+                         ""}};
+    fixture.manifestItems = "<item id=\"p\" href=\"p.png\" media-type=\"image/png\"/>";
+    fixture.members = {{"OEBPS/p.png", PngHead(40, 30)}};
+    ASSERT_TRUE(Open(fixture));
+    const std::u16string text = ChapterText(0);
+    const auto links = LinksOf(text);
+    ASSERT_EQ(links.size(), 2u);
+    for (const auto& [kind, tag] : links) {
+        EXPECT_EQ(kind, layout::kCodeNameLink);
+        const auto at = navigation::FindNameTag({text.data(), text.size()}, tag);
+        ASSERT_TRUE(at);
+        EXPECT_GT(*at, text.size() / 2) << "the tag stands at the figure, after the paragraphs";
+    }
 }
 
 // URLs resolve against the container's root: ".." at the top stays there.
