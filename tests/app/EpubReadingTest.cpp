@@ -82,6 +82,29 @@ TEST_F(EpubReadingTest, PagesRunOnAcrossChapters) {
     EXPECT_EQ(Page(), 0);
 }
 
+// A link to a figure further on in the same chapter turns to the figure's page.
+TEST_F(EpubReadingTest, ALinkToAFigureOnALaterPageTurnsToIt) {
+    epub_testing::EpubFixture fixture;
+    fixture.chapters = {{"one.xhtml",
+                         "<p><a href=\"#fig1\">Figurelink</a></p>" + Paragraphs("alpha", 120) +
+                             "<figure id=\"fig1\"><img src=\"p.png\" alt=\"pic\"/>"
+                             "<figcaption>Captionhere</figcaption></figure>",
+                         "One"}};
+    fixture.manifestItems = "<item id=\"p\" href=\"p.png\" media-type=\"image/png\"/>";
+    fixture.members = {{"OEBPS/p.png", testing_support::ReadFile(std::string(QUIREL_TEST_DATA_DIR) + "/learning-logo.png")}};
+    const std::string path = dir_.File("Documents/figure.epub");
+    ASSERT_TRUE(epub_testing::WriteEpub(path, fixture));
+    Settings().LastFile = path;
+    StartWindow();
+    ASSERT_TRUE(window_->bookLoaded());
+    ASSERT_EQ(Page(), 0);
+    const std::uint32_t caption = Offset(u"Captionhere");
+    Tap(u"Figurelink");
+    EXPECT_GT(Page(), 0);
+    EXPECT_LE(PageStart(), caption);
+    EXPECT_GT(window_->pageLayout().pages().PageEnd(Page()), caption) << "the figure's caption is on the page shown";
+}
+
 TEST_F(EpubReadingTest, ALinkToAnotherChaptersAnchorAndBack) {
     OpenBook();
     EXPECT_TRUE(Enabled(kCmdContents));
