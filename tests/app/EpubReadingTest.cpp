@@ -49,11 +49,35 @@ protected:
             {"two.xhtml", Paragraphs("beta", 120), "Two"},
             {"three.xhtml", Paragraphs("gamma", 120) + "<h2 id=\"goal\">Goalpost</h2><p>end</p>", "Three"},
         };
-        const std::string path = dir_.File("Documents/book.epub");
+        OpenEpub(fixture, "book.epub");
+    }
+    // Writes `fixture` into Documents as `name` and starts the window on it.
+    void OpenEpub(const epub_testing::EpubFixture& fixture, const std::string& name) {
+        const std::string path = dir_.File("Documents/" + name);
         ASSERT_TRUE(epub_testing::WriteEpub(path, fixture));
         Settings().LastFile = path;
         StartWindow();
         ASSERT_TRUE(window_->bookLoaded());
+    }
+    // Opens Contents and chooses its entry `row` (counted from the end when negative): the
+    // entries it showed, and the one it showed chosen as it opened.
+    struct ContentsShown {
+        std::vector<std::string> titles;
+        int current = -1;
+    };
+    ContentsShown ChooseInContents(int row) {
+        ContentsShown shown;
+        platform::qt::SetModalHook([&](QDialog& dialog) {
+            auto* tree = dialog.findChild<QTreeWidget*>("contentsTree");
+            if (!tree) return int(QDialog::Rejected);
+            const int count = tree->topLevelItemCount();
+            for (int i = 0; i < count; ++i) shown.titles.push_back(tree->topLevelItem(i)->text(0).toStdString());
+            shown.current = tree->indexOfTopLevelItem(tree->currentItem());
+            tree->setCurrentItem(tree->topLevelItem(row < 0 ? count + row : row));
+            return int(QDialog::Accepted);
+        });
+        window_->OnCommand(kCmdContents);
+        return shown;
     }
     std::uint32_t Chapter() const { return window_->document().currentChapter; }
     std::int32_t Page() const { return window_->pageLayout().currentPage(); }
@@ -92,11 +116,7 @@ TEST_F(EpubReadingTest, ALinkToAFigureOnALaterPageTurnsToIt) {
                          "One"}};
     fixture.manifestItems = "<item id=\"p\" href=\"p.png\" media-type=\"image/png\"/>";
     fixture.members = {{"OEBPS/p.png", testing_support::ReadFile(std::string(QUIREL_TEST_DATA_DIR) + "/learning-logo.png")}};
-    const std::string path = dir_.File("Documents/figure.epub");
-    ASSERT_TRUE(epub_testing::WriteEpub(path, fixture));
-    Settings().LastFile = path;
-    StartWindow();
-    ASSERT_TRUE(window_->bookLoaded());
+    OpenEpub(fixture, "figure.epub");
     ASSERT_EQ(Page(), 0);
     const std::uint32_t caption = Offset(u"Captionhere");
     Tap(u"Figurelink");
@@ -134,18 +154,9 @@ TEST_F(EpubReadingTest, AWebLinkAsksBeforeTheBrowserOpensIt) {
 
 TEST_F(EpubReadingTest, ContentsGoesToTheEntryChosen) {
     OpenBook();
-    std::vector<std::string> shown;
-    platform::qt::SetModalHook([&](QDialog& dialog) {
-        auto* tree = dialog.findChild<QTreeWidget*>("contentsTree");
-        if (!tree) return int(QDialog::Rejected);
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            shown.push_back(tree->topLevelItem(i)->text(0).toStdString());
-        EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
-        tree->setCurrentItem(tree->topLevelItem(1));
-        return int(QDialog::Accepted);
-    });
-    window_->OnCommand(kCmdContents);
-    EXPECT_EQ(shown, (std::vector<std::string>{"One", "Two", "Three"}));
+    const ContentsShown shown = ChooseInContents(1);
+    EXPECT_EQ(shown.titles, (std::vector<std::string>{"One", "Two", "Three"}));
+    EXPECT_EQ(shown.current, 0);
     EXPECT_EQ(Chapter(), 1u);
     EXPECT_EQ(Page(), 0);
     EXPECT_TRUE(Enabled(kCmdLastLink));
@@ -161,27 +172,13 @@ TEST_F(EpubReadingTest, ContentsFromHeadingsComeOnceWorkedOut) {
         {"two.xhtml", Paragraphs("beta", 120)},
         {"three.xhtml", Paragraphs("gamma", 120) + "<h2>Goalpost</h2><p>end</p>"},
     };
-    const std::string path = dir_.File("Documents/headings.epub");
-    ASSERT_TRUE(epub_testing::WriteEpub(path, fixture));
-    Settings().LastFile = path;
-    StartWindow();
-    ASSERT_TRUE(window_->bookLoaded());
+    OpenEpub(fixture, "headings.epub");
     for (int wait = 0; wait < 10000 && !Enabled(kCmdContents); ++wait) {
         QCoreApplication::processEvents();
         QThread::msleep(1);
     }
     ASSERT_TRUE(Enabled(kCmdContents));
-    std::vector<std::string> shown;
-    platform::qt::SetModalHook([&](QDialog& dialog) {
-        auto* tree = dialog.findChild<QTreeWidget*>("contentsTree");
-        if (!tree) return int(QDialog::Rejected);
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            shown.push_back(tree->topLevelItem(i)->text(0).toStdString());
-        tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
-        return int(QDialog::Accepted);
-    });
-    window_->OnCommand(kCmdContents);
-    EXPECT_EQ(shown, (std::vector<std::string>{"Opening", "Goalpost"}));
+    EXPECT_EQ(ChooseInContents(-1).titles, (std::vector<std::string>{"Opening", "Goalpost"}));
     EXPECT_EQ(Chapter(), 2u);
     const std::uint32_t goal = Offset(u"Goalpost");
     EXPECT_LE(PageStart(), goal);
